@@ -1,0 +1,34 @@
+#include "platform/Clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+namespace {
+
+class SteadyClock final : public Clock {
+public:
+    uint32_t TickCount() const override { return GetTickCount(); }
+    void Sleep(uint32_t ms) override { SleepMs(ms); }
+};
+
+} // namespace
+
+Clock& SystemClock()
+{
+    static SteadyClock clock;
+    return clock;
+}
+
+uint32_t GetTickCount()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+void SleepMs(uint32_t ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// A mutex known by name to every process of the user. Between processes it is
+// an exclusive flock on a file named after the mutex in the runtime folder, so
+// the kernel frees it when its holder dies. Inside one process it is recursive:
+// the thread that holds it may take it again, other threads wait.
+class NamedMutex {
+public:
+    static constexpr uint32_t Infinite = 0xFFFFFFFFu;
+
+    explicit NamedMutex(const std::string& name);
+    ~NamedMutex();
+    NamedMutex(const NamedMutex&) = delete;
+    NamedMutex& operator=(const NamedMutex&) = delete;
+
+    // Waits up to timeoutMs (Infinite: no limit); true once held.
+    bool Lock(uint32_t timeoutMs = Infinite);
+    bool TryLock() { return Lock(0); }
+    void Unlock();
+    // True when the lock file could be opened at all.
+    bool Valid() const;
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+};
+
+} // namespace platform
