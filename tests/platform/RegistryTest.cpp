@@ -1,0 +1,331 @@
+#include "platform/Registry.h"
+
+#include "platform/AtomicFile.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+using platform::Hive;
+using platform::Registry;
+using testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+using Names = std::vector<std::string>;
+
+constexpr Hive kUser = Hive::CurrentUser;
+
+// Files in the folder whose names start with prefix, sorted.
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix))
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string FileText(const fs::path& file)
+{
+    return platform::ReadWholeFile(file).value_or("<unreadable>");
+}
+
+class RegistryTest : public testing::Test {
+protected:
+    TempFolder folder_;
+    Registry registry_{folder_.Path()};
+};
+
+TEST_F(RegistryTest, NamesMatchWithoutRegardToCaseAndKeepTheirFirstCase)
+{
+    ASSERT_TRUE(registry_.WriteDword(kUser, "Software\\Zarn", "Top", 1));
+    ASSERT_TRUE(registry_.WriteDword(kUser, "SOFTWARE\\zarn", "TOP", 2));
+
+    EXPECT_EQ(registry_.ReadDword(kUser, "software\\ZARN", "top"), 2u);
+    EXPECT_EQ(registry_.SubkeyNames(kUser, ""), Names{"Software"});
+    EXPECT_EQ(registry_.SubkeyNames(kUser, "software"), Names{"Zarn"});
+    EXPECT_EQ(registry_.ValueNames(kUser, "Software\\Zarn"), Names{"Top"});
+}
+
+TEST_F(RegistryTest, OnlyBackslashSeparatesKeysAndEmptySegmentsAreSkipped)
+{
+    ASSERT_TRUE(registry_.WriteString(kUser, "\\Software\\\\Zarn\\ZN-DYXKest/Vora\\", "Mode", "fm"));
+
+    EXPECT_EQ(registry_.SubkeyNames(kUser, "Software\\Zarn"), Names{"ZN-DYXKest/Vora"});
+    EXPECT_EQ(registry_.ReadString(kUser, "Software\\Zarn\\zn-dyxkest/vora", "Mode"), "fm");
+    EXPECT_FALSE(registry_.KeyExists(kUser, "Software\\Zarn\\ZN-DYXKest"));
+}
+
+TEST_F(RegistryTest, ReadsNeitherCreateKeysNorWriteFiles)
+{
+    EXPECT_FALSE(registry_.ReadDword(kUser, "A\\B", "x"));
+    EXPECT_FALSE(registry_.ReadString(kUser, "A\\B", "x"));
+    EXPECT_FALSE(registry_.ReadBinary(kUser, "A\\B", "x"));
+    EXPECT_FALSE(registry_.SubkeyNames(kUser, "A\\B"));
+    EXPECT_FALSE(registry_.ValueNames(kUser, "A\\B"));
+    EXPECT_FALSE(registry_.DeleteValue(kUser, "A\\B", "x"));
+    EXPECT_FALSE(registry_.DeleteKey(kUser, "A", "B"));
+    EXPECT_EQ(registry_.LoadProblem(kUser), "");
+
+    EXPECT_FALSE(registry_.KeyExists(kUser, "A"));
+    EXPECT_TRUE(fs::is_empty(folder_.Path()));
+}
+
+TEST_F(RegistryTest, WritesCreateMissingParents)
+{
+    ASSERT_TRUE(registry_.WriteDword(kUser, "A\\B\\C", "x", 7));
+    ASSERT_TRUE(registry_.CreateKey(kUser, "P\\Q"));
+
+    for (const char* path : {"A", "A\\B", "A\\B\\C", "P", "P\\Q"})
+        EXPECT_TRUE(registry_.KeyExists(kUser, path)) << path;
+    EXPECT_EQ(registry_.ValueNames(kUser, "A\\B"), Names{});
+}
+
+TEST_F(RegistryTest, DeletingAKeyDeletesEverythingBelowIt)
+{
+    registry_.WriteDword(kUser, "Root\\Gone\\Deep\\Deeper", "x", 1);
+    registry_.WriteDword(kUser, "Root\\Gone", "y", 2);
+    registry_.WriteDword(kUser, "Root\\Kept", "z", 3);
+
+    EXPECT_TRUE(registry_.DeleteKey(kUser, "root", "GONE"));
+
+    EXPECT_EQ(registry_.SubkeyNames(kUser, "Root"), Names{"Kept"});
+    EXPECT_FALSE(registry_.KeyExists(kUser, "Root\\Gone\\Deep"));
+    EXPECT_EQ(registry_.ReadDword(kUser, "Root\\Kept", "z"), 3u);
+    EXPECT_FALSE(registry_.DeleteKey(kUser, "Root", "Gone"));
+    EXPECT_FALSE(Registry(folder_.Path()).KeyExists(kUser, "Root\\Gone"));
+}
+
+TEST_F(RegistryTest, DeleteKeyTakesAPathBelowTheKeyAndNeverAnEmptyOne)
+{
+    registry_.WriteDword(kUser, "A\\B\\C", "x", 1);
+
+    EXPECT_FALSE(registry_.DeleteKey(kUser, "A", ""));
+    EXPECT_FALSE(registry_.DeleteKey(kUser, "", "\\"));
+    EXPECT_TRUE(registry_.KeyExists(kUser, "A\\B\\C"));
+
+    EXPECT_TRUE(registry_.DeleteKey(kUser, "A", "B\\C"));
+    EXPECT_EQ(registry_.SubkeyNames(kUser, "A\\B"), Names{});
+}
+
+TEST_F(RegistryTest, DeleteValueRemovesOnlyThatValue)
+{
+    registry_.WriteDword(kUser, "K", "One", 1);
+    registry_.WriteString(kUser, "K", "Two", "2");
+
+    EXPECT_TRUE(registry_.DeleteValue(kUser, "k", "ONE"));
+    EXPECT_FALSE(registry_.DeleteValue(kUser, "K", "One"));
+    EXPECT_EQ(registry_.ValueNames(kUser, "K"), Names{"Two"});
+}
+
+TEST_F(RegistryTest, ListsNamesInCaseInsensitiveOrder)
+{
+    for (const char* name : {"beta", "Alpha", "GAMMA", "alpha2", "_x", "Zed"}) {
+        registry_.CreateKey(kUser, std::string("Keys\\") + name);
+        registry_.WriteDword(kUser, "Values", name, 0);
+    }
+    const Names expected{"_x", "Alpha", "alpha2", "beta", "GAMMA", "Zed"};
+
+    EXPECT_EQ(registry_.SubkeyNames(kUser, "Keys"), expected);
+    EXPECT_EQ(registry_.ValueNames(kUser, "Values"), expected);
+}
+
+TEST_F(RegistryTest, AValueReadAsAnotherTypeIsNotFound)
+{
+    registry_.WriteDword(kUser, "K", "Number", 5);
+    registry_.WriteString(kUser, "K", "Text", "5");
+    registry_.WriteBinary(kUser, "K", "Blob", {5});
+
+    EXPECT_FALSE(registry_.ReadString(kUser, "K", "Number"));
+    EXPECT_FALSE(registry_.ReadBinary(kUser, "K", "Number"));
+    EXPECT_FALSE(registry_.ReadDword(kUser, "K", "Text"));
+    EXPECT_FALSE(registry_.ReadBinary(kUser, "K", "Text"));
+    EXPECT_FALSE(registry_.ReadDword(kUser, "K", "Blob"));
+    EXPECT_FALSE(registry_.ReadString(kUser, "K", "Blob"));
+
+    registry_.WriteString(kUser, "K", "Number", "now text");
+    EXPECT_FALSE(registry_.ReadDword(kUser, "K", "Number"));
+    EXPECT_EQ(registry_.ReadString(kUser, "K", "Number"), "now text");
+}
+
+TEST_F(RegistryTest, ValuesSurviveInAFreshStoreOnTheSameFolder)
+{
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte += static_cast<char>(byte);
+    std::string keyName = everyByte;
+    std::erase(keyName, '\\');
+    const std::vector<uint8_t> everyByteBinary(everyByte.begin(), everyByte.end());
+    const std::string path = "Odd\\" + keyName;
+
+    registry_.WriteDword(kUser, "", "AtRoot", 1);
+    registry_.CreateKey(kUser, "Empty\\Key");
+    for (const uint32_t number : {0u, 3000000000u, 0xFFFFFFFFu})
+        registry_.WriteDword(kUser, "Numbers", std::to_string(number), number);
+    registry_.WriteString(kUser, path, everyByte, everyByte);
+    registry_.WriteBinary(kUser, path, "Binary", everyByteBinary);
+    registry_.WriteBinary(kUser, path, "None", {});
+    registry_.WriteString(kUser, path, "", "");
+
+    Registry reopened(folder_.Path());
+    EXPECT_EQ(reopened.LoadProblem(kUser), "");
+    EXPECT_EQ(reopened.ReadDword(kUser, "", "AtRoot"), 1u);
+    EXPECT_TRUE(reopened.KeyExists(kUser, "Empty\\Key"));
+    for (const uint32_t number : {0u, 3000000000u, 0xFFFFFFFFu})
+        EXPECT_EQ(reopened.ReadDword(kUser, "Numbers", std::to_string(number)), number);
+    EXPECT_EQ(reopened.SubkeyNames(kUser, "Odd"), Names{keyName});
+    EXPECT_EQ(reopened.ReadString(kUser, path, everyByte), everyByte);
+    EXPECT_EQ(reopened.ReadBinary(kUser, path, "Binary"), everyByteBinary);
+    EXPECT_EQ(reopened.ReadBinary(kUser, path, "None"), std::vector<uint8_t>{});
+    EXPECT_EQ(reopened.ReadString(kUser, path, ""), "");
+}
+
+TEST_F(RegistryTest, TheTwoHivesAreSeparateFiles)
+{
+    registry_.WriteDword(Hive::CurrentUser, "K", "User", 1);
+    registry_.WriteDword(Hive::LocalMachine, "K", "Machine", 2);
+
+    EXPECT_EQ(registry_.HiveFile(Hive::CurrentUser), folder_ / "HKEY_CURRENT_USER.hive");
+    EXPECT_EQ(registry_.HiveFile(Hive::LocalMachine), folder_ / "HKEY_LOCAL_MACHINE.hive");
+    Registry reopened(folder_.Path());
+    EXPECT_EQ(reopened.ValueNames(Hive::CurrentUser, "K"), Names{"User"});
+    EXPECT_EQ(reopened.ValueNames(Hive::LocalMachine, "K"), Names{"Machine"});
+}
+
+TEST_F(RegistryTest, ABatchSavesOnceWhenTheOutermostBatchEnds)
+{
+    registry_.WriteDword(kUser, "K", "Before", 1);
+    const std::string before = FileText(registry_.HiveFile(kUser));
+    {
+        Registry::Batch outer(registry_);
+        {
+            Registry::Batch inner(registry_);
+            EXPECT_TRUE(registry_.WriteDword(kUser, "K", "During", 2));
+        }
+        EXPECT_TRUE(registry_.DeleteValue(kUser, "K", "Before"));
+        EXPECT_EQ(FileText(registry_.HiveFile(kUser)), before);
+        EXPECT_EQ(registry_.ReadDword(kUser, "K", "During"), 2u);
+    }
+    EXPECT_FALSE(fs::exists(registry_.HiveFile(Hive::LocalMachine)));
+    Registry reopened(folder_.Path());
+    EXPECT_EQ(reopened.ValueNames(kUser, "K"), Names{"During"});
+}
+
+TEST_F(RegistryTest, AFailedSaveIsReportedAndTheValueKeptInMemory)
+{
+    const fs::path notAFolder = folder_ / "file";
+    ASSERT_TRUE(platform::WriteFileAtomically(notAFolder, "x"));
+    Registry registry(notAFolder);
+
+    EXPECT_FALSE(registry.WriteDword(kUser, "K", "x", 9));
+    EXPECT_EQ(registry.ReadDword(kUser, "K", "x"), 9u);
+}
+
+TEST_F(RegistryTest, ThreadsWritingAtOnceLoseNothing)
+{
+    constexpr int kThreads = 4;
+    constexpr int kWrites = 100;
+    {
+        Registry::Batch batch(registry_);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([this, t] {
+                for (int i = 0; i < kWrites; ++i)
+                    registry_.WriteDword(kUser, "T" + std::to_string(t), std::to_string(i), i);
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+    }
+    Registry reopened(folder_.Path());
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(reopened.ValueNames(kUser, "T" + std::to_string(t)).value_or(Names{}).size(), size_t{kWrites});
+}
+
+// --- Damaged hive files ------------------------------------------------------
+
+struct DamagedFile {
+    const char* name;
+    std::string bytes;
+    const char* problem; // part of the text LoadProblem must give
+};
+
+void PrintTo(const DamagedFile& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
+class DamagedHiveTest : public testing::TestWithParam<DamagedFile> {
+protected:
+    TempFolder folder_;
+};
+
+TEST_P(DamagedHiveTest, IsKeptAsideAndTheHiveStartsEmpty)
+{
+    const DamagedFile& damaged = GetParam();
+    const fs::path file = Registry(folder_.Path()).HiveFile(kUser);
+    ASSERT_TRUE(platform::WriteFileAtomically(file, damaged.bytes));
+
+    Registry registry(folder_.Path());
+    const std::string problem = registry.LoadProblem(kUser);
+
+    const auto kept = FilesStartingWith(folder_.Path(), "HKEY_CURRENT_USER.hive.corrupt-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(FileText(kept[0]), damaged.bytes);
+    EXPECT_NE(problem.find(damaged.problem), std::string::npos) << problem;
+    EXPECT_NE(problem.find(kept[0].string()), std::string::npos) << problem;
+    EXPECT_EQ(registry.SubkeyNames(kUser, ""), Names{});
+    EXPECT_EQ(registry.ValueNames(kUser, ""), Names{});
+
+    EXPECT_TRUE(registry.WriteDword(kUser, "K", "x", 1));
+    Registry reopened(folder_.Path());
+    EXPECT_EQ(reopened.LoadProblem(kUser), "");
+    EXPECT_EQ(reopened.ReadDword(kUser, "K", "x"), 1u);
+}
+
+const std::string kHeader = "DYX-REGISTRY-HIVE 1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Registry, DamagedHiveTest,
+    testing::Values(
+        DamagedFile{"Empty", "", "the file is empty"},
+        DamagedFile{"Garbage", "\x01\x02 not a hive\n", "line 1"},
+        DamagedFile{"HeaderOnly", kHeader, "end marker is missing"},
+        DamagedFile{"CutInsideALine", kHeader + "[\"K\"]\n\"x\"=dword:000", "line 3"},
+        DamagedFile{"CutBeforeTheEnd", kHeader + "[\"K\"]\n\"x\"=dword:00000001\n", "end marker is missing"},
+        DamagedFile{"BadEscape", kHeader + "[\"K\"]\n\"x\"=str:\"a\\qb\"\nend\n", "line 3: bad escape"},
+        DamagedFile{"BadHexEscape", kHeader + "\"x\"=str:\"\\x4g\"\nend\n", "line 2: bad escape"},
+        DamagedFile{"UnknownType", kHeader + "\"x\"=qword:0000000000000001\nend\n", "line 2: unknown value type"},
+        DamagedFile{"ShortDword", kHeader + "\"x\"=dword:1\nend\n", "line 2"},
+        DamagedFile{"BadBinary", kHeader + "\"x\"=hex:01,,02\nend\n", "line 2"},
+        DamagedFile{"UnclosedString", kHeader + "\"x\"=str:\"abc\nend\n", "line 2"},
+        DamagedFile{"KeyBeforeItsParent", kHeader + "[\"A\\\\B\"]\nend\n", "line 2"},
+        DamagedFile{"DuplicateValue", kHeader + "\"x\"=dword:00000001\n\"X\"=dword:00000002\nend\n", "line 3"},
+        DamagedFile{"TextAfterTheEnd", kHeader + "end\n\"x\"=dword:00000001\n", "line 3"}),
+    [](const testing::TestParamInfo<DamagedFile>& info) { return info.param.name; });
+
+TEST(DamagedHive, ASecondDamagedFileNeverReplacesTheFirstKeptOne)
+{
+    TempFolder folder;
+    const fs::path file = Registry(folder.Path()).HiveFile(kUser);
+    const std::vector<std::string> damaged{"first damaged file\n", "second damaged file\n"};
+
+    for (const std::string& bytes : damaged) {
+        ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
+        EXPECT_NE(Registry(folder.Path()).LoadProblem(kUser), "");
+    }
+
+    std::vector<std::string> kept;
+    for (const fs::path& path : FilesStartingWith(folder.Path(), "HKEY_CURRENT_USER.hive.corrupt-"))
+        kept.push_back(FileText(path));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, damaged);
+}
+
+} // namespace
