@@ -1,0 +1,10 @@
+#include "portsearch/SearchSources.h"
+
+namespace portsearch {
+
+SearchSources SearchSources::FromSystem()
+{
+    return SearchSources{"/sys", platform::ListCaptureDevices(), platform::PortMap::Load()};
+}
+
+} // namespace portsearch
