@@ -1,0 +1,317 @@
+#include "sim/SimulatedReceiver.h"
+
+#include "sim/ReplyText.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace sim {
+namespace {
+
+constexpr uint8_t kFrameStart = 0xFE;
+constexpr uint8_t kFrameEnd = 0xFD;
+
+// How long the thread waits when it has nothing to send; anything queued
+// wakes it at once.
+constexpr uint32_t kIdleWaitMs = 100;
+// How soon it tries again when the line took only part of what it sent.
+constexpr uint32_t kRetryWaitMs = 1;
+
+// Paced sending: the time one byte takes on the line, and how much unused
+// line time may be made up in one burst after the thread was held up.
+constexpr auto kByteTime = std::chrono::nanoseconds(std::chrono::seconds(1)) /
+                           SimulatedReceiver::kLineBytesPerSecond;
+constexpr auto kMostCatchUp = std::chrono::milliseconds(20);
+
+// The identification queries and how each is answered.
+struct IdentityAnswer {
+    std::string_view query;
+    std::string_view reply;
+    int digits;
+    uint32_t ReceiverIdentity::*value;
+};
+constexpr IdentityAnswer kIdentityAnswers[] = {
+    {"G2?", "G2", 2, &ReceiverIdentity::sciVersion},
+    {"G4?", "G4", 2, &ReceiverIdentity::cpu},
+    {"GE?", "GE", 2, &ReceiverIdentity::matrixVersion},
+    {"GD?", "GD", 2, &ReceiverIdentity::unitOption},
+    {"GA0?", "GA0", 2, &ReceiverIdentity::firmwareType},
+    {"GA1?", "GA1", 7, &ReceiverIdentity::publicFirmware},
+    {"GA2?", "GA2", 7, &ReceiverIdentity::privateFirmware},
+    {"GF?", "GF", 4, &ReceiverIdentity::matrix},
+};
+
+void Garble(std::string& reply)
+{
+    for (size_t i = 1; i < reply.size(); ++i)
+        reply[i] = static_cast<char>(reply[i] ^ 0x20);
+}
+
+} // namespace
+
+SimulatedReceiver::SimulatedReceiver(ReceiverIdentity identity) : identity_(identity) {}
+
+SimulatedReceiver::~SimulatedReceiver()
+{
+    StopServing();
+}
+
+bool SimulatedReceiver::Start()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (vanished_ || !terminal_.Open())
+            return false;
+    }
+    return thread_.Start([this](const platform::StopToken& stop) { Serve(stop); });
+}
+
+std::string SimulatedReceiver::SlavePath() const
+{
+    std::lock_guard lock(mutex_);
+    return terminal_.SlavePath();
+}
+
+void SimulatedReceiver::SendReply(std::string_view text)
+{
+    std::lock_guard lock(mutex_);
+    Queue(std::string(text), true);
+}
+
+void SimulatedReceiver::SendCloneFrame(std::span<const uint8_t> frame)
+{
+    std::lock_guard lock(mutex_);
+    Queue(std::string(frame.begin(), frame.end()), false);
+}
+
+void SimulatedReceiver::SetSilent(bool silent)
+{
+    std::lock_guard lock(mutex_);
+    silent_ = silent;
+    if (silent)
+        output_.clear();
+}
+
+void SimulatedReceiver::GarbleNextReply()
+{
+    std::lock_guard lock(mutex_);
+    garbleNext_ = true;
+}
+
+void SimulatedReceiver::Vanish()
+{
+    StopServing();
+    std::lock_guard lock(mutex_);
+    terminal_.Close();
+    vanished_ = true;
+    output_.clear();
+}
+
+void SimulatedReceiver::SetPaced(bool paced)
+{
+    paced_ = paced;
+}
+
+std::string SimulatedReceiver::Transcript() const
+{
+    std::lock_guard lock(mutex_);
+    return transcript_;
+}
+
+std::vector<ReceivedCommand> SimulatedReceiver::Commands() const
+{
+    std::lock_guard lock(mutex_);
+    return commands_;
+}
+
+std::optional<std::vector<int64_t>> SimulatedReceiver::Setting(std::string_view prefix) const
+{
+    std::lock_guard lock(mutex_);
+    const auto setting = settings_.find(prefix);
+    if (setting == settings_.end())
+        return std::nullopt;
+    return setting->second;
+}
+
+std::vector<SimulatedReceiver::Bytes> SimulatedReceiver::CloneFrames() const
+{
+    std::lock_guard lock(mutex_);
+    return cloneFrames_;
+}
+
+bool SimulatedReceiver::Powered() const
+{
+    std::lock_guard lock(mutex_);
+    return powered_;
+}
+
+void SimulatedReceiver::ClearRecords()
+{
+    std::lock_guard lock(mutex_);
+    transcript_.clear();
+    commands_.clear();
+    cloneFrames_.clear();
+}
+
+bool SimulatedReceiver::WaitForCommand(std::string_view prefix, uint32_t timeoutMs) const
+{
+    return WaitUntil(timeoutMs, [&] {
+        return std::any_of(commands_.begin(), commands_.end(),
+                           [prefix](const ReceivedCommand& command) { return command.text.starts_with(prefix); });
+    });
+}
+
+bool SimulatedReceiver::WaitForCommands(size_t count, uint32_t timeoutMs) const
+{
+    return WaitUntil(timeoutMs, [&] { return commands_.size() >= count; });
+}
+
+bool SimulatedReceiver::WaitForCloneFrames(size_t count, uint32_t timeoutMs) const
+{
+    return WaitUntil(timeoutMs, [&] { return cloneFrames_.size() >= count; });
+}
+
+void SimulatedReceiver::Serve(const platform::StopToken& stop)
+{
+    if (stopping_) {
+        stop.WaitFor(kIdleWaitMs);
+        return;
+    }
+    terminal_.WaitReadable(WaitMs());
+    ReadHost();
+    WriteHost();
+}
+
+void SimulatedReceiver::ReadHost()
+{
+    uint8_t chunk[4096];
+    for (;;) {
+        const int count = terminal_.Read(chunk, sizeof chunk);
+        if (count <= 0)
+            return;
+        {
+            std::lock_guard lock(mutex_);
+            Take(chunk, static_cast<size_t>(count));
+        }
+        changed_.notify_all();
+    }
+}
+
+void SimulatedReceiver::WriteHost()
+{
+    std::lock_guard lock(mutex_);
+    if (output_.empty())
+        return;
+    const bool paced = paced_;
+    const size_t count = paced ? std::min(output_.size(), BytesDue()) : output_.size();
+    if (count == 0)
+        return;
+    const int written = terminal_.Write(reinterpret_cast<const uint8_t*>(output_.data()), count);
+    if (written <= 0)
+        return;
+    output_.erase(0, static_cast<size_t>(written));
+    if (paced)
+        nextByteDue_ += written * kByteTime;
+}
+
+uint32_t SimulatedReceiver::WaitMs()
+{
+    std::lock_guard lock(mutex_);
+    if (output_.empty())
+        return kIdleWaitMs;
+    if (!paced_)
+        return kRetryWaitMs;
+    const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(nextByteDue_ - SteadyClock::now());
+    return static_cast<uint32_t>(std::clamp<int64_t>(untilDue.count(), 0, kIdleWaitMs));
+}
+
+size_t SimulatedReceiver::BytesDue()
+{
+    const auto now = SteadyClock::now();
+    // Line time left unused while there was nothing to send is lost.
+    nextByteDue_ = std::max(nextByteDue_, now - kMostCatchUp);
+    if (now < nextByteDue_)
+        return 0;
+    return static_cast<size_t>((now - nextByteDue_) / kByteTime) + 1;
+}
+
+void SimulatedReceiver::Take(const uint8_t* data, size_t count)
+{
+    transcript_.append(reinterpret_cast<const char*>(data), count);
+    for (size_t i = 0; i < count; ++i) {
+        if (cloneFrameOpen_ || data[i] == kFrameStart) {
+            TakeCloneByte(data[i]);
+            continue;
+        }
+        splitter_.Append(static_cast<char>(data[i]));
+        while (auto command = splitter_.Next())
+            Handle(std::move(*command));
+    }
+}
+
+void SimulatedReceiver::TakeCloneByte(uint8_t byte)
+{
+    cloneFrame_.push_back(byte);
+    cloneFrameOpen_ = byte != kFrameEnd;
+    if (!cloneFrameOpen_)
+        cloneFrames_.push_back(std::exchange(cloneFrame_, {}));
+}
+
+void SimulatedReceiver::Handle(ReceivedCommand command)
+{
+    if (command.Parsed()) {
+        if (!command.fields.empty())
+            settings_[command.prefix] = command.fields;
+        Answer(command.prefix);
+    }
+    commands_.push_back(std::move(command));
+}
+
+void SimulatedReceiver::Answer(const std::string& prefix)
+{
+    if (prefix == "H101") {
+        powered_ = true;
+    } else if (prefix == "H100") {
+        powered_ = false;
+        splitter_.SetLineEnds(true);
+    } else if (prefix == "H1?") {
+        Queue(reply::Hex("H1", powered_ ? 1 : 0, 2), true);
+    } else if (prefix == "G301") {
+        splitter_.SetLineEnds(false);
+    } else if (powered_) {
+        const auto* answer = std::find_if(std::begin(kIdentityAnswers), std::end(kIdentityAnswers),
+                                          [&prefix](const IdentityAnswer& a) { return a.query == prefix; });
+        if (answer != std::end(kIdentityAnswers))
+            Queue(reply::Hex(answer->reply, identity_.*answer->value, answer->digits), true);
+    }
+}
+
+void SimulatedReceiver::Queue(std::string bytes, bool isReply)
+{
+    if (silent_ || vanished_)
+        return;
+    if (isReply && garbleNext_) {
+        Garble(bytes);
+        garbleNext_ = false;
+    }
+    output_ += bytes;
+    terminal_.Wake();
+}
+
+void SimulatedReceiver::StopServing()
+{
+    stopping_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        terminal_.Wake();
+    }
+    thread_.Stop();
+}
+
+bool SimulatedReceiver::WaitUntil(uint32_t timeoutMs, const std::function<bool()>& condition) const
+{
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), condition);
+}
+
+} // namespace sim

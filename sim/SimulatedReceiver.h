@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/PseudoTerminal.h"
+#include "platform/WorkerThread.h"
+#include "sim/CommandSplitter.h"
+#include "sim/ReceiverIdentity.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+// A receiver on the far end of a pseudo-terminal, for tests and for running
+// the program without the hardware. Its own thread reads what the host sends
+// and answers as the receiver does:
+// - "H101" switches it on and "H100" off; "H1?" is answered with the power
+//   state ("H101" or "H100");
+// - while it is on, the identification queries are answered from its
+//   identity ("G4?" with "G422" on the dual-receiver model, ...);
+// - commands end with a line feed until "G301"; after it they follow each
+//   other without one, until "H100" brings the line feeds back;
+// - every setting command is kept (the last field values per command);
+// - clone frames (0xFE up to 0xFD) are kept whole, apart from the text.
+// Everything else it sends is scripted by the test. All public functions are
+// safe to call from any thread.
+class SimulatedReceiver {
+public:
+    using Bytes = std::vector<uint8_t>;
+
+    // The line rate: 38400 bit/s, 10 bits per byte.
+    static constexpr uint32_t kLineBytesPerSecond = 3840;
+
+    explicit SimulatedReceiver(ReceiverIdentity identity = {});
+    ~SimulatedReceiver();
+    SimulatedReceiver(const SimulatedReceiver&) = delete;
+    SimulatedReceiver& operator=(const SimulatedReceiver&) = delete;
+
+    // Opens the pseudo-terminal and starts serving it; false when it cannot.
+    bool Start();
+    // The device path the host opens.
+    std::string SlavePath() const;
+
+    // Sends text to the host as the receiver's reply (see ReplyText.h for the
+    // replies), after whatever is already waiting to be sent.
+    void SendReply(std::string_view text);
+    // Sends raw bytes as they are: clone frames, whole or broken.
+    void SendCloneFrame(std::span<const uint8_t> frame);
+
+    // Fault modes. Silent: sends nothing, drops what waits to be sent and
+    // every answer and reply meanwhile, but still reads and records.
+    void SetSilent(bool silent);
+    // The next reply goes out garbled: each character after its start letter
+    // with bit 5 flipped, so digits become control bytes and letters lower
+    // case, which no reply may hold. Clone frames are not touched.
+    void GarbleNextReply();
+    // Closes the terminal: the host sees its device vanish. Final.
+    void Vanish();
+    // Paced: sends no faster than the line rate.
+    void SetPaced(bool paced);
+
+    // What the host sent: every byte as received, the commands in order
+    // (unparsed text among them), the last field values of each setting
+    // command by its prefix ("J41", "K0", ...), the complete clone frames.
+    std::string Transcript() const;
+    std::vector<ReceivedCommand> Commands() const;
+    std::optional<std::vector<int64_t>> Setting(std::string_view prefix) const;
+    std::vector<Bytes> CloneFrames() const;
+    bool Powered() const;
+    // Forgets the transcript, the commands and the clone frames; the
+    // settings and the power state stay.
+    void ClearRecords();
+
+    // Waits until a command whose text begins with prefix has arrived, until
+    // count commands have arrived, or until count clone frames have arrived,
+    // since the records were last cleared; false at the time-out.
+    bool WaitForCommand(std::string_view prefix, uint32_t timeoutMs) const;
+    bool WaitForCommands(size_t count, uint32_t timeoutMs) const;
+    bool WaitForCloneFrames(size_t count, uint32_t timeoutMs) const;
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+
+    // The serving thread.
+    void Serve(const platform::StopToken& stop);
+    void ReadHost();
+    void WriteHost();
+    uint32_t WaitMs();
+    size_t BytesDue();
+
+    // Under the mutex.
+    void Take(const uint8_t* data, size_t count);
+    void TakeCloneByte(uint8_t byte);
+    void Handle(ReceivedCommand command);
+    void Answer(const std::string& prefix);
+    void Queue(std::string bytes, bool isReply);
+
+    void StopServing();
+    bool WaitUntil(uint32_t timeoutMs, const std::function<bool()>& condition) const;
+
+    const ReceiverIdentity identity_;
+    platform::PseudoTerminal terminal_;
+    platform::WorkerThread thread_;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<bool> paced_ = false;
+
+    // The serving thread's own.
+    CommandSplitter splitter_;
+    bool cloneFrameOpen_ = false;
+    Bytes cloneFrame_;
+    SteadyClock::time_point nextByteDue_;
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::string transcript_;
+    std::vector<ReceivedCommand> commands_;
+    std::map<std::string, std::vector<int64_t>, std::less<>> settings_;
+    std::vector<Bytes> cloneFrames_;
+    std::string output_;
+    bool powered_ = false;
+    bool silent_ = false;
+    bool garbleNext_ = false;
+    bool vanished_ = false;
+};
+
+} // namespace sim
