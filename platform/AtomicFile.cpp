@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/FdIo.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -21,13 +23,10 @@ bool Fail(std::string* error, const std::string& what)
 bool WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        const int written = fdio::WriteSome(fd, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        if (written <= 0)
             return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
+        bytes.remove_prefix(static_cast<size_t>(written));
     }
     return true;
 }

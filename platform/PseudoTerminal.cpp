@@ -1,5 +1,7 @@
 #include "platform/PseudoTerminal.h"
 
+#include "platform/FdIo.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -63,34 +65,20 @@ int PseudoTerminal::Read(uint8_t* data, size_t max)
 {
     if (!IsOpen())
         return -1;
-    for (;;) {
-        const ssize_t count = ::read(master_, data, std::min<size_t>(max, INT_MAX));
-        if (count >= 0)
-            return static_cast<int>(count);
-        if (errno == EINTR)
-            continue;
-        if (errno == EAGAIN)
-            return 0;
+    const int count = fdio::ReadSome(master_, data, max);
+    if (count < 0)
         Fail(errno);
-        return -1;
-    }
+    return count;
 }
 
 int PseudoTerminal::Write(const uint8_t* data, size_t length)
 {
     if (!IsOpen())
         return -1;
-    for (;;) {
-        const ssize_t count = ::write(master_, data, std::min<size_t>(length, INT_MAX));
-        if (count >= 0)
-            return static_cast<int>(count);
-        if (errno == EINTR)
-            continue;
-        if (errno == EAGAIN)
-            return 0;
+    const int count = fdio::WriteSome(master_, data, length);
+    if (count < 0)
         Fail(errno);
-        return -1;
-    }
+    return count;
 }
 
 bool PseudoTerminal::WaitReadable(uint32_t ms)
@@ -113,9 +101,7 @@ void PseudoTerminal::Wake()
 {
     if (wake_ < 0)
         return;
-    const uint64_t one = 1;
-    // A full counter already wakes the waiter; nothing to do on failure.
-    [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof one);
+    fdio::SignalEvent(wake_);
 }
 
 bool PseudoTerminal::OpenSlave()
@@ -139,8 +125,7 @@ bool PseudoTerminal::OpenSlave()
 
 void PseudoTerminal::DrainWake()
 {
-    uint64_t count = 0;
-    [[maybe_unused]] const ssize_t taken = ::read(wake_, &count, sizeof count);
+    fdio::DrainEvent(wake_);
 }
 
 bool PseudoTerminal::Fail(int error)

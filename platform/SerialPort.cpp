@@ -1,5 +1,7 @@
 #include "platform/SerialPort.h"
 
+#include "platform/FdIo.h"
+
 #include "platform/Clock.h"
 #include "platform/PortMap.h"
 
@@ -167,21 +169,12 @@ int SerialPort::Read(uint8_t* data, size_t max)
 {
     if (!IsOpen() || vanished_)
         return -1;
-    const size_t wanted = std::min<size_t>(max, INT_MAX);
-    for (;;) {
-        const ssize_t count = ::read(fd_, data, wanted);
-        if (count >= 0)
-            return static_cast<int>(count);
-        if (errno == EINTR)
-            continue;
-        if (errno == EAGAIN)
-            return 0;
-        if (errno == EIO)
-            MarkVanished();
-        else
-            Fail(errno);
-        return -1;
-    }
+    const int count = fdio::ReadSome(fd_, data, max);
+    if (count < 0 && errno == EIO)
+        MarkVanished();
+    else if (count < 0)
+        Fail(errno);
+    return count;
 }
 
 bool SerialPort::Write(const uint8_t* data, size_t length, uint32_t deadlineMs)
@@ -190,16 +183,14 @@ bool SerialPort::Write(const uint8_t* data, size_t length, uint32_t deadlineMs)
         return Fail(EBADF);
     const auto deadline = DeadlineIn(deadlineMs);
     while (length > 0) {
-        const ssize_t written = ::write(fd_, data, length);
+        const int written = fdio::WriteSome(fd_, data, length);
+        if (written < 0)
+            return Fail(errno);
         if (written > 0) {
             data += written;
             length -= static_cast<size_t>(written);
             continue;
         }
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0 && errno != EAGAIN)
-            return Fail(errno);
         // The driver's buffer is full: wait for room, but not past the deadline.
         if (SteadyClock::now() >= deadline)
             return Fail(ETIMEDOUT);

@@ -1,5 +1,7 @@
 #include "platform/WindowMessages.h"
 
+#include "platform/FdIo.h"
+
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -54,22 +56,10 @@ struct Window {
     std::condition_variable queued; // a message arrived or the window went away
 };
 
-void SignalEventFd(int fd)
-{
-    const uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(fd, &one, sizeof one);
-}
-
-void DrainEventFd(int fd)
-{
-    uint64_t count = 0;
-    [[maybe_unused]] const auto read = ::read(fd, &count, sizeof count); // non-blocking
-}
-
 void Enqueue(Window& window, QueuedMessage item)
 {
     if (window.queue.empty())
-        SignalEventFd(window.eventFd);
+        fdio::SignalEvent(window.eventFd);
     window.queue.push_back(std::move(item));
     window.queued.notify_all();
 }
@@ -79,7 +69,7 @@ QueuedMessage TakeFirst(Window& window)
     QueuedMessage item = std::move(window.queue.front());
     window.queue.pop_front();
     if (window.queue.empty())
-        DrainEventFd(window.eventFd);
+        fdio::DrainEvent(window.eventFd);
     return item;
 }
 
@@ -87,7 +77,7 @@ void Withdraw(Window& window, const std::shared_ptr<PendingSend>& send)
 {
     std::erase_if(window.queue, [&](const QueuedMessage& item) { return item.send == send; });
     if (window.queue.empty())
-        DrainEventFd(window.eventFd);
+        fdio::DrainEvent(window.eventFd);
 }
 
 void Finish(PendingSend& send, PendingSend::Stage stage, MessageResult result = 0)
@@ -154,7 +144,7 @@ public:
                 Finish(*item.send, PendingSend::Stage::Failed);
         }
         window.queue.clear();
-        DrainEventFd(window.eventFd);
+        fdio::DrainEvent(window.eventFd);
         window.destroyed = true;
         window.queued.notify_all();
         windows_.erase(found);
