@@ -4,10 +4,12 @@
 #include "platform/Folders.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -26,8 +28,10 @@ std::string LockFileName(const std::string& name)
 
 } // namespace
 
-// One per name and process, whichever object opened it: the thread-level lock
-// and the lock file with how deep the holding thread has taken it.
+// One per name and process, whichever object opened it: which thread holds
+// the mutex and how deep, and the lock file that excludes other processes.
+// Built on a plain mutex and condition so that every wait is bounded and
+// visible to thread checkers.
 struct NamedMutex::Shared {
     explicit Shared(const std::string& name)
         : fd(::open((RuntimeFolder() / LockFileName(name)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
@@ -39,8 +43,22 @@ struct NamedMutex::Shared {
             ::close(fd);
     }
 
+    // Waits until no other thread of the process holds the mutex; false when
+    // the time ran out.
+    bool WaitForThreads(std::unique_lock<std::mutex>& lock, uint32_t timeoutMs)
+    {
+        const auto free = [this] { return owner == std::thread::id(); };
+        if (timeoutMs == Infinite) {
+            released.wait(lock, free);
+            return true;
+        }
+        return released.wait_for(lock, std::chrono::milliseconds(timeoutMs), free);
+    }
+
     bool LockFile(uint32_t timeoutMs)
     {
+        if (fd < 0)
+            return true; // no lock file: the mutex still serialises this process
         const uint32_t start = GetTickCount();
         while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             if (timeoutMs != Infinite && GetTickCount() - start >= timeoutMs)
@@ -50,8 +68,19 @@ struct NamedMutex::Shared {
         return true;
     }
 
-    std::recursive_timed_mutex threads;
+    void Release()
+    {
+        if (fd >= 0)
+            ::flock(fd, LOCK_UN);
+        owner = std::thread::id();
+        depth = 0;
+        released.notify_one();
+    }
+
     const int fd;
+    std::mutex state;
+    std::condition_variable released;
+    std::thread::id owner;
     int depth = 0;
 };
 
@@ -86,30 +115,35 @@ bool NamedMutex::Valid() const
 
 bool NamedMutex::Lock(uint32_t timeoutMs)
 {
-    if (!Valid())
-        return false;
     const uint32_t start = GetTickCount();
-    if (timeoutMs == Infinite)
-        shared_->threads.lock();
-    else if (!shared_->threads.try_lock_for(std::chrono::milliseconds(timeoutMs)))
-        return false;
-    if (shared_->depth == 0) {
-        const uint32_t spent = GetTickCount() - start;
-        const uint32_t left = timeoutMs == Infinite ? Infinite : (spent >= timeoutMs ? 0 : timeoutMs - spent);
-        if (!shared_->LockFile(left)) {
-            shared_->threads.unlock();
-            return false;
-        }
+    std::unique_lock lock(shared_->state);
+    if (shared_->owner == std::this_thread::get_id()) {
+        ++shared_->depth;
+        return true;
     }
-    ++shared_->depth;
-    return true;
+    if (!shared_->WaitForThreads(lock, timeoutMs))
+        return false;
+    // This thread holds the mutex within the process; other threads wait on
+    // the condition while it waits for other processes without the state lock.
+    shared_->owner = std::this_thread::get_id();
+    shared_->depth = 1;
+    lock.unlock();
+    const uint32_t spent = GetTickCount() - start;
+    const uint32_t left = timeoutMs == Infinite ? Infinite : (spent >= timeoutMs ? 0 : timeoutMs - spent);
+    if (shared_->LockFile(left))
+        return true;
+    lock.lock();
+    shared_->Release();
+    return false;
 }
 
 void NamedMutex::Unlock()
 {
+    std::lock_guard lock(shared_->state);
+    if (shared_->owner != std::this_thread::get_id())
+        return; // not held by this thread: nothing to release
     if (--shared_->depth == 0)
-        ::flock(shared_->fd, LOCK_UN);
-    shared_->threads.unlock();
+        shared_->Release();
 }
 
 } // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "link/CommPort.h"
+#include "link/CommandSet.h"
+#include "link/LinkMutex.h"
+#include "link/RxState.h"
+#include "link/WorkThread.h"
+#include "platform/Clock.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace rigcore {
+
+// The link object: it owns the serial port and the link mutex, sends every
+// command, and is itself the transmit scheduler thread, which turns the
+// pending flags of the receiver state record into commands, one command
+// group every 5 ms, and ends the one-shot AF mutes.
+class CLumCtrl : public WorkThread {
+public:
+    CLumCtrl(RxState& state, std::unique_ptr<CommPort> port, platform::Clock& clock);
+    ~CLumCtrl() override;
+
+    RxState& State() { return state_; }
+    CommPort& Port() { return *port_; }
+    LinkMutex& Mutex() { return mutex_; }
+
+    // While clone mode is on the scheduler serves no group and the one-shot
+    // mutes stand still.
+    void SetCloneMode(bool on);
+    bool CloneMode() const;
+
+    // One pass of the scheduler, without its pause: one command group, then
+    // the one-shot mutes. Gives up when the stop is requested.
+    void TxScheduler(const platform::StopToken& stop);
+
+    // The senders. Each sends its command inside the link mutex and latches
+    // the link error flag when all attempts fail; a command that the
+    // single-receiver model does not take is dropped there.
+    //
+    // The command of a setting, by its pending flag (the flag is left alone).
+    void TxSetting(Pending pending);
+    // "K0"/"K1" with the receiver's frequency, mode and filter.
+    void TxFreq(Rx rx, uint32_t scanFlag);
+    // "K2"/"K3" with the receiver's frequency.
+    void TxFreqHex(Rx rx);
+    void TxMute(Rx rx, int32_t value);
+    void TxBeep(Rx rx, int32_t high, int32_t low);
+    // The requests record what they ask for, so that the status getters can
+    // answer before the receiver does; a request that is not sent records
+    // nothing.
+    void TxScan(Rx rx, int32_t value);
+    void TxToneScan(Rx rx, int32_t value);
+    void TxWXAlert(Rx rx, int32_t value);
+    void TxScope(int32_t state, int32_t points, int32_t dwell, int32_t pitch);
+    // ms not 0: AF to 0 now, and back to its setting after ms (each receiver
+    // has its own deadline); ms 0: AF to its setting now. Nothing in clone
+    // mode.
+    void TxOneShotAfMute(Rx rx, uint32_t ms);
+
+private:
+    void Body(const platform::StopToken& stop) final;
+    bool ReceiverAbsent(Rx rx) const;
+    // Sends one command inside the link mutex; false (and the link error
+    // flag latched) when all attempts failed.
+    bool Transmit(const std::string& command);
+    void TxOptional(Rx rx, const std::optional<std::string>& command);
+    void TxRequest(Request request, Rx rx, const std::optional<std::string>& command, bool on);
+    // Serves the group at a position of the scheduler's cycle.
+    void ServeGroup(int cyclePosition, const platform::StopToken& stop);
+    void ServeFreq(Rx rx);
+    void ServeSquelch(Rx rx);
+    // Sends a setting while the receiver's mode is one of modes (a set of bits).
+    void ServeSetting(Rx rx, Pending pending, uint32_t modes);
+    void RunOneShotMutes();
+
+    RxState& state_;
+    std::unique_ptr<CommPort> port_;
+    platform::Clock& clock_;
+    LinkMutex mutex_;
+    const CommandSet commands_;
+    std::atomic<bool> cloneMode_{false};
+
+    // The scheduler's own.
+    int cyclePosition_ = 0;
+    std::optional<uint32_t> lastTick_;
+    // Time left of each receiver's one-shot AF mute, 0 for none; under the
+    // link mutex.
+    std::array<uint32_t, kReceiverCount> oneShotLeft_{};
+};
+
+} // namespace rigcore

@@ -1,0 +1,30 @@
+#include "link/LinkMutex.h"
+
+namespace rigcore {
+namespace {
+
+// How long a worker waits for the mutex between looks at its stop.
+constexpr uint32_t kRetryMs = 5;
+
+} // namespace
+
+void LinkMutex::lock()
+{
+    named_.Lock(platform::NamedMutex::Infinite);
+}
+
+void LinkMutex::unlock()
+{
+    named_.Unlock();
+}
+
+bool LinkMutex::LockUnlessStopped(const platform::StopToken& stop)
+{
+    while (!named_.Lock(kRetryMs)) {
+        if (stop.StopRequested())
+            return false;
+    }
+    return true;
+}
+
+} // namespace rigcore

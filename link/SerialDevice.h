@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/SerialPort.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace rigcore {
+
+// The byte I/O of the link's serial port: what the port object needs of the
+// device, so that it can run on the system's serial port or on a stand-in.
+// One thread may Wait and Read while another writes; opening and closing
+// happen while nobody reads.
+class SerialDevice {
+public:
+    using WaitResult = platform::SerialPort::WaitResult;
+
+    virtual ~SerialDevice() = default;
+
+    virtual bool Open(const std::string& devicePath, uint32_t baud) = 0;
+    virtual void Close() = 0;
+
+    // Waits up to ms for bytes to read; a vanished device is reported once,
+    // after which every wait takes its full time.
+    virtual WaitResult Wait(uint32_t ms) = 0;
+    // Reads what is buffered, at most max bytes: 0 when nothing is, -1 on an
+    // error.
+    virtual int Read(uint8_t* data, size_t max) = 0;
+    // Writes all bytes within deadlineMs; anything less is a failure.
+    virtual bool Write(const uint8_t* data, size_t length, uint32_t deadlineMs) = 0;
+    // Bytes the driver still holds to send.
+    virtual int OutQueueCount() const = 0;
+    // errno of the last failure.
+    virtual int LastError() const = 0;
+};
+
+} // namespace rigcore

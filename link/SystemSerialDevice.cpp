@@ -1,0 +1,40 @@
+#include "link/SystemSerialDevice.h"
+
+namespace rigcore {
+
+bool SystemSerialDevice::Open(const std::string& devicePath, uint32_t baud)
+{
+    return port_.Open(devicePath, baud);
+}
+
+void SystemSerialDevice::Close()
+{
+    port_.Close();
+}
+
+SerialDevice::WaitResult SystemSerialDevice::Wait(uint32_t ms)
+{
+    return port_.Wait(ms);
+}
+
+int SystemSerialDevice::Read(uint8_t* data, size_t max)
+{
+    return port_.Read(data, max);
+}
+
+bool SystemSerialDevice::Write(const uint8_t* data, size_t length, uint32_t deadlineMs)
+{
+    return port_.Write(data, length, deadlineMs);
+}
+
+int SystemSerialDevice::OutQueueCount() const
+{
+    return port_.OutQueueCount();
+}
+
+int SystemSerialDevice::LastError() const
+{
+    return port_.LastError();
+}
+
+} // namespace rigcore

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <concepts>
+#include <ostream>
+#include <string>
+
+// Parameterised tests here take a table of cases, each with a name: the name
+// is what the test is called and what GoogleTest prints for the case.
+namespace link_testing {
+namespace {
+
+template <typename Case>
+concept NamedCase = requires(const Case& c) {
+    { c.name } -> std::convertible_to<const char*>;
+};
+
+template <NamedCase Case>
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct CaseName {
+    template <typename Info>
+    std::string operator()(const Info& info) const
+    {
+        return info.param.name;
+    }
+};
+
+} // namespace
+} // namespace link_testing

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "link/SerialDevice.h"
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+// A serial device for the link's port that records every write and hands
+// out the bytes a test feeds in. A test can make writes fail, the driver's
+// output queue look full, reads fail and the device vanish. Safe to use from
+// the port's reader and writer threads and the test's own.
+class FakeCommDevice final : public rigcore::SerialDevice {
+public:
+    // What the test arranges.
+    void FailOpen(int error)
+    {
+        std::lock_guard lock(mutex_);
+        openError_ = error;
+    }
+    // The next count writes fail.
+    void FailWrites(int count)
+    {
+        std::lock_guard lock(mutex_);
+        failWrites_ = count;
+    }
+    void SetOutQueue(int bytes)
+    {
+        std::lock_guard lock(mutex_);
+        outQueue_ = bytes;
+    }
+    // Bytes arriving from the receiver.
+    void Feed(std::string_view bytes)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            incoming_.insert(incoming_.end(), bytes.begin(), bytes.end());
+        }
+        wake_.notify_all();
+    }
+    void FailReads()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            failReads_ = true;
+        }
+        wake_.notify_all();
+    }
+    void Vanish()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            vanished_ = true;
+        }
+        wake_.notify_all();
+    }
+
+    // What the test sees.
+    std::vector<std::string> Writes() const
+    {
+        std::lock_guard lock(mutex_);
+        return writes_;
+    }
+    // The writes since the last call.
+    std::vector<std::string> TakeWrites()
+    {
+        std::lock_guard lock(mutex_);
+        return std::exchange(writes_, {});
+    }
+    int WriteCalls() const
+    {
+        std::lock_guard lock(mutex_);
+        return writeCalls_;
+    }
+    int WaitCalls() const
+    {
+        std::lock_guard lock(mutex_);
+        return waitCalls_;
+    }
+    int ReadCalls() const
+    {
+        std::lock_guard lock(mutex_);
+        return readCalls_;
+    }
+    bool IsOpen() const
+    {
+        std::lock_guard lock(mutex_);
+        return open_;
+    }
+
+    // rigcore::SerialDevice
+    bool Open(const std::string&, uint32_t) override
+    {
+        std::lock_guard lock(mutex_);
+        lastError_ = openError_;
+        open_ = openError_ == 0;
+        return open_;
+    }
+    void Close() override
+    {
+        std::lock_guard lock(mutex_);
+        open_ = false;
+    }
+    WaitResult Wait(uint32_t ms) override
+    {
+        std::unique_lock lock(mutex_);
+        ++waitCalls_;
+        const auto timeout = std::chrono::milliseconds(ms);
+        if (vanished_ && vanishReported_) {
+            wake_.wait_for(lock, timeout, [] { return false; }); // a dead device: the full time
+            return WaitResult::Timeout;
+        }
+        wake_.wait_for(lock, timeout, [this] { return vanished_ || failReads_ || !incoming_.empty(); });
+        if (vanished_) {
+            vanishReported_ = true;
+            return WaitResult::Vanished;
+        }
+        return failReads_ || !incoming_.empty() ? WaitResult::Data : WaitResult::Timeout;
+    }
+    int Read(uint8_t* data, size_t max) override
+    {
+        std::lock_guard lock(mutex_);
+        ++readCalls_;
+        if (failReads_ || vanished_) {
+            lastError_ = EIO;
+            return -1;
+        }
+        size_t count = 0;
+        for (; count < max && !incoming_.empty(); ++count) {
+            data[count] = static_cast<uint8_t>(incoming_.front());
+            incoming_.pop_front();
+        }
+        return static_cast<int>(count);
+    }
+    bool Write(const uint8_t* data, size_t length, uint32_t) override
+    {
+        std::lock_guard lock(mutex_);
+        ++writeCalls_;
+        if (failWrites_ > 0) {
+            --failWrites_;
+            lastError_ = EIO;
+            return false;
+        }
+        writes_.emplace_back(reinterpret_cast<const char*>(data), length);
+        return true;
+    }
+    int OutQueueCount() const override
+    {
+        std::lock_guard lock(mutex_);
+        return outQueue_;
+    }
+    int LastError() const override
+    {
+        std::lock_guard lock(mutex_);
+        return lastError_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    bool open_ = false;
+    int openError_ = 0;
+    int failWrites_ = 0;
+    int outQueue_ = 0;
+    bool failReads_ = false;
+    bool vanished_ = false;
+    bool vanishReported_ = false;
+    int lastError_ = 0;
+    std::deque<char> incoming_;
+    std::vector<std::string> writes_;
+    int writeCalls_ = 0;
+    int waitCalls_ = 0;
+    int readCalls_ = 0;
+};
+
+} // namespace testing_support
