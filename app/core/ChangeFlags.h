@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace core {
+
+// Every change of the operating state that must reach the receiver sets the
+// send flag (bit 0 of the send word); the command flush then passes the whole
+// state to the link and clears the word. Every change that must be shown sets
+// the refresh flag (bit 0 of the redraw byte), which the LCD timer answers.
+extern uint16_t SendFlags;
+extern uint8_t RefreshFlags;
+
+inline constexpr uint16_t SendFlagBit = 1;
+inline constexpr uint8_t RefreshFlagBit = 1;
+
+void SetSendFlag();
+void SetRefreshFlag();
+
+} // namespace core

@@ -1,0 +1,60 @@
+#include "app/core/OperatingState.h"
+
+namespace core {
+
+sys_s Sys[ReceiverCount];
+bandmem_s BandMem[ReceiverCount][BandCount];
+common_s Common;
+scanset_s ScanSet[ReceiverCount];
+scopeset_s ScopeSet;
+dtmf_s Dtmf[ReceiverCount];
+dspset_s DspSet;
+setting_s Setting;
+ram_s Ram;
+
+namespace {
+
+void ResetReceiverRunState(ram_rx_s& rx)
+{
+    rx.SnapToStepGrid = 0;
+    rx.DuplexFreqInUse = 0;
+    rx.DuplexFreq = 0;
+    rx.MonitorOn = 0;
+    rx.DtmfDecode = 0;
+    rx.Busy = 0;
+    rx.Spare = 0;
+    rx.SmeterLevel = 0;
+    rx.SmeterShown = 0;
+    rx.DvSignal = 0;
+    rx.DvCallState = 0;
+    rx.DvCallKind = 0;
+    rx.CallSignShown = 0;
+    rx.P25CallActive = 0;
+    rx.P25Emergency = 0;
+    rx.P25IdShown = 0;
+    rx.PrioStationStatus[0] = rx.PrioStationStatus[1] = 0;
+    rx.WxStationStatus[0] = rx.WxStationStatus[1] = 0;
+    for (uint8_t& flag : rx.SetterFlags)
+        flag = 0;
+    rx.LastDvSql = 1;
+    rx.LastP25Sql = 1;
+    for (uint8_t& arm : rx.PocketBeepArm)
+        arm = 0;
+    rx.PocketBeepHit = 0;
+}
+
+} // namespace
+
+void ResetRunState()
+{
+    Ram.HeldKey = 0;
+    Ram.RepeatRunning = 0;
+    Ram.BeepLatch = 0;
+    Ram.SpeakerOn = 0;
+    Ram.DiversityStatus = 0;
+    Ram.CloneBusy = 0;
+    for (ram_rx_s& rx : Ram.rx)
+        ResetReceiverRunState(rx);
+}
+
+} // namespace core

@@ -1,0 +1,91 @@
+#include "app/core/DataFolder.h"
+
+#include "platform/DynamicLibrary.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Sets an environment variable for one test and restores it after.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value)
+        : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment()
+    {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataFolderTest, DataFolderLiesUnderTheDocumentsFolderAndIsNotCreated)
+{
+    testing_support::TempFolder documents;
+    ScopedEnvironment environment("XDG_DOCUMENTS_DIR", documents.Path().string());
+    const std::filesystem::path folder = core::GetUserDataFolder();
+    EXPECT_EQ(folder, documents.Path() / "Zarn" / "ZN-DYXKest_Vora");
+    EXPECT_FALSE(std::filesystem::exists(documents.Path() / "Zarn"));
+}
+
+TEST(DataFolderTest, VersionClassesByMajorAndMinorVersion)
+{
+    struct Case {
+        int major;
+        int minor;
+        int versionClass;
+    };
+    const Case cases[] = {
+        {4, 90, 0}, {5, 0, 1}, {5, 1, 2}, {5, 2, 2}, {6, 0, 3}, {6, 1, 4}, {6, 2, 255}, {6, 3, 255}, {10, 0, 255},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::OsVersionClass(c.major, c.minor), c.versionClass) << c.major << '.' << c.minor;
+    EXPECT_GE(core::GetOsVersionClass(), 3);
+}
+
+TEST(DataFolderTest, PathUnderAFolderEndsItAtASeparatorAndIgnoresCase)
+{
+    struct Case {
+        const char* path;
+        const char* folder;
+        bool under;
+    };
+    const Case cases[] = {
+        {"/opt/Program Files/X/rec", "/opt/Program Files", true},
+        {"/opt/program files/x", "/opt/Program Files", true},
+        {"/opt/Program Files", "/opt/Program Files", true},
+        {"/opt/Program Files/", "/opt/Program Files", true},
+        {"/opt/Program Files", "/opt/Program Files/", true},
+        {"/opt/Program Files (x86)/X", "/opt/Program Files", false},
+        {"/opt/Program Files\\X", "/opt/Program Files", false}, // a backslash is a plain character here
+        {"/opt/Program", "/opt/Program Files", false},
+        {"", "/opt", false},
+        {"/opt", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::IsPathUnder(c.path, c.folder), c.under) << c.path << " under " << c.folder;
+}
+
+TEST(DataFolderTest, TheProgramsOwnFolderTakesNoRecordings)
+{
+    EXPECT_TRUE(core::IsInProgramFiles((platform::ProgramFolder() / "rec").string()));
+    testing_support::TempFolder elsewhere;
+    EXPECT_FALSE(core::IsInProgramFiles(elsewhere.Path().string()));
+}
+
+} // namespace
