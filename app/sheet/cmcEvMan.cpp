@@ -1,0 +1,149 @@
+#include "app/sheet/cmcEvMan.h"
+
+#include "app/core/InternalFault.h"
+
+#include <atomic>
+
+namespace sheet {
+namespace {
+
+std::vector<uint8_t> CopyOf(const void* data, std::size_t length)
+{
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    return length ? std::vector<uint8_t>(bytes, bytes + length) : std::vector<uint8_t>();
+}
+
+std::atomic<cmcEvMan*> installedBus{nullptr};
+
+} // namespace
+
+cmcEvMan::cmcEvMan(core::TimerService& timers)
+    : task_(std::make_unique<core::cmcTask>(timers))
+{
+    task_->SetCallback(OnTask, this);
+    task_->SetInterval(TickIntervalMs);
+}
+
+cmcEvMan::~cmcEvMan() = default;
+
+void cmcEvMan::AddListener(Callback callback, void* user)
+{
+    if (!callback)
+        return;
+    RemoveListener(callback, user);
+    listeners_.push_front({callback, user});
+}
+
+void cmcEvMan::RemoveListener(Callback callback, void* user)
+{
+    for (Listener& listener : listeners_) {
+        if (listener.callback == callback && listener.user == user)
+            listener.removed = true;
+    }
+}
+
+void cmcEvMan::Send(uint32_t number, intptr_t a, intptr_t b)
+{
+    Deliver({number, EvMode::Sent, a, b, {}});
+}
+
+void cmcEvMan::SendText(uint32_t number, intptr_t a, intptr_t b, std::string_view text)
+{
+    std::vector<uint8_t> data(text.begin(), text.end());
+    data.push_back(0);
+    Deliver({number, EvMode::Sent, a, b, std::move(data)});
+}
+
+void cmcEvMan::Post(uint32_t number, intptr_t a, intptr_t b)
+{
+    queue_.push_back({{number, EvMode::Posted, a, b, {}}});
+}
+
+void cmcEvMan::PostData(uint32_t number, const void* data, std::size_t length)
+{
+    queue_.push_back({{number, EvMode::Posted, 0, 0, CopyOf(data, length)}});
+}
+
+cmcEvAns cmcEvMan::Ask(uint32_t number, intptr_t a, intptr_t b)
+{
+    answers_.emplace_back();
+    Deliver({number, EvMode::Asked, a, b, {}});
+    cmcEvAns answer = std::move(answers_.back().answer);
+    answers_.pop_back();
+    return answer;
+}
+
+void cmcEvMan::Answer(int32_t value, int32_t value2)
+{
+    if (OpenAnswer* open = NextAnswer()) {
+        open->answer.value = value;
+        open->answer.value2 = value2;
+    }
+}
+
+void cmcEvMan::AnswerData(const void* data, std::size_t length)
+{
+    if (OpenAnswer* open = NextAnswer())
+        open->answer.data = CopyOf(data, length);
+}
+
+cmcEvMan::OpenAnswer* cmcEvMan::NextAnswer()
+{
+    if (answers_.empty() || answers_.back().given)
+        return nullptr;
+    answers_.back().given = true;
+    return &answers_.back();
+}
+
+void cmcEvMan::OnTask(void* user, core::cmcTask&)
+{
+    static_cast<cmcEvMan*>(user)->Tick();
+}
+
+void cmcEvMan::Tick()
+{
+    for (Queued& queued : queue_)
+        queued.fresh = false;
+    // Events posted by the listeners join the tail as fresh and wait for the
+    // next tick.
+    for (Queued& queued : queue_) {
+        if (queued.delivered || queued.fresh)
+            continue;
+        queued.delivered = true;
+        Deliver(queued.event);
+    }
+    queue_.remove_if([](const Queued& queued) { return queued.delivered; });
+    DropRemovedListeners();
+}
+
+void cmcEvMan::Deliver(const cmcEvent& event)
+{
+    ++deliveries_;
+    for (Listener& listener : listeners_) {
+        if (!listener.removed)
+            listener.callback(listener.user, event);
+    }
+    --deliveries_;
+}
+
+void cmcEvMan::DropRemovedListeners()
+{
+    // A send or ask that runs a nested event loop may still walk the list.
+    if (deliveries_ == 0)
+        listeners_.remove_if([](const Listener& listener) { return listener.removed; });
+}
+
+cmcEvMan& EvMan()
+{
+    cmcEvMan* bus = installedBus.load();
+    if (!bus)
+        core::RaiseInternalFault("No event bus is installed.");
+    return *bus;
+}
+
+void InstallEvMan(cmcEvMan* bus)
+{
+    installedBus.store(bus);
+}
+
+} // namespace sheet
