@@ -1,0 +1,67 @@
+#include "app/core/AutoModeTable.h"
+
+#include "app/core/AvailabilityChecks.h"
+#include "app/core/BandMemory.h"
+#include "app/core/BandPlan.h"
+#include "app/core/OperatingState.h"
+#include "app/core/ReceiverSetters.h"
+#include "app/core/Tuning.h"
+#include "app/memory/LiveTables.h"
+
+namespace core {
+namespace {
+
+bool IsAutoModeMatch(const memory::autotable& entry, uint64_t frequency, int rx)
+{
+    return entry.Used && entry.FreqLow <= frequency && frequency <= entry.FreqHigh &&
+           !IsModeUnavailable(frequency, entry.Mode, rx);
+}
+
+} // namespace
+
+const memory::autotable* FindAutoModeEntry(uint64_t frequency, int rx)
+{
+    if (!Sys[rx].Auto)
+        return nullptr;
+    for (const memory::autotable& entry : memory::LiveTables.Auto) {
+        if (IsAutoModeMatch(entry, frequency, rx))
+            return &entry;
+    }
+    return nullptr;
+}
+
+void ApplyAutoModeTable(int rx, uint32_t frequency)
+{
+    sys_s& sys = Sys[rx];
+    if (!sys.Auto)
+        return;
+    ram_rx_s& ram = Ram.rx[rx];
+    bool matched = false;
+    for (int i = memory::AutoModeCount - 1; i >= 0; --i) {
+        const memory::autotable& entry = memory::LiveTables.Auto[i];
+        if (!IsAutoModeMatch(entry, frequency, rx))
+            continue;
+        matched = true;
+        if (entry.Mode != sys.Mode || entry.Filter != sys.Filter)
+            ApplyModeAndFilter(rx, entry.Mode, entry.Filter, sys.Att);
+        sys.Ts = entry.Ts;
+        bandmem_s* band = CurrentBandMemory(rx);
+        if (entry.Ts == UserStepIndex) {
+            ram.UserTsHz = entry.UserTs;
+            if (band)
+                band->UserTs = entry.UserTs;
+        }
+        ram.DupOffsetHz = static_cast<int32_t>(entry.Offset);
+        if (band)
+            band->Offset = static_cast<int32_t>(entry.Offset);
+    }
+    if (bandmem_s* band = CurrentBandMemory(rx); matched && band) {
+        band->Mode = sys.Mode;
+        band->Filter = sys.Filter;
+        band->Ts = sys.Ts;
+    }
+    if (ram.DuplexFreqInUse && IsModeUnavailable(ram.DuplexFreq, GetMode(rx), rx))
+        UpdateDuplexFrequency(rx);
+}
+
+} // namespace core

@@ -1,0 +1,17 @@
+#include "app/core/BandMemory.h"
+
+namespace core {
+
+bandmem_s* BandMemoryOf(int rx, int band)
+{
+    if (band < 0 || band >= BandCount)
+        return nullptr;
+    return &BandMem[rx][band];
+}
+
+bandmem_s* CurrentBandMemory(int rx)
+{
+    return BandMemoryOf(rx, Sys[rx].Band);
+}
+
+} // namespace core

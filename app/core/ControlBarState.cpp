@@ -1,0 +1,7 @@
+#include "app/core/ControlBarState.h"
+
+namespace core {
+
+ControlBarState ControlBar;
+
+} // namespace core

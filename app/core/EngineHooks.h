@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+
+namespace core {
+
+// The scan kinds of a receiver.
+inline constexpr int ScanNone = 0;
+inline constexpr int ScanProgram = 1;
+inline constexpr int ScanAutoMw = 2;
+inline constexpr int ScanMemory = 3;
+inline constexpr int ScanTone = 4;
+
+// The kinds of a running band-scope CSV log.
+inline constexpr int ScopeNotLogging = 0;
+inline constexpr int ScopeLogFreq = 1;
+inline constexpr int ScopeLogTime = 2;
+
+// The edges of a running program or auto memory-write scan.
+struct ScanArea {
+    bool allAreas = true;           // no edges: the scan runs over every band
+    uint32_t lower = 0;
+    uint32_t upper = 0;
+};
+
+// What the receiver logic asks of the engines that retune a receiver on
+// their own (scans, priority watch, weather alert, multi-channel monitor,
+// AFC, band scope) and of the digital-call indications. The program installs
+// the engines' answers; until then every engine is idle and every request to
+// one does nothing, which is what the defaults below give.
+class EngineHooks {
+public:
+    virtual ~EngineHooks() = default;
+
+    // Scan engine.
+    virtual int ScanKind(int /*rx*/) const { return ScanNone; }
+    virtual ScanArea ScanEdges(int /*rx*/) const { return {}; }
+    // The dial turned while a scan runs: the scan goes that way from now on.
+    virtual void SetScanDirection(int /*rx*/, bool /*down*/) {}
+    // The dial step wrapped at an edge or skipped an excluded range.
+    virtual void MarkScanJumped(int /*rx*/) {}
+    // Stops any scan and a running priority check of the receiver.
+    virtual void StopScan(int /*rx*/) {}
+
+    // Priority watch: 0 off, 1 watching the VFO, 2 and 3 on the priority channel.
+    virtual int PrioState(int /*rx*/) const { return 0; }
+    virtual bool IsPrioChannelShown(int /*rx*/) const { return false; }
+    virtual bool PrioHoldsSavedVfo(int /*rx*/) const { return false; }
+    virtual void ReturnPrioToVfo(int /*rx*/) {}
+    virtual void SetPrioChannelView(int /*rx*/, bool /*on*/) {}
+
+    // Weather alert: the watch's state, an alert active or the receiver
+    // parked on the weather channel.
+    virtual int WxState(int /*rx*/) const { return 0; }
+    virtual bool IsWxBusy(int /*rx*/) const { return false; }
+    virtual bool IsParkedOnWx(int /*rx*/) const { return false; }
+    virtual void EndWxAlert(int /*rx*/) {}
+    virtual void LeaveWxChannel(int /*rx*/) {}
+    // Single watch stops an enabled watch of the receiver, dual watch lets it
+    // start again.
+    virtual void SuspendWxWatch(int /*rx*/, bool /*suspended*/) {}
+
+    // Multi-channel monitor (MAIN only): 0 off, 1 one channel, 2 scanning.
+    virtual int McmState() const { return 0; }
+    virtual bool IsMcmForcingNbOff() const { return false; }
+
+    // AFC.
+    virtual void ReleaseAfc(int /*rx*/) {}
+    virtual void RecenterAfc(int /*rx*/) {}
+
+    // Band scope (MAIN): sweeping, and the kind of a running CSV log.
+    virtual bool IsScopeSweeping() const { return false; }
+    virtual int ScopeLogKind() const { return ScopeNotLogging; }
+
+    // Digital-call indications of the MAIN receiver.
+    // Ends a D-STAR call as at its talk end, standby beep included.
+    virtual void EndDvCall() {}
+    virtual void EndDvCallDisplay() {}
+    virtual void EndP25Display() {}
+    // Clears a receiver's triggered pocket beep and its arms.
+    virtual void ClearPocketBeep(int /*rx*/) {}
+};
+
+// The hooks in force: the installed ones, else idle engines.
+EngineHooks& Engines();
+
+// nullptr restores the idle engines.
+void InstallEngineHooks(EngineHooks* hooks);
+
+} // namespace core

@@ -1,0 +1,257 @@
+#include "app/core/MemoryChannelOps.h"
+
+#include "app/core/AvailabilityChecks.h"
+#include "app/core/BandMemory.h"
+#include "app/core/BandPlan.h"
+#include "app/core/ChangeFlags.h"
+#include "app/core/EngineHooks.h"
+#include "app/core/InternalFault.h"
+#include "app/core/MemoryChannelTransfer.h"
+#include "app/core/OperatingState.h"
+#include "app/core/Tuning.h"
+#include "app/core/WindowHooks.h"
+#include "app/memory/LiveTables.h"
+
+#include <string>
+
+namespace core {
+namespace {
+
+constexpr int32_t NoBandOfChannel = 255;
+constexpr uint8_t Accepted = 1;
+constexpr uint8_t MemoryDone = 3;
+constexpr const char* OverwriteQuestion = "GI_AppMess_Conv_Overwrite";
+
+bool IsDualModel()
+{
+    return Common.mtype == 1;
+}
+
+int Wrap(int value, int count)
+{
+    return (value % count + count) % count;
+}
+
+MemoryLocation CurrentLocation(int rx)
+{
+    return {Sys[rx].Bank, Sys[rx].Ch};
+}
+
+// Banks and channels come checked from the settings and the editors, so
+// another one is an internal fault.
+void CheckLocation(int bank, int channel)
+{
+    if (bank < 0 || bank >= MemoryBankCount || channel < 0 || channel >= memory::MemChPerBank)
+        RaiseInternalFault("Memory channel " + std::to_string(bank) + "/" + std::to_string(channel) +
+                           " does not exist.");
+}
+
+int32_t& RememberedChannel(int rx, int bank)
+{
+    CheckLocation(bank, 0);
+    return Sys[rx].chOfBank[bank];
+}
+
+// The channel does not fit the receiver: its frequency is kept aside and
+// the receiver stops.
+void ParkReceiver(int rx, const memory::memchtable& channel)
+{
+    ram_rx_s& ram = Ram.rx[rx];
+    ram.ParkedFreq = channel.Used ? channel.Freq : 0;
+    Sys[rx].Freq = 0;
+    ram.DuplexFreqInUse = 0;
+    Sys[rx].Band = NoBandOfChannel;
+    Windows().HideDialog(OptionDialog::Offset, rx);
+    Windows().HideDialog(OptionDialog::UserTs, rx);
+    ClearDigitalCallMark(rx);
+}
+
+uint8_t IgnoredWhileRepeating(void (*step)(int, bool), int rx, bool up)
+{
+    if (Ram.RepeatRunning)
+        return 0;
+    step(rx, up);
+    return Accepted;
+}
+
+uint8_t RecallEditorChoice(int rx, uint8_t result)
+{
+    const MemoryLocation where = Windows().RxEntryChannel();
+    RecallMemoryChannel(rx, where.bank, where.channel);
+    return result;
+}
+
+uint8_t WriteEditorChoice(int rx)
+{
+    const MemoryLocation where = Windows().MwChannel();
+    const memory::memchtable& target = LiveChannel(where);
+    const std::string name = target.Name;
+    if (!target.Used || Windows().ConfirmGTexMessage(OverwriteQuestion))
+        MemoryWrite(rx, where, name);
+    return 0;
+}
+
+} // namespace
+
+void RecallMemoryChannel(int rx, int bank, int channel)
+{
+    const memory::memchtable& record = LiveChannel({bank, channel});
+    SetBankChannel(rx, bank, channel);
+    LoadChannel(rx, record);
+}
+
+void SetBankChannel(int rx, int bank, int channel)
+{
+    CheckLocation(bank, channel);
+    const bool keepRemembered = Engines().ScanKind(rx) == ScanMemory || Engines().PrioHoldsSavedVfo(rx);
+    if (!keepRemembered)
+        StoreChannelOfBank(rx);
+    Sys[rx].Bank = bank;
+    Sys[rx].Ch = channel;
+    if (!keepRemembered)
+        StoreChannelOfBank(rx);
+    if (rx == RxSub && !IsDualModel())
+        return;
+    Windows().RedrawTunerChannel(rx);
+    SetRefreshFlag();
+}
+
+void LoadChannel(int rx, const memory::memchtable& channel)
+{
+    sys_s& sys = Sys[rx];
+    Engines().EndDvCallDisplay();
+    sys.Ts = channel.Ts;
+    if (rx == RxSub && !IsDualModel())
+        return;
+    const bool usable = IsChannelUsable(channel, rx);
+    if (usable) {
+        sys.Band = GetBandIndex(channel.Freq, rx);
+        if (bandmem_s* band = CurrentBandMemory(rx)) {
+            band->Ts = channel.Ts;
+            band->Dup = channel.Dup;
+            band->Offset = static_cast<int32_t>(channel.Offset);
+        }
+    } else {
+        ParkReceiver(rx, channel);
+    }
+    sys.Dup = channel.Dup;
+    Ram.rx[rx].DupOffsetHz = static_cast<int32_t>(channel.Offset);
+    if (usable) {
+        SetFrequency(rx, channel.Freq);
+        Engines().RecenterAfc(rx);
+    }
+    ApplyChannelSettings(rx, channel);
+    const ram_rx_s& ram = Ram.rx[rx];
+    if (ram.DuplexFreqInUse && IsModeUnavailable(ram.DuplexFreq, GetMode(rx), rx))
+        UpdateDuplexFrequency(rx);
+    SetSendFlag();
+    SetRefreshFlag();
+}
+
+void StepChannel(int rx, bool up)
+{
+    const int channel = Wrap(Sys[rx].Ch + (up ? 1 : -1), memory::MemChPerBank);
+    RecallMemoryChannel(rx, Sys[rx].Bank, channel);
+}
+
+void StepBank(int rx, bool up)
+{
+    const int bank = Wrap(Sys[rx].Bank + (up ? 1 : -1), memory::MemBankCount);
+    RecallMemoryChannel(rx, bank, RememberedChannel(rx, bank));
+    Windows().SelectBank(bank);
+}
+
+void StoreChannelOfBank(int rx)
+{
+    RememberedChannel(rx, Sys[rx].Bank) = Sys[rx].Ch;
+}
+
+uint8_t OpChDown(int rx)
+{
+    return IgnoredWhileRepeating(StepChannel, rx, false);
+}
+
+uint8_t OpChUp(int rx)
+{
+    return IgnoredWhileRepeating(StepChannel, rx, true);
+}
+
+uint8_t OpChDownRepeat(int rx)
+{
+    StepChannel(rx, false);
+    return Accepted;
+}
+
+uint8_t OpChUpRepeat(int rx)
+{
+    StepChannel(rx, true);
+    return Accepted;
+}
+
+uint8_t OpBankDown(int rx)
+{
+    return IgnoredWhileRepeating(StepBank, rx, false);
+}
+
+uint8_t OpBankUp(int rx)
+{
+    return IgnoredWhileRepeating(StepBank, rx, true);
+}
+
+uint8_t OpBankDownRepeat(int rx)
+{
+    StepBank(rx, false);
+    return Accepted;
+}
+
+uint8_t OpBankUpRepeat(int rx)
+{
+    StepBank(rx, true);
+    return Accepted;
+}
+
+uint8_t OpMclHold(int rx)
+{
+    const MemoryLocation where = CurrentLocation(rx);
+    ClearChannel(where);
+    RecallMemoryChannel(rx, where.bank, where.channel);
+    const int other = rx == RxMain ? RxSub : RxMain;
+    if (Sys[other].Bank == where.bank && Sys[other].Ch == where.channel)
+        Windows().RedrawTunerChannel(other);
+    return MemoryDone;
+}
+
+uint8_t OpMwHold(int rx)
+{
+    const MemoryLocation where = CurrentLocation(rx);
+    const std::string name = LiveChannel(where).Name;
+    MemoryWrite(rx, where, name);
+    return MemoryDone;
+}
+
+uint8_t OpMemRxEntry(int rx)
+{
+    return RecallEditorChoice(rx, 0);
+}
+
+uint8_t OpMemChSelect(int rx)
+{
+    return RecallEditorChoice(rx, 0);
+}
+
+uint8_t OpMemChSelect2(int rx)
+{
+    return RecallEditorChoice(rx, Accepted);
+}
+
+uint8_t OpMemWrite(int rx)
+{
+    return WriteEditorChoice(rx);
+}
+
+uint8_t OpMemSpare(int rx)
+{
+    return WriteEditorChoice(rx);
+}
+
+} // namespace core

@@ -1,0 +1,102 @@
+#include "app/core/MemoryChannelTransfer.h"
+
+#include "app/core/AvailabilityChecks.h"
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
+#include "app/core/ReceiverSetters.h"
+#include "app/memory/LiveTables.h"
+#include "app/memory/TableFlags.h"
+
+namespace core {
+namespace {
+
+int FlatChannel(MemoryLocation where)
+{
+    const bool inside = where.bank >= 0 && where.bank < memory::MemBankCount && where.channel >= 0 &&
+                        where.channel < memory::MemChPerBank;
+    // An invalid location maps outside the flat range, which the tables
+    // report as an internal fault.
+    return inside ? where.bank * memory::MemChPerBank + where.channel : -1;
+}
+
+} // namespace
+
+memory::memchtable& LiveChannel(MemoryLocation where)
+{
+    return memory::MemChannel(memory::LiveTables, FlatChannel(where));
+}
+
+void ChannelFromReceiver(int rx, memory::memchtable& record)
+{
+    const sys_s& sys = Sys[rx];
+    const ram_rx_s& ram = Ram.rx[rx];
+    record.Used = 1;
+    record.Freq = IsSubRangeBlocked(rx) ? ram.ParkedFreq : sys.Freq;
+    record.Dup = sys.Dup;
+    record.Offset = static_cast<uint32_t>(ram.DupOffsetHz);
+    record.Mode = GetMode(rx);
+    record.Filter = GetFilter(rx);
+    record.Att = sys.Att;
+    record.Ts = sys.Ts;
+    record.ToneType = sys.Tone;
+    record.Ctcss = sys.Ctcss;
+    record.Dtcs = sys.Dtcs;
+    record.DtcsP = sys.DtcsP ? 1 : 0;
+    record.Canceller = sys.Train * 2 + sys.Msk;
+    record.CancellerFreq = sys.TrainFreq;
+    record.P25Sql = sys.P25Sql;
+    record.Nac = sys.Nac;
+    record.Tgid = sys.Tgid;
+    record.UnitId = sys.UnitId;
+    record.DvSql = sys.dstar.DvSql;
+    record.CallSign = sys.dstar.CallSign;
+    record.DsqlCode = sys.dstar.DsqlCode;
+}
+
+void WriteChannel(int rx, MemoryLocation where, const std::string& name)
+{
+    memory::memchtable& record = LiveChannel(where);
+    if (Sys[rx].Freq != 0) {
+        ChannelFromReceiver(rx, record);
+        record.Name = name;
+    }
+    Windows().ChannelChanged(where);
+    memory::SetMemChModified();
+}
+
+void MemoryWrite(int rx, MemoryLocation where, const std::string& name)
+{
+    Windows().CommitPendingEdits();
+    WriteChannel(rx, where, name);
+}
+
+void ClearChannel(MemoryLocation where)
+{
+    Windows().CommitPendingEdits();
+    const int flat = FlatChannel(where);
+    memory::MemChannel(memory::LiveTables, flat) = memory::MemChannel(memory::BlankTemplate, flat);
+    Windows().ChannelChanged(where);
+    memory::SetMemChModified();
+}
+
+void ApplyChannelSettings(int rx, const memory::memchtable& record)
+{
+    sys_s& sys = Sys[rx];
+    ApplyModeAndFilter(rx, record.Mode, record.Filter, record.Att);
+    sys.Ctcss = record.Ctcss;
+    sys.Dtcs = record.Dtcs;
+    sys.DtcsP = record.DtcsP;
+    sys.TrainFreq = record.CancellerFreq;
+    SetP25Squelch(rx, record.P25Sql);
+    sys.Nac = record.Nac;
+    sys.Tgid = record.Tgid;
+    sys.UnitId = record.UnitId;
+    sys.dstar.CallSign = record.CallSign;
+    SetDvSquelch(rx, record.DvSql);
+    sys.dstar.DsqlCode = record.DsqlCode;
+    Windows().RefreshOptionDialogs(rx);
+    ApplyChannelTone(rx, record);
+    SetRefreshFlag();
+}
+
+} // namespace core

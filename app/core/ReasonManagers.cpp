@@ -1,0 +1,74 @@
+#include "app/core/ReasonManagers.h"
+
+#include "app/core/OperatingState.h"
+#include "app/core/muteman.h"
+#include "app/core/shideman.h"
+
+namespace core {
+namespace {
+
+muteman MuteManager[ReceiverCount] = {muteman(RxMain), muteman(RxSub)};
+shideman SmeterHideManager[ReceiverCount] = {shideman(RxMain), shideman(RxSub)};
+shideman BusyHideManager[ReceiverCount] = {shideman(RxMain), shideman(RxSub)};
+
+template <typename Manager>
+void ClearAll(Manager (&managers)[ReceiverCount])
+{
+    for (Manager& manager : managers)
+        manager.ClearReasons();
+}
+
+} // namespace
+
+void SetMuteReason(uint16_t bits, bool on, int rx)
+{
+    MuteManager[rx].SetReason(bits, on);
+}
+
+void SetSmeterHideReason(uint16_t bits, bool on, int rx)
+{
+    SmeterHideManager[rx].SetReason(bits, on);
+}
+
+void SetBusyHideReason(uint16_t bits, bool on, int rx)
+{
+    BusyHideManager[rx].SetReason(bits, on);
+}
+
+void SetMuteAndBusyHideReason(uint16_t bits, bool on, int rx)
+{
+    SetMuteReason(bits, on, rx);
+    SetBusyHideReason(bits, on, rx);
+}
+
+uint16_t GetMuteReason(int rx)
+{
+    return MuteManager[rx].GetReason();
+}
+
+uint16_t GetSmeterHideReason(int rx)
+{
+    return SmeterHideManager[rx].GetReason();
+}
+
+uint16_t GetBusyHideReason(int rx)
+{
+    return BusyHideManager[rx].GetReason();
+}
+
+void ClearMuteReasons()
+{
+    ClearAll(MuteManager);
+}
+
+void ClearSmeterHideReasons()
+{
+    ClearAll(SmeterHideManager);
+}
+
+void ClearBusyHideReasons()
+{
+    ClearAll(BusyHideManager);
+}
+
+} // namespace core

@@ -1,0 +1,31 @@
+#include "app/core/TenKeyState.h"
+
+#include "app/core/ChangeFlags.h"
+
+namespace core {
+
+tenkey_s TenKey;
+
+bool IsTenKeyEntryOpen()
+{
+    return (TenKey.flags & TenKeyOpen) != 0;
+}
+
+void ClearTenKeyDigits()
+{
+    if (!IsTenKeyEntryOpen())
+        return;
+    TenKey.flags &= ~TenKeyOpen;
+    SetRefreshFlag();
+}
+
+void CancelTenKeyEntry()
+{
+    if (!(TenKey.flags & TenKeyMode))
+        return;
+    ClearTenKeyDigits();
+    TenKey.flags &= ~TenKeyMode;
+    SetRefreshFlag();
+}
+
+} // namespace core

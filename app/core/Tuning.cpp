@@ -1,0 +1,184 @@
+#include "app/core/Tuning.h"
+
+#include "app/core/AutoModeTable.h"
+#include "app/core/AvailabilityChecks.h"
+#include "app/core/BandMemory.h"
+#include "app/core/BandPlan.h"
+#include "app/core/ChangeFlags.h"
+#include "app/core/DialStep.h"
+#include "app/core/EngineHooks.h"
+#include "app/core/OperatingState.h"
+#include "app/core/ReceiverSetters.h"
+#include "app/core/WindowHooks.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace core {
+namespace {
+
+constexpr int DuplexDirections = 3;     // off, minus, plus
+constexpr int32_t DupMinus = 1;
+constexpr uint32_t UserStepLimit = 9999999;
+
+void ChangeStep(int index, int rx)
+{
+    Sys[rx].Ts = index;
+    if (bandmem_s* band = CurrentBandMemory(rx))
+        band->Ts = index;
+    Ram.rx[rx].SnapToStepGrid = 1;
+    Sys[rx].Auto = 0;
+    SetRefreshFlag();
+}
+
+// The duplex frequency, or the receiver's own frequency where the offset
+// would leave the 32-bit range, the band plan or the mode's reach.
+uint32_t DuplexFrequency(int rx)
+{
+    const sys_s& sys = Sys[rx];
+    const int64_t offset = Ram.rx[rx].DupOffsetHz;
+    const int64_t g = sys.Dup == DupMinus ? int64_t{sys.Freq} - offset : int64_t{sys.Freq} + offset;
+    if (g < 0 || g > std::numeric_limits<uint32_t>::max())
+        return sys.Freq;
+    const uint64_t duplex = static_cast<uint64_t>(g);
+    if (IsOutOfRange(duplex, rx) != 0 || IsModeUnavailable(duplex, GetMode(rx), rx))
+        return sys.Freq;
+    return static_cast<uint32_t>(g);
+}
+
+} // namespace
+
+uint32_t HeardFrequency(int rx)
+{
+    const ram_rx_s& ram = Ram.rx[rx];
+    return ram.DuplexFreqInUse ? ram.DuplexFreq : Sys[rx].Freq;
+}
+
+bool SetFrequency(int rx, uint32_t frequency)
+{
+    if (IsOutOfRange(frequency, rx) != 0)
+        return false;
+    sys_s& sys = Sys[rx];
+    ram_rx_s& ram = Ram.rx[rx];
+    sys.Freq = frequency;
+    sys.Band = GetBandIndex(frequency, rx);
+    if (bandmem_s* band = CurrentBandMemory(rx)) {
+        ApplyModeAndFilter(rx, band->Mode, band->Filter, sys.Att);
+        sys.Ts = band->Ts;
+        ram.UserTsHz = band->UserTs;
+        sys.Dup = band->Dup;
+        ram.DupOffsetHz = band->Offset;
+        band->Freq = frequency;
+    }
+    UpdateDuplexFrequency(rx);
+    Windows().RedrawReceiver(rx);
+    SetRefreshFlag();
+    SetSendFlag();
+    return true;
+}
+
+bool SetFrequencyAuto(uint32_t frequency, int rx)
+{
+    if (!SetFrequency(rx, frequency))
+        return false;
+    ClearDigitalCallMark(rx);
+    ApplyAutoModeTable(rx, frequency);
+    Engines().RecenterAfc(rx);
+    return true;
+}
+
+void StepFrequency(int rx, bool up)
+{
+    if (Engines().ScanKind(rx) != ScanNone) {
+        Engines().SetScanDirection(rx, !up);
+        return;
+    }
+    Engines().ReleaseAfc(rx);
+    SetFrequencyAuto(ComputeDialStep(rx, up), rx);
+}
+
+bool UpdateDuplexFrequency(int rx)
+{
+    ram_rx_s& ram = Ram.rx[rx];
+    const uint32_t heardBefore = HeardFrequency(rx);
+    if (ram.MonitorOn == 1 && Sys[rx].Dup != 0) {
+        ram.DuplexFreq = DuplexFrequency(rx);
+        ram.DuplexFreqInUse = 1;
+    } else {
+        ram.DuplexFreqInUse = 0;
+    }
+    if (HeardFrequency(rx) != heardBefore) {
+        ClearDigitalCallMark(rx);
+        SetSendFlag();
+    }
+    return ram.DuplexFreqInUse != 0;
+}
+
+uint8_t OpDup(int rx)
+{
+    sys_s& sys = Sys[rx];
+    if (sys.Freq == 0)
+        return 2;
+    sys.Dup = (sys.Dup + 1) % DuplexDirections;
+    if (bandmem_s* band = CurrentBandMemory(rx))
+        band->Dup = sys.Dup;
+    UpdateDuplexFrequency(rx);
+    SetRefreshFlag();
+    return 1;
+}
+
+void SetTuningStep(int index, int rx)
+{
+    TuningStepAt(index);
+    ChangeStep(index, rx);
+}
+
+void TuningStepUp(int rx)
+{
+    ChangeStep(std::min(Sys[rx].Ts + 1, UserStepIndex), rx);
+}
+
+void TuningStepDown(int rx)
+{
+    ChangeStep(std::max(Sys[rx].Ts - 1, 0), rx);
+}
+
+uint8_t SetUserTuningStep(uint32_t hz, int rx)
+{
+    if (hz == 0 || hz > UserStepLimit)
+        return 2;
+    Ram.rx[rx].UserTsHz = static_cast<int32_t>(hz);
+    if (bandmem_s* band = CurrentBandMemory(rx))
+        band->UserTs = static_cast<int32_t>(hz);
+    ChangeStep(UserStepIndex, rx);
+    return 1;
+}
+
+void SetDuplexOffset(int32_t hz, int rx)
+{
+    Ram.rx[rx].DupOffsetHz = hz;
+    if (bandmem_s* band = CurrentBandMemory(rx))
+        band->Offset = hz;
+    Sys[rx].Auto = 0;
+    SetRefreshFlag();
+}
+
+uint32_t GetTuningStepHz(int rx)
+{
+    const bandmem_s* band = CurrentBandMemory(rx);
+    if (!band)
+        return 0;
+    if (band->Ts == UserStepIndex)
+        return static_cast<uint32_t>(band->UserTs);
+    return TuningStepAt(band->Ts).hz;
+}
+
+void ClearDigitalCallMark(int rx)
+{
+    if (rx != RxMain)
+        return;
+    Engines().EndDvCallDisplay();
+    Engines().EndP25Display();
+}
+
+} // namespace core

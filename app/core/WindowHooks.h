@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string_view>
+
+namespace core {
+
+// The option dialogs that show one receiver's settings.
+enum class OptionDialog { Tsql, Dtcs, Train, Dstar, P25, Offset, UserTs };
+
+// A memory channel: bank 0 to 25, channel 0 to 99.
+struct MemoryLocation {
+    int bank = 0;
+    int channel = 0;
+};
+
+// What the receiver logic asks of the windows: redraws, the option dialogs,
+// the recording and audio windows, the control bar and the memory-channel
+// editor. The program installs the windows' answers; without windows the
+// defaults below do nothing, and a question is answered with yes.
+class WindowHooks {
+public:
+    virtual ~WindowHooks() = default;
+
+    // Mode panel.
+    virtual void RedrawReceiver(int /*rx*/) {}
+    // The AF-gain level of the receiver changed; the panel applies it.
+    virtual void ApplyAfGain(int /*rx*/) {}
+    virtual void RefreshOptionDialogs(int /*rx*/) {}
+
+    // Tuner: the channel and bank name shown for the receiver.
+    virtual void RedrawTunerChannel(int /*rx*/) {}
+    // An MCL or MW key of the receiver is held for its long press.
+    virtual bool IsLongPressHeld(int /*rx*/) const { return false; }
+
+    // Option dialogs: hidden safely even while being shown.
+    virtual void HideDialog(OptionDialog /*dialog*/, int /*rx*/) {}
+    virtual bool IsDialogShown(OptionDialog /*dialog*/, int /*rx*/) const { return false; }
+    virtual void HideScanSettingsFor(int /*rx*/) {}
+    virtual void HideSubDtmfWindow() {}
+
+    // Recording and audio windows.
+    virtual bool IsRecording(int /*rx*/) const { return false; }
+    // Ends the receiver's recording without the stop sound.
+    virtual void StopRecording(int /*rx*/) {}
+    virtual void UpdateAudioControls() {}
+
+    // Control bar.
+    // Makes MAIN (main 1) or SUB (main 0) the operated receiver.
+    virtual void SetOperatingReceiver(int main);
+    // Redraws the menu keys once with the single-watch and diversity keys
+    // shown as pending.
+    virtual void RedrawWatchKeys() {}
+    virtual void SetWindowsEnabled(bool /*enabled*/) {}
+
+    // Memory-channel editor.
+    virtual void SelectBank(int /*bank*/) {}
+    // The channel the editor's RX Entry recalls and the one its MW writes.
+    virtual MemoryLocation RxEntryChannel() const { return {}; }
+    virtual MemoryLocation MwChannel() const { return {}; }
+    // Open sheet editors commit their pending cell edits.
+    virtual void CommitPendingEdits() {}
+    // A channel of the live tables was written or cleared.
+    virtual void ChannelChanged(MemoryLocation /*where*/) {}
+    // Shows the keyed text in a warning box with OK and Cancel; true on OK.
+    virtual bool ConfirmGTexMessage(std::string_view /*key*/) { return true; }
+};
+
+// The hooks in force: the installed ones, else the defaults.
+WindowHooks& Windows();
+
+// nullptr restores the defaults.
+void InstallWindowHooks(WindowHooks* hooks);
+
+} // namespace core

@@ -1,0 +1,12 @@
+#include "app/core/shideman.h"
+
+#include "app/core/ChangeFlags.h"
+
+namespace core {
+
+void shideman::OnChange(bool /*on*/)
+{
+    SetRefreshFlag();
+}
+
+} // namespace core

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace panels {
+
+// What the key layer asks of the panels' windows. The panels install their
+// answer; without panels the cursor counts as staying on the key.
+class PanelHooks {
+public:
+    virtual ~PanelHooks() = default;
+    // The cursor is over the image bound to the key code in the current
+    // arrangement.
+    virtual bool IsCursorOverKeyImage(uint16_t /*code*/) const { return true; }
+};
+
+PanelHooks& Panels();
+
+// nullptr restores the default.
+void InstallPanelHooks(PanelHooks* hooks);
+
+} // namespace panels

@@ -1,0 +1,47 @@
+#include "app/core/DialogGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingDialog final : public core::GuardedDialog {
+public:
+    std::vector<std::string> log;
+    std::function<void()> whileShowing;
+
+    void Show() override
+    {
+        log.push_back("show");
+        if (whileShowing)
+            whileShowing();
+    }
+    void Hide() override { log.push_back("hide"); }
+};
+
+TEST(DialogGuardTest, AHideAskedForDuringTheShowFollowsIt)
+{
+    RecordingDialog dialog;
+    uint8_t state = core::DialogIdle;
+    dialog.whileShowing = [&] {
+        core::HideDialogGuarded(dialog, state);
+        dialog.log.push_back("still showing");
+    };
+    core::ShowDialogGuarded(dialog, state);
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"show", "still showing", "hide"}));
+    EXPECT_EQ(state, core::DialogIdle);
+}
+
+TEST(DialogGuardTest, WithoutAShowRunningAHideHappensAtOnce)
+{
+    RecordingDialog dialog;
+    uint8_t state = core::DialogIdle;
+    core::ShowDialogGuarded(dialog, state);
+    core::HideDialogGuarded(dialog, state);
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"show", "hide"}));
+}
+
+} // namespace

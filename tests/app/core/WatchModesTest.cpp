@@ -1,0 +1,104 @@
+#include "app/core/WatchModes.h"
+
+#include "app/core/OperatingState.h"
+#include "app/core/ReceiverModes.h"
+#include "app/core/TenKeyState.h"
+#include "support/ReceiverLogicFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::Common;
+using core::RxMain;
+using core::RxSub;
+
+class WatchModesTest : public testing_support::ReceiverLogicTest {};
+
+TEST_F(WatchModesTest, SingleWatchHandsEverythingToMainAndStopsSub)
+{
+    Common.Main = 0;
+    engines.scanKind[RxSub] = core::ScanProgram;
+    windows.recording[RxSub] = true;
+    core::TenKey.flags = core::TenKeyMode | core::TenKeyOpen;
+    core::SetSingleWatch(true);
+    EXPECT_EQ(Common.Main, 1);
+    EXPECT_EQ(Common.Dual, 0);
+    EXPECT_EQ(Common.DualPref, 0);
+    EXPECT_FALSE(core::IsTenKeyEntryOpen());
+    for (const char* request : {"StopScan(1)", "PrioViewOff(1)", "LeaveWxChannel(1)", "ClearPocketBeep(1)"})
+        EXPECT_TRUE(engines.Has(request)) << request;
+    for (const char* request : {"RedrawWatchKeys", "HideScanSettingsFor(1)", "HideSubDtmfWindow", "StopRecording(1)",
+                                "SetOperatingReceiver(1)", "UpdateAudioControls"})
+        EXPECT_TRUE(windows.Has(request)) << request;
+}
+
+TEST_F(WatchModesTest, SingleWatchChangesNothingThatIsAlreadySoOrOnTheSingleModel)
+{
+    Common.Dual = 0;
+    core::SetSingleWatch(true);
+    Common.mtype = 0;
+    Common.Dual = 1;
+    core::SetSingleWatch(true);
+    EXPECT_EQ(Common.Dual, 1);
+    EXPECT_TRUE(windows.Requests().empty());
+    EXPECT_TRUE(engines.Requests().empty());
+}
+
+TEST_F(WatchModesTest, AnEnabledWeatherWatchRestsDuringSingleWatch)
+{
+    core::ScanSet[RxSub].WxOn = 1;
+    core::SetSingleWatch(true);
+    core::SetSingleWatch(false);
+    EXPECT_EQ(Common.Dual, 1);
+    EXPECT_TRUE(engines.Has("SuspendWx(1)"));
+    EXPECT_TRUE(engines.Has("ResumeWx(1)"));
+}
+
+TEST_F(WatchModesTest, DiversityNeedsSingleWatchButLeavingItKeepsTheWatch)
+{
+    core::SetDiversity(true);
+    EXPECT_TRUE(core::IsDiversityActive());
+    EXPECT_EQ(Common.Dual, 0);
+    core::SetDiversity(false);
+    EXPECT_EQ(Common.Diversity, 0);
+    EXPECT_EQ(Common.Dual, 0);
+    Common.Diversity = 1;
+    Common.Dual = 1;
+    EXPECT_TRUE(core::IsDiversityDualWatch());
+    EXPECT_FALSE(core::IsDiversityActive());
+}
+
+TEST_F(WatchModesTest, DiversityTakesEffectOnlyWhereTheReceiverCombinesBoth)
+{
+    struct Case {
+        int32_t status;
+        uint32_t heard;
+        int32_t mode;
+        bool effective;
+    };
+    const Case cases[] = {
+        {1, 145000000, core::ModeFm, true},    {0, 145000000, core::ModeFm, false},
+        {1, 49999999, core::ModeFm, false},    {1, 50000000, core::ModeFm, true},
+        {1, 1300000000, core::ModeDv, true},   {1, 1300000001, core::ModeP25, false},
+        {1, 145000000, core::ModeAm, false},
+    };
+    Common.Diversity = 1;
+    Common.Dual = 0;
+    for (const Case& c : cases) {
+        core::Ram.DiversityStatus = c.status;
+        core::Sys[RxMain].Freq = c.heard;
+        core::Sys[RxMain].Mode = c.mode;
+        EXPECT_EQ(core::IsDiversityEffective(), c.effective) << c.status << " " << c.heard << " " << c.mode;
+    }
+}
+
+TEST_F(WatchModesTest, ACloneTransferDisablesTheWindows)
+{
+    core::SetCloneBusy(true);
+    EXPECT_EQ(core::Ram.CloneBusy, 1);
+    core::SetCloneBusy(false);
+    EXPECT_EQ(windows.Requests(), (std::vector<std::string>{"SetWindowsEnabled(0)", "SetWindowsEnabled(1)"}));
+}
+
+} // namespace

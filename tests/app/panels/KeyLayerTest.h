@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/core/Tuning.h"
+#include "app/panels/KeyCodes.h"
+#include "app/panels/OperationDispatch.h"
+#include "app/panels/PanelHooks.h"
+#include "support/ReceiverLogicFixture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace panels_test {
+
+// Panels whose cursor the test moves on and off the keys.
+class FakePanels final : public panels::PanelHooks {
+public:
+    FakePanels() { panels::InstallPanelHooks(this); }
+    ~FakePanels() override { panels::InstallPanelHooks(nullptr); }
+
+    bool cursorOnKey = true;
+
+    bool IsCursorOverKeyImage(uint16_t /*code*/) const override { return cursorOnKey; }
+};
+
+// A test of the key layer on top of the receiver logic's fixture, with the
+// key layer idle and MAIN at 145 MHz.
+class KeyLayerTest : public testing_support::ReceiverLogicTest {
+protected:
+    KeyLayerTest()
+    {
+        panels::ResetPanelKeyState();
+        panels::KeyLayer.highlightedKey = panels::KeyNone;
+        panels::KeyLayer.menuParameter = 0;
+        core::SetFrequency(core::RxMain, 145000000);
+        core::SetFrequency(core::RxSub, 435000000);
+        windows.Clear();
+        engines.Clear();
+    }
+
+    ~KeyLayerTest() override { panels::ResetPanelKeyState(); }
+
+    // Press and release at once, as editors and menus do.
+    static void Inject(uint16_t code) { panels::InjectPanelKey(code, panels::ButtonLeft); }
+
+    // The sound kinds played so far.
+    std::vector<int> Sounds() const
+    {
+        std::vector<int> kinds;
+        for (const auto& [kind, repeat] : sounds.plays)
+            kinds.push_back(kind);
+        return kinds;
+    }
+
+    FakePanels panelHooks;
+};
+
+} // namespace panels_test

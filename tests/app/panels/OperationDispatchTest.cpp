@@ -1,0 +1,220 @@
+#include "app/panels/OperationDispatch.h"
+
+#include "app/core/ControlBarState.h"
+#include "app/core/OperatingState.h"
+#include "app/core/SoundUtility.h"
+#include "app/core/TenKeyState.h"
+#include "app/panels/KeyCodes.h"
+#include "app/panels/OperationTable.h"
+#include "KeyLayerTest.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace panels;
+using core::RxMain;
+using core::RxSub;
+using core::Sys;
+using panels_test::KeyLayerTest;
+
+class OperationDispatchTest : public KeyLayerTest {};
+
+TEST_F(OperationDispatchTest, AKeyRunsOnReleaseOverItsImage)
+{
+    PanelKeyDown(KeyMainChUp, ButtonLeft);
+    EXPECT_EQ(KeyLayer.highlightedKey, KeyMainChUp);
+    EXPECT_EQ(Sys[RxMain].Ch, 0);
+    PanelKeyDown(KeySubChUp, ButtonLeft);                       // a second press is ignored
+    EXPECT_FALSE(PanelKeyUp(KeyMainChUp, ButtonRight));         // so is another button's release
+    EXPECT_EQ(KeyLayer.heldKey, KeyMainChUp);
+    EXPECT_FALSE(PanelKeyUp(KeyMainChUp, ButtonLeft));
+    EXPECT_EQ(Sys[RxMain].Ch, 1);
+    EXPECT_EQ(Sys[RxSub].Ch, 0);
+    EXPECT_EQ(KeyLayer.heldKey, KeyNone);
+    EXPECT_EQ(KeyLayer.highlightedKey, KeyNone);
+    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundOk});
+}
+
+TEST_F(OperationDispatchTest, MovingOffTheKeyBeforeTheReleaseCancelsIt)
+{
+    PanelKeyDown(KeyMainChUp, ButtonLeft);
+    panelHooks.cursorOnKey = false;
+    PanelKeyUp(KeyMainChUp, ButtonLeft);
+    EXPECT_EQ(Sys[RxMain].Ch, 0);
+    EXPECT_EQ(KeyLayer.highlightedKey, KeyNone);
+    EXPECT_TRUE(sounds.plays.empty());
+}
+
+TEST_F(OperationDispatchTest, ARightClickOnAKeyWithoutSecondFunctionDoesNothing)
+{
+    PanelKeyDown(KeyMainChUp, ButtonRight);
+    EXPECT_EQ(KeyLayer.highlightedKey, KeyNone);
+    PanelKeyUp(KeyMainChUp, ButtonRight);
+    PanelKeyDown(KeyMainChUp, ButtonMiddle);
+    PanelKeyUp(KeyMainChUp, ButtonMiddle);
+    EXPECT_EQ(Sys[RxMain].Ch, 0);
+    EXPECT_TRUE(sounds.plays.empty());
+}
+
+TEST_F(OperationDispatchTest, MenuKeysAreLeftToTheirPanelAtRelease)
+{
+    PanelKeyDown(KeyMenuMemory, ButtonLeft);
+    EXPECT_TRUE(PanelKeyUp(KeyMenuMemory, ButtonLeft));
+    EXPECT_TRUE(sounds.plays.empty());
+}
+
+TEST_F(OperationDispatchTest, ReceiverAndArgumentFollowKeyArrangementAndMenu)
+{
+    struct Case {
+        uint8_t main;
+        int32_t arrangement;
+        uint16_t code;
+        uint8_t receiver;
+        uint8_t argument;
+    };
+    const Case cases[] = {
+        {1, core::PanelReceiver, KeySubDup, RxSub, RxSub},
+        {0, core::PanelReceiver, KeyMainChDown, RxSub, 1},     // acts on the operated SUB
+        {0, core::PanelComponents, KeyMainChDown, RxMain, RxMain},
+        {0, core::PanelComponents, KeyMainAfc, RxSub, 1},
+        {0, core::PanelCompact, KeyMainAfc, RxMain, RxMain},
+        {0, core::PanelCompact, KeyFm, RxSub, 4},
+        {1, core::PanelCompact, KeySubTsPick, RxSub, 9},       // the menu's parameter
+        {0, core::PanelCompact, KeyMainModePick, RxMain, 9},
+    };
+    KeyLayer.menuParameter = 9;
+    for (const Case& c : cases) {
+        core::Common.Main = c.main;
+        core::ControlBar.PanelMode = c.arrangement;
+        Inject(c.code);
+        EXPECT_EQ(KeyLayer.operatedReceiver, c.receiver) << c.code << " " << int(c.main);
+        EXPECT_EQ(KeyLayer.argument, c.argument) << c.code << " " << int(c.main);
+    }
+}
+
+TEST_F(OperationDispatchTest, AReceiverThatDoesNotRunRefusesOrSilencesItsKeys)
+{
+    Sys[RxSub].Freq = 0;
+    Inject(KeySubDialDown);        // click: accepted, no tuning
+    Inject(KeySubDialDownWheel);   // wheel: silent
+    Inject(KeySubMw);              // refused
+    Inject(KeySubDup);
+    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundErr, core::SoundErr}));
+    EXPECT_EQ(Sys[RxSub].Dup, 0);
+}
+
+TEST_F(OperationDispatchTest, AnOpenTenKeyEntryLetsOnlyThePadAndKnobsThrough)
+{
+    Inject(KeyDigit1);
+    EXPECT_TRUE(core::IsTenKeyEntryOpen());
+    Inject(KeyMainChUp);
+    EXPECT_FALSE(core::IsTenKeyEntryOpen());
+    EXPECT_EQ(Sys[RxMain].Ch, 0);
+    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundErr}));
+
+    sounds.plays.clear();
+    Inject(KeyDigit1);
+    Inject(KeyEsc);                // acts as CE
+    EXPECT_FALSE(core::IsTenKeyEntryOpen());
+    Inject(KeyEsc);                // nothing open: nothing to do
+    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundOk}));
+}
+
+TEST_F(OperationDispatchTest, ScansAndWatchesHoldTheMemoryKeys)
+{
+    engines.scanKind[RxMain] = core::ScanProgram;
+    Inject(KeyMainChUp);
+    EXPECT_EQ(Sys[RxMain].Ch, 0);
+    engines.scanKind[RxMain] = core::ScanNone;
+
+    engines.prioState[RxMain] = 1;          // watching the VFO: any key brings it back
+    Inject(KeyMainChUp);
+    EXPECT_EQ(Sys[RxMain].Ch, 1);
+    EXPECT_TRUE(engines.Has("ReturnPrioToVfo(0)"));
+    engines.prioState[RxMain] = 0;
+
+    engines.wxState[RxSub] = 2;
+    engines.wxBusy[RxSub] = true;
+    Inject(KeySubBankUp);
+    EXPECT_EQ(Sys[RxSub].Bank, 0);
+    EXPECT_TRUE(engines.Has("EndWxAlert(1)"));
+    engines.wxBusy[RxSub] = false;
+    engines.wxState[RxSub] = 0;
+
+    engines.mcmState = 1;
+    Inject(KeyMainBankUp);
+    Inject(KeySubBankUp);                   // the monitor holds MAIN only
+    EXPECT_EQ(Sys[RxMain].Bank, 0);
+    EXPECT_EQ(Sys[RxSub].Bank, 1);
+}
+
+TEST_F(OperationDispatchTest, ListeningStatesReplaceWhatTheyMustNotRun)
+{
+    core::Ram.rx[RxMain].DuplexFreqInUse = 1;
+    Inject(KeyDigit5);                       // ends the duplex monitor instead
+    EXPECT_FALSE(core::IsTenKeyEntryOpen());
+    core::Ram.rx[RxMain].DuplexFreqInUse = 0;
+
+    Inject(KeyDspAnf);                       // no DSP unit
+    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundErr});
+    sounds.plays.clear();
+    core::ControlBar.Units.Dsp = 1;
+    core::DspSet.Dsp = 1;
+    Inject(KeyDspAnf);
+    EXPECT_TRUE(sounds.plays.empty());
+}
+
+TEST_F(OperationDispatchTest, KeySoundsFollowTheResultAndTheBeepSetting)
+{
+    core::Setting.BeepEnable = 0;
+    for (uint8_t result = 0; result <= 12; ++result)
+        PlayOperationSound(result);
+    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundErr, core::SoundWc, core::SoundExit}));
+    sounds.plays.clear();
+    core::Setting.BeepEnable = 1;
+    for (uint8_t result : {0, 1, 2, 3, 4, 5, 6})
+        PlayOperationSound(result);
+    PlayOperationSound(13);                  // beyond the table: nothing
+    PlayOperationSound(255);
+    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundErr, core::SoundWc, core::SoundExit}));
+}
+
+TEST_F(OperationDispatchTest, McAndMwArmTheLongPressWhichAnyPressDisarms)
+{
+    Inject(KeyMainMcl);
+    EXPECT_EQ(KeyLayer.longPressArmed, 1);
+    PanelKeyDown(KeySubMw, ButtonLeft);
+    EXPECT_EQ(KeyLayer.longPressArmed, 0);
+}
+
+// The operations whose handlers come with the panel operations, the scans,
+// the band scope and the DTMF panels have rows but run nothing yet.
+TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler)
+{
+    std::set<int> withoutHandler;
+    int previous = -1;
+    for (const OperationRow& row : OperationHandlerTable) {
+        EXPECT_GE(row.operation, previous);
+        previous = row.operation;
+        if (!row.handler)
+            withoutHandler.insert(row.operation);
+    }
+    std::set<int> expected = {4, 5, 70, 71, 72, 73, 82, 100, 101, 102, 103};
+    for (int op = 17; op <= 61; ++op)
+        expected.insert(op);
+    for (int op = 110; op <= 121; ++op)
+        expected.insert(op);
+    for (int op = 128; op <= 185; ++op)
+        expected.insert(op);
+    EXPECT_EQ(withoutHandler, expected);
+    EXPECT_EQ(OperationHandlerTable[89].operation, 88);
+    EXPECT_EQ(OperationHandlerTable[116].operation, 114);
+    EXPECT_EQ(OperationHandlerTable[OperationRowCount - 1].operation, 185);
+    EXPECT_EQ(CallOperation(186), ResultSilent);
+    EXPECT_EQ(CallOperation(1), ResultRefused);
+}
+
+} // namespace
