@@ -133,7 +133,7 @@ constexpr GroupItem kGroupItems[] = {
 
 } // namespace
 
-CLumCtrl::CLumCtrl(RxState& state, std::unique_ptr<CommPort> port, platform::Clock& clock)
+CLumCtrl::CLumCtrl(RxState& state, std::unique_ptr<RxCommPort> port, platform::Clock& clock)
     : state_(state)
     , port_(std::move(port))
     , clock_(clock)
@@ -167,12 +167,44 @@ void CLumCtrl::TxScheduler(const platform::StopToken& stop)
     if (!mutex_.LockUnlessStopped(stop))
         return;
     std::lock_guard lock(mutex_, std::adopt_lock);
-    if (CloneMode())
+    if (!CloneMode()) {
+        const int position = cyclePosition_;
+        cyclePosition_ = (cyclePosition_ + 1) % kCycleLength;
+        ServeGroup(position, stop);
+        RunOneShotMutes();
+    }
+    FlushCloneSend();
+}
+
+bool CLumCtrl::QueueCloneSend(std::span<const uint8_t> bytes)
+{
+    std::lock_guard lock(mutex_);
+    if (cloneSend_.Append(bytes))
+        return true;
+    port_->SetCommError();
+    return false;
+}
+
+void CLumCtrl::ClearCloneSend()
+{
+    std::lock_guard lock(mutex_);
+    cloneSend_.Clear();
+}
+
+size_t CLumCtrl::CloneSendCount()
+{
+    std::lock_guard lock(mutex_);
+    return cloneSend_.Count();
+}
+
+void CLumCtrl::FlushCloneSend()
+{
+    if (cloneSend_.Empty())
         return;
-    const int position = cyclePosition_;
-    cyclePosition_ = (cyclePosition_ + 1) % kCycleLength;
-    ServeGroup(position, stop);
-    RunOneShotMutes();
+    const std::span<const uint8_t> bytes = cloneSend_.Bytes();
+    if (!port_->WritePort(bytes.data(), bytes.size(), false))
+        state_.LinkError().Set();
+    cloneSend_.Clear();
 }
 
 void CLumCtrl::ServeGroup(int cyclePosition, const platform::StopToken& stop)

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "link/CommPort.h"
+#include "link/CloneSendBuffer.h"
 #include "link/CommandSet.h"
 #include "link/LinkMutex.h"
+#include "link/RxCommPort.h"
 #include "link/RxState.h"
 #include "link/WorkThread.h"
 #include "platform/Clock.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace rigcore {
@@ -19,14 +21,15 @@ namespace rigcore {
 // The link object: it owns the serial port and the link mutex, sends every
 // command, and is itself the transmit scheduler thread, which turns the
 // pending flags of the receiver state record into commands, one command
-// group every 5 ms, and ends the one-shot AF mutes.
+// group every 5 ms, ends the one-shot AF mutes and writes the raw clone
+// bytes the host queued.
 class CLumCtrl : public WorkThread {
 public:
-    CLumCtrl(RxState& state, std::unique_ptr<CommPort> port, platform::Clock& clock);
+    CLumCtrl(RxState& state, std::unique_ptr<RxCommPort> port, platform::Clock& clock);
     ~CLumCtrl() override;
 
     RxState& State() { return state_; }
-    CommPort& Port() { return *port_; }
+    RxCommPort& Port() { return *port_; }
     LinkMutex& Mutex() { return mutex_; }
 
     // While clone mode is on the scheduler serves no group and the one-shot
@@ -34,8 +37,18 @@ public:
     void SetCloneMode(bool on);
     bool CloneMode() const;
 
-    // One pass of the scheduler, without its pause: one command group, then
-    // the one-shot mutes. Gives up when the stop is requested.
+    // Raw clone bytes for the next pass of the scheduler, which writes them
+    // out in one piece, in clone mode too. A hand-over that does not fit is
+    // refused whole (false) and raises the port's communication error.
+    bool QueueCloneSend(std::span<const uint8_t> bytes);
+    // Drops what is queued.
+    void ClearCloneSend();
+    // Bytes queued and not yet written.
+    size_t CloneSendCount();
+
+    // One pass of the scheduler, without its pause: one command group and
+    // the one-shot mutes (none in clone mode), then the queued clone bytes.
+    // Gives up when the stop is requested.
     void TxScheduler(const platform::StopToken& stop);
 
     // The senders. Each sends its command inside the link mutex and latches
@@ -77,9 +90,12 @@ private:
     // Sends a setting while the receiver's mode is one of modes (a set of bits).
     void ServeSetting(Rx rx, Pending pending, uint32_t modes);
     void RunOneShotMutes();
+    // Writes the queued clone bytes; a failed write drops them and latches
+    // the link error flag.
+    void FlushCloneSend();
 
     RxState& state_;
-    std::unique_ptr<CommPort> port_;
+    std::unique_ptr<RxCommPort> port_;
     platform::Clock& clock_;
     LinkMutex mutex_;
     const CommandSet commands_;
@@ -91,6 +107,8 @@ private:
     // Time left of each receiver's one-shot AF mute, 0 for none; under the
     // link mutex.
     std::array<uint32_t, kReceiverCount> oneShotLeft_{};
+    // Under the link mutex.
+    CloneSendBuffer cloneSend_;
 };
 
 } // namespace rigcore

@@ -77,6 +77,11 @@ int32_t CommPort::GetCommError() const
     return commError_;
 }
 
+void CommPort::SetCommError()
+{
+    commError_ = 1;
+}
+
 void CommPort::ClearCommError()
 {
     commError_ = 0;
@@ -98,7 +103,7 @@ bool CommPort::WritePort(const uint8_t* data, size_t length, bool wait)
         return false;
     const uint32_t writeTime = WriteTimeMs(length);
     if (!device_->Write(data, length, writeTime)) {
-        commError_ = 1;
+        SetCommError();
         return false;
     }
     // The bytes are the driver's now; a queue that is slow to empty makes no

@@ -37,8 +37,10 @@ public:
 
     // Bytes the driver still has to send; 0 while closed.
     int GetOutQueueCount() const;
-    // 1 after a write failed; cleared by Connect and ClearCommError.
+    // 1 after a write failed or raw clone bytes were lost; cleared by
+    // Connect and ClearCommError.
     int32_t GetCommError() const;
+    void SetCommError();
     void ClearCommError();
 
     // Set once the receiver takes commands without a line end.

@@ -9,10 +9,12 @@ namespace {
 
 RxState g_rxState;
 CLumCtrl g_link(g_rxState,
-                std::make_unique<CommPort>(std::make_unique<SystemSerialDevice>(), platform::SystemClock(),
-                                           g_rxState.LinkError()),
+                std::make_unique<RxCommPort>(std::make_unique<SystemSerialDevice>(), platform::SystemClock(),
+                                             g_rxState),
                 platform::SystemClock());
 ImmediateSenders g_immediateSenders(g_link);
+PowerSequences g_powerSequences(g_link, platform::SystemClock());
+CloneChannel g_cloneChannel(g_link);
 
 } // namespace
 
@@ -29,6 +31,16 @@ CLumCtrl& TheLink()
 ImmediateSenders& TheImmediateSenders()
 {
     return g_immediateSenders;
+}
+
+PowerSequences& ThePowerSequences()
+{
+    return g_powerSequences;
+}
+
+CloneChannel& TheCloneChannel()
+{
+    return g_cloneChannel;
 }
 
 } // namespace rigcore

@@ -1,5 +1,9 @@
 #include "link/RxState.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
 namespace rigcore {
 namespace {
 
@@ -113,6 +117,20 @@ uint32_t PllRefOf(uint32_t hz)
 
 constexpr uint64_t kBlankCallSignSet = 0x2020202020202020ull;
 
+// The flags a resend of the whole state leaves alone.
+constexpr Pending kNotResent[] = {
+    Pending::ModeMain, Pending::ModeSub, Pending::FilterMain, Pending::FilterSub,
+    Pending::PllRefMain, Pending::PllRefSub, Pending::AfcMain, Pending::AfcSub,
+};
+
+bool IsResent(Pending pending)
+{
+    return std::find(std::begin(kNotResent), std::end(kNotResent), pending) == std::end(kNotResent);
+}
+
+constexpr int32_t kUnanswered = -1;
+constexpr int32_t kCentreMeterRest = 128;
+
 } // namespace
 
 Pending PendingOf(Setting setting)
@@ -170,6 +188,14 @@ std::array<uint32_t, 2> RxState::DsCallSignWords() const
 void RxState::MarkPending(Pending pending)
 {
     pending_[static_cast<int>(pending)] = 1;
+}
+
+void RxState::MarkStateForResend()
+{
+    for (int i = 0; i < kPendingCount; ++i) {
+        if (IsResent(static_cast<Pending>(i)))
+            MarkPending(static_cast<Pending>(i));
+    }
 }
 
 bool RxState::TakePending(Pending pending)
@@ -232,6 +258,25 @@ void RxState::ClearRequests()
     for (auto& kind : requests_)
         for (RequestRecord& record : kind)
             record.request = kRequestNone;
+}
+
+void RxState::ResetMeters()
+{
+    for (ReceiverStatus& status : status_) {
+        status.smeter = 0;
+        status.cmeter = kCentreMeterRest;
+        status.busy = 0;
+        status.dtmf = 0;
+    }
+}
+
+void RxState::ResetIdentification()
+{
+    for (auto value : {&Identification::sciVersion, &Identification::cpuVersion, &Identification::unitOption,
+                       &Identification::matrixVersion, &Identification::firmType,
+                       &Identification::publicFirmVersion, &Identification::privateFirmVersion,
+                       &Identification::matrix})
+        ident_.*value = kUnanswered;
 }
 
 int32_t RxState::RxError(Rx rx) const

@@ -77,6 +77,10 @@ public:
     std::array<uint32_t, 2> DsCallSignWords() const;
 
     void MarkPending(Pending pending);
+    // Marks every setting for sending, so that the scheduler sends the whole
+    // stored state. Mode and filter go with the frequency anyway; the PLL
+    // reference and the AFC have no command.
+    void MarkStateForResend();
     // Clears the flag; true when it was set.
     bool TakePending(Pending pending);
     bool IsPending(Pending pending) const;
@@ -101,11 +105,17 @@ public:
     int32_t RequestStatus(Request request, Rx rx) const;
     void ClearRequests();
 
+    // For a new power-on: the meters, busy and DTMF of both receivers back
+    // to their resting values.
+    void ResetMeters();
     ReceiverStatus& Status(Rx rx) { return status_[Index(rx)]; }
     const ReceiverStatus& Status(Rx rx) const { return status_[Index(rx)]; }
     // The reported RX error, 0 while the receiver is not tuned.
     int32_t RxError(Rx rx) const;
 
+    // For a new power-on: every identification value reads -1 until the
+    // receiver answers it; the command status keeps its value.
+    void ResetIdentification();
     Identification& Ident() { return ident_; }
     const Identification& Ident() const { return ident_; }
 

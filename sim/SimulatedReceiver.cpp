@@ -84,6 +84,12 @@ void SimulatedReceiver::SendCloneFrame(std::span<const uint8_t> frame)
     Queue(std::string(frame.begin(), frame.end()), false);
 }
 
+void SimulatedReceiver::ReplyAfter(std::string_view prefix, std::string_view text)
+{
+    std::lock_guard lock(mutex_);
+    scriptedReplies_.emplace_back(prefix, text);
+}
+
 void SimulatedReceiver::SetSilent(bool silent)
 {
     std::lock_guard lock(mutex_);
@@ -263,6 +269,7 @@ void SimulatedReceiver::Handle(ReceivedCommand command)
         if (!command.fields.empty())
             settings_[command.prefix] = command.fields;
         Answer(command.prefix);
+        SendScriptedReplies(command.prefix);
     }
     commands_.push_back(std::move(command));
 }
@@ -284,6 +291,15 @@ void SimulatedReceiver::Answer(const std::string& prefix)
         if (answer != std::end(kIdentityAnswers))
             Queue(reply::Hex(answer->reply, identity_.*answer->value, answer->digits), true);
     }
+}
+
+void SimulatedReceiver::SendScriptedReplies(const std::string& prefix)
+{
+    const auto due = std::stable_partition(scriptedReplies_.begin(), scriptedReplies_.end(),
+                                           [&prefix](const auto& scripted) { return scripted.first != prefix; });
+    for (auto scripted = due; scripted != scriptedReplies_.end(); ++scripted)
+        Queue(scripted->second, true);
+    scriptedReplies_.erase(due, scriptedReplies_.end());
 }
 
 void SimulatedReceiver::Queue(std::string bytes, bool isReply)

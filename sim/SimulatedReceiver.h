@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sim {
@@ -55,6 +56,10 @@ public:
     void SendReply(std::string_view text);
     // Sends raw bytes as they are: clone frames, whole or broken.
     void SendCloneFrame(std::span<const uint8_t> frame);
+    // Sends text as a reply once a command with this prefix has arrived,
+    // right after the command's own answer; once. For replies that must
+    // arrive at a given point of an exchange.
+    void ReplyAfter(std::string_view prefix, std::string_view text);
 
     // Fault modes. Silent: sends nothing, drops what waits to be sent and
     // every answer and reply meanwhile, but still reads and records.
@@ -102,6 +107,7 @@ private:
     void TakeCloneByte(uint8_t byte);
     void Handle(ReceivedCommand command);
     void Answer(const std::string& prefix);
+    void SendScriptedReplies(const std::string& prefix);
     void Queue(std::string bytes, bool isReply);
 
     void StopServing();
@@ -126,6 +132,7 @@ private:
     std::map<std::string, std::vector<int64_t>, std::less<>> settings_;
     std::vector<Bytes> cloneFrames_;
     std::string output_;
+    std::vector<std::pair<std::string, std::string>> scriptedReplies_; // prefix, reply
     bool powered_ = false;
     bool silent_ = false;
     bool garbleNext_ = false;

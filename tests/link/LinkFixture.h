@@ -1,8 +1,8 @@
 #pragma once
 
 #include "link/CLumCtrl.h"
-#include "link/CommPort.h"
 #include "link/ImmediateSenders.h"
+#include "link/RxCommPort.h"
 #include "link/RxState.h"
 #include "platform/WorkerThread.h"
 
@@ -30,7 +30,7 @@ protected:
     {
         auto device = std::make_unique<testing_support::FakeCommDevice>();
         device_ = device.get();
-        auto port = std::make_unique<rigcore::CommPort>(std::move(device), clock_, state_.LinkError());
+        auto port = std::make_unique<rigcore::RxCommPort>(std::move(device), clock_, state_);
         port->Connect("/dev/fake", 38400);
         port->SetNoLineFeed(true);
         link_ = std::make_unique<rigcore::CLumCtrl>(state_, std::move(port), clock_);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 namespace link_testing {
@@ -176,6 +178,42 @@ TEST(RxState, BandScopeSamplesOutsideTheSweepAreIgnored)
     EXPECT_EQ(state.ScopeSample(-1), 0);
     state.ClearScopeSamples();
     EXPECT_EQ(state.ScopeSample(255), 0);
+}
+
+TEST(RxState, AResendMarksEverySettingButThoseThatGoWithTheFrequencyOrAreNeverSent)
+{
+    RxState state;
+    state.MarkStateForResend();
+    const Pending leftAlone[] = {Pending::ModeMain, Pending::ModeSub, Pending::FilterMain, Pending::FilterSub,
+                                 Pending::PllRefMain, Pending::PllRefSub, Pending::AfcMain, Pending::AfcSub};
+    for (int i = 0; i < rigcore::kPendingCount; ++i) {
+        const auto pending = static_cast<Pending>(i);
+        const bool left = std::find(std::begin(leftAlone), std::end(leftAlone), pending) != std::end(leftAlone);
+        EXPECT_EQ(state.IsPending(pending), !left) << i;
+    }
+}
+
+TEST(RxState, APowerOnForgetsTheIdentificationAndTheMeters)
+{
+    RxState state;
+    state.Ident().commandStatus = 5;
+    state.Ident().unitOption = 0x0F;
+    state.Ident().matrix = 3;
+    state.Status(Rx::Sub).smeter = 200;
+    state.Status(Rx::Sub).cmeter = 10;
+    state.Status(Rx::Main).busy = 1;
+    state.Status(Rx::Main).dtmf = 4;
+
+    state.ResetIdentification();
+    state.ResetMeters();
+    EXPECT_EQ(state.Ident().unitOption, -1);
+    EXPECT_EQ(state.Ident().matrix, -1);
+    EXPECT_EQ(state.Ident().cpuVersion, -1);
+    EXPECT_EQ(state.Ident().commandStatus, 5) << "kept";
+    EXPECT_EQ(state.Status(Rx::Sub).smeter, 0);
+    EXPECT_EQ(state.Status(Rx::Sub).cmeter, 128);
+    EXPECT_EQ(state.Status(Rx::Main).busy, 0);
+    EXPECT_EQ(state.Status(Rx::Main).dtmf, 0);
 }
 
 } // namespace

@@ -255,6 +255,18 @@ TEST_F(SimulatedReceiverTest, ScriptedRepliesArriveByteExact)
     EXPECT_EQ(host_->Receive(replies.size()), replies);
 }
 
+TEST_F(SimulatedReceiverTest, AReplyAfterACommandFollowsItsAnswerOnce)
+{
+    Start();
+    const std::string status = sim::reply::ScanStatus(sim::Receiver::Main, 1);
+    receiver_->ReplyAfter("H1?", status);
+
+    host_->Send("H101\nH1?\n");
+    EXPECT_EQ(host_->Receive(4 + status.size()), "H101" + status);
+    host_->Send("H1?\nH1?\n");
+    EXPECT_EQ(host_->Receive(8), "H101H101") << "the scripted reply went out once";
+}
+
 TEST_F(SimulatedReceiverTest, GarblesOnlyTheNextReply)
 {
     Start();

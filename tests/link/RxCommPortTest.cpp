@@ -1,0 +1,146 @@
+#include "link/CloneReceiveRing.h"
+#include "link/RxCommPort.h"
+
+#include "DrivenRxPort.h"
+#include "Eventually.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace link_testing {
+namespace {
+
+using rigcore::Rx;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Bytes = std::vector<uint8_t>;
+
+const Bytes kFrame = {0xFE, 0xFE, 0xEE, 0xEF, 0xE0, 0x01, 0xFD};
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Bytes Text(std::string_view text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+class CloneReceive : public DrivenRxPortTest {
+protected:
+    CloneReceive() { port_->SetCloneChannelOpen(true); }
+
+    // Everything in the receive ring.
+    Bytes ReadAll()
+    {
+        Bytes bytes(rigcore::CloneReceiveRing::kCapacity + 1);
+        bytes.resize(port_->ReadClone(bytes));
+        return bytes;
+    }
+};
+
+TEST_F(CloneReceive, FramesGoToTheRingAndTheTextAroundThemToTheFramer)
+{
+    Receive(Concat({Text("I001"), kFrame, Text("I101")}));
+    EXPECT_EQ(ReadAll(), kFrame);
+    EXPECT_EQ(state_.Status(Rx::Main).busy, 1);
+    EXPECT_EQ(state_.Status(Rx::Main).smeter, 1);
+    EXPECT_THAT(EventCodes(), ElementsAre(rigcore::RxNotifyStatus));
+}
+
+TEST_F(CloneReceive, WithTheChannelClosedFrameBytesAreText)
+{
+    port_->SetCloneChannelOpen(false);
+    Receive(Concat({kFrame, Text("I101")}));
+    EXPECT_THAT(ReadAll(), IsEmpty());
+    EXPECT_EQ(state_.Status(Rx::Main).smeter, 1);
+}
+
+TEST_F(CloneReceive, AFrameCutsTheReplyInProgress)
+{
+    Receive(Text("I0"));
+    Receive(kFrame);
+    Receive(Text("01"));
+    EXPECT_THAT(events_, IsEmpty());
+    EXPECT_EQ(state_.Status(Rx::Main).busy, 0);
+}
+
+TEST_F(CloneReceive, AnUnfinishedFrameEndsOneSecondAfterItsLastByte)
+{
+    Receive(Bytes{0xFE, 0xFE, 0x01});
+    clock_.Advance(999);
+    Receive(Text("I0"));
+    EXPECT_EQ(ReadAll(), (Bytes{0xFE, 0xFE, 0x01, 'I', '0'})) << "still the frame";
+
+    clock_.Advance(1000);
+    Receive(Text("I001"));
+    EXPECT_THAT(ReadAll(), IsEmpty());
+    EXPECT_EQ(state_.Status(Rx::Main).busy, 1);
+}
+
+TEST_F(CloneReceive, AFullRingRefusesBytesAndRaisesTheCommError)
+{
+    const Bytes frame = Concat({Bytes{0xFE}, Bytes(rigcore::CloneReceiveRing::kCapacity, 0x01)});
+    for (size_t at = 0; at < frame.size(); at += rigcore::CommPort::kReadChunk)
+        Receive(Bytes(frame.begin() + at, frame.begin() + std::min(frame.size(), at + rigcore::CommPort::kReadChunk)));
+    EXPECT_EQ(port_->GetCommError(), 1);
+
+    const Bytes kept = ReadAll();
+    ASSERT_EQ(kept.size(), rigcore::CloneReceiveRing::kCapacity);
+    EXPECT_EQ(kept.front(), 0xFE) << "the oldest bytes are kept";
+}
+
+// The port of a running reader on a fake device, with a window of the
+// test's that never takes a message.
+class EventDelivery : public ::testing::Test {
+protected:
+    std::unique_ptr<rigcore::RxCommPort> MakePort(rigcore::LinkEventLimits limits)
+    {
+        auto device = std::make_unique<testing_support::FakeCommDevice>();
+        device_ = device.get();
+        auto port = std::make_unique<rigcore::RxCommPort>(std::move(device), clock_, state_, limits);
+        port->SetNotifyWindow(window_);
+        return port;
+    }
+    ~EventDelivery() override { platform::DestroyMessageWindow(window_); }
+
+    testing_support::FakeClock clock_;
+    rigcore::RxState state_;
+    testing_support::FakeCommDevice* device_ = nullptr;
+    const platform::WindowHandle window_ = platform::CreateMessageWindow(
+        [](uint32_t, platform::WParam, platform::LParam) { return platform::MessageResult{0}; });
+};
+
+TEST_F(EventDelivery, AnEventTheWindowNeverTakesIsGivenUpAfterItsTries)
+{
+    const auto port = MakePort({.timeoutMs = 20, .tries = 3});
+    ASSERT_TRUE(port->Connect("/dev/fake", 38400));
+    device_->Feed("I001I101");
+    // The reader goes on to the next reply once it has given the event up.
+    EXPECT_TRUE(Eventually([&] { return state_.Status(Rx::Main).smeter == 1; }, 10000));
+}
+
+TEST_F(EventDelivery, AnEventEndsWhenTheReaderStops)
+{
+    const auto port = MakePort({});
+    ASSERT_TRUE(port->Connect("/dev/fake", 38400));
+    device_->Feed("I001");
+    ASSERT_TRUE(Eventually([&] { return state_.Status(Rx::Main).busy == 1; }));
+
+    const uint32_t start = platform::GetTickCount();
+    port->Disconnect();
+    // The send under way times out in 500 ms; the tries left would take
+    // ten seconds.
+    EXPECT_LT(platform::GetTickCount() - start, 5000u);
+}
+
+} // namespace
+} // namespace link_testing
