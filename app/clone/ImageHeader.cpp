@@ -1,0 +1,28 @@
+#include "app/clone/ImageHeader.h"
+
+#include "app/clone/ImageFields.h"
+#include "app/clone/ImageLayout.h"
+
+namespace cloning {
+
+using namespace layout;
+
+bool CheckImageHeader(const cmcEeprom& image, int model, bool withIdentifier)
+{
+    constexpr uint8_t FirstRefusedVersion = 2;
+    if (image.GetByte(FormatVersion) >= FirstRefusedVersion || image.GetByte(ModelFlag) != model)
+        return false;
+    return !withIdentifier || ReadChars(image, FormatId, static_cast<int>(FormatIdentifier.size())) == FormatIdentifier;
+}
+
+void StampImageHeader(cmcEeprom& image, const cmcEeprom& defaults, int model)
+{
+    for (int i = 0; i < static_cast<int>(FormatIdentifier.size()); ++i)
+        image.SetByte(FormatId + i, defaults.GetByte(FormatId + i));
+    image.SetByte(FormatVersion, 1);
+    image.SetByte(ModelFlag, static_cast<uint8_t>(model));
+    constexpr std::array<uint8_t, VersionStampLength> Stamp = VersionStampOf(CloneVersion);
+    image.WriteBytes(VersionStamp, Stamp);
+}
+
+} // namespace cloning
