@@ -1,6 +1,7 @@
 #include "platform/SerialPort.h"
 
 #include "support/TempFolder.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -36,27 +37,7 @@ Bytes AllByteValues()
     return bytes;
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment()
-    {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing_support::ScopedEnvironment;
 
 // The port under test opens the slave of a pseudo-terminal; the test plays
 // the device on its master, the far end of the line.

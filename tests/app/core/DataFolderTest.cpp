@@ -2,6 +2,7 @@
 
 #include "platform/DynamicLibrary.h"
 #include "support/TempFolder.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +12,7 @@
 
 namespace {
 
-// Sets an environment variable for one test and restores it after.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value)
-        : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment()
-    {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing_support::ScopedEnvironment;
 
 TEST(DataFolderTest, DataFolderLiesUnderTheDocumentsFolderAndIsNotCreated)
 {
