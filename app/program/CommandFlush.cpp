@@ -1,0 +1,266 @@
+#include "app/program/CommandFlush.h"
+
+#include "app/core/AvailabilityChecks.h"
+#include "app/core/ChangeFlags.h"
+#include "app/core/ControlBarState.h"
+#include "app/core/EngineHooks.h"
+#include "app/core/ReceiverModes.h"
+#include "app/core/ReceiverSetters.h"
+#include "app/core/WatchModes.h"
+#include "app/core/indRxFunc.h"
+#include "app/program/ControlBarHooks.h"
+
+#include <algorithm>
+
+namespace program {
+
+using core::CallRx;
+using core::RxSlot;
+
+uint8_t ScopeStartFlag = 0;
+int32_t CentreMeter[core::ReceiverCount] = {CentreMeterMiddle, CentreMeterMiddle};
+
+namespace {
+
+constexpr int32_t kClosedSquelch = 255;
+constexpr int32_t kToneReverseCtcss = 0x80;
+constexpr int32_t kToneReverseDtcs = 0x200;
+constexpr int32_t kMskOn = 0x1000;
+constexpr int32_t kTrainOn = 0x2000;
+constexpr int32_t kScopeTimeKind = 1;
+constexpr int32_t kScopeDvState = 3;
+
+bool IsDualModel()
+{
+    return core::Common.mtype == 1;
+}
+
+// MAIN, and SUB on the dual-receiver model.
+int ReceiversToSet()
+{
+    return IsDualModel() ? core::ReceiverCount : 1;
+}
+
+bool PowerOnComplete()
+{
+    return core::ControlBar.PowerOnComplete != 0;
+}
+
+void FlushReceiver(int rx)
+{
+    const core::sys_s& sys = core::Sys[rx];
+    CallRx<RxSlot::RsSetMode>(rx, core::GetMode(rx));
+    CallRx<RxSlot::RsSetFilter>(rx, core::GetFilter(rx));
+    CallRx<RxSlot::RsSetAfgain>(rx, PowerOnComplete() ? sys.AfGainR : 0);
+    CallRx<RxSlot::RsSetSql>(rx, PowerOnComplete() ? sys.Sql : kClosedSquelch);
+    CallRx<RxSlot::RsSetAgc>(rx, int32_t{sys.Agc});
+    CallRx<RxSlot::RsSetAtt>(rx, int32_t{sys.Att});
+    CallRx<RxSlot::RsSetNb>(rx, int32_t{core::GetEffectiveNb(rx)});
+    CallRx<RxSlot::RsSetMoni>(rx, int32_t{core::Ram.rx[rx].MonitorOn});
+    CallRx<RxSlot::RsSetAfmute>(rx, int32_t{sys.MuteR});
+    // A tone scan sets the tones itself.
+    if (core::Engines().ScanKind(rx) != core::ScanTone) {
+        CallRx<RxSlot::RsSetCtcss>(rx, CtcssValue(sys));
+        CallRx<RxSlot::RsSetDtcs>(rx, DtcsValue(sys));
+    }
+    CallRx<RxSlot::RsSetToneCanceler>(rx, ToneCancellerValue(sys));
+    CallRx<RxSlot::RsSetVsc>(rx, int32_t{sys.Vsc});
+}
+
+// The digital options of the MAIN receiver.
+void FlushDigitalOptions()
+{
+    const core::sys_s& sys = core::Sys[core::RxMain];
+    const uint8_t* forced = core::Ram.rx[core::RxMain].SetterFlags;
+    const bool dstarPower = core::Setting.dv.Optpow == 1 || forced[core::ForcedPowerDstar];
+    const bool p25Power = core::Setting.p25.Optpow == 1 || forced[core::ForcedPowerP25];
+    CallRx<RxSlot::RsSetDSPowerOn>(core::RxMain, int32_t{dstarPower});
+    CallRx<RxSlot::RsSetApco25PowerOn>(core::RxMain, int32_t{p25Power});
+    CallRx<RxSlot::RsSetApco25Mode>(core::RxMain, sys.P25Sql);
+    CallRx<RxSlot::RsSetApco25NACSet>(core::RxMain, sys.Nac);
+    CallRx<RxSlot::RsSetApco25TGIDSet>(core::RxMain, sys.Tgid);
+    CallRx<RxSlot::RsSetApco25UnitIDSet>(core::RxMain, sys.UnitId);
+    CallRx<RxSlot::RsSetDSBaud>(core::RxMain, int32_t{core::Setting.dv.baud});
+    CallRx<RxSlot::RsSetMoniType>(core::RxMain, int32_t{core::Setting.dv.monidigi == 0});
+    const std::array<uint8_t, 8> callSign = CallSignSetOf(sys.dstar.CallSign);
+    CallRx<RxSlot::RsSetDSCallSignSet>(core::RxMain, static_cast<const uint8_t*>(callSign.data()));
+    CallRx<RxSlot::RsSetDSDSQL>(core::RxMain, sys.dstar.DsqlCode);
+    CallRx<RxSlot::RsSetDSMode>(core::RxMain, sys.dstar.DvSql);
+}
+
+void PollReceiver(int rx)
+{
+    core::ram_rx_s& state = core::Ram.rx[rx];
+    const uint8_t busy = CallRx<RxSlot::RsGetBusy>(rx) != 0;
+    if (busy != state.Busy) {
+        state.Busy = busy;
+        core::SetRefreshFlag();
+    }
+    const int32_t centre = CallRx<RxSlot::RsGetCmeter>(rx);
+    if (centre != CentreMeter[rx]) {
+        CentreMeter[rx] = centre;
+        core::SetRefreshFlag();
+    }
+    state.SmeterLevel = CallRx<RxSlot::RsGetSmeter>(rx);
+    BarHooks().UpdateMeterHold(state.SmeterLevel, rx);
+    if (core::Dtmf[rx].Dtmf)
+        BarHooks().PollDtmfDecoder(rx);
+}
+
+void PollDiversityStatus()
+{
+    const int32_t status = core::IsDiversityActive() ? (CallRx<RxSlot::RsGetDiversityStat>(core::RxMain) & 0xFF) : 0;
+    if (status != core::Ram.DiversityStatus) {
+        core::Ram.DiversityStatus = status;
+        core::SetRefreshFlag();
+    }
+}
+
+} // namespace
+
+void CommandFlush()
+{
+    core::UpdateOptionPower();
+    if (core::SendFlags & core::SendFlagBit) {
+        FlushFrequencies();
+        FlushReceiverSettings();
+        FlushScopeStart();
+        FlushSqlDelayAndSpeaker();
+        FlushDsp();
+    }
+    PollReceiverStatus();
+    core::SendFlags = 0;
+    ClearChangeFlags();
+}
+
+void MarkAllDirty()
+{
+    core::SetSendFlag();
+}
+
+void ResetReceiverStatus()
+{
+    BarHooks().ClearScopeLevels();
+    for (int rx = 0; rx < core::ReceiverCount; ++rx) {
+        core::ram_rx_s& state = core::Ram.rx[rx];
+        state.Busy = 0;
+        state.SmeterLevel = 0;
+        state.SmeterShown = 0;
+        CentreMeter[rx] = CentreMeterMiddle;
+    }
+}
+
+void FlushFrequencies()
+{
+    if (IsDualModel())
+        CallRx<RxSlot::RsSetDiverCity>(core::RxMain, DiversityValue());
+    for (int rx = 0; rx < ReceiversToSet(); ++rx)
+        CallRx<RxSlot::RsSetFrequency>(rx, static_cast<int32_t>(TunedFrequency(rx)));
+}
+
+void FlushReceiverSettings()
+{
+    CallRx<RxSlot::RsSetIfshift>(core::RxMain, core::Common.IfShift);
+    for (int rx = 0; rx < ReceiversToSet(); ++rx)
+        FlushReceiver(rx);
+    FlushDigitalOptions();
+}
+
+void FlushScopeStart()
+{
+    if (!ScopeStartFlag)
+        return;
+    const ScopeRun run = BarHooks().ScopeRunState();
+    int32_t state = core::ScopeSet.On;
+    int32_t points = run.points;
+    if (core::ScopeSet.Mode == kScopeTimeKind) {
+        state = 0;
+        points = 1;
+    }
+    if (run.paused || run.suspended)
+        state = 0;
+    BarHooks().ApplyScopeMuteRequests(true);
+    if (state == kScopeDvState)
+        core::Engines().EndDvCallDisplay();
+    CallRx<RxSlot::RsSendScope>(core::RxMain, state, points, run.dwell, run.pitchHz);
+    BarHooks().ApplyScopeMuteRequests(false);
+}
+
+void FlushSqlDelayAndSpeaker()
+{
+    CallRx<RxSlot::RsSetSqlDly>(core::RxMain, core::Setting.sqlDelay);
+    CallRx<RxSlot::RsSetSpeaker>(core::RxMain, PowerOnComplete() ? core::Ram.SpeakerOn : 0);
+}
+
+void FlushDsp()
+{
+    const core::dspset_s& dsp = core::DspSet;
+    CallRx<RxSlot::RsSetDspUnitOn>(core::RxMain, 1);
+    CallRx<RxSlot::RsSetDspOn>(core::RxMain, int32_t{dsp.Dsp});
+    CallRx<RxSlot::RsSetDspAn>(core::RxMain, int32_t{dsp.Anf});
+    CallRx<RxSlot::RsSetDspNr>(core::RxMain, dsp.Nr ? dsp.NrLevel : 0);
+}
+
+void PollReceiverStatus()
+{
+    if (core::ControlBar.LinkPowered) {
+        for (int rx = 0; rx < core::ReceiverCount; ++rx)
+            PollReceiver(rx);
+        if (BarHooks().IsScopeSweepRunning())
+            BarHooks().ReadScopeSweep();
+        PollDiversityStatus();
+    }
+    BarHooks().OnDvSlowData();
+    BarHooks().PollCallIndications();
+}
+
+void ClearChangeFlags()
+{
+    ScopeStartFlag = 0;
+}
+
+int32_t DiversityValue()
+{
+    if (core::Common.Dual)
+        return 0;
+    return core::IsDiversityActive() ? 2 : 1;
+}
+
+uint32_t TunedFrequency(int rx)
+{
+    const core::ram_rx_s& state = core::Ram.rx[rx];
+    return state.DuplexFreqInUse == 1 ? state.DuplexFreq : core::Sys[rx].Freq;
+}
+
+int32_t CtcssValue(const core::sys_s& sys)
+{
+    if (!(sys.Tone & 1))
+        return 0;
+    return sys.Ctcss | ((sys.Tone & core::ToneReverse) ? kToneReverseCtcss : 0);
+}
+
+int32_t DtcsValue(const core::sys_s& sys)
+{
+    if (!(sys.Tone & 2))
+        return 0;
+    return (sys.Dtcs | (sys.DtcsP * 256)) | ((sys.Tone & core::ToneReverse) ? kToneReverseDtcs : 0);
+}
+
+int32_t ToneCancellerValue(const core::sys_s& sys)
+{
+    if (sys.Msk)
+        return kMskOn;
+    if (sys.Train)
+        return kTrainOn | (sys.TrainFreq / 10);
+    return 0;
+}
+
+std::array<uint8_t, 8> CallSignSetOf(std::string_view callSign)
+{
+    std::array<uint8_t, 8> set;
+    set.fill(' ');
+    std::copy_n(callSign.begin(), std::min(callSign.size(), set.size()), set.begin());
+    return set;
+}
+
+} // namespace program

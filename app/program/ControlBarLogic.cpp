@@ -1,0 +1,372 @@
+#include "app/program/ControlBarLogic.h"
+
+#include "app/core/AnsiCodePage.h"
+#include "app/core/ChangeFlags.h"
+#include "app/core/ControlBarState.h"
+#include "app/core/CoreClock.h"
+#include "app/core/EngineHooks.h"
+#include "app/core/EventBeep.h"
+#include "app/core/OperatingState.h"
+#include "app/core/SettingsStore.h"
+#include "app/core/WindowHooks.h"
+#include "app/core/indRxFunc.h"
+#include "app/memory/ModeFixups.h"
+#include "app/program/CommandFlush.h"
+#include "app/program/ControlBarHooks.h"
+#include "app/program/ControlBarKeys.h"
+#include "app/program/PresetFiles.h"
+#include "app/program/ScanTableStore.h"
+#include "app/panels/KeyCodes.h"
+#include "app/panels/OperationDispatch.h"
+#include "app/panels/PanelHooks.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/cmcEvMan.h"
+#include "link/RxNotify.h"
+#include "platform/Locale.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace program {
+namespace {
+
+using core::CallRx;
+using core::RxSlot;
+
+constexpr uint32_t kActionDelayMs = 1;
+constexpr uint32_t kMouseWatchPeriodMs = 100;
+constexpr uint32_t kLinkEventSliceMs = 10;
+constexpr int32_t kFontSizeLow = 64;
+constexpr int32_t kFontSizeHigh = 120;
+constexpr int32_t kFontSizeDefault = 80;
+constexpr int kPrioChecking = 2;
+constexpr int kMcmScanning = 2;
+constexpr int kWxChecking = 2;
+constexpr const char* kCloseCloneFirst = "Please close Clone window first.";
+
+const char* ModelNameOf(int model)
+{
+    switch (model) {
+    case 0:
+        return "ZN-DYXKest";
+    case 1:
+        return "ZN-DYXVora";
+    default:
+        return "";
+    }
+}
+
+bool IsPocketBeepArmed(int rx)
+{
+    const auto& arms = core::Ram.rx[rx].PocketBeepArm;
+    return std::any_of(std::begin(arms), std::end(arms), [](uint8_t arm) { return arm != 0; });
+}
+
+} // namespace
+
+ControlBarLogic::ControlBarLogic(const Setup& setup)
+    : prompts_(setup.prompts)
+    , titleChanged_(setup.titleChanged)
+    , registry_(setup.registry)
+{
+    core::ControlBar.PowerOnComplete = 0;
+    ReadLocale();
+    core::LoadAllSettings(registry_);
+    core::ResetRunState();
+    SetModelName(core::Common.mtype);
+    CopyPresetFilesAfterInstallation(registry_, setup.programFolder, setup.dataFolder);
+    memory::InstallModeAvailability(&tuning_);
+    BarHooks().ResetEditorsForReopen();
+    panels::ResetPanelKeyState();
+
+    window_ = platform::CreateMessageWindow(
+        [this](uint32_t message, platform::WParam wParam, platform::LParam) { return OnWindowMessage(message, wParam); });
+    commandTimer_ = setup.timers.CreateTimer([this] { TimerCommandTimer(); });
+    lcdTimer_ = setup.timers.CreateTimer([this] { TimerLcdTimer(); });
+    watchdogTimer_ = setup.timers.CreateTimer([this] { watchdog_->TimerPowerTimer(); });
+    actionTimer_ = setup.timers.CreateTimer([this] { Timer1Timer(); });
+    mouseTimer_ = setup.timers.CreateTimer([] { TimerMouseMvTimer(); });
+
+    link_ = std::make_unique<LinkBinding>(setup.programFolder, prompts_);
+    core::SetSendFlag();
+    CommandFlush();
+    portSearch_ = std::make_unique<PortSearchBinding>(setup.programFolder);
+    linkMessage_ = platform::RegisterWindowMessage(rigcore::kRxNotifyMessageName);
+    core::ControlBar.LinkPowered = 0;
+    session_.usbid.clear();
+    ReadOwnSettings();
+
+    heartbeat_ = std::make_unique<Heartbeat>(window_, linkMessage_);
+    ports_ = std::make_unique<PortChoice>(session_, *portSearch_);
+    power_ = std::make_unique<PowerControl>(PowerControl::Parts{
+        session_, *ports_, portWatch_, *heartbeat_, *watchdogTimer_, prompts_, lists_, tuning_, restored_,
+        [this](uint32_t ms) { PassLinkEvents(ms); }, [this] { ModelIdentified(); }});
+    watchdog_ = std::make_unique<LinkWatchdog>(LinkWatchdog::Parts{
+        session_, *ports_, portWatch_, *power_, *watchdogTimer_, prompts_, [this] { RequestAction(kActionPowerOn); }});
+    commandTimer_->Start(kCommandPeriodMs);
+    mouseTimer_->Start(kMouseWatchPeriodMs);
+}
+
+ControlBarLogic::~ControlBarLogic()
+{
+    heartbeat_->Stop();
+    BarHooks().CloseAudio();
+    WriteOwnSettings();
+    core::SaveAllSettings(registry_);
+    watchdog_.reset();
+    power_.reset();
+    mouseTimer_.reset();
+    actionTimer_.reset();
+    watchdogTimer_.reset();
+    lcdTimer_.reset();
+    commandTimer_.reset();
+    portSearch_.reset();
+    link_.reset();
+    platform::DestroyMessageWindow(window_);
+    memory::InstallModeAvailability(nullptr);
+}
+
+void ControlBarLogic::SetModelName(int model)
+{
+    modelName_ = ModelNameOf(model);
+    titleChanged_(modelName_);
+}
+
+void ControlBarLogic::ReadLocale()
+{
+    const platform::LocaleInfo locale = platform::ReadLocale();
+    char decimal = locale.decimalSeparator;
+    if (decimal != '.' && decimal != ',')
+        decimal = '.';
+    char list = locale.listSeparator;
+    if (list != ',' && list != ';')
+        list = ',';
+    if (list == decimal)
+        list = ';';
+    core::Ram.DecimalSeparator = decimal;
+    core::Ram.ListSeparator = list;
+    japanese_ = locale.Japanese();
+    core::SetAnsiCodePage(japanese_ ? core::AnsiCodePage::Japanese : core::AnsiCodePage::Western);
+}
+
+void ControlBarLogic::ReadOwnSettings()
+{
+    position_.top = registry_.RegReadPosition(kUser, Key(kMenuKey), "Top");
+    position_.left = registry_.RegReadPosition(kUser, Key(kMenuKey), "Left");
+    core::ControlBar.PanelMode = static_cast<int32_t>(registry_.RegReadIntRange(kUser, Key(kDisplayKey), "PanelMode", 0, 2, 0));
+    fontSizeMch_ = static_cast<int32_t>(registry_.RegReadIntRange(kUser, Key(kMemoryDisplayKey), "FontSizeMch", kFontSizeLow,
+                                                                  kFontSizeHigh, kFontSizeDefault));
+    fontSizeMcm_ = static_cast<int32_t>(registry_.RegReadIntRange(kUser, Key(kMcmDisplayKey), "FontSizeMcm", kFontSizeLow,
+                                                                  kFontSizeHigh, kFontSizeDefault));
+}
+
+void ControlBarLogic::WriteOwnSettings()
+{
+    registry_.RegWriteInt(kUser, Key(kMenuKey), "Top", static_cast<uint32_t>(position_.top));
+    registry_.RegWriteInt(kUser, Key(kMenuKey), "Left", static_cast<uint32_t>(position_.left));
+    registry_.RegWriteInt(kUser, Key(kDisplayKey), "PanelMode", static_cast<uint32_t>(core::ControlBar.PanelMode));
+}
+
+void ControlBarLogic::InitMainFormLink()
+{
+    if (BarHooks().WaveOutDeviceCount() <= 1)
+        core::ControlBar.PcAudio = 0;
+    CallRx<RxSlot::RsSetHwndScanNotify>(core::RxMain, window_);
+}
+
+void ControlBarLogic::FormShow()
+{
+    session_.LoadPortSettings(registry_);
+    const bool manual = core::Common.PortSelType == 1;
+    if ((!manual && session_.usbid.empty()) || (manual && session_.Com.empty()))
+        BarHooks().ShowPortDialog(session_);
+    if (registry_.RegReadIntRange(kUser, Key(kCommonKey), "Power", 0, 1, 0) == 1)
+        RequestAction(kActionPowerOn);
+    core::Windows().SetOperatingReceiver(core::Common.Main);
+    BarHooks().ForceLcdUpdate();
+    lcdTimer_->Start(kLcdPeriodMs);
+}
+
+bool ControlBarLogic::QueryCloseEditors()
+{
+    sheet::EvMan().Send(sheet::EvCommitEdits);
+    if (BarHooks().IsCloneWindowVisible()) {
+        BarHooks().RaiseCloneWindow();
+        prompts_.Show(kCloseCloneFirst, core::PromptIcon::Information, core::PromptButtons::Ok);
+        return false;
+    }
+    return BarHooks().QueryEditorsSaveChanges();
+}
+
+void ControlBarLogic::FormClose()
+{
+    lcdTimer_->Stop();
+    commandTimer_->Stop();
+    mouseTimer_->Stop();
+    const uint8_t powered = core::ControlBar.LinkPowered;
+    registry_.RegWriteInt(kUser, Key(kCommonKey), "Power", powered);
+    if (powered)
+        power_->PowerOff();
+    session_.SavePortSettings(registry_);
+    registry_.RegWriteInt(kUser, Key(kMemoryDisplayKey), "FontSizeMch", static_cast<uint32_t>(fontSizeMch_));
+    registry_.RegWriteInt(kUser, Key(kMcmDisplayKey), "FontSizeMcm", static_cast<uint32_t>(fontSizeMcm_));
+    registry_.RegWriteInt(kUser, Key(kAudioKey), "Speaker", core::ControlBar.PcAudio);
+    SaveScanTables(registry_, restored_);
+    BarHooks().SaveScanBankSelections();
+    if (core::Common.mtype == 1)
+        BarHooks().SaveCallRecords();
+    BarHooks().HideEditorWindows();
+}
+
+void ControlBarLogic::OnPowerKey()
+{
+    if (core::ControlBar.LinkPowered)
+        PowerOffWithQuestions();
+    else
+        RequestAction(kActionPowerOn);
+}
+
+void ControlBarLogic::PowerOffWithQuestions()
+{
+    if (!QueryCloseEditors())
+        return;
+    BarHooks().ResetEditorsForReopen();
+    power_->PowerOff();
+}
+
+void ControlBarLogic::RequestAction(int action)
+{
+    timerAction_ = action;
+    actionTimer_->Start(kActionDelayMs);
+}
+
+void ControlBarLogic::Timer1Timer()
+{
+    actionTimer_->Stop();
+    const int action = timerAction_;
+    timerAction_ = kActionNone;
+    if (action == kActionPowerOn)
+        power_->PowerOn();
+    else if (action >= kActionFirstPanelMode)
+        BarHooks().ApplyPanelMode(action - kActionFirstPanelMode);
+}
+
+platform::MessageResult ControlBarLogic::OnWindowMessage(uint32_t message, platform::WParam wParam)
+{
+    if (message == linkMessage_)
+        OnLinkEvent(wParam);
+    return 0;
+}
+
+void ControlBarLogic::OnLinkEvent(platform::WParam code)
+{
+    switch (code) {
+    case rigcore::RxNotifyStatus:
+        OnStatusEvent();
+        break;
+    case rigcore::RxNotifyTick:
+        OnHeartbeatTick();
+        break;
+    case rigcore::RxNotifyCallSign:
+    case rigcore::RxNotifyTalkEnd:
+    case rigcore::RxNotifyMessage:
+    case rigcore::RxNotifySlowData:
+    case rigcore::RxNotifyP25RxID:
+    case rigcore::RxNotifyP25Mute:
+    case rigcore::RxNotifyP25StConnect:
+        BarHooks().OnDigitalEvent(static_cast<uint32_t>(code));
+        break;
+    default:
+        break;
+    }
+}
+
+void ControlBarLogic::OnStatusEvent()
+{
+    ControlBarHooks& hooks = BarHooks();
+    const core::EngineHooks& engines = core::Engines();
+    for (int rx = 0; rx < core::ReceiverCount; ++rx) {
+        if (engines.ScanKind(rx) != core::ScanNone && !scanStepGuard_) {
+            scanStepGuard_ = true;
+            hooks.ScanTick(rx);
+            scanStepGuard_ = false;
+        } else if (engines.PrioState(rx) == kPrioChecking) {
+            hooks.PrioTask(rx);
+        }
+        if (rx == core::RxMain && engines.McmState() == kMcmScanning)
+            hooks.McmTask();
+        if (engines.WxState(rx) == kWxChecking)
+            hooks.WxTask(rx);
+        if (IsPocketBeepArmed(rx))
+            hooks.CheckPocketBeep(rx);
+    }
+}
+
+void ControlBarLogic::OnHeartbeatTick()
+{
+    ControlBarHooks& hooks = BarHooks();
+    watchdog_->TimerPowerTimer();
+    TimerCommandTimer();
+    hooks.McmBoxInfoStep();
+    hooks.ScopeStep();
+    hooks.MeterScanBlink();
+    for (int rx = 0; rx < core::ReceiverCount; ++rx) {
+        hooks.PrioTask(rx);
+        hooks.WxTask(rx);
+        hooks.AfcTask(rx);
+    }
+    core::PocketBeepTick();
+    hooks.ModePanelPoll();
+    hooks.RecordingClockStep();
+    TimerLcdTimer();
+    hooks.CloneTransferStep();
+    hooks.TunerBlink();
+    hooks.SlowDataOutputStep();
+}
+
+void ControlBarLogic::TimerCommandTimer()
+{
+    if (commandGuard_)
+        return;
+    commandGuard_ = true;
+    if (core::ControlBar.LinkPowered)
+        CommandFlush();
+    commandGuard_ = false;
+}
+
+void ControlBarLogic::TimerLcdTimer()
+{
+    if (lcdGuard_)
+        return;
+    lcdGuard_ = true;
+    const uint8_t refresh = core::RefreshFlags;
+    core::RefreshFlags = 0;
+    BarHooks().UpdateLcd(refresh);
+    lcdGuard_ = false;
+}
+
+void ControlBarLogic::TimerMouseMvTimer()
+{
+    const uint16_t held = panels::KeyLayer.heldKey;
+    if (held != panels::KeyNone && !panels::Panels().IsCursorOverKeyImage(held))
+        panels::PanelKeyUp(panels::KeyCancel, panels::ButtonLeft);
+}
+
+void ControlBarLogic::PassLinkEvents(uint32_t ms)
+{
+    for (uint32_t left = ms; left > 0;) {
+        platform::PumpMessages(window_);
+        const uint32_t slice = std::min(left, kLinkEventSliceMs);
+        core::CoreClock().Sleep(slice);
+        left -= slice;
+    }
+    platform::PumpMessages(window_);
+}
+
+void ControlBarLogic::ModelIdentified()
+{
+    SetModelName(core::Common.mtype);
+    BarHooks().UpdateWindowTitles(modelName_);
+}
+
+} // namespace program

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "app/core/GuiTimer.h"
+#include "app/core/Prompts.h"
+#include "app/core/ReceiverLogicServices.h"
+#include "app/core/RegionDefaults.h"
+#include "app/core/RegistryHelper.h"
+#include "app/core/TimerService.h"
+#include "app/memory/LiveTableServices.h"
+#include "app/program/Heartbeat.h"
+#include "app/program/LinkBinding.h"
+#include "app/program/LinkSession.h"
+#include "app/program/LinkWatchdog.h"
+#include "app/program/PortChoice.h"
+#include "app/program/PortSearchBinding.h"
+#include "app/program/PowerControl.h"
+#include "platform/Registry.h"
+#include "platform/WindowMessages.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace program {
+
+// The control bar's logic: the hub of the program. It loads the settings,
+// binds the link and the port search, receives the link's events and the
+// heartbeat at its message window, runs the command flush, the LCD and the
+// deferred-action timers, powers the receiver on and off through
+// PowerControl, watches the link through LinkWatchdog, and at the end
+// writes its state and the settings back. The window that shows it (TForm1)
+// only shows and forwards.
+class ControlBarLogic {
+public:
+    struct Setup {
+        platform::Registry& registry;
+        core::Prompts& prompts;
+        core::TimerService& timers;
+        std::filesystem::path programFolder;
+        std::filesystem::path dataFolder;
+        // The application title (the model name) changed.
+        std::function<void(const std::string& title)> titleChanged = [](const std::string&) {};
+    };
+
+    // The deferred actions of the one-shot timer.
+    static constexpr int kActionNone = 0;
+    static constexpr int kActionPowerOn = 1;
+    static constexpr int kActionFirstPanelMode = 2; // 2, 3, 4: panel modes 0, 1, 2
+
+    static constexpr uint32_t kCommandPeriodMs = 10;
+    static constexpr uint32_t kLcdPeriodMs = 10;
+
+    struct Position {
+        int32_t left = 0;
+        int32_t top = 0;
+    };
+
+    // Builds the control bar: settings, link, port search, link message.
+    explicit ControlBarLogic(const Setup& setup);
+    // Saves its position, the panel arrangement and the settings, and
+    // unloads the libraries.
+    ~ControlBarLogic();
+    ControlBarLogic(const ControlBarLogic&) = delete;
+    ControlBarLogic& operator=(const ControlBarLogic&) = delete;
+
+    // The window that the link and the heartbeat send their events to.
+    platform::WindowHandle Window() const { return window_; }
+    uint32_t LinkMessage() const { return linkMessage_; }
+    bool LinkLoaded() const { return link_->Loaded(); }
+    bool Japanese() const { return japanese_; }
+    const std::string& GetAppTitle() const { return modelName_; }
+    Position GetPosition() const { return position_; }
+    void SetPosition(Position position) { position_ = position; }
+    const LinkSession& Session() const { return session_; }
+    bool HeartbeatRunning() const { return heartbeat_->Running(); }
+    bool WatchdogRunning() const { return watchdogTimer_->IsActive(); }
+
+    // Gives the link the window for its events.
+    void InitMainFormLink();
+    // First show: the port settings, the port dialog when no port is known,
+    // and power-on when the receiver was on at the last end.
+    void FormShow();
+    // False when the clone window is open or an editor keeps its changes.
+    bool QueryCloseEditors();
+    // Stops the timers, powers off, and writes the port, audio and scan
+    // settings; whether the receiver was on is kept for the next start.
+    void FormClose();
+
+    // The power key: power-on runs from the deferred-action timer, power-off
+    // asks the editors first.
+    void OnPowerKey();
+    void PowerOffWithQuestions();
+    void RequestAction(int action);
+
+    // The link message's work for each event code, in the GUI thread.
+    void OnLinkEvent(platform::WParam code);
+
+private:
+    void SetModelName(int model);
+    void ReadLocale();
+    void ReadOwnSettings();
+    void WriteOwnSettings();
+    platform::MessageResult OnWindowMessage(uint32_t message, platform::WParam wParam);
+    void OnStatusEvent();
+    void OnHeartbeatTick();
+    void TimerCommandTimer();
+    void TimerLcdTimer();
+    void Timer1Timer();
+    // A held panel key whose image the cursor has left ends its highlight
+    // without running.
+    static void TimerMouseMvTimer();
+    void PassLinkEvents(uint32_t ms);
+    void ModelIdentified();
+
+    core::Prompts& prompts_;
+    std::function<void(const std::string&)> titleChanged_;
+    core::RegistryHelper registry_;
+
+    std::string modelName_;
+    bool japanese_ = false;
+    Position position_;
+    int32_t fontSizeMch_ = 0;
+    int32_t fontSizeMcm_ = 0;
+    int timerAction_ = kActionNone;
+    // Re-entry guards of the timer handlers and of the scan step.
+    bool commandGuard_ = false;
+    bool lcdGuard_ = false;
+    bool scanStepGuard_ = false;
+
+    LinkSession session_;
+    PortWatch portWatch_;
+    core::StartupRestoreFlags restored_;
+    memory::LiveTableServices lists_;
+    core::ReceiverLogicServices tuning_;
+
+    platform::WindowHandle window_ = 0;
+    uint32_t linkMessage_ = 0;
+    std::unique_ptr<LinkBinding> link_;
+    std::unique_ptr<PortSearchBinding> portSearch_;
+    std::unique_ptr<core::GuiTimer> commandTimer_;
+    std::unique_ptr<core::GuiTimer> lcdTimer_;
+    std::unique_ptr<core::GuiTimer> watchdogTimer_;
+    std::unique_ptr<core::GuiTimer> actionTimer_;
+    std::unique_ptr<core::GuiTimer> mouseTimer_;
+    std::unique_ptr<Heartbeat> heartbeat_;
+    std::unique_ptr<PortChoice> ports_;
+    std::unique_ptr<PowerControl> power_;
+    std::unique_ptr<LinkWatchdog> watchdog_;
+};
+
+} // namespace program

@@ -1,0 +1,55 @@
+#include "app/program/LinkWatchdog.h"
+
+#include "app/core/ControlBarState.h"
+#include "app/core/OperatingState.h"
+#include "app/core/indRxFunc.h"
+#include "app/program/ControlBarHooks.h"
+
+namespace program {
+
+using core::CallRx;
+using core::RxSlot;
+
+LinkWatchdog::LinkWatchdog(const Parts& parts)
+    : parts_(parts)
+{
+}
+
+void LinkWatchdog::TimerPowerTimer()
+{
+    if (running_ || !parts_.timer.IsActive())
+        return;
+    running_ = true;
+    if (LinkFailed()) {
+        parts_.timer.Stop();
+        parts_.power.PowerOffAfterLinkFailure();
+        AskRetry();
+    }
+    running_ = false;
+}
+
+bool LinkWatchdog::LinkFailed() const
+{
+    return parts_.portWatch.Removed() || CallRx<RxSlot::RsCheckTxErr>(core::RxMain) != 0 ||
+           (core::Common.UsbAudEna == 1 && BarHooks().HasCaptureError()) ||
+           CallRx<RxSlot::RsGetPowerOnStat>(core::RxMain) == 0 || parts_.session.UnknownCpu;
+}
+
+void LinkWatchdog::AskRetry()
+{
+    while (parts_.prompts.Show(kFailureMessage, core::PromptIcon::Error, core::PromptButtons::RetryCancel) ==
+           core::PromptAnswer::Retry) {
+        if (IsPortPresent()) {
+            core::ControlBar.LinkPowered = 0;
+            parts_.requestPowerOn();
+            return;
+        }
+    }
+}
+
+bool LinkWatchdog::IsPortPresent()
+{
+    return core::Common.PortSelType == 1 ? parts_.ports.IsComListed() : parts_.ports.SelectAutoPort();
+}
+
+} // namespace program

@@ -1,0 +1,101 @@
+#include "app/program/PortChoice.h"
+
+#include "app/program/ControlBarHooks.h"
+#include "platform/CaptureDevices.h"
+#include "platform/PortMap.h"
+
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+
+namespace program {
+namespace {
+
+constexpr size_t kComPrefixLength = 3;
+
+// The wave-input device whose card is named so; -1 when none is.
+int32_t CaptureDeviceNamed(const std::string& name)
+{
+    for (const platform::CaptureDevice& device : platform::ListCaptureDevices()) {
+        if (device.cardName == name)
+            return device.number;
+    }
+    return -1;
+}
+
+} // namespace
+
+PortChoice::PortChoice(LinkSession& session, const PortSearchBinding& search)
+    : session_(session)
+    , search_(search)
+{
+}
+
+bool PortChoice::Choose(bool manual)
+{
+    const bool found = manual ? SelectManualPort() : SelectAutoPort();
+    if (!found && !BarHooks().ShowPortDialog(session_))
+        session_.ComPort = 0;
+    return session_.ComPort != 0;
+}
+
+bool PortChoice::SelectAutoPort()
+{
+    PortRecord* records = session_.PortRecordTable.data();
+    const int32_t count = search_.FindReceiverPort(records, sizeof(session_.PortRecordTable));
+    for (int32_t i = 0; i < count; ++i) {
+        if (session_.usbid == records[i].name) {
+            session_.ComPort = records[i].comPort;
+            session_.WaveInDevice = records[i].waveInDevice;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PortChoice::SelectManualPort()
+{
+    if (!IsComListed())
+        return false;
+    session_.ManualWaveInDevice = CaptureDeviceNamed(session_.Audio);
+    session_.ComPort = ComNumberOf(session_.Com);
+    session_.WaveInDevice = session_.ManualWaveInDevice;
+    return true;
+}
+
+bool PortChoice::IsComListed() const
+{
+    for (const int number : platform::PortMap::Load().PresentPorts()) {
+        if (session_.Com == "COM" + std::to_string(number))
+            return true;
+    }
+    return false;
+}
+
+int32_t PortChoice::ComNumberOf(std::string_view com)
+{
+    if (com.size() <= kComPrefixLength)
+        return 0;
+    const std::string_view digits = com.substr(kComPrefixLength);
+    uint32_t number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number <= INT32_MAX ? static_cast<int32_t>(number) : 0;
+}
+
+void PortWatch::Watch(int32_t comNumber)
+{
+    devicePath_ = platform::PortMap::Load().DevicePath(comNumber);
+}
+
+void PortWatch::Forget()
+{
+    devicePath_.clear();
+}
+
+bool PortWatch::Removed() const
+{
+    std::error_code ignored;
+    return !devicePath_.empty() && !std::filesystem::exists(devicePath_, ignored);
+}
+
+} // namespace program

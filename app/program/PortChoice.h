@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/program/LinkSession.h"
+#include "app/program/PortSearchBinding.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace program {
+
+// Finds the COM port of the receiver for power-on and for the watchdog's
+// retry: by the automatic search for the stored receiver identity, or by the
+// stored manual choice when that port is present; the port dialog decides
+// when neither gives one.
+class PortChoice {
+public:
+    PortChoice(LinkSession& session, const PortSearchBinding& search);
+
+    // Sets the session's COM port and wave-input device; false when no port
+    // was found and the port dialog was cancelled (the COM port is 0 then).
+    bool Choose(bool manual);
+
+    // Searches; the first receiver found whose identity equals usbid gives
+    // the COM port and the wave-input device. False when none matches.
+    bool SelectAutoPort();
+    // The stored COM name is among the COM ports present.
+    bool IsComListed() const;
+
+    // The decimal number after the first three characters ("COM12" gives
+    // 12); 0 when there is none.
+    static int32_t ComNumberOf(std::string_view com);
+
+private:
+    bool SelectManualPort();
+
+    LinkSession& session_;
+    const PortSearchBinding& search_;
+};
+
+// The device node of the link's COM port, watched for the port's removal
+// (a USB cable pulled).
+class PortWatch {
+public:
+    void Watch(int32_t comNumber);
+    void Forget();
+    // The watched node is gone.
+    bool Removed() const;
+
+private:
+    std::string devicePath_;
+};
+
+} // namespace program

@@ -1,0 +1,301 @@
+#include "app/program/PowerControl.h"
+
+#include "app/core/ChangeFlags.h"
+#include "app/core/ControlBarState.h"
+#include "app/core/CoreClock.h"
+#include "app/core/EngineHooks.h"
+#include "app/core/EventBeep.h"
+#include "app/core/LevelSteps.h"
+#include "app/core/OperatingState.h"
+#include "app/core/ReasonManagers.h"
+#include "app/core/ReceiverSetters.h"
+#include "app/core/TenKeyState.h"
+#include "app/core/WindowHooks.h"
+#include "app/core/indRxFunc.h"
+#include "app/program/CommandFlush.h"
+#include "app/program/ControlBarHooks.h"
+#include "app/program/Identification.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace program {
+namespace {
+
+using core::CallRx;
+using core::RxSlot;
+
+constexpr int32_t kLinkMachineType = 1;
+constexpr int kWxRegions[] = {6, 14};
+constexpr int kRegion6 = 6;
+constexpr int kAutoRate = 44100;
+constexpr int kOutputRate = 44100;
+// By the stored sampling-rate index of a manual port.
+constexpr int kManualRates[] = {44100, 22050, 11025};
+constexpr int32_t kNoiseReductionLevel = 1;
+// A speaker state no update gives, so that the next one is sent.
+constexpr int32_t kSpeakerUnknown = 255;
+
+constexpr const char* kRecordingError = "Recording device error.\n";
+constexpr const char* kReproductionError = "Reproduction device error.\n";
+constexpr const char* kSlowDataError =
+    "Cannot open COM Port. (for Slow data)\nSlow data output function is turned Off.";
+
+bool IsDualModel()
+{
+    return core::Common.mtype == 1;
+}
+
+void ResetCallIndications()
+{
+    for (int rx = 0; rx < core::ReceiverCount; ++rx)
+        BarHooks().ResetCallIndications(rx);
+}
+
+// A SUB frequency kept aside while SUB could not run comes back.
+void RestoreParkedFrequencies()
+{
+    for (int rx = 0; rx < core::ReceiverCount; ++rx) {
+        core::ram_rx_s& state = core::Ram.rx[rx];
+        if (core::Sys[rx].Freq == 0 && state.ParkedFreq != 0) {
+            core::Sys[rx].Freq = state.ParkedFreq;
+            state.ParkedFreq = 0;
+        }
+    }
+}
+
+int SamplingRateOf(bool manual, int32_t index)
+{
+    if (!manual || index < 0 || index >= int(std::size(kManualRates)))
+        return kAutoRate;
+    return kManualRates[index];
+}
+
+} // namespace
+
+void ResetDtmfDecodeState()
+{
+    for (core::dtmf_s& dtmf : core::Dtmf) {
+        dtmf.DtmfArmed = 1;
+        dtmf.DtmfDigitCount = 0;
+        dtmf.DtmfDecodedText.clear();
+        std::fill(std::begin(dtmf.DtmfDigits), std::end(dtmf.DtmfDigits), '\0');
+    }
+}
+
+PowerControl::PowerControl(const Parts& parts)
+    : parts_(parts)
+{
+}
+
+bool PowerControl::IsManualPort() const
+{
+    return core::Common.PortSelType == 1;
+}
+
+void PowerControl::PowerOn()
+{
+    LinkSession& session = parts_.session;
+    const int previousModel = core::Common.mtype;
+    session.UnknownCpu = 0;
+    CallRx<RxSlot::RsSetMachineType>(core::RxMain, kLinkMachineType);
+    session.ComPort = 0;
+    session.WaveInDevice = -1;
+    if (core::ControlBar.LinkPowered)
+        return;
+
+    ResetReceiverStatus();
+    ResetCallIndications();
+    core::Ram.DiversityStatus = 0;
+    parts_.portWatch.Forget();
+    const bool manual = IsManualPort();
+    // Without a port there is nothing to power: no link, no audio, no heartbeat.
+    if (!parts_.ports.Choose(manual))
+        return;
+
+    core::ControlBar.PowerOnComplete = 0;
+    core::SetSendFlag();
+    CommandFlush();
+
+    core::ControlBar.LinkPowered = 1;
+    CallRx<RxSlot::RsSetComportNum>(core::RxMain, session.ComPort);
+    parts_.portWatch.Watch(session.ComPort);
+    CallRx<RxSlot::RsPowerOn>(core::RxMain, manual ? kManualAnswerMs : kAutoAnswerMs);
+    BarHooks().PreparePanelsForPowerOn();
+    parts_.watchdogTimer.Start(kWatchdogPeriodMs);
+
+    IdentifyReceiver(previousModel);
+    OpenAudio();
+    BarHooks().ReopenEditorFiles();
+    ApplyOptionUnits();
+    BarHooks().ApplyCloneModelChange();
+    BarHooks().ShowPanelsAfterPowerOn();
+    ResumeEngines();
+    core::Ram.SpeakerOn = kSpeakerUnknown;
+    core::UpdateSpeakerState();
+    ResetDtmfDecodeState();
+    OpenSlowDataOutput();
+
+    parts_.heartbeat.Start();
+    core::ControlBar.PowerOnComplete = 1;
+    MarkAllDirty();
+}
+
+void PowerControl::IdentifyReceiver(int previousModel)
+{
+    const IdentityAnswers answers =
+        PollIdentity(IsManualPort() ? kManualIdentifyMs : kAutoIdentifyMs, parts_.passLinkEvents);
+    const Identification identity = ApplyIdentity(answers);
+    parts_.session.UnknownCpu = identity.unknownCpu;
+
+    core::Common.Dual = IsDualModel() ? core::Common.DualPref : 0;
+    if (!core::Common.Dual)
+        core::Windows().SetOperatingReceiver(1);
+    core::ReapplyToneSettings();
+    parts_.modelIdentified();
+    if (core::Common.mtype != previousModel)
+        BarHooks().ApplyModelLayout();
+
+    core::Ram.Region6 = identity.region == kRegion6;
+    core::ApplyRegionDefaults(identity.region, {parts_.lists, parts_.tuning, parts_.restored,
+                                                core::ControlBar.ExclusionBypass != 0});
+}
+
+void PowerControl::OpenAudio()
+{
+    ControlBarHooks& hooks = BarHooks();
+    const int channels = IsDualModel() ? 2 : 1;
+    const bool routeToSpeaker = hooks.WaveOutDeviceCount() > 1;
+    if (core::Common.UsbAudEna == 1) {
+        const int rate = SamplingRateOf(IsManualPort(), parts_.session.SamplingRate);
+        std::string error = hooks.OpenAudioInput(parts_.session.WaveInDevice, rate, channels);
+        if (!error.empty()) {
+            parts_.prompts.Show(kRecordingError + error, core::PromptIcon::Error, core::PromptButtons::Ok);
+        } else if (routeToSpeaker) {
+            error = hooks.OpenAudioOutput(kOutputRate, channels);
+            if (!error.empty()) {
+                hooks.CloseAudio();
+                parts_.prompts.Show(kReproductionError + error, core::PromptIcon::Error, core::PromptButtons::Ok);
+            }
+        }
+    }
+    const bool audioOn = hooks.IsAudioOpen();
+    if (!audioOn)
+        core::ControlBar.PcAudio = 0;
+    hooks.ReloadAudioControls(audioOn);
+    if (routeToSpeaker && core::Common.UsbAudEna == 1)
+        hooks.StartMonitor();
+}
+
+void PowerControl::ApplyOptionUnits()
+{
+    const auto& units = core::ControlBar.Units;
+    if (!units.Dsp) {
+        core::DspSet.Dsp = core::DspSet.Anf = core::DspSet.Nr = 0;
+        core::DspSet.NrLevel = kNoiseReductionLevel;
+        core::SetSendFlag();
+        BarHooks().KeepDspPanelClosed();
+    }
+    if (!units.Dtmf2 || !IsDualModel())
+        BarHooks().KeepSubDtmfWindowClosed();
+    const bool dstarPage = core::Ram.DvOption && IsDualModel();
+    const bool p25Page = core::Ram.P25Option && IsDualModel();
+    if (!dstarPage)
+        core::Setting.dv.SlowOn = 0;
+    BarHooks().ShowDigitalPages(dstarPage, p25Page);
+}
+
+void PowerControl::ResumeEngines()
+{
+    if (core::ScopeSet.On) {
+        core::CoreClock().Sleep(kScopeResumeDelayMs);
+        BarHooks().StartScope();
+    }
+    core::SetRefreshFlag();
+    const bool wxRegion = std::find(std::begin(kWxRegions), std::end(kWxRegions), core::Ram.Region) !=
+                          std::end(kWxRegions);
+    for (int rx = 0; rx < core::ReceiverCount; ++rx) {
+        if (core::Sys[rx].Afc)
+            BarHooks().SetAfcEnabled(rx, true);
+        if (core::ScanSet[rx].WxOn && wxRegion)
+            BarHooks().StartWxWatch(rx);
+    }
+}
+
+void PowerControl::OpenSlowDataOutput()
+{
+    core::setting_s::Dv& dv = core::Setting.dv;
+    if (!dv.SlowOn || BarHooks().OpenSlowDataOutput(dv.SlowCom, dv.SlowBaud))
+        return;
+    dv.SlowOn = 0;
+    BarHooks().ReloadSettingsDialog();
+    parts_.prompts.Show(kSlowDataError, core::PromptIcon::Warning, core::PromptButtons::Ok);
+}
+
+void PowerControl::StopEngines()
+{
+    ControlBarHooks& hooks = BarHooks();
+    for (int rx = 0; rx < core::ReceiverCount; ++rx) {
+        core::ScanSet[rx].WxOn = hooks.IsWxWatchEnabled(rx);
+        hooks.SetPrioOn(rx, false);
+        core::Engines().LeaveWxChannel(rx);
+        core::Engines().StopScan(rx);
+        core::Engines().ClearPocketBeep(rx);
+        hooks.StopWxWatch(rx);
+        hooks.SetAfcEnabled(rx, false);
+        hooks.ResetCallIndications(rx);
+    }
+    core::ClearMuteReasons();
+    core::ClearSmeterHideReasons();
+    core::ClearBusyHideReasons();
+    hooks.StopMcm();
+    hooks.StopScope();
+}
+
+void PowerControl::StopRecordings()
+{
+    for (int rx = 0; rx < core::ReceiverCount; ++rx) {
+        if (core::Windows().IsRecording(rx))
+            core::Windows().StopRecording(rx);
+    }
+}
+
+void PowerControl::PowerOff()
+{
+    core::PlayEventBeep(core::EventBeepStop, core::RxMain);
+    parts_.heartbeat.Stop();
+    ResetReceiverStatus();
+    StopEngines();
+    if (core::ControlBar.LinkPowered)
+        CallRx<RxSlot::RsPowerOff>(core::RxMain);
+    parts_.watchdogTimer.Stop();
+    parts_.portWatch.Forget();
+    BarHooks().HideAllWindows();
+    StopRecordings();
+    BarHooks().CloseAudio();
+    core::CancelTenKeyEntry();
+    BarHooks().StopCallLogs();
+    core::ControlBar.LinkPowered = 0;
+    if (IsDualModel())
+        core::Common.DualPref = core::Common.Dual;
+    RestoreParkedFrequencies();
+    ResetDtmfDecodeState();
+    core::SetRefreshFlag();
+    BarHooks().StopKeyRepeat();
+}
+
+void PowerControl::PowerOffAfterLinkFailure()
+{
+    parts_.heartbeat.Stop();
+    StopEngines();
+    if (core::ControlBar.LinkPowered)
+        CallRx<RxSlot::RsPowerOff>(core::RxMain);
+    parts_.watchdogTimer.Stop();
+    parts_.portWatch.Forget();
+    StopRecordings();
+    BarHooks().RememberVisiblePanels();
+    BarHooks().CloseAudio();
+    core::SetRefreshFlag();
+}
+
+} // namespace program

@@ -1,0 +1,20 @@
+#include "app/program/ProgramObjects.h"
+
+#include "app/core/EventBeep.h"
+
+namespace program {
+
+ProgramObjects::ProgramObjects()
+    : eventBus_(std::make_unique<sheet::cmcEvMan>())
+{
+    sheet::InstallEvMan(eventBus_.get());
+    core::CreatePocketBeepRepeater();
+}
+
+ProgramObjects::~ProgramObjects()
+{
+    core::DestroyPocketBeepRepeater();
+    sheet::InstallEvMan(nullptr);
+}
+
+} // namespace program

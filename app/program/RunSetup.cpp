@@ -1,0 +1,73 @@
+// dyxrunsetup: what the run script needs of the program's settings.
+//
+//   dyxrunsetup find          exit 0 when power-on has a receiver to talk to:
+//                             the stored manual COM port is present, or the
+//                             port search finds a receiver (whose identity is
+//                             then stored as the automatic choice); else 1
+//   dyxrunsetup use-port N    stores COM N as the manual port choice and the
+//                             receiver as on, so that the next start powers
+//                             on against it
+
+#include "app/core/RegistryHelper.h"
+#include "app/program/ControlBarKeys.h"
+#include "app/program/LinkSession.h"
+#include "app/program/PortChoice.h"
+#include "app/program/PortSearchBinding.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/Registry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int kFound = 0;
+constexpr int kNotFound = 1;
+constexpr int kUsageError = 2;
+
+int Find(const core::RegistryHelper& registry)
+{
+    program::LinkSession session;
+    session.LoadPortSettings(registry);
+    const program::PortSearchBinding search(platform::ProgramFolder());
+    program::PortChoice ports(session, search);
+    const bool manual = registry.RegReadIntRange(program::kUser, program::Key(program::kPortKey), "PortSelType", 0, 1, 0) == 1;
+    if (manual && ports.IsComListed())
+        return kFound;
+    if (search.FindReceiverPort(session.PortRecordTable.data(), sizeof(session.PortRecordTable)) == 0)
+        return kNotFound;
+    session.usbid = session.PortRecordTable[0].name;
+    registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 0);
+    session.SavePortSettings(registry);
+    return kFound;
+}
+
+int UsePort(const core::RegistryHelper& registry, int com)
+{
+    program::LinkSession session;
+    session.LoadPortSettings(registry);
+    session.Com = "COM" + std::to_string(com);
+    session.SavePortSettings(registry);
+    registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 1);
+    registry.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", 1);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const core::RegistryHelper registry(platform::Registry::Instance());
+    const std::string_view command = argc > 1 ? argv[1] : "";
+    if (command == "find" && argc == 2)
+        return Find(registry);
+    if (command == "use-port" && argc == 3) {
+        const int com = std::atoi(argv[2]);
+        if (com > 0)
+            return UsePort(registry, com);
+    }
+    std::fprintf(stderr, "usage: dyxrunsetup find | use-port N\n");
+    return kUsageError;
+}

@@ -1,0 +1,42 @@
+#include "app/program/gui/AnsiText.h"
+
+#include "app/core/AnsiCodePage.h"
+
+#include <QStringDecoder>
+
+#include <array>
+
+namespace program {
+namespace {
+
+// Windows-1252 at 0x80 to 0x9F; the bytes it leaves undefined stay as they are.
+constexpr std::array<char16_t, 32> kWesternHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString FromWestern(std::string_view text)
+{
+    QString result;
+    result.reserve(qsizetype(text.size()));
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        result.append(byte >= 0x80 && byte < 0xA0 ? QChar(kWesternHigh[byte - 0x80]) : QChar(byte));
+    }
+    return result;
+}
+
+} // namespace
+
+QString FromAnsi(std::string_view text)
+{
+    if (core::CurrentAnsiCodePage() == core::AnsiCodePage::Japanese) {
+        QStringDecoder decoder("Shift_JIS");
+        if (decoder.isValid())
+            return decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+    }
+    return FromWestern(text);
+}
+
+} // namespace program

@@ -1,0 +1,33 @@
+#include "app/program/gui/FaultBox.h"
+
+#include "app/core/InternalFault.h"
+#include "app/program/gui/AnsiText.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QThread>
+
+#include <cstdio>
+
+namespace program {
+namespace {
+
+void ShowFault(const std::string& message)
+{
+    if (!qApp || QThread::currentThread() != qApp->thread()) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return;
+    }
+    const QString caption = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QMessageBox::critical(nullptr, caption, FromAnsi(message));
+}
+
+} // namespace
+
+void InstallFaultBox()
+{
+    core::SetInternalFaultHandler(ShowFault);
+}
+
+} // namespace program

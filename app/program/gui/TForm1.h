@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/program/ControlBarLogic.h"
+#include "app/program/gui/MessageBoxPrompts.h"
+#include "platform/qt/MessagePump.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace program {
+
+// The control bar: a small frameless window, the program's main window. It
+// shows the title strip and the power and exit keys from the skin sheets,
+// moves with a press on its title, delivers the link's messages from the
+// event loop, and forwards every action to ControlBarLogic.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Folders {
+        std::filesystem::path program;
+        std::filesystem::path data;
+    };
+
+    TForm1(platform::Registry& registry, const Folders& folders);
+    ~TForm1() override;
+
+    ControlBarLogic& Logic() { return *logic_; }
+    // The skin sheets, in the order they were loaded.
+    const std::vector<QImage>& SkinSheets() const { return sheets_; }
+
+    // Hands the link the window for its events.
+    void InitMainFormLink();
+
+    // The keys' places on the bar.
+    static QRect PowerKeyRect();
+    static QRect ExitKeyRect();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void LoadSkinSheets();
+    void PlaceFromSettings();
+    void DrawCell(QPainter& painter, QPoint at, int sheetIndex, const QRect& cell) const;
+    void DrawMenuIcon(QPainter& painter, const QRect& place, int row, int look) const;
+    void RefreshPowerKey();
+
+    std::string title_;
+    MessageBoxPrompts prompts_;
+    std::vector<QImage> sheets_;
+    std::unique_ptr<ControlBarLogic> logic_;
+    std::unique_ptr<platform::MessagePump> pump_;
+    QTimer keyRefresh_;
+    bool shown_ = false;
+    bool closed_ = false;
+    bool powerShownLit_ = false;
+    int pressedKey_ = 0;
+};
+
+} // namespace program

@@ -1,0 +1,46 @@
+// DyxKest: remote control of the receiver. One instance at a time: a second
+// start ends at once, without a word, with exit code 1.
+
+#include "app/core/DataFolder.h"
+#include "app/core/TimerService.h"
+#include "app/program/ProgramObjects.h"
+#include "app/program/SingleInstance.h"
+#include "app/program/gui/FaultBox.h"
+#include "app/program/gui/QtTimerService.h"
+#include "app/program/gui/TForm1.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/Registry.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int kAlreadyRunning = 1;
+
+int Run(QApplication& app)
+{
+    program::QtTimerService timers;
+    core::InstallTimerService(&timers);
+    program::InstallFaultBox();
+    {
+        program::ProgramObjects objects;
+        program::TForm1 controlBar(platform::Registry::Instance(),
+                                   {platform::ProgramFolder(), core::GetUserDataFolder()});
+        controlBar.InitMainFormLink();
+        controlBar.show();
+        app.exec();
+    }
+    core::InstallTimerService(nullptr);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const program::SingleInstance instance;
+    if (!instance.Acquired())
+        return kAlreadyRunning;
+    QApplication app(argc, argv);
+    return Run(app);
+}

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "FakeBarHooks.h"
+#include "ScriptedPrompts.h"
+
+#include "app/core/ControlBarState.h"
+#include "app/core/RegistryHelper.h"
+#include "app/core/TimerService.h"
+#include "app/program/ControlBarKeys.h"
+#include "app/program/ControlBarLogic.h"
+#include "app/program/ProgramObjects.h"
+#include "app/program/gui/QtTimerService.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/PortMap.h"
+#include "platform/Registry.h"
+#include "platform/qt/MessagePump.h"
+#include "sim/SimulatedReceiver.h"
+#include "support/ReceiverLogicFixture.h"
+#include "support/TempFolder.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace program_testing {
+
+// How long a test waits for what should happen soon; generous, for a
+// loaded machine with sanitizers.
+inline constexpr int kPatienceMs = 20000;
+inline constexpr int kReceiverCom = 210;
+
+// Runs the GUI thread's event loop until the condition holds; false when the
+// patience ran out.
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kPatienceMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+// The program's control bar end to end: the real link and port-search
+// libraries from the program's folder, its settings in a temporary registry,
+// a simulated receiver on a pseudo-terminal that the port map gives a COM
+// number, the link's messages delivered from the Qt event loop, and the
+// neighbours and message boxes answered by the test.
+class ProgramTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = new testing_support::TempFolder;
+        ::setenv("DYX_PORTMAP_FILE", (folder_->Path() / "portmap").c_str(), 1);
+        ::setenv("DYX_RUNTIME_DIR", (folder_->Path() / "run").c_str(), 1);
+        ::setenv("DYX_REGISTRY_DIR", (folder_->Path() / "unused-registry").c_str(), 1);
+    }
+    static void TearDownTestSuite()
+    {
+        delete folder_;
+        folder_ = nullptr;
+    }
+
+    ProgramTest()
+        : registryFolder_(std::make_unique<testing_support::TempFolder>())
+        , registry_(std::make_unique<platform::Registry>(registryFolder_->Path()))
+    {
+        testing_support::ResetReceiverLogicState();
+        core::InstallTimerService(&timers_);
+        objects_ = std::make_unique<program::ProgramObjects>();
+    }
+
+    ~ProgramTest() override
+    {
+        Close();
+        objects_.reset();
+        core::InstallTimerService(nullptr);
+        platform::PortMap::RemoveEntry(PortMapFile(), kReceiverCom);
+        testing_support::ResetReceiverLogicState();
+    }
+
+    static std::filesystem::path PortMapFile() { return folder_->Path() / "portmap"; }
+
+    core::RegistryHelper Registry() const { return core::RegistryHelper(*registry_); }
+
+    // The stored choice: the manual port COM n and the receiver on (or off).
+    void StoreManualPort(int com, bool powered = true)
+    {
+        const core::RegistryHelper registry = Registry();
+        registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 1);
+        registry.RegWriteString(program::kUser, program::Key(program::kPortKey), "Com", "COM" + std::to_string(com));
+        registry.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", powered);
+    }
+
+    // The model the settings remember from the last power-on.
+    void StoreModel(int model)
+    {
+        Registry().RegWriteInt(program::kUser, program::Key("\\Model\\mx"), "mtype", static_cast<uint32_t>(model));
+    }
+
+    // MAIN's stored AF gain and squelch.
+    void StoreLevels(uint32_t afGain, uint32_t squelch)
+    {
+        const std::string mode = program::Key("\\Operation\\status\\mode");
+        Registry().RegWriteInt(program::kUser, mode, "AfGainR", afGain);
+        Registry().RegWriteInt(program::kUser, mode, "Sql", squelch);
+    }
+
+    uint32_t StoredPower() const
+    {
+        return Registry().RegReadIntRange(program::kUser, program::Key(program::kCommonKey), "Power", 0, 1, 9);
+    }
+
+    // A receiver of the model on the pseudo-terminal that COM n names.
+    sim::SimulatedReceiver& StartReceiver(sim::ReceiverIdentity identity, int com = kReceiverCom)
+    {
+        receiver_ = std::make_unique<sim::SimulatedReceiver>(identity);
+        EXPECT_TRUE(receiver_->Start());
+        EXPECT_TRUE(platform::PortMap::WriteEntry(PortMapFile(), com, receiver_->SlavePath()));
+        return *receiver_;
+    }
+
+    // Builds the control bar, gives the link its window and shows it.
+    program::ControlBarLogic& Start(const std::filesystem::path& programFolder = platform::ProgramFolder())
+    {
+        logic_ = std::make_unique<program::ControlBarLogic>(program::ControlBarLogic::Setup{
+            *registry_, prompts_, timers_, programFolder, registryFolder_->Path() / "data"});
+        pump_ = std::make_unique<platform::MessagePump>(logic_->Window());
+        logic_->InitMainFormLink();
+        logic_->FormShow();
+        return *logic_;
+    }
+
+    // Closes and destroys the control bar, as the end of the program does.
+    void Close()
+    {
+        if (!logic_)
+            return;
+        logic_->FormClose();
+        pump_.reset();
+        logic_.reset();
+    }
+
+    bool WaitForPowerOn() { return WaitUntil([] { return core::ControlBar.PowerOnComplete == 1; }); }
+
+    // The value the receiver holds for a setting command, once it has it.
+    bool WaitForSetting(const std::string& prefix, int64_t value)
+    {
+        return WaitUntil([&] {
+            const auto fields = receiver_->Setting(prefix);
+            return fields && !fields->empty() && fields->front() == value;
+        });
+    }
+
+    program::ControlBarLogic& Logic() { return *logic_; }
+    sim::SimulatedReceiver& Receiver() { return *receiver_; }
+
+    FakeBarHooks hooks_;
+    testing_support::FakeEngines engines_;
+    ScriptedPrompts prompts_;
+
+private:
+    inline static testing_support::TempFolder* folder_ = nullptr;
+    program::QtTimerService timers_;
+    std::unique_ptr<testing_support::TempFolder> registryFolder_;
+    std::unique_ptr<platform::Registry> registry_;
+    std::unique_ptr<program::ProgramObjects> objects_;
+    std::unique_ptr<sim::SimulatedReceiver> receiver_;
+    std::unique_ptr<program::ControlBarLogic> logic_;
+    std::unique_ptr<platform::MessagePump> pump_;
+};
+
+} // namespace program_testing

@@ -1,0 +1,90 @@
+#include "FakeBarHooks.h"
+
+#include "app/core/ControlBarState.h"
+#include "app/core/RegistryHelper.h"
+#include "app/core/TimerService.h"
+#include "app/program/ControlBarKeys.h"
+#include "app/program/ProgramObjects.h"
+#include "app/program/gui/QtTimerService.h"
+#include "app/program/gui/TForm1.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/Registry.h"
+#include "support/ReceiverLogicFixture.h"
+#include "support/TempFolder.h"
+#include "tools/skin/SkinSheets.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace program_testing {
+namespace {
+
+class TForm1Test : public ::testing::Test {
+protected:
+    TForm1Test()
+    {
+        testing_support::ResetReceiverLogicState();
+        core::InstallTimerService(&timers_);
+        objects_ = std::make_unique<program::ProgramObjects>();
+        form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
+                                                                                   folder_ / "data"});
+    }
+    ~TForm1Test() override
+    {
+        form_.reset();
+        objects_.reset();
+        core::InstallTimerService(nullptr);
+        testing_support::ResetReceiverLogicState();
+    }
+
+    testing_support::TempFolder folder_;
+    platform::Registry store_{folder_ / "registry"};
+    FakeBarHooks hooks_;
+    program::QtTimerService timers_;
+    std::unique_ptr<program::ProgramObjects> objects_;
+    std::unique_ptr<program::TForm1> form_;
+};
+
+TEST_F(TForm1Test, IsAFramelessWindowWithTheSkinSheetsLoaded)
+{
+    EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
+    const auto sheets = skin::SkinSheets::ControlBarSheets();
+    ASSERT_EQ(form_->SkinSheets().size(), sheets.size());
+    for (size_t i = 0; i < sheets.size(); ++i)
+        EXPECT_EQ(form_->SkinSheets()[i].size(), sheets[i].size) << sheets[i].name;
+    EXPECT_EQ(form_->windowTitle().toStdString(), form_->Logic().GetAppTitle());
+}
+
+TEST_F(TForm1Test, PowerKeyAsksForAPortAndExitKeyClosesWritingTheState)
+{
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    QTest::mouseClick(form_.get(), Qt::LeftButton, {}, program::TForm1::PowerKeyRect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hooks_.Count("ShowPortDialog") == 2; }));
+    EXPECT_EQ(core::ControlBar.LinkPowered, 0);
+
+    QTest::mouseClick(form_.get(), Qt::LeftButton, {}, program::TForm1::ExitKeyRect().center());
+    EXPECT_FALSE(form_->isVisible());
+    const core::RegistryHelper registry(store_);
+    EXPECT_EQ(registry.RegReadInt(program::kUser, program::Key(program::kCommonKey), "Power"), 0);
+    EXPECT_TRUE(hooks_.Has("HideEditorWindows"));
+}
+
+TEST_F(TForm1Test, CloseIsRefusedWhileTheCloneWindowIsOpen)
+{
+    form_->show();
+    hooks_.cloneVisible = true;
+    // The refusal's message box is the real one: answer it from the loop.
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    EXPECT_FALSE(form_->close());
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(hooks_.Has("RaiseCloneWindow"));
+}
+
+} // namespace
+} // namespace program_testing
