@@ -3,6 +3,8 @@
 #include "sim/ReplyText.h"
 
 #include <algorithm>
+#include <limits>
+#include <cstdint>
 #include <utility>
 
 namespace sim {
@@ -49,7 +51,12 @@ void Garble(std::string& reply)
 
 } // namespace
 
-SimulatedReceiver::SimulatedReceiver(ReceiverIdentity identity) : identity_(identity) {}
+SimulatedReceiver::SimulatedReceiver(ReceiverIdentity identity)
+    : identity_(identity)
+    , clone_(identity.cpu == ReceiverIdentity::kSingleReceiverCpu ? CloneResponder::Model::Single
+                                                                   : CloneResponder::Model::Dual)
+{
+}
 
 SimulatedReceiver::~SimulatedReceiver()
 {
@@ -118,6 +125,29 @@ void SimulatedReceiver::SetPaced(bool paced)
     paced_ = paced;
 }
 
+void SimulatedReceiver::SetPacedInput(bool paced)
+{
+    pacedInput_ = paced;
+}
+
+CloneResponder::Bytes SimulatedReceiver::CloneImage(CloneResponder::Model model) const
+{
+    std::lock_guard lock(mutex_);
+    return clone_.Image(model);
+}
+
+void SimulatedReceiver::SetCloneImage(CloneResponder::Model model, CloneResponder::Bytes image)
+{
+    std::lock_guard lock(mutex_);
+    clone_.SetImage(model, std::move(image));
+}
+
+void SimulatedReceiver::ScriptCloneFault(CloneResponder::Fault fault)
+{
+    std::lock_guard lock(mutex_);
+    clone_.ScriptFault(fault);
+}
+
 std::string SimulatedReceiver::Transcript() const
 {
     std::lock_guard lock(mutex_);
@@ -145,6 +175,12 @@ std::vector<SimulatedReceiver::Bytes> SimulatedReceiver::CloneFrames() const
     return cloneFrames_;
 }
 
+size_t SimulatedReceiver::BytesSent() const
+{
+    std::lock_guard lock(mutex_);
+    return bytesSent_;
+}
+
 bool SimulatedReceiver::Powered() const
 {
     std::lock_guard lock(mutex_);
@@ -157,6 +193,7 @@ void SimulatedReceiver::ClearRecords()
     transcript_.clear();
     commands_.clear();
     cloneFrames_.clear();
+    bytesSent_ = 0;
 }
 
 bool SimulatedReceiver::WaitForCommand(std::string_view prefix, uint32_t timeoutMs) const
@@ -183,24 +220,39 @@ void SimulatedReceiver::Serve(const platform::StopToken& stop)
         stop.WaitFor(kIdleWaitMs);
         return;
     }
-    terminal_.WaitReadable(WaitMs());
-    ReadHost();
+    if (!pacedInput_) {
+        terminal_.WaitReadable(WaitMs());
+        ReadHost(std::numeric_limits<size_t>::max());
+        WriteHost();
+        return;
+    }
+    // The host's bytes take their line time too: while none is due the
+    // thread does not read, so the host sees a line that takes no more.
+    const size_t inputDue = BytesDue(nextInputDue_);
+    if (inputDue == 0)
+        stop.WaitFor(std::max<uint32_t>(1, std::min(WaitMs(), MsUntil(nextInputDue_))));
+    else
+        terminal_.WaitReadable(WaitMs());
+    nextInputDue_ += static_cast<int64_t>(ReadHost(inputDue)) * kByteTime;
     WriteHost();
 }
 
-void SimulatedReceiver::ReadHost()
+size_t SimulatedReceiver::ReadHost(size_t most)
 {
     uint8_t chunk[4096];
-    for (;;) {
-        const int count = terminal_.Read(chunk, sizeof chunk);
+    size_t total = 0;
+    while (total < most) {
+        const int count = terminal_.Read(chunk, std::min(sizeof chunk, most - total));
         if (count <= 0)
-            return;
+            return total;
+        total += static_cast<size_t>(count);
         {
             std::lock_guard lock(mutex_);
             Take(chunk, static_cast<size_t>(count));
         }
         changed_.notify_all();
     }
+    return total;
 }
 
 void SimulatedReceiver::WriteHost()
@@ -209,13 +261,14 @@ void SimulatedReceiver::WriteHost()
     if (output_.empty())
         return;
     const bool paced = paced_;
-    const size_t count = paced ? std::min(output_.size(), BytesDue()) : output_.size();
+    const size_t count = paced ? std::min(output_.size(), BytesDue(nextByteDue_)) : output_.size();
     if (count == 0)
         return;
     const int written = terminal_.Write(reinterpret_cast<const uint8_t*>(output_.data()), count);
     if (written <= 0)
         return;
     output_.erase(0, static_cast<size_t>(written));
+    bytesSent_ += static_cast<size_t>(written);
     if (paced)
         nextByteDue_ += written * kByteTime;
 }
@@ -227,18 +280,23 @@ uint32_t SimulatedReceiver::WaitMs()
         return kIdleWaitMs;
     if (!paced_)
         return kRetryWaitMs;
-    const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(nextByteDue_ - SteadyClock::now());
+    return MsUntil(nextByteDue_);
+}
+
+uint32_t SimulatedReceiver::MsUntil(SteadyClock::time_point due) const
+{
+    const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now());
     return static_cast<uint32_t>(std::clamp<int64_t>(untilDue.count(), 0, kIdleWaitMs));
 }
 
-size_t SimulatedReceiver::BytesDue()
+size_t SimulatedReceiver::BytesDue(SteadyClock::time_point& nextDue)
 {
     const auto now = SteadyClock::now();
-    // Line time left unused while there was nothing to send is lost.
-    nextByteDue_ = std::max(nextByteDue_, now - kMostCatchUp);
-    if (now < nextByteDue_)
+    // Line time left unused while there was nothing to move is lost.
+    nextDue = std::max(nextDue, now - kMostCatchUp);
+    if (now < nextDue)
         return 0;
-    return static_cast<size_t>((now - nextByteDue_) / kByteTime) + 1;
+    return static_cast<size_t>((now - nextDue) / kByteTime) + 1;
 }
 
 void SimulatedReceiver::Take(const uint8_t* data, size_t count)
@@ -259,8 +317,12 @@ void SimulatedReceiver::TakeCloneByte(uint8_t byte)
 {
     cloneFrame_.push_back(byte);
     cloneFrameOpen_ = byte != kFrameEnd;
-    if (!cloneFrameOpen_)
-        cloneFrames_.push_back(std::exchange(cloneFrame_, {}));
+    if (cloneFrameOpen_)
+        return;
+    const CloneResponder::Bytes answer = clone_.Answer(cloneFrame_);
+    if (!answer.empty())
+        Queue(std::string(answer.begin(), answer.end()), false);
+    cloneFrames_.push_back(std::exchange(cloneFrame_, {}));
 }
 
 void SimulatedReceiver::Handle(ReceivedCommand command)

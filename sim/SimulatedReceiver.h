@@ -2,6 +2,7 @@
 
 #include "platform/PseudoTerminal.h"
 #include "platform/WorkerThread.h"
+#include "sim/CloneResponder.h"
 #include "sim/CommandSplitter.h"
 #include "sim/ReceiverIdentity.h"
 
@@ -31,7 +32,8 @@ namespace sim {
 // - commands end with a line feed until "G301"; after it they follow each
 //   other without one, until "H100" brings the line feeds back;
 // - every setting command is kept (the last field values per command);
-// - clone frames (0xFE up to 0xFD) are kept whole, apart from the text.
+// - clone frames (0xFE up to 0xFD) are kept whole, apart from the text, and
+//   answered as the receiver's clone side does (CloneResponder.h).
 // Everything else it sends is scripted by the test. All public functions are
 // safe to call from any thread.
 class SimulatedReceiver {
@@ -72,6 +74,17 @@ public:
     void Vanish();
     // Paced: sends no faster than the line rate.
     void SetPaced(bool paced);
+    // Paced input: takes what the host sends no faster than the line rate,
+    // so that the host's writes wait for the line as they would at a
+    // receiver.
+    void SetPacedInput(bool paced);
+
+    // The clone side: the memory image it holds per model, and a fault that
+    // spoils the next clone transfer it applies to (silence lasts until
+    // another fault, or none, is scripted).
+    CloneResponder::Bytes CloneImage(CloneResponder::Model model) const;
+    void SetCloneImage(CloneResponder::Model model, CloneResponder::Bytes image);
+    void ScriptCloneFault(CloneResponder::Fault fault);
 
     // What the host sent: every byte as received, the commands in order
     // (unparsed text among them), the last field values of each setting
@@ -80,8 +93,11 @@ public:
     std::vector<ReceivedCommand> Commands() const;
     std::optional<std::vector<int64_t>> Setting(std::string_view prefix) const;
     std::vector<Bytes> CloneFrames() const;
+    // How many bytes it has sent to the host.
+    size_t BytesSent() const;
     bool Powered() const;
-    // Forgets the transcript, the commands and the clone frames; the
+    // Forgets the transcript, the commands, the clone frames and the count
+    // of bytes sent; the
     // settings and the power state stay.
     void ClearRecords();
 
@@ -97,10 +113,12 @@ private:
 
     // The serving thread.
     void Serve(const platform::StopToken& stop);
-    void ReadHost();
+    // Reads at most `most` bytes; how many it read.
+    size_t ReadHost(size_t most);
     void WriteHost();
     uint32_t WaitMs();
-    size_t BytesDue();
+    size_t BytesDue(SteadyClock::time_point& nextDue);
+    uint32_t MsUntil(SteadyClock::time_point due) const;
 
     // Under the mutex.
     void Take(const uint8_t* data, size_t count);
@@ -118,12 +136,14 @@ private:
     platform::WorkerThread thread_;
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> paced_ = false;
+    std::atomic<bool> pacedInput_ = false;
 
     // The serving thread's own.
     CommandSplitter splitter_;
     bool cloneFrameOpen_ = false;
     Bytes cloneFrame_;
     SteadyClock::time_point nextByteDue_;
+    SteadyClock::time_point nextInputDue_;
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
@@ -131,7 +151,9 @@ private:
     std::vector<ReceivedCommand> commands_;
     std::map<std::string, std::vector<int64_t>, std::less<>> settings_;
     std::vector<Bytes> cloneFrames_;
+    CloneResponder clone_;
     std::string output_;
+    size_t bytesSent_ = 0;
     std::vector<std::pair<std::string, std::string>> scriptedReplies_; // prefix, reply
     bool powered_ = false;
     bool silent_ = false;

@@ -412,7 +412,9 @@ TEST_F(RigcoreLibraryTest, RawCloneFramesPassBothWays)
     ASSERT_EQ(RS(RsCl_CommOpen_dummy)(), 1);
     RS(RsCl_Start)();
 
-    const Bytes request = {0xFE, 0xFE, 0xEE, 0xEF, 0xE0, 0x30, 0x31, 0xFD};
+    // A command the receiver leaves unanswered, so the only answer is the
+    // one the test scripts.
+    const Bytes request = {0xFE, 0xFE, 0xEE, 0xEF, 0xE7, 0x30, 0x31, 0xFD};
     RS(RsCl_Send)(request.data(), static_cast<int32_t>(request.size()));
     ASSERT_TRUE(receiver_->WaitForCloneFrames(1, kPatienceMs));
     EXPECT_THAT(receiver_->CloneFrames(), ElementsAre(request));

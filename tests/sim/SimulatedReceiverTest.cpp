@@ -334,4 +334,18 @@ TEST_F(SimulatedReceiverTest, PacedOutputKeepsToTheLineRate)
     EXPECT_GE(SteadyClock::now() - start, std::chrono::milliseconds(150));
 }
 
+TEST_F(SimulatedReceiverTest, PacedInputTakesEverythingTheHostSendsAtTheLineRate)
+{
+    Start();
+    receiver_->SetPacedInput(true);
+    std::string burst;
+    for (int i = 0; i < 192; ++i)
+        burst += "H1?\n"; // 200 ms on the line
+    const auto start = SteadyClock::now();
+    host_->Send(burst);
+    ASSERT_TRUE(receiver_->WaitForCommands(192, kPatienceMs));
+    EXPECT_EQ(receiver_->Transcript(), burst);
+    EXPECT_GE(SteadyClock::now() - start, std::chrono::milliseconds(150));
+}
+
 } // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace cloning {
+
+// The message a clone job's result code is told with: its head line, an
+// empty line and the check list lines that fit the code; empty for success.
+std::string CloneErrorText(int code);
+
+} // namespace cloning

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "app/clone/CloneResult.h"
+#include "app/clone/RangeLists.h"
+#include "app/clone/cmcComm.h"
+#include "app/core/cmcBuff.h"
+#include "app/core/cmcTask.h"
+#include "app/core/cmcTick.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace cloning {
+
+// Moves the memory image between the PC and the receiver in the receiver's
+// clone protocol, over the link's raw clone channel. One job at a time: the
+// identification (E0, answered with E1), the read (E2, answered with data
+// lines and an end frame) or the write (E3, data lines, end frame, answered
+// with E6 00). A job is a state machine stepped in the GUI thread by its own
+// 10-ms task and by the heartbeat; every wait is bounded by the step
+// time-out. The job's result goes to its completion handler.
+class cmcCloneDrv {
+public:
+    // Gets the result record, which is freed when the handler returns.
+    using Handler = void (*)(void* user, dst_CDrv_Result& result);
+
+    static constexpr int StepTimeoutMs = 3000;
+
+    cmcCloneDrv();
+    ~cmcCloneDrv();
+    cmcCloneDrv(const cmcCloneDrv&) = delete;
+    cmcCloneDrv& operator=(const cmcCloneDrv&) = delete;
+
+    // The model codes the requests carry.
+    void SetModelCodes(int32_t code1, int32_t code2);
+    // Addresses 0 .. n - 1 are accepted from the receiver; a read's image
+    // has this size.
+    void SetImageSize(int n);
+    // Data bytes per written line; n <= 0 keeps the old value.
+    void SetLineSize(int n);
+    // The wait for the write's acknowledgement; ms <= 0 keeps the old value.
+    void SetEndTimeout(int ms);
+    // How long the next job waits before it opens the channel.
+    void SetOpenDelay(int ms);
+
+    // Each starts a job and returns true, or returns false and changes
+    // nothing while a job runs. The range list stays the caller's and must
+    // live until the job ends; a write copies the image.
+    bool StartIdCheck(Handler handler, void* user);
+    bool StartRead(RangeList ranges, Handler handler, void* user);
+    bool StartWrite(const cmcEeprom& image, RangeList ranges, Handler handler, void* user);
+
+    bool IsBusy() const { return state_ != Idle; }
+    // Data bytes moved by the running job.
+    int DataBytes() const { return dataBytes_; }
+
+    // One step of the running job; a nested call returns at once.
+    void OnTask();
+
+private:
+    enum State : int {
+        Idle = 0,
+        Begin = 2,
+        AwaitLinkIdle = 3,
+        AwaitOpenDelay = 4,
+        OpenChannel = 5,
+        SendIdentify = 6,
+        AwaitIdentity = 7,
+        SendRead = 8,
+        ReceivingData = 9,
+        SendWrite = 10,
+        SendingData = 11,
+        SendEnd = 12,
+        AwaitWriteAnswer = 13,
+        AwaitSent = 14,
+        Finished = 15,
+    };
+
+    // What one frame of a read was, besides a result code for a bad one.
+    static constexpr int GoodEnd = 0;
+    static constexpr int GoodLine = 1;
+
+    static void TaskCallback(void* user, core::cmcTask& task);
+
+    bool Start(int32_t job, RangeList ranges, Handler handler, void* user);
+    void Step();
+    void RunState();
+    void Complete();
+    void SendFrame(const core::cmcBuff& frame);
+    void DrainInput();
+    int ReadChunk();
+
+    void AfterOpen();
+    void CheckIdentity(const core::cmcBuff& answer);
+    void CheckWriteAnswer(const core::cmcBuff& answer);
+    bool ReadFrame(core::cmcBuff& answer);
+    void ReceiveData();
+    int ProcessFrame(std::span<const uint8_t> frame);
+    int CheckEndFrame(std::span<const uint8_t> payload) const;
+    int StoreDataLine(std::span<const uint8_t> text);
+    void MarkReceived(int address, int count);
+    int CheckCoverage() const;
+    void SendData();
+    bool SendPass();
+    bool AtEndOfRanges() const;
+    void AppendNextLine();
+    void EndWith(int32_t result);
+
+    int32_t modelCode1_ = 0;
+    int32_t modelCode2_ = 0;
+    int imageSize_ = 1;
+    int32_t job_ = 0;
+    cmcComm comm_;
+    core::cmcBuff receive_;
+    core::cmcBuff frame_;
+    std::array<uint8_t, 256> chunk_{};
+    int lineCount_ = 0;
+    int dataBytes_ = 0;
+    int lineSize_ = 16;
+    RangeList ranges_;
+    std::size_t range_ = 0;
+    int address_ = 0;
+    std::unique_ptr<dst_CDrv_Result> result_;
+    Handler handler_ = nullptr;
+    void* user_ = nullptr;
+    int state_ = Idle;
+    int next_ = Idle;
+    bool progress_ = false;
+    core::cmcTick stepTimeout_;
+    core::cmcTick openDelay_;
+    int endTimeoutMs_ = 2000;
+    int openDelayMs_ = 0;
+    bool inTask_ = false;
+    core::cmcTask task_;
+};
+
+} // namespace cloning

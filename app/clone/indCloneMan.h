@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/clone/CloneProgressView.h"
+#include "app/clone/cmcCloneDrv.h"
+#include "app/core/Prompts.h"
+#include "app/core/cmcTask.h"
+
+namespace cloning {
+
+// Runs the clone editor's jobs on the clone driver: configures the driver
+// the same way before every job, starts the identification, the read and
+// the write, shows the progress window during reads and writes, tells a
+// failed result in a message box and hands every result to the editor.
+class indCloneMan {
+public:
+    using Handler = cmcCloneDrv::Handler;
+
+    indCloneMan(core::Prompts& prompts, CloneProgressView& view);
+    ~indCloneMan();
+    indCloneMan(const indCloneMan&) = delete;
+    indCloneMan& operator=(const indCloneMan&) = delete;
+
+    void SetModelCodes(int32_t code1, int32_t code2);
+    void SetImageSize(int n);
+    // The editor's checks of an identification's and a read's result; they
+    // run before the job completes and may change its result code.
+    void SetIdHandler(Handler handler, void* user);
+    void SetReadHandler(Handler handler, void* user);
+
+    // Each returns false and changes nothing while a job runs.
+    bool StartIdCheck(Handler completion, void* user);
+    bool StartRead(RangeList ranges, Handler completion, void* user);
+    bool StartWrite(const cmcEeprom& image, RangeList ranges, Handler completion, void* user);
+    bool IsBusy() const;
+
+    // The repaint step, from the manager's task and from the heartbeat.
+    void OnTask();
+    // The driver, which the heartbeat steps too.
+    cmcCloneDrv& Driver() { return driver_; }
+
+private:
+    struct Callback {
+        Handler handler = nullptr;
+        void* user = nullptr;
+    };
+
+    static void OnJobDone(void* user, dst_CDrv_Result& result);
+    static void TaskCallback(void* user, core::cmcTask& task);
+    void JobDone(dst_CDrv_Result& result);
+    void PrepareDriver();
+    void BeginTransfer(RangeList ranges, Handler completion, void* user);
+    void StartProgress();
+    void ShowCloneError(int code);
+    void HideProgress();
+
+    core::Prompts& prompts_;
+    CloneProgressView& view_;
+    Callback idHandler_;
+    Callback readHandler_;
+    Callback completion_;
+    cmcCloneDrv driver_;
+    int totalBytes_ = 0;
+    core::cmcTask task_;
+    bool inTask_ = false;
+};
+
+} // namespace cloning

@@ -1,0 +1,312 @@
+#include "LinkedReceiver.h"
+#include "RealTimeTimers.h"
+
+#include "app/clone/ImageLayout.h"
+#include "app/clone/RangeLists.h"
+#include "app/clone/cmcCloneDrv.h"
+#include "platform/NamedMutex.h"
+#include "sim/CloneResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <ostream>
+
+namespace clone_testing {
+namespace {
+
+using cloning::cmcCloneDrv;
+using cloning::dst_CDrv_Result;
+using Fault = sim::CloneResponder::Fault;
+using SimModel = sim::CloneResponder::Model;
+
+// How long a job may take on a loaded machine before the test gives up.
+constexpr uint32_t PatienceMs = 60000;
+
+struct ModelCase {
+    const char* name;
+    int model;
+    SimModel simModel;
+    sim::ReceiverIdentity identity;
+};
+
+std::ostream& operator<<(std::ostream& out, const ModelCase& c)
+{
+    return out << c.name;
+}
+
+const ModelCase Single = {"Single", cloning::ModelSingle, SimModel::Single, sim::ReceiverIdentity::Single()};
+const ModelCase Dual = {"Dual", cloning::ModelDual, SimModel::Dual, sim::ReceiverIdentity::Dual()};
+
+// The clone driver on the real link against the simulated receiver, set up
+// as the job manager sets it, without the pre-open delay.
+class CloneTransfer {
+public:
+    explicit CloneTransfer(const ModelCase& model)
+        : model_(model)
+        , link_(model.identity)
+    {
+        driver_.SetModelCodes(cloning::ModelCode1, cloning::ModelCode2(model.model));
+        driver_.SetImageSize(cloning::ImageSize);
+        driver_.SetLineSize(32);
+        driver_.SetEndTimeout(10000);
+    }
+
+    static void Keep(void* user, dst_CDrv_Result& result) { static_cast<CloneTransfer*>(user)->result_ = result; }
+
+    // Runs the job that start begins to its end; its result.
+    template <typename StartJob>
+    dst_CDrv_Result Run(StartJob start)
+    {
+        result_.reset();
+        EXPECT_TRUE(start(driver_));
+        EXPECT_TRUE(timers_.RunUntil([this] { return result_.has_value(); }, PatienceMs));
+        EXPECT_FALSE(driver_.IsBusy());
+        return result_.value_or(dst_CDrv_Result{});
+    }
+
+    dst_CDrv_Result Identify()
+    {
+        return Run([this](cmcCloneDrv& d) { return d.StartIdCheck(Keep, this); });
+    }
+    dst_CDrv_Result Read()
+    {
+        return Run([this](cmcCloneDrv& d) { return d.StartRead(cloning::FullImageRanges(model_.model), Keep, this); });
+    }
+    dst_CDrv_Result Write(const cloning::cmcEeprom& image)
+    {
+        return Run([&](cmcCloneDrv& d) { return d.StartWrite(image, cloning::WriteOrderRanges(model_.model), Keep, this); });
+    }
+
+    // An image unlike the one the receiver holds.
+    cloning::cmcEeprom FreshImage() const
+    {
+        cloning::cmcEeprom image(cloning::ImageSize);
+        for (int a = 0; a < cloning::ReceiverPartSize(model_.model); ++a)
+            image.SetByte(a, static_cast<uint8_t>((a * 13 + 5) & 0xFF));
+        return image;
+    }
+
+    std::vector<uint8_t> ReceiverPart(const cloning::cmcEeprom& image) const
+    {
+        std::vector<uint8_t> part(static_cast<size_t>(cloning::ReceiverPartSize(model_.model)));
+        image.ReadBytes(0, part);
+        return part;
+    }
+
+    const std::optional<dst_CDrv_Result>& Result() const { return result_; }
+    sim::SimulatedReceiver& Receiver() { return link_.Receiver(); }
+    LinkedReceiver& Link() { return link_; }
+    cmcCloneDrv& Driver() { return driver_; }
+    RealTimeTimers& Timers() { return timers_; }
+
+private:
+    const ModelCase& model_;
+    RealTimeTimers timers_;
+    LinkedReceiver link_;
+    cmcCloneDrv driver_;
+    std::optional<dst_CDrv_Result> result_;
+};
+
+class WholeTransferTest : public ::testing::TestWithParam<ModelCase> {};
+
+TEST_P(WholeTransferTest, IdentifiesReadsAndWritesTheWholeImage)
+{
+    CloneTransfer transfer(GetParam());
+
+    const dst_CDrv_Result id = transfer.Identify();
+    EXPECT_EQ(id.result, cloning::CloneOk);
+    EXPECT_EQ(id.modelCode1, cloning::ModelCode1);
+    EXPECT_EQ(id.modelCode2, cloning::ModelCode2(GetParam().model));
+    EXPECT_EQ(id.information.GetSize(), 24);
+
+    const dst_CDrv_Result read = transfer.Read();
+    EXPECT_EQ(read.result, cloning::CloneOk);
+    EXPECT_EQ(transfer.ReceiverPart(read.image), transfer.Receiver().CloneImage(GetParam().simModel));
+
+    const cloning::cmcEeprom written = transfer.FreshImage();
+    const dst_CDrv_Result write = transfer.Write(written);
+    EXPECT_EQ(write.result, cloning::CloneOk);
+    EXPECT_EQ(transfer.Receiver().CloneImage(GetParam().simModel), transfer.ReceiverPart(written));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, WholeTransferTest, ::testing::Values(Single, Dual),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CloneWriteTest, SendsAlignedLinesWithTheFormatIdentifierLast)
+{
+    CloneTransfer transfer(Single);
+    ASSERT_EQ(transfer.Write(transfer.FreshImage()).result, cloning::CloneOk);
+
+    const auto frames = transfer.Receiver().CloneFrames();
+    ASSERT_GE(frames.size(), 4u);
+    const auto text = [](const std::vector<uint8_t>& frame) { return std::string(frame.begin() + 5, frame.end() - 1); };
+    EXPECT_EQ(frames[0][4], 0xE3);
+    EXPECT_EQ(text(frames[1]).substr(0, 6), "001010");
+    EXPECT_EQ(text(frames[2]).substr(0, 6), "002020");
+    const auto& lastLine = frames[frames.size() - 2];
+    EXPECT_EQ(text(lastLine).substr(0, 6), "000010");
+    const int lines = static_cast<int>(frames.size()) - 2;
+    char count[3];
+    std::snprintf(count, sizeof count, "%02X", lines % 256);
+    EXPECT_EQ(text(frames.back()), std::string("ZARNCLONE") + count);
+}
+
+// Every result a transfer can end with, from the receiver's scripted fault.
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    cloning::CloneJob job;
+    int32_t result;
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultCase& c)
+{
+    return out << c.name;
+}
+
+class CloneFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(CloneFaultTest, EndsWithItsResult)
+{
+    CloneTransfer transfer(Single);
+    transfer.Driver().SetEndTimeout(1000);
+    transfer.Receiver().ScriptCloneFault(GetParam().fault);
+
+    dst_CDrv_Result result;
+    switch (GetParam().job) {
+    case cloning::CloneJobIdCheck: result = transfer.Identify(); break;
+    case cloning::CloneJobRead: result = transfer.Read(); break;
+    case cloning::CloneJobWrite: result = transfer.Write(transfer.FreshImage()); break;
+    }
+    EXPECT_EQ(result.result, GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CloneFaultTest,
+    ::testing::Values(FaultCase{"DroppedLine", Fault::DropLine, cloning::CloneJobRead, cloning::CloneCountError},
+                      FaultCase{"MissingLine", Fault::OmitLine, cloning::CloneJobRead, cloning::CloneNotEnoughData},
+                      FaultCase{"WrongChecksum", Fault::WrongChecksum, cloning::CloneJobRead, cloning::CloneIllegalData},
+                      FaultCase{"LowerCaseHex", Fault::LowerCaseHex, cloning::CloneJobRead, cloning::CloneIllegalData},
+                      FaultCase{"AddressPastImage", Fault::AddressPastImage, cloning::CloneJobRead, cloning::CloneOverflow},
+                      FaultCase{"NoWriteAnswer", Fault::NoAck, cloning::CloneJobWrite, cloning::CloneNoAnswer},
+                      FaultCase{"WrongWriteAnswer", Fault::WrongAck, cloning::CloneJobWrite, cloning::CloneWriteRefused},
+                      FaultCase{"SilentOnIdentify", Fault::Silence, cloning::CloneJobIdCheck, cloning::CloneNoAnswer},
+                      FaultCase{"SilentOnRead", Fault::Silence, cloning::CloneJobRead, cloning::CloneNoAnswer}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Identification answers the test sends in place of the silent receiver's.
+struct AnswerCase {
+    const char* name;
+    std::vector<uint8_t> answer;
+    int32_t result;
+};
+
+std::ostream& operator<<(std::ostream& out, const AnswerCase& c)
+{
+    return out << c.name;
+}
+
+std::vector<uint8_t> IdentityAnswer(uint8_t code1High)
+{
+    std::vector<uint8_t> frame = {0xFE, 0xFE, 0xEF, 0xEE, 0xE1, code1High, 0x46, 0x00, 0x01};
+    frame.resize(frame.size() + 24, 0x20);
+    frame.push_back(0xFD);
+    return frame;
+}
+
+class IdentityAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(IdentityAnswerTest, IsCheckedBeforeItIsTaken)
+{
+    CloneTransfer transfer(Single);
+    transfer.Receiver().ScriptCloneFault(Fault::Silence);
+    ASSERT_TRUE(transfer.Driver().StartIdCheck(CloneTransfer::Keep, &transfer));
+    ASSERT_TRUE(transfer.Timers().RunUntil([&] { return !transfer.Receiver().CloneFrames().empty(); }, PatienceMs));
+    transfer.Receiver().SendCloneFrame(GetParam().answer);
+
+    ASSERT_TRUE(transfer.Timers().RunUntil([&] { return transfer.Result().has_value(); }, PatienceMs));
+    EXPECT_EQ(transfer.Result()->result, GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, IdentityAnswerTest,
+    ::testing::Values(AnswerCase{"Good", IdentityAnswer(0x37), cloning::CloneOk},
+                      AnswerCase{"CodeNibbleAboveNine", IdentityAnswer(0x2A), cloning::CloneIllegalData},
+                      AnswerCase{"TooShort", {0xFE, 0xEF, 0xEE, 0xE1, 0x37, 0xFD}, cloning::CloneIllegalData},
+                      AnswerCase{"OtherCommand", {0xFE, 0xEF, 0xEE, 0xE6, 0x00, 0x00, 0x00, 0x00, 0xFD},
+                                 cloning::CloneIllegalData}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CloneLinkTest, ClosedPortEndsWithoutSendingAnything)
+{
+    CloneTransfer transfer(Single);
+    transfer.Link().PowerOff();
+    transfer.Receiver().ClearRecords();
+
+    EXPECT_EQ(transfer.Identify().result, cloning::CloneCannotOpen);
+    EXPECT_TRUE(transfer.Receiver().CloneFrames().empty());
+}
+
+// A link that sends nothing: its scheduler waits for the link mutex, which
+// the test holds. The driver's own calls take it again in this thread.
+struct StallCase {
+    const char* name;
+    bool bytesWaitAtStart;
+};
+
+std::ostream& operator<<(std::ostream& out, const StallCase& c)
+{
+    return out << c.name;
+}
+
+class StalledLinkTest : public ::testing::TestWithParam<StallCase> {};
+
+TEST_P(StalledLinkTest, EndsWithNoAnswerInsteadOfWaitingOn)
+{
+    CloneTransfer transfer(Single);
+    platform::NamedMutex linkMutex("Sorvek_CLumCtrl_mt");
+    ASSERT_TRUE(linkMutex.Lock(PatienceMs));
+    if (GetParam().bytesWaitAtStart) {
+        const uint8_t bytes[] = {0x00, 0x01, 0x02};
+        ASSERT_EQ(core::CallRx<core::RxSlot::RsCl_CommOpen_dummy>(0), 1);
+        core::CallRx<core::RxSlot::RsCl_Send>(0, bytes, 3);
+        ASSERT_GT(core::CallRx<core::RxSlot::RsCl_Get_TxBufferCount>(0), 0);
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(transfer.Identify().result, cloning::CloneNoAnswer);
+    // Two step time-outs, with room for a loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    linkMutex.Unlock();
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, StalledLinkTest,
+                         ::testing::Values(StallCase{"BeforeOpening", true}, StallCase{"AfterTheLastFrame", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CloneLinkTest, VanishedReceiverEndsWithTheLinkError)
+{
+    CloneTransfer transfer(Single);
+    ASSERT_TRUE(transfer.Driver().StartWrite(transfer.FreshImage(), cloning::WriteOrderRanges(cloning::ModelSingle),
+                                             CloneTransfer::Keep, &transfer));
+    ASSERT_TRUE(transfer.Timers().RunUntil([&] { return transfer.Receiver().CloneFrames().size() >= 3; }, PatienceMs));
+    transfer.Receiver().Vanish();
+
+    ASSERT_TRUE(transfer.Timers().RunUntil([&] { return transfer.Result().has_value(); }, PatienceMs));
+    EXPECT_EQ(transfer.Result()->result, cloning::CloneCommError);
+}
+
+TEST(CloneLinkTest, StartWhileAJobRunsIsRefused)
+{
+    CloneTransfer transfer(Single);
+    ASSERT_TRUE(transfer.Driver().StartIdCheck(CloneTransfer::Keep, &transfer));
+    EXPECT_FALSE(transfer.Driver().StartRead(cloning::FullImageRanges(cloning::ModelSingle), CloneTransfer::Keep, &transfer));
+    EXPECT_TRUE(transfer.Timers().RunUntil([&] { return !transfer.Driver().IsBusy(); }, PatienceMs));
+}
+
+} // namespace
+} // namespace clone_testing

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/core/indRxFunc.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/PortMap.h"
+#include "sim/SimulatedReceiver.h"
+#include "support/TempFolder.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace clone_testing {
+
+// The link as the program has it: libRigcore.so loaded from the program's
+// folder and bound by name into the program's binding, its port open on a
+// simulated receiver's pseudo-terminal, which the port map gives a COM
+// number, and the receiver switched on.
+class LinkedReceiver {
+public:
+    static constexpr int ReceiverCom = 211;
+    static constexpr int PowerOnAnswerMs = 4500;
+
+    explicit LinkedReceiver(sim::ReceiverIdentity identity)
+        : receiver_(identity)
+    {
+        ::setenv("DYX_PORTMAP_FILE", PortMapFile().c_str(), 1);
+        ::setenv("DYX_RUNTIME_DIR", (folder_.Path() / "run").c_str(), 1);
+        if (!library_.LoadFromProgramFolder("libRigcore.so"))
+            throw std::runtime_error("libRigcore.so: " + library_.Error());
+        functions_.Bind([this](const char* name) { return library_.Symbol(name); });
+        core::RxFunc = &functions_;
+        if (!receiver_.Start() || !platform::PortMap::WriteEntry(PortMapFile(), ReceiverCom, receiver_.SlavePath()))
+            throw std::runtime_error("the simulated receiver does not start");
+        PowerOn();
+    }
+
+    ~LinkedReceiver()
+    {
+        core::CallRx<core::RxSlot::RsPowerOff>(0);
+        core::RxFunc = nullptr;
+        functions_.Unbind();
+    }
+
+    LinkedReceiver(const LinkedReceiver&) = delete;
+    LinkedReceiver& operator=(const LinkedReceiver&) = delete;
+
+    void PowerOn()
+    {
+        core::CallRx<core::RxSlot::RsSetMachineType>(0, 1);
+        core::CallRx<core::RxSlot::RsSetComportNum>(0, ReceiverCom);
+        core::CallRx<core::RxSlot::RsPowerOn>(0, PowerOnAnswerMs);
+    }
+    void PowerOff() { core::CallRx<core::RxSlot::RsPowerOff>(0); }
+
+    sim::SimulatedReceiver& Receiver() { return receiver_; }
+
+private:
+    std::filesystem::path PortMapFile() const { return folder_.Path() / "portmap"; }
+
+    testing_support::TempFolder folder_;
+    platform::DynamicLibrary library_;
+    core::indRxFunc functions_;
+    sim::SimulatedReceiver receiver_;
+};
+
+} // namespace clone_testing
