@@ -46,7 +46,11 @@ bool WorkerThread::Start(Body body)
         return false;
     Join();
     token_.Reset();
+    workerId_.store(std::thread::id());
     thread_ = std::thread([this, body = std::move(body)] {
+        // Recorded by the thread itself: its body may ask before Start has
+        // finished storing the thread object.
+        workerId_.store(std::this_thread::get_id());
         while (!token_.StopRequested())
             body(token_);
     });
@@ -55,11 +59,16 @@ bool WorkerThread::Start(Body body)
 
 void WorkerThread::Stop()
 {
+    // The body stopping its own thread: only ask, the loop then ends. This
+    // must not look at the thread object, which Start may still be storing.
+    if (IsCurrentThread()) {
+        token_.Request();
+        return;
+    }
     if (!thread_.joinable())
         return;
     token_.Request();
-    if (!IsCurrentThread())
-        thread_.join();
+    thread_.join();
 }
 
 bool WorkerThread::Running() const
@@ -69,7 +78,7 @@ bool WorkerThread::Running() const
 
 bool WorkerThread::IsCurrentThread() const
 {
-    return thread_.get_id() == std::this_thread::get_id();
+    return workerId_.load() == std::this_thread::get_id();
 }
 
 void WorkerThread::Join()

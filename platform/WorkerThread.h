@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -51,6 +52,7 @@ private:
 
     StopToken token_;
     std::thread thread_;
+    std::atomic<std::thread::id> workerId_;
 };
 
 } // namespace platform
