@@ -24,6 +24,8 @@ constexpr uint32_t kRetryWaitMs = 1;
 constexpr auto kByteTime = std::chrono::nanoseconds(std::chrono::seconds(1)) /
                            SimulatedReceiver::kLineBytesPerSecond;
 constexpr auto kMostCatchUp = std::chrono::milliseconds(20);
+// How long a change of pace waits for the serving thread's next turn.
+constexpr uint32_t kTurnWaitMs = 5000;
 
 // The identification queries and how each is answered.
 struct IdentityAnswer {
@@ -128,6 +130,17 @@ void SimulatedReceiver::SetPaced(bool paced)
 void SimulatedReceiver::SetPacedInput(bool paced)
 {
     pacedInput_ = paced;
+    if (!thread_.Running())
+        return;
+    // A turn already under way reads at the old pace; the change is in force
+    // once the next turn has begun.
+    uint64_t current = 0;
+    {
+        std::lock_guard lock(mutex_);
+        current = turns_;
+    }
+    terminal_.Wake();
+    WaitUntil(kTurnWaitMs, [&] { return turns_ > current; });
 }
 
 CloneResponder::Bytes SimulatedReceiver::CloneImage(CloneResponder::Model model) const
@@ -216,6 +229,11 @@ bool SimulatedReceiver::WaitForCloneFrames(size_t count, uint32_t timeoutMs) con
 
 void SimulatedReceiver::Serve(const platform::StopToken& stop)
 {
+    {
+        std::lock_guard lock(mutex_);
+        ++turns_;
+    }
+    changed_.notify_all();
     if (stopping_) {
         stop.WaitFor(kIdleWaitMs);
         return;

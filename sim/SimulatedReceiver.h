@@ -77,6 +77,7 @@ public:
     // Paced input: takes what the host sends no faster than the line rate,
     // so that the host's writes wait for the line as they would at a
     // receiver.
+    // Takes effect from the serving thread's next turn, which it waits for.
     void SetPacedInput(bool paced);
 
     // The clone side: the memory image it holds per model, and a fault that
@@ -147,6 +148,7 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
+    uint64_t turns_ = 0; // turns of the serving thread, under mutex_
     std::string transcript_;
     std::vector<ReceivedCommand> commands_;
     std::map<std::string, std::vector<int64_t>, std::less<>> settings_;
