@@ -19,15 +19,22 @@ void WriteInt(const core::RegistryHelper& registry, const std::string& key, std:
     registry.RegWriteInt(kUser, key, name, static_cast<uint32_t>(value));
 }
 
+// The values every table entry starts with: in use, name and frequency range.
+template <typename Entry>
+void WriteRange(const core::RegistryHelper& registry, const std::string& key, const Entry& entry)
+{
+    WriteInt(registry, key, "Blank", !entry.Used);
+    registry.RegWriteString(kUser, key, "Name", entry.Name);
+    WriteInt(registry, key, "FreqLow", entry.FreqLow);
+    WriteInt(registry, key, "FreqHigh", entry.FreqHigh);
+}
+
 void SaveProgramScan(const core::RegistryHelper& registry)
 {
     for (int n = 0; n < memory::ProgScanCount; ++n) {
         const memory::scantable& entry = memory::LiveTables.Scan[n];
         const std::string key = EntryKey(kProgramScanKey, n);
-        WriteInt(registry, key, "Blank", !entry.Used);
-        registry.RegWriteString(kUser, key, "Name", entry.Name);
-        WriteInt(registry, key, "FreqLow", entry.FreqLow);
-        WriteInt(registry, key, "FreqHigh", entry.FreqHigh);
+        WriteRange(registry, key, entry);
         WriteInt(registry, key, "Att", entry.Att);
     }
     WriteInt(registry, Key(kProgramScanKey), "Flag", 1);
@@ -38,10 +45,7 @@ void SaveSkipAreas(const core::RegistryHelper& registry)
     for (int n = 0; n < memory::SkipCount; ++n) {
         const memory::skiptable& entry = memory::LiveTables.Skip[n];
         const std::string key = EntryKey(kSkipAreaKey, n);
-        WriteInt(registry, key, "Blank", !entry.Used);
-        registry.RegWriteString(kUser, key, "Name", entry.Name);
-        WriteInt(registry, key, "FreqLow", entry.FreqLow);
-        WriteInt(registry, key, "FreqHigh", entry.FreqHigh);
+        WriteRange(registry, key, entry);
         WriteInt(registry, key, "Enable", entry.Enable);
     }
 }
@@ -51,10 +55,7 @@ void SaveAutoMode(const core::RegistryHelper& registry)
     for (int n = 0; n < memory::AutoModeCount; ++n) {
         const memory::autotable& entry = memory::LiveTables.Auto[n];
         const std::string key = EntryKey(kAutoModeKey, n);
-        WriteInt(registry, key, "Blank", !entry.Used);
-        registry.RegWriteString(kUser, key, "Name", entry.Name);
-        WriteInt(registry, key, "FreqLow", entry.FreqLow);
-        WriteInt(registry, key, "FreqHigh", entry.FreqHigh);
+        WriteRange(registry, key, entry);
         WriteInt(registry, key, "Mode", entry.Mode);
         WriteInt(registry, key, "Filter", entry.Filter);
         WriteInt(registry, key, "Ts", entry.Ts);
