@@ -1,8 +1,8 @@
 #include "app/clone/DefaultImages.h"
 
-#include "app/clone/BankSlotIndex.h"
-#include "app/clone/ImageFields.h"
-#include "app/clone/ImageLayout.h"
+#include "app/image/BankSlotIndex.h"
+#include "app/image/ImageFields.h"
+#include "app/image/ImageLayout.h"
 #include "app/core/BandDefaults.h"
 #include "app/core/OperatingState.h"
 #include "app/memory/BlankValues.h"

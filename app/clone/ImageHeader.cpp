@@ -1,7 +1,7 @@
 #include "app/clone/ImageHeader.h"
 
-#include "app/clone/ImageFields.h"
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageFields.h"
+#include "app/image/ImageLayout.h"
 
 namespace cloning {
 

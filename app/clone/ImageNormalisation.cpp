@@ -1,7 +1,7 @@
 #include "app/clone/ImageNormalisation.h"
 
 #include "app/clone/ImageHeader.h"
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageLayout.h"
 #include "app/core/OperatingState.h"
 #include "app/core/SettingTables.h"
 #include "app/memory/ModeFixups.h"

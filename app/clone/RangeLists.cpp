@@ -1,6 +1,6 @@
 #include "app/clone/RangeLists.h"
 
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageLayout.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/clone/RangeLists.h"
-#include "app/clone/cmcEeprom.h"
+#include "app/image/cmcEeprom.h"
 #include "app/core/Prompts.h"
 
 #include <cstdint>

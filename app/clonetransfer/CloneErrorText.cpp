@@ -1,4 +1,4 @@
-#include "app/clone/CloneErrorText.h"
+#include "app/clonetransfer/CloneErrorText.h"
 
 #include "app/sheet/cmcGTex.h"
 

@@ -1,4 +1,4 @@
-#include "app/clone/CloneFrames.h"
+#include "app/clonetransfer/CloneFrames.h"
 
 #include "app/core/TextHelpers.h"
 

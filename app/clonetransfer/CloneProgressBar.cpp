@@ -1,4 +1,4 @@
-#include "app/clone/CloneProgressBar.h"
+#include "app/clonetransfer/CloneProgressBar.h"
 
 #include <cstdint>
 

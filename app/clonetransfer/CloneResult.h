@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/clone/cmcEeprom.h"
+#include "app/image/cmcEeprom.h"
 #include "app/core/cmcBuff.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "app/clone/cmcCloneDrv.h"
+#include "app/clonetransfer/cmcCloneDrv.h"
 
-#include "app/clone/CloneFrames.h"
+#include "app/clonetransfer/CloneFrames.h"
 
 #include <algorithm>
 #include <numeric>

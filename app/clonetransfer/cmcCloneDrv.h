@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/clone/CloneResult.h"
+#include "app/clonetransfer/CloneResult.h"
 #include "app/clone/RangeLists.h"
-#include "app/clone/cmcComm.h"
+#include "app/clonetransfer/cmcComm.h"
 #include "app/core/cmcBuff.h"
 #include "app/core/cmcTask.h"
 #include "app/core/cmcTick.h"

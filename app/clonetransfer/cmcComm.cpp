@@ -1,6 +1,6 @@
-#include "app/clone/cmcComm.h"
+#include "app/clonetransfer/cmcComm.h"
 
-#include "app/core/indRxFunc.h"
+#include "app/rxlogic/indRxFunc.h"
 
 namespace cloning {
 

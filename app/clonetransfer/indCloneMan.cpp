@@ -1,8 +1,8 @@
-#include "app/clone/indCloneMan.h"
+#include "app/clonetransfer/indCloneMan.h"
 
-#include "app/clone/CloneErrorText.h"
-#include "app/clone/CloneProgressBar.h"
-#include "app/core/WatchModes.h"
+#include "app/clonetransfer/CloneErrorText.h"
+#include "app/clonetransfer/CloneProgressBar.h"
+#include "app/rxlogic/WatchModes.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
 

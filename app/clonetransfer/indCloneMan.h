@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/clone/CloneProgressView.h"
-#include "app/clone/cmcCloneDrv.h"
+#include "app/clonetransfer/CloneProgressView.h"
+#include "app/clonetransfer/cmcCloneDrv.h"
 #include "app/core/Prompts.h"
 #include "app/core/cmcTask.h"
 

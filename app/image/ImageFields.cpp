@@ -1,6 +1,6 @@
-#include "app/clone/ImageFields.h"
+#include "app/image/ImageFields.h"
 
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageLayout.h"
 
 namespace cloning {
 

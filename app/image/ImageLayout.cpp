@@ -1,4 +1,4 @@
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageLayout.h"
 
 #include "app/core/InternalFault.h"
 

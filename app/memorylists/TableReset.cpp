@@ -1,4 +1,4 @@
-#include "app/memory/TableReset.h"
+#include "app/memorylists/TableReset.h"
 
 #include "app/core/OperatingState.h"
 #include "app/memory/BandPlanLookup.h"

@@ -1,4 +1,4 @@
-#include "app/memory/TvPresets.h"
+#include "app/memorylists/TvPresets.h"
 
 #include "app/core/InternalFault.h"
 #include "app/memory/LiveTables.h"

@@ -1,7 +1,7 @@
 #include "app/panels/OperationTable.h"
 
-#include "app/core/MemoryChannelOps.h"
-#include "app/core/Tuning.h"
+#include "app/rxlogic/MemoryChannelOps.h"
+#include "app/rxlogic/Tuning.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/TenKeyEntry.h"
 

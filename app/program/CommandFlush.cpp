@@ -1,13 +1,13 @@
 #include "app/program/CommandFlush.h"
 
-#include "app/core/AvailabilityChecks.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/ControlBarState.h"
-#include "app/core/EngineHooks.h"
-#include "app/core/ReceiverModes.h"
-#include "app/core/ReceiverSetters.h"
-#include "app/core/WatchModes.h"
-#include "app/core/indRxFunc.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/EngineHooks.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/rxlogic/ReceiverSetters.h"
+#include "app/rxlogic/WatchModes.h"
+#include "app/rxlogic/indRxFunc.h"
 #include "app/program/ControlBarHooks.h"
 
 #include <algorithm>

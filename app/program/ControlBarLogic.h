@@ -2,7 +2,7 @@
 
 #include "app/core/GuiTimer.h"
 #include "app/core/Prompts.h"
-#include "app/core/ReceiverLogicServices.h"
+#include "app/rxlogic/ReceiverLogicServices.h"
 #include "app/core/RegionDefaults.h"
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"

@@ -1,9 +1,9 @@
 #include "app/program/Identification.h"
 
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
 #include "app/core/cmcTick.h"
-#include "app/core/indRxFunc.h"
+#include "app/rxlogic/indRxFunc.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/Prompts.h"
-#include "app/core/indRxFunc.h"
+#include "app/rxlogic/indRxFunc.h"
 #include "platform/DynamicLibrary.h"
 
 #include <filesystem>

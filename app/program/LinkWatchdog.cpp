@@ -1,8 +1,8 @@
 #include "app/program/LinkWatchdog.h"
 
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/core/indRxFunc.h"
+#include "app/rxlogic/indRxFunc.h"
 #include "app/program/ControlBarHooks.h"
 
 namespace program {

@@ -1,6 +1,6 @@
 #include "app/program/ProgramObjects.h"
 
-#include "app/core/EventBeep.h"
+#include "app/rxlogic/EventBeep.h"
 
 namespace program {
 

@@ -1,11 +1,11 @@
-#include "app/core/AutoModeTable.h"
+#include "app/rxlogic/AutoModeTable.h"
 
-#include "app/core/AvailabilityChecks.h"
-#include "app/core/BandMemory.h"
-#include "app/core/BandPlan.h"
+#include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/BandMemory.h"
+#include "app/rxlogic/BandPlan.h"
 #include "app/core/OperatingState.h"
-#include "app/core/ReceiverSetters.h"
-#include "app/core/Tuning.h"
+#include "app/rxlogic/ReceiverSetters.h"
+#include "app/rxlogic/Tuning.h"
 #include "app/memory/LiveTables.h"
 
 namespace core {

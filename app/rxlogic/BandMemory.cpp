@@ -1,4 +1,4 @@
-#include "app/core/BandMemory.h"
+#include "app/rxlogic/BandMemory.h"
 
 namespace core {
 

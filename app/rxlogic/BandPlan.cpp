@@ -1,6 +1,6 @@
-#include "app/core/BandPlan.h"
+#include "app/rxlogic/BandPlan.h"
 
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/InternalFault.h"
 #include "app/core/OperatingState.h"
 #include "app/memory/LiveTables.h"

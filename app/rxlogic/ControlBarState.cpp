@@ -1,4 +1,4 @@
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 
 namespace core {
 

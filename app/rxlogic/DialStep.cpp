@@ -1,10 +1,10 @@
-#include "app/core/DialStep.h"
+#include "app/rxlogic/DialStep.h"
 
-#include "app/core/AutoModeTable.h"
-#include "app/core/AvailabilityChecks.h"
-#include "app/core/BandMemory.h"
-#include "app/core/BandPlan.h"
-#include "app/core/EngineHooks.h"
+#include "app/rxlogic/AutoModeTable.h"
+#include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/BandMemory.h"
+#include "app/rxlogic/BandPlan.h"
+#include "app/rxlogic/EngineHooks.h"
 #include "app/core/OperatingState.h"
 #include "app/memory/LiveTables.h"
 

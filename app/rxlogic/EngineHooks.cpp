@@ -1,4 +1,4 @@
-#include "app/core/EngineHooks.h"
+#include "app/rxlogic/EngineHooks.h"
 
 namespace core {
 namespace {

@@ -1,11 +1,11 @@
-#include "app/core/EventBeep.h"
+#include "app/rxlogic/EventBeep.h"
 
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/InternalFault.h"
 #include "app/core/OperatingState.h"
-#include "app/core/SoundUtility.h"
-#include "app/core/indRxFunc.h"
-#include "app/core/rpocketbeep.h"
+#include "app/rxlogic/SoundUtility.h"
+#include "app/rxlogic/indRxFunc.h"
+#include "app/rxlogic/rpocketbeep.h"
 
 #include <memory>
 

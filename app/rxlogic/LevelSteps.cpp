@@ -1,9 +1,9 @@
-#include "app/core/LevelSteps.h"
+#include "app/rxlogic/LevelSteps.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/core/WindowHooks.h"
+#include "app/rxlogic/WindowHooks.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
-#include "app/core/MemoryChannelOps.h"
+#include "app/rxlogic/MemoryChannelOps.h"
 
-#include "app/core/AvailabilityChecks.h"
-#include "app/core/BandMemory.h"
-#include "app/core/BandPlan.h"
+#include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/BandMemory.h"
+#include "app/rxlogic/BandPlan.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/EngineHooks.h"
+#include "app/rxlogic/EngineHooks.h"
 #include "app/core/InternalFault.h"
-#include "app/core/MemoryChannelTransfer.h"
+#include "app/rxlogic/MemoryChannelTransfer.h"
 #include "app/core/OperatingState.h"
-#include "app/core/Tuning.h"
-#include "app/core/WindowHooks.h"
+#include "app/rxlogic/Tuning.h"
+#include "app/rxlogic/WindowHooks.h"
 #include "app/memory/LiveTables.h"
 
 #include <string>

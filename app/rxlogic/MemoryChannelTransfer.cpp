@@ -1,9 +1,9 @@
-#include "app/core/MemoryChannelTransfer.h"
+#include "app/rxlogic/MemoryChannelTransfer.h"
 
-#include "app/core/AvailabilityChecks.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
-#include "app/core/ReceiverSetters.h"
+#include "app/rxlogic/ReceiverSetters.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
 

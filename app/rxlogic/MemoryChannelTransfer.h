@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/WindowHooks.h"
+#include "app/rxlogic/WindowHooks.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "app/core/ReasonManagers.h"
+#include "app/rxlogic/ReasonManagers.h"
 
 #include "app/core/OperatingState.h"
-#include "app/core/muteman.h"
-#include "app/core/shideman.h"
+#include "app/rxlogic/muteman.h"
+#include "app/rxlogic/shideman.h"
 
 namespace core {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/core/ReceiverLogicServices.h"
+#include "app/rxlogic/ReceiverLogicServices.h"
 
-#include "app/core/AvailabilityChecks.h"
-#include "app/core/BandPlan.h"
-#include "app/core/ReceiverSetters.h"
+#include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/BandPlan.h"
+#include "app/rxlogic/ReceiverSetters.h"
 
 namespace core {
 

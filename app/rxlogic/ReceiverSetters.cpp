@@ -1,14 +1,14 @@
-#include "app/core/ReceiverSetters.h"
+#include "app/rxlogic/ReceiverSetters.h"
 
-#include "app/core/AvailabilityChecks.h"
-#include "app/core/BandMemory.h"
+#include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/BandMemory.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/EngineHooks.h"
+#include "app/rxlogic/EngineHooks.h"
 #include "app/core/OperatingState.h"
-#include "app/core/ReceiverModes.h"
+#include "app/rxlogic/ReceiverModes.h"
 #include "app/core/SettingTables.h"
-#include "app/core/Tuning.h"
-#include "app/core/WindowHooks.h"
+#include "app/rxlogic/Tuning.h"
+#include "app/rxlogic/WindowHooks.h"
 #include "app/memory/LiveTables.h"
 
 namespace core {

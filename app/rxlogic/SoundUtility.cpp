@@ -1,4 +1,4 @@
-#include "app/core/SoundUtility.h"
+#include "app/rxlogic/SoundUtility.h"
 
 namespace core {
 namespace {

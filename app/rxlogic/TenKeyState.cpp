@@ -1,4 +1,4 @@
-#include "app/core/TenKeyState.h"
+#include "app/rxlogic/TenKeyState.h"
 
 #include "app/core/ChangeFlags.h"
 

@@ -1,13 +1,13 @@
-#include "app/core/WatchModes.h"
+#include "app/rxlogic/WatchModes.h"
 
-#include "app/core/AvailabilityChecks.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/EngineHooks.h"
+#include "app/rxlogic/EngineHooks.h"
 #include "app/core/OperatingState.h"
-#include "app/core/ReceiverModes.h"
-#include "app/core/TenKeyState.h"
-#include "app/core/Tuning.h"
-#include "app/core/WindowHooks.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/rxlogic/TenKeyState.h"
+#include "app/rxlogic/Tuning.h"
+#include "app/rxlogic/WindowHooks.h"
 
 namespace core {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/core/WindowHooks.h"
+#include "app/rxlogic/WindowHooks.h"
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"

@@ -1,4 +1,4 @@
-#include "app/core/clsScanLock.h"
+#include "app/rxlogic/clsScanLock.h"
 
 namespace core {
 

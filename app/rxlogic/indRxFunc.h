@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/RxSlotTable.h"
+#include "app/rxlogic/RxSlotTable.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "app/core/muteman.h"
+#include "app/rxlogic/muteman.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/indRxFunc.h"
+#include "app/rxlogic/indRxFunc.h"
 
 namespace core {
 

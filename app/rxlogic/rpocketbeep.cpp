@@ -1,6 +1,6 @@
-#include "app/core/rpocketbeep.h"
+#include "app/rxlogic/rpocketbeep.h"
 
-#include "app/core/EventBeep.h"
+#include "app/rxlogic/EventBeep.h"
 
 namespace core {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/core/shideman.h"
+#include "app/rxlogic/shideman.h"
 
 #include "app/core/ChangeFlags.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/muteman.h"
+#include "app/rxlogic/muteman.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
 #include "app/sheet/CloneChannelCoding.h"
 
-#include "app/clone/ImageFields.h"
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageFields.h"
+#include "app/image/ImageLayout.h"
 #include "app/core/InternalFault.h"
 #include "app/core/OperatingState.h"
 #include "app/sheet/ChannelKind.h"

@@ -1,7 +1,7 @@
 #include "app/sheet/datCh.h"
 
-#include "app/clone/BankSlotIndex.h"
-#include "app/clone/ImageLayout.h"
+#include "app/image/BankSlotIndex.h"
+#include "app/image/ImageLayout.h"
 #include "app/core/InternalFault.h"
 #include "app/core/OperatingState.h"
 #include "app/memory/BandPlanLookup.h"

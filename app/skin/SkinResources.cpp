@@ -1,4 +1,4 @@
-#include "tools/skin/SkinResources.h"
+#include "app/skin/SkinResources.h"
 
 // The resources live in a static library: registering them by hand makes the
 // linker keep them, whoever links the library.

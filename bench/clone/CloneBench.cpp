@@ -10,12 +10,12 @@
 //
 //   build/bin/clone_bench [--benchmark_filter=...]
 
-#include "app/clone/LinkedReceiver.h"
-#include "app/clone/RealTimeTimers.h"
+#include "support/LinkedReceiver.h"
+#include "support/RealTimeTimers.h"
 
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageLayout.h"
 #include "app/clone/RangeLists.h"
-#include "app/clone/cmcCloneDrv.h"
+#include "app/clonetransfer/cmcCloneDrv.h"
 
 #include <benchmark/benchmark.h>
 

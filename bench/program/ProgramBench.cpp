@@ -10,7 +10,7 @@
 //   build/bin/program_bench [--benchmark_filter=...]
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/program/ControlBarKeys.h"

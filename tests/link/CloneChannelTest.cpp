@@ -1,6 +1,6 @@
 #include "link/CloneChannel.h"
 
-#include "Eventually.h"
+#include "support/Eventually.h"
 #include "LinkFixture.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "link/SystemSerialDevice.h"
 #include "platform/Clock.h"
 
-#include "Eventually.h"
+#include "support/Eventually.h"
 #include "PseudoTerminal.h"
 #include "RecordingPort.h"
 #include "support/FakeClock.h"

@@ -1,8 +1,8 @@
 #include "link/CommPort.h"
 #include "link/LinkErrorFlag.h"
 
-#include "Eventually.h"
-#include "NamedCase.h"
+#include "support/Eventually.h"
+#include "support/NamedCase.h"
 #include "RecordingPort.h"
 #include "support/FakeClock.h"
 #include "support/FakeCommDevice.h"

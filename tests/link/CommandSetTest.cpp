@@ -1,5 +1,5 @@
 #include "LinkFixture.h"
-#include "NamedCase.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 

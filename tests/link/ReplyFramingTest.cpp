@@ -2,7 +2,7 @@
 #include "link/RxNotify.h"
 
 #include "DrivenRxPort.h"
-#include "NamedCase.h"
+#include "support/NamedCase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "sim/ReplyText.h"
 #include "sim/SimulatedReceiver.h"
 
-#include "Eventually.h"
-#include "NamedCase.h"
+#include "support/Eventually.h"
+#include "support/NamedCase.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>

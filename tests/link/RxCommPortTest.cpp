@@ -2,7 +2,7 @@
 #include "link/RxCommPort.h"
 
 #include "DrivenRxPort.h"
-#include "Eventually.h"
+#include "support/Eventually.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

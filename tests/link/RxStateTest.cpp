@@ -1,6 +1,6 @@
 #include "link/RxState.h"
 
-#include "NamedCase.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Eventually.h"
+#include "support/Eventually.h"
 #include "LinkFixture.h"
-#include "NamedCase.h"
+#include "support/NamedCase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

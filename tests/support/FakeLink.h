@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/indRxFunc.h"
+#include "app/rxlogic/indRxFunc.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/EngineHooks.h"
-#include "app/core/SoundUtility.h"
-#include "app/core/WindowHooks.h"
+#include "app/rxlogic/EngineHooks.h"
+#include "app/rxlogic/SoundUtility.h"
+#include "app/rxlogic/WindowHooks.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "tools/skingen/KeyPainter.h"
 
-#include "tools/skin/SkinSheets.h"
+#include "app/skin/SkinSheets.h"
 #include "tools/skingen/Palette.h"
 #include "tools/skingen/TextFit.h"
 

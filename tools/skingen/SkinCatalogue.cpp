@@ -1,6 +1,6 @@
 #include "tools/skingen/SkinCatalogue.h"
 
-#include "tools/skin/SkinSheets.h"
+#include "app/skin/SkinSheets.h"
 #include "tools/skingen/KeyFaces.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "app/clone/gui/CloneProgressPaintBox.h"
 
-#include "app/clone/CloneProgressBar.h"
+#include "app/clonetransfer/CloneProgressBar.h"
 
 #include <QPainter>
 

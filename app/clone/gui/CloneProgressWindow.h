@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/clone/CloneProgressView.h"
+#include "app/clonetransfer/CloneProgressView.h"
 
 #include <QPointer>
 #include <QWidget>

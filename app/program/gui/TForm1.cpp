@@ -1,11 +1,11 @@
 #include "app/program/gui/TForm1.h"
 
-#include "app/core/ControlBarState.h"
-#include "app/core/FormDefaultPlacement.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/FormDefaultPlacement.h"
 #include "app/core/TimerService.h"
 #include "app/program/gui/AnsiText.h"
-#include "tools/skin/SkinResources.h"
-#include "tools/skin/SkinSheets.h"
+#include "app/skin/SkinResources.h"
+#include "app/skin/SkinSheets.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -2,13 +2,13 @@
 
 #include "app/clone/DefaultImages.h"
 #include "app/clone/ImageHeader.h"
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageLayout.h"
 #include "app/sheet/ChannelKind.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/datCh.h"
-#include "app/memory/FakeBandPlan.h"
-#include "app/memory/FakeModeAvailability.h"
+#include "support/FakeBandPlan.h"
+#include "support/FakeModeAvailability.h"
 #include "support/FakeClock.h"
 #include "support/ManualTimerService.h"
 

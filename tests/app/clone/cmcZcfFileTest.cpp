@@ -1,12 +1,12 @@
 #include "app/clone/cmcZcfFile.h"
 
 #include "app/clone/DefaultImages.h"
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageLayout.h"
 #include "app/sheet/BuiltinText.h"
 #include "app/sheet/ChannelKind.h"
 #include "app/sheet/cmcGTex.h"
 #include "app/sheet/datCh.h"
-#include "app/sheet/FakePrompts.h"
+#include "support/FakePrompts.h"
 #include "platform/AtomicFile.h"
 #include "support/TempFolder.h"
 

@@ -1,5 +1,5 @@
-#include "app/clone/CloneErrorText.h"
-#include "app/clone/CloneProgressBar.h"
+#include "app/clonetransfer/CloneErrorText.h"
+#include "app/clonetransfer/CloneProgressBar.h"
 #include "app/sheet/BuiltinText.h"
 #include "app/sheet/cmcGTex.h"
 

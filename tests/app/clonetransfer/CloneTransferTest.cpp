@@ -1,9 +1,9 @@
-#include "LinkedReceiver.h"
-#include "RealTimeTimers.h"
+#include "support/LinkedReceiver.h"
+#include "support/RealTimeTimers.h"
 
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageLayout.h"
 #include "app/clone/RangeLists.h"
-#include "app/clone/cmcCloneDrv.h"
+#include "app/clonetransfer/cmcCloneDrv.h"
 #include "platform/NamedMutex.h"
 #include "sim/CloneResponder.h"
 

@@ -1,7 +1,7 @@
-#include "app/clone/BankSlotIndex.h"
+#include "app/image/BankSlotIndex.h"
 
-#include "app/clone/ImageFields.h"
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageFields.h"
+#include "app/image/ImageLayout.h"
 #include "support/InternalFaultTrap.h"
 
 #include <gtest/gtest.h>

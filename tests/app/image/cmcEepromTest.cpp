@@ -1,4 +1,4 @@
-#include "app/clone/cmcEeprom.h"
+#include "app/image/cmcEeprom.h"
 
 #include "support/InternalFaultTrap.h"
 

@@ -3,7 +3,7 @@
 #include "app/core/RegionDefaults.h"
 #include "app/memory/LiveTables.h"
 #include "support/InternalFaultTrap.h"
-#include "FakeModeAvailability.h"
+#include "support/FakeModeAvailability.h"
 
 #include <gtest/gtest.h>
 

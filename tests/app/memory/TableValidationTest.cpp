@@ -3,7 +3,7 @@
 #include "app/core/AnsiCodePage.h"
 #include "app/core/SettingTables.h"
 #include "app/memory/LiveTables.h"
-#include "FakeModeAvailability.h"
+#include "support/FakeModeAvailability.h"
 
 #include <gtest/gtest.h>
 

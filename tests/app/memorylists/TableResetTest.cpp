@@ -1,13 +1,13 @@
-#include "app/memory/TableReset.h"
+#include "app/memorylists/TableReset.h"
 
-#include "app/clone/ImageFields.h"
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageFields.h"
+#include "app/image/ImageLayout.h"
 #include "app/core/OperatingState.h"
 #include "app/memory/LiveTables.h"
 #include "app/sheet/ChannelKind.h"
 #include "app/sheet/CloneChannelCoding.h"
 #include "app/sheet/cmcClipCh.h"
-#include "FakeBandPlan.h"
+#include "support/FakeBandPlan.h"
 
 #include <gtest/gtest.h>
 

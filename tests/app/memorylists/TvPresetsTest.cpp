@@ -1,7 +1,7 @@
-#include "app/memory/TvPresets.h"
+#include "app/memorylists/TvPresets.h"
 
 #include "app/memory/LiveTables.h"
-#include "app/memory/TableReset.h"
+#include "app/memorylists/TableReset.h"
 #include "app/sheet/ChannelKind.h"
 #include "support/InternalFaultTrap.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Tuning.h"
+#include "app/rxlogic/Tuning.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelHooks.h"

@@ -1,9 +1,9 @@
 #include "app/panels/OperationDispatch.h"
 
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/core/SoundUtility.h"
-#include "app/core/TenKeyState.h"
+#include "app/rxlogic/SoundUtility.h"
+#include "app/rxlogic/TenKeyState.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationTable.h"
 #include "KeyLayerTest.h"

@@ -1,10 +1,10 @@
 #include "app/panels/TenKeyEntry.h"
 
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/core/ReceiverModes.h"
-#include "app/core/SoundUtility.h"
-#include "app/core/TenKeyState.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/rxlogic/SoundUtility.h"
+#include "app/rxlogic/TenKeyState.h"
 #include "app/panels/KeyCodes.h"
 #include "KeyLayerTest.h"
 

@@ -1,9 +1,9 @@
 #include "FakeBarHooks.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/core/ReceiverModes.h"
+#include "app/rxlogic/ReceiverModes.h"
 #include "app/program/CommandFlush.h"
 #include "support/FakeLink.h"
 #include "support/ReceiverLogicFixture.h"

@@ -1,9 +1,9 @@
 #include "ProgramFixture.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/core/ReasonManagers.h"
+#include "app/rxlogic/ReasonManagers.h"
 #include "app/program/LinkBinding.h"
 #include "app/program/LinkWatchdog.h"
 #include "sim/ReplyText.h"

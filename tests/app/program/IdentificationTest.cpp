@@ -1,4 +1,4 @@
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/CoreClock.h"
 #include "app/core/OperatingState.h"
 #include "app/program/Identification.h"

@@ -1,6 +1,6 @@
 #include "ScriptedPrompts.h"
 
-#include "app/core/indRxFunc.h"
+#include "app/rxlogic/indRxFunc.h"
 #include "app/program/LinkBinding.h"
 #include "app/program/PortSearchBinding.h"
 #include "platform/DynamicLibrary.h"

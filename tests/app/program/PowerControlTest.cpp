@@ -2,9 +2,9 @@
 #include "ScriptedPrompts.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/core/ReceiverLogicServices.h"
+#include "app/rxlogic/ReceiverLogicServices.h"
 #include "app/memory/LiveTableServices.h"
 #include "app/memory/ModeFixups.h"
 #include "app/program/Heartbeat.h"

@@ -3,7 +3,7 @@
 #include "FakeBarHooks.h"
 #include "ScriptedPrompts.h"
 
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
 #include "app/program/ControlBarKeys.h"

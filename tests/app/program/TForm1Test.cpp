@@ -1,6 +1,6 @@
 #include "FakeBarHooks.h"
 
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
 #include "app/program/ControlBarKeys.h"
@@ -11,7 +11,7 @@
 #include "platform/Registry.h"
 #include "support/ReceiverLogicFixture.h"
 #include "support/TempFolder.h"
-#include "tools/skin/SkinSheets.h"
+#include "app/skin/SkinSheets.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

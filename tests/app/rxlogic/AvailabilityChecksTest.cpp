@@ -1,8 +1,8 @@
-#include "app/core/AvailabilityChecks.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/core/ReceiverModes.h"
+#include "app/rxlogic/ReceiverModes.h"
 #include "support/ReceiverLogicFixture.h"
 
 #include <gtest/gtest.h>

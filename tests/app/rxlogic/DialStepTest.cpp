@@ -1,9 +1,9 @@
-#include "app/core/DialStep.h"
+#include "app/rxlogic/DialStep.h"
 
-#include "app/core/BandPlan.h"
+#include "app/rxlogic/BandPlan.h"
 #include "app/core/OperatingState.h"
-#include "app/core/ReceiverModes.h"
-#include "app/core/Tuning.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/rxlogic/Tuning.h"
 #include "support/ReceiverLogicFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/core/DialogGuard.h"
+#include "app/rxlogic/DialogGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/core/EventBeep.h"
+#include "app/rxlogic/EventBeep.h"
 
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/core/SoundUtility.h"
+#include "app/rxlogic/SoundUtility.h"
 #include "support/FakeClock.h"
 #include "support/ManualTimerService.h"
 #include "support/ReceiverLogicFixture.h"

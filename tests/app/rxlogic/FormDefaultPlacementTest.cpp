@@ -1,4 +1,4 @@
-#include "app/core/FormDefaultPlacement.h"
+#include "app/rxlogic/FormDefaultPlacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/core/LevelSteps.h"
+#include "app/rxlogic/LevelSteps.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
 #include "support/ReceiverLogicFixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/ReasonManagers.h"
+#include "app/rxlogic/ReasonManagers.h"
 
 #include "app/core/ChangeFlags.h"
 #include "support/ReceiverLogicFixture.h"

@@ -1,10 +1,10 @@
-#include "app/core/ReceiverSetters.h"
+#include "app/rxlogic/ReceiverSetters.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/ControlBarState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/core/ReceiverModes.h"
-#include "app/core/Tuning.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/rxlogic/Tuning.h"
 #include "support/ReceiverLogicFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "app/core/Tuning.h"
+#include "app/rxlogic/Tuning.h"
 
-#include "app/core/BandPlan.h"
+#include "app/rxlogic/BandPlan.h"
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
-#include "app/core/ReceiverModes.h"
+#include "app/rxlogic/ReceiverModes.h"
 #include "support/ReceiverLogicFixture.h"
 
 #include <gtest/gtest.h>

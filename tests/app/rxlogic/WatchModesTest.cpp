@@ -1,8 +1,8 @@
-#include "app/core/WatchModes.h"
+#include "app/rxlogic/WatchModes.h"
 
 #include "app/core/OperatingState.h"
-#include "app/core/ReceiverModes.h"
-#include "app/core/TenKeyState.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/rxlogic/TenKeyState.h"
 #include "support/ReceiverLogicFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/core/indRxFunc.h"
+#include "app/rxlogic/indRxFunc.h"
 
 #include "support/FakeLink.h"
 #include "support/InternalFaultTrap.h"

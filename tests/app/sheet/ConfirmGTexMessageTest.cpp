@@ -2,7 +2,7 @@
 
 #include "app/sheet/BuiltinText.h"
 #include "app/sheet/cmcGTex.h"
-#include "FakePrompts.h"
+#include "support/FakePrompts.h"
 
 #include <gtest/gtest.h>
 

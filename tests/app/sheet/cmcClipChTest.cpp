@@ -1,6 +1,6 @@
 #include "app/sheet/cmcClipCh.h"
 
-#include "app/clone/ImageLayout.h"
+#include "app/image/ImageLayout.h"
 #include "app/sheet/CellNames.h"
 #include "app/sheet/ChannelKind.h"
 

@@ -1,5 +1,5 @@
-#include "tools/skin/SkinResources.h"
-#include "tools/skin/SkinSheets.h"
+#include "app/skin/SkinResources.h"
+#include "app/skin/SkinSheets.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "tools/skin/SkinSheets.h"
+#include "app/skin/SkinSheets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/indRxFunc.h"
+#include "app/rxlogic/indRxFunc.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/PortMap.h"
 #include "sim/SimulatedReceiver.h"
