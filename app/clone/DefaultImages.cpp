@@ -1,10 +1,10 @@
 #include "app/clone/DefaultImages.h"
 
+#include "app/core/BandDefaults.h"
+#include "app/core/OperatingState.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/image/ImageFields.h"
 #include "app/image/ImageLayout.h"
-#include "app/core/BandDefaults.h"
-#include "app/core/OperatingState.h"
 #include "app/memory/BlankValues.h"
 #include "app/sheet/CloneChannelCoding.h"
 #include "app/sheet/datCh.h"

@@ -1,9 +1,9 @@
 #include "app/clone/ImageNormalisation.h"
 
 #include "app/clone/ImageHeader.h"
-#include "app/image/ImageLayout.h"
 #include "app/core/OperatingState.h"
 #include "app/core/SettingTables.h"
+#include "app/image/ImageLayout.h"
 #include "app/memory/ModeFixups.h"
 #include "app/sheet/ChannelKind.h"
 #include "app/sheet/EventNumbers.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/clone/RangeLists.h"
-#include "app/image/cmcEeprom.h"
 #include "app/core/Prompts.h"
+#include "app/image/cmcEeprom.h"
 
 #include <cstdint>
 #include <filesystem>

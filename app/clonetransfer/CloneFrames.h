@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/image/cmcEeprom.h"
 #include "app/core/cmcBuff.h"
+#include "app/image/cmcEeprom.h"
 
 #include <array>
 #include <cstdint>

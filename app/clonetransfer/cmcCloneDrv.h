@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/clonetransfer/CloneResult.h"
 #include "app/clone/RangeLists.h"
+#include "app/clonetransfer/CloneResult.h"
 #include "app/clonetransfer/cmcComm.h"
 #include "app/core/cmcBuff.h"
 #include "app/core/cmcTask.h"

@@ -2,6 +2,7 @@
 
 #include "app/clonetransfer/CloneErrorText.h"
 #include "app/clonetransfer/CloneProgressBar.h"
+#include "app/core/ReentryGuard.h"
 #include "app/rxlogic/WatchModes.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
@@ -167,13 +168,12 @@ void indCloneMan::TaskCallback(void* user, core::cmcTask&)
 
 void indCloneMan::OnTask()
 {
-    if (inTask_ || task_.IsStopped())
+    const core::ReentryGuard guard(inTask_);
+    if (!guard.Entered() || task_.IsStopped())
         return;
-    inTask_ = true;
     view_.PaintProgress(FilledSegments(driver_.DataBytes(), totalBytes_));
     if (!driver_.IsBusy())
         task_.SetInterval(-1);
-    inTask_ = false;
 }
 
 } // namespace cloning

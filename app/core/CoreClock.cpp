@@ -1,23 +1,22 @@
 #include "app/core/CoreClock.h"
 
-#include <atomic>
+#include "app/core/Installed.h"
 
 namespace core {
 namespace {
 
-std::atomic<platform::Clock*> installedClock{nullptr};
+Installed<platform::Clock> installedClock;
 
 } // namespace
 
 platform::Clock& CoreClock()
 {
-    platform::Clock* clock = installedClock.load();
-    return clock ? *clock : platform::SystemClock();
+    return installedClock.Or(platform::SystemClock());
 }
 
 void InstallCoreClock(platform::Clock* clock)
 {
-    installedClock.store(clock);
+    installedClock.Install(clock);
 }
 
 } // namespace core

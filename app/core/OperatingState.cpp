@@ -57,4 +57,9 @@ void ResetRunState()
         ResetReceiverRunState(rx);
 }
 
+bool IsDualModel()
+{
+    return Common.mtype == ModelDual;
+}
+
 } // namespace core

@@ -18,6 +18,9 @@ namespace core {
 inline constexpr int ReceiverCount = 2;
 inline constexpr int RxMain = 0;
 inline constexpr int RxSub = 1;
+// Common.mtype: the model last identified.
+inline constexpr int32_t ModelSingle = 0;
+inline constexpr int32_t ModelDual = 1;
 inline constexpr int MemoryBankCount = 26;
 inline constexpr int BandCount = 12;
 inline constexpr int ModeStackCount = 7;
@@ -94,7 +97,7 @@ struct common_s {
     int32_t ftype{};                      // firmware type last identified
     int32_t ver1{};                       // firmware versions last identified
     int32_t ver2{};
-    int32_t mtype{};                      // 0 single-receiver, 1 dual-receiver model
+    int32_t mtype{};                      // ModelSingle or ModelDual
     int32_t pat{};                        // region matrix byte last read
     int32_t iniload{};                    // start-up load state
     std::string InstallDate;
@@ -278,5 +281,8 @@ extern ram_s Ram;
 // Clears the run-time fields once the settings are loaded; the stored fields
 // keep what the load gave them. The last digital squelch choices become 1.
 void ResetRunState();
+
+// The model last identified has a SUB receiver.
+bool IsDualModel();
 
 } // namespace core

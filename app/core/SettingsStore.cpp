@@ -260,7 +260,7 @@ void LoadAllSettings(const RegistryHelper& registry)
 void SaveAllSettings(const RegistryHelper& registry)
 {
     const platform::Registry::Batch batch(registry.Store());
-    const bool dual = Common.mtype != 0;
+    const bool dual = IsDualModel();
     SaveVersion(registry);
     SaveRows(registry, GeneralSettingTable(), [dual](int n) { return dual || !IsDualOnlyGeneralRow(n); });
     SaveRows(registry, MainSettingTable(), [dual](int n) { return dual || !IsDualOnlyMainRow(n); });

@@ -1,27 +1,22 @@
 #include "app/core/TimerService.h"
 
-#include "app/core/InternalFault.h"
-
-#include <atomic>
+#include "app/core/Installed.h"
 
 namespace core {
 namespace {
 
-std::atomic<TimerService*> installedService{nullptr};
+Installed<TimerService> installedService;
 
 } // namespace
 
 TimerService& CurrentTimerService()
 {
-    TimerService* service = installedService.load();
-    if (!service)
-        RaiseInternalFault("No timer service is installed.");
-    return *service;
+    return installedService.Required("timer service");
 }
 
 void InstallTimerService(TimerService* service)
 {
-    installedService.store(service);
+    installedService.Install(service);
 }
 
 } // namespace core

@@ -1,8 +1,8 @@
 #include "app/image/BankSlotIndex.h"
 
+#include "app/core/InternalFault.h"
 #include "app/image/ImageFields.h"
 #include "app/image/ImageLayout.h"
-#include "app/core/InternalFault.h"
 
 #include <string>
 

@@ -1,27 +1,22 @@
 #include "app/memory/BandPlanLookup.h"
 
-#include "app/core/InternalFault.h"
-
-#include <atomic>
+#include "app/core/Installed.h"
 
 namespace memory {
 namespace {
 
-std::atomic<const BandPlanLookup*> installed{nullptr};
+core::Installed<const BandPlanLookup> installed;
 
 const BandPlanLookup& Lookup()
 {
-    const BandPlanLookup* lookup = installed.load();
-    if (!lookup)
-        core::RaiseInternalFault("No band plan is installed.");
-    return *lookup;
+    return installed.Required("band plan");
 }
 
 } // namespace
 
 void InstallBandPlanLookup(const BandPlanLookup* lookup)
 {
-    installed.store(lookup);
+    installed.Install(lookup);
 }
 
 int BandIndexOf(uint32_t frequency, int rx)

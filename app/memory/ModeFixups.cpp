@@ -1,8 +1,6 @@
 #include "app/memory/ModeFixups.h"
 
-#include "app/core/InternalFault.h"
-
-#include <atomic>
+#include "app/core/Installed.h"
 
 namespace memory {
 namespace {
@@ -24,14 +22,11 @@ constexpr int FilterForMode[ModeCount][FilterCount] = {
     {1, 1, 2, 2, 2, 5},   // P25
 };
 
-std::atomic<const core::ModeAvailabilityServices*> installed{nullptr};
+core::Installed<const core::ModeAvailabilityServices> installed;
 
 const core::ModeAvailabilityServices& Availability()
 {
-    const core::ModeAvailabilityServices* services = installed.load();
-    if (!services)
-        core::RaiseInternalFault("No mode availability is installed.");
-    return *services;
+    return installed.Required("mode availability");
 }
 
 // What an unusable mode falls back to.
@@ -54,7 +49,7 @@ int FallbackMode(int mode)
 
 void InstallModeAvailability(const core::ModeAvailabilityServices* services)
 {
-    installed.store(services);
+    installed.Install(services);
 }
 
 int FixModeForFrequency(uint32_t frequency, int mode)

@@ -1,16 +1,16 @@
 #include "app/panels/OperationDispatch.h"
 
-#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/core/ChangeFlags.h"
-#include "app/rxlogic/ControlBarState.h"
-#include "app/rxlogic/EngineHooks.h"
 #include "app/core/OperatingState.h"
-#include "app/rxlogic/SoundUtility.h"
-#include "app/rxlogic/TenKeyState.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyTables.h"
 #include "app/panels/OperationTable.h"
 #include "app/panels/PanelHooks.h"
+#include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/EngineHooks.h"
+#include "app/rxlogic/SoundUtility.h"
+#include "app/rxlogic/TenKeyState.h"
 
 #include <iterator>
 
@@ -121,10 +121,6 @@ constexpr int OperationSoundTable[] = {
 };
 constexpr uint8_t LastResultNeedingBeeps = 6;
 
-constexpr int PrioWatchingVfo = 1;
-constexpr int WxChecking = 1;
-constexpr int WxListening = 2;
-constexpr int McmScanning = 2;
 
 int OperatedReceiver()
 {
@@ -163,23 +159,23 @@ uint16_t RemapForWatches(uint16_t operation, int rx)
     core::EngineHooks& engines = core::Engines();
     const int prio = engines.PrioState(rx);
     const bool prioShown = engines.IsPrioChannelShown(rx);
-    const bool held = engines.ScanKind(rx) != core::ScanNone || prio != 0 || prioShown || engines.IsParkedOnWx(rx);
-    if (held && prio != PrioWatchingVfo)
+    const bool held = engines.ScanKind(rx) != core::ScanNone || prio != core::PrioOff || prioShown || engines.IsParkedOnWx(rx);
+    if (held && prio != core::PrioWatching)
         operation = RemapCode(operation, ScanMemoryKeyRemap);
     if (engines.ScanKind(rx) == core::ScanTone)
         operation = RemapCode(operation, ToneScanRemap);
-    if (prioShown || prio > PrioWatchingVfo)
+    if (prioShown || prio > core::PrioWatching)
         operation = RemapCode(operation, WatchRemap);
-    else if (prio == PrioWatchingVfo)
+    else if (prio == core::PrioWatching)
         engines.ReturnPrioToVfo(rx);
     if (engines.IsWxBusy(rx))
         operation = RemapCode(RemapCode(operation, WatchRemap), WxScanKeyRemap);
     const int wx = engines.WxState(rx);
-    if (wx == WxChecking || wx == WxListening)
+    if (wx == core::WxWatching || wx == core::WxChecking)
         engines.EndWxAlert(rx);
-    if (rx == core::RxMain && engines.McmState() != 0) {
+    if (rx == core::RxMain && engines.McmState() != core::McmOff) {
         operation = RemapCode(RemapCode(operation, ScanMemoryKeyRemap), MonitorScanKeyRemap);
-        if (engines.McmState() == McmScanning)
+        if (engines.McmState() == core::McmScanning)
             operation = RemapCode(operation, WatchRemap);
     }
     return operation;

@@ -1,9 +1,9 @@
 #include "app/panels/OperationTable.h"
 
-#include "app/rxlogic/MemoryChannelOps.h"
-#include "app/rxlogic/Tuning.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/TenKeyEntry.h"
+#include "app/rxlogic/MemoryChannelOps.h"
+#include "app/rxlogic/Tuning.h"
 
 namespace panels {
 namespace {

@@ -1,21 +1,23 @@
 #include "app/panels/PanelHooks.h"
 
+#include "app/core/Installed.h"
+
 namespace panels {
 namespace {
 
 PanelHooks noPanels;
-PanelHooks* installedPanels = nullptr;
+core::Installed<PanelHooks> installedPanels;
 
 } // namespace
 
 PanelHooks& Panels()
 {
-    return installedPanels ? *installedPanels : noPanels;
+    return installedPanels.Or(noPanels);
 }
 
 void InstallPanelHooks(PanelHooks* hooks)
 {
-    installedPanels = hooks;
+    installedPanels.Install(hooks);
 }
 
 } // namespace panels

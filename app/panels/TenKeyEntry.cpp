@@ -1,15 +1,15 @@
 #include "app/panels/TenKeyEntry.h"
 
-#include "app/rxlogic/BandPlan.h"
 #include "app/core/ChangeFlags.h"
-#include "app/rxlogic/ControlBarState.h"
-#include "app/rxlogic/MemoryChannelOps.h"
 #include "app/core/OperatingState.h"
-#include "app/rxlogic/TenKeyState.h"
-#include "app/rxlogic/Tuning.h"
 #include "app/panels/NumericRoutines.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/OperationTable.h"
+#include "app/rxlogic/BandPlan.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/MemoryChannelOps.h"
+#include "app/rxlogic/TenKeyState.h"
+#include "app/rxlogic/Tuning.h"
 
 #include <algorithm>
 

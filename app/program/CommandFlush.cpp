@@ -1,14 +1,14 @@
 #include "app/program/CommandFlush.h"
 
-#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/core/ChangeFlags.h"
+#include "app/program/ControlBarHooks.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/WatchModes.h"
 #include "app/rxlogic/indRxFunc.h"
-#include "app/program/ControlBarHooks.h"
 
 #include <algorithm>
 
@@ -30,15 +30,10 @@ constexpr int32_t kTrainOn = 0x2000;
 constexpr int32_t kScopeTimeKind = 1;
 constexpr int32_t kScopeDvState = 3;
 
-bool IsDualModel()
-{
-    return core::Common.mtype == 1;
-}
-
 // MAIN, and SUB on the dual-receiver model.
 int ReceiversToSet()
 {
-    return IsDualModel() ? core::ReceiverCount : 1;
+    return core::IsDualModel() ? core::ReceiverCount : 1;
 }
 
 bool PowerOnComplete()
@@ -152,7 +147,7 @@ void ResetReceiverStatus()
 
 void FlushFrequencies()
 {
-    if (IsDualModel())
+    if (core::IsDualModel())
         CallRx<RxSlot::RsSetDiverCity>(core::RxMain, DiversityValue());
     for (int rx = 0; rx < ReceiversToSet(); ++rx)
         CallRx<RxSlot::RsSetFrequency>(rx, static_cast<int32_t>(TunedFrequency(rx)));

@@ -1,21 +1,23 @@
 #include "app/program/ControlBarHooks.h"
 
+#include "app/core/Installed.h"
+
 namespace program {
 namespace {
 
 ControlBarHooks defaultHooks;
-ControlBarHooks* installedHooks = nullptr;
+core::Installed<ControlBarHooks> installedHooks;
 
 } // namespace
 
 ControlBarHooks& BarHooks()
 {
-    return installedHooks ? *installedHooks : defaultHooks;
+    return installedHooks.Or(defaultHooks);
 }
 
 void InstallControlBarHooks(ControlBarHooks* hooks)
 {
-    installedHooks = hooks;
+    installedHooks.Install(hooks);
 }
 
 } // namespace program

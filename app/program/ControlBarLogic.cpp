@@ -2,23 +2,24 @@
 
 #include "app/core/AnsiCodePage.h"
 #include "app/core/ChangeFlags.h"
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/CoreClock.h"
-#include "app/rxlogic/EngineHooks.h"
-#include "app/rxlogic/EventBeep.h"
 #include "app/core/OperatingState.h"
+#include "app/core/ReentryGuard.h"
 #include "app/core/SettingsStore.h"
-#include "app/rxlogic/WindowHooks.h"
-#include "app/rxlogic/indRxFunc.h"
 #include "app/memory/ModeFixups.h"
+#include "app/panels/KeyCodes.h"
+#include "app/panels/OperationDispatch.h"
+#include "app/panels/PanelHooks.h"
 #include "app/program/CommandFlush.h"
 #include "app/program/ControlBarHooks.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/PresetFiles.h"
 #include "app/program/ScanTableStore.h"
-#include "app/panels/KeyCodes.h"
-#include "app/panels/OperationDispatch.h"
-#include "app/panels/PanelHooks.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/EngineHooks.h"
+#include "app/rxlogic/EventBeep.h"
+#include "app/rxlogic/WindowHooks.h"
+#include "app/rxlogic/indRxFunc.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
 #include "link/RxNotify.h"
@@ -39,9 +40,6 @@ constexpr uint32_t kLinkEventSliceMs = 10;
 constexpr int32_t kFontSizeLow = 64;
 constexpr int32_t kFontSizeHigh = 120;
 constexpr int32_t kFontSizeDefault = 80;
-constexpr int kPrioChecking = 2;
-constexpr int kMcmScanning = 2;
-constexpr int kWxChecking = 2;
 constexpr const char* kCloseCloneFirst = "Please close Clone window first.";
 
 const char* ModelNameOf(int model)
@@ -213,7 +211,7 @@ void ControlBarLogic::FormClose()
     registry_.RegWriteInt(kUser, Key(kAudioKey), "Speaker", core::ControlBar.PcAudio);
     SaveScanTables(registry_, restored_);
     BarHooks().SaveScanBankSelections();
-    if (core::Common.mtype == 1)
+    if (core::IsDualModel())
         BarHooks().SaveCallRecords();
     BarHooks().HideEditorWindows();
 }
@@ -287,15 +285,14 @@ void ControlBarLogic::OnStatusEvent()
     const core::EngineHooks& engines = core::Engines();
     for (int rx = 0; rx < core::ReceiverCount; ++rx) {
         if (engines.ScanKind(rx) != core::ScanNone && !scanStepGuard_) {
-            scanStepGuard_ = true;
+            const core::ReentryGuard guard(scanStepGuard_);
             hooks.ScanTick(rx);
-            scanStepGuard_ = false;
-        } else if (engines.PrioState(rx) == kPrioChecking) {
+        } else if (engines.PrioState(rx) == core::PrioChecking) {
             hooks.PrioTask(rx);
         }
-        if (rx == core::RxMain && engines.McmState() == kMcmScanning)
+        if (rx == core::RxMain && engines.McmState() == core::McmScanning)
             hooks.McmTask();
-        if (engines.WxState(rx) == kWxChecking)
+        if (engines.WxState(rx) == core::WxChecking)
             hooks.WxTask(rx);
         if (IsPocketBeepArmed(rx))
             hooks.CheckPocketBeep(rx);
@@ -326,23 +323,19 @@ void ControlBarLogic::OnHeartbeatTick()
 
 void ControlBarLogic::TimerCommandTimer()
 {
-    if (commandGuard_)
-        return;
-    commandGuard_ = true;
-    if (core::ControlBar.LinkPowered)
+    const core::ReentryGuard guard(commandGuard_);
+    if (guard.Entered() && core::ControlBar.LinkPowered)
         CommandFlush();
-    commandGuard_ = false;
 }
 
 void ControlBarLogic::TimerLcdTimer()
 {
-    if (lcdGuard_)
+    const core::ReentryGuard guard(lcdGuard_);
+    if (!guard.Entered())
         return;
-    lcdGuard_ = true;
     const uint8_t refresh = core::RefreshFlags;
     core::RefreshFlags = 0;
     BarHooks().UpdateLcd(refresh);
-    lcdGuard_ = false;
 }
 
 void ControlBarLogic::TimerMouseMvTimer()

@@ -2,7 +2,6 @@
 
 #include "app/core/GuiTimer.h"
 #include "app/core/Prompts.h"
-#include "app/rxlogic/ReceiverLogicServices.h"
 #include "app/core/RegionDefaults.h"
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
@@ -14,6 +13,7 @@
 #include "app/program/PortChoice.h"
 #include "app/program/PortSearchBinding.h"
 #include "app/program/PowerControl.h"
+#include "app/rxlogic/ReceiverLogicServices.h"
 #include "platform/Registry.h"
 #include "platform/WindowMessages.h"
 

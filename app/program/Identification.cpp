@@ -1,8 +1,8 @@
 #include "app/program/Identification.h"
 
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
 #include "app/core/cmcTick.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/indRxFunc.h"
 
 #include <algorithm>
@@ -137,9 +137,9 @@ Identification ApplyIdentity(const IdentityAnswers& answers)
     Identification result;
     TakeVersions(answers);
     if (answers.cpu == kSingleReceiverCpu)
-        core::Common.mtype = 0;
+        core::Common.mtype = core::ModelSingle;
     else if (answers.cpu == kDualReceiverCpu)
-        core::Common.mtype = 1;
+        core::Common.mtype = core::ModelDual;
     else
         result.unknownCpu = true;
     TakeOptionUnits(answers.unitOption);

@@ -1,9 +1,9 @@
 #include "app/program/LinkWatchdog.h"
 
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/rxlogic/indRxFunc.h"
 #include "app/program/ControlBarHooks.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/indRxFunc.h"
 
 namespace program {
 

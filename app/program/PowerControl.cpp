@@ -1,20 +1,20 @@
 #include "app/program/PowerControl.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/CoreClock.h"
+#include "app/core/OperatingState.h"
+#include "app/program/CommandFlush.h"
+#include "app/program/ControlBarHooks.h"
+#include "app/program/Identification.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/EventBeep.h"
 #include "app/rxlogic/LevelSteps.h"
-#include "app/core/OperatingState.h"
 #include "app/rxlogic/ReasonManagers.h"
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/TenKeyState.h"
 #include "app/rxlogic/WindowHooks.h"
 #include "app/rxlogic/indRxFunc.h"
-#include "app/program/CommandFlush.h"
-#include "app/program/ControlBarHooks.h"
-#include "app/program/Identification.h"
 
 #include <algorithm>
 #include <iterator>
@@ -40,11 +40,6 @@ constexpr const char* kRecordingError = "Recording device error.\n";
 constexpr const char* kReproductionError = "Reproduction device error.\n";
 constexpr const char* kSlowDataError =
     "Cannot open COM Port. (for Slow data)\nSlow data output function is turned Off.";
-
-bool IsDualModel()
-{
-    return core::Common.mtype == 1;
-}
 
 void ResetCallIndications()
 {
@@ -148,7 +143,7 @@ void PowerControl::IdentifyReceiver(int previousModel)
     const Identification identity = ApplyIdentity(answers);
     parts_.session.UnknownCpu = identity.unknownCpu;
 
-    core::Common.Dual = IsDualModel() ? core::Common.DualPref : 0;
+    core::Common.Dual = core::IsDualModel() ? core::Common.DualPref : 0;
     if (!core::Common.Dual)
         core::Windows().SetOperatingReceiver(1);
     core::ReapplyToneSettings();
@@ -164,7 +159,7 @@ void PowerControl::IdentifyReceiver(int previousModel)
 void PowerControl::OpenAudio()
 {
     ControlBarHooks& hooks = BarHooks();
-    const int channels = IsDualModel() ? 2 : 1;
+    const int channels = core::IsDualModel() ? 2 : 1;
     const bool routeToSpeaker = hooks.WaveOutDeviceCount() > 1;
     if (core::Common.UsbAudEna == 1) {
         const int rate = SamplingRateOf(IsManualPort(), parts_.session.SamplingRate);
@@ -196,10 +191,10 @@ void PowerControl::ApplyOptionUnits()
         core::SetSendFlag();
         BarHooks().KeepDspPanelClosed();
     }
-    if (!units.Dtmf2 || !IsDualModel())
+    if (!units.Dtmf2 || !core::IsDualModel())
         BarHooks().KeepSubDtmfWindowClosed();
-    const bool dstarPage = core::Ram.DvOption && IsDualModel();
-    const bool p25Page = core::Ram.P25Option && IsDualModel();
+    const bool dstarPage = core::Ram.DvOption && core::IsDualModel();
+    const bool p25Page = core::Ram.P25Option && core::IsDualModel();
     if (!dstarPage)
         core::Setting.dv.SlowOn = 0;
     BarHooks().ShowDigitalPages(dstarPage, p25Page);
@@ -276,7 +271,7 @@ void PowerControl::PowerOff()
     core::CancelTenKeyEntry();
     BarHooks().StopCallLogs();
     core::ControlBar.LinkPowered = 0;
-    if (IsDualModel())
+    if (core::IsDualModel())
         core::Common.DualPref = core::Common.Dual;
     RestoreParkedFrequencies();
     ResetDtmfDecodeState();

@@ -1,12 +1,12 @@
 #include "app/rxlogic/AutoModeTable.h"
 
+#include "app/core/OperatingState.h"
+#include "app/memory/LiveTables.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandMemory.h"
 #include "app/rxlogic/BandPlan.h"
-#include "app/core/OperatingState.h"
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/Tuning.h"
-#include "app/memory/LiveTables.h"
 
 namespace core {
 namespace {

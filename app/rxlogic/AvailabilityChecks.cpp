@@ -1,14 +1,14 @@
 #include "app/rxlogic/AvailabilityChecks.h"
 
+#include "app/core/OperatingState.h"
+#include "app/memory/LiveTables.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/EngineHooks.h"
-#include "app/core/OperatingState.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/Tuning.h"
 #include "app/rxlogic/WatchModes.h"
 #include "app/rxlogic/WindowHooks.h"
-#include "app/memory/LiveTables.h"
 
 #include <initializer_list>
 
@@ -37,11 +37,6 @@ constexpr uint8_t ModeFilterTable[ModeCount] = {
 
 constexpr int32_t ItemModes[] = {ModeLsb, ModeUsb, ModeCw, ModeAm, ModeWfm, ModeFm, ModeDv, ModeP25};
 constexpr int AutoItem = 8;
-
-bool IsDualModel()
-{
-    return Common.mtype == 1;
-}
 
 bool Runs(int rx)
 {

@@ -1,9 +1,9 @@
 #include "app/rxlogic/BandPlan.h"
 
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/InternalFault.h"
 #include "app/core/OperatingState.h"
 #include "app/memory/LiveTables.h"
+#include "app/rxlogic/ControlBarState.h"
 
 #include <algorithm>
 #include <span>

@@ -1,12 +1,12 @@
 #include "app/rxlogic/DialStep.h"
 
+#include "app/core/OperatingState.h"
+#include "app/memory/LiveTables.h"
 #include "app/rxlogic/AutoModeTable.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandMemory.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/EngineHooks.h"
-#include "app/core/OperatingState.h"
-#include "app/memory/LiveTables.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,21 +1,23 @@
 #include "app/rxlogic/EngineHooks.h"
 
+#include "app/core/Installed.h"
+
 namespace core {
 namespace {
 
 EngineHooks idleEngines;
-EngineHooks* installedEngines = nullptr;
+Installed<EngineHooks> installedEngines;
 
 } // namespace
 
 EngineHooks& Engines()
 {
-    return installedEngines ? *installedEngines : idleEngines;
+    return installedEngines.Or(idleEngines);
 }
 
 void InstallEngineHooks(EngineHooks* hooks)
 {
-    installedEngines = hooks;
+    installedEngines.Install(hooks);
 }
 
 } // namespace core

@@ -23,6 +23,27 @@ struct ScanArea {
     uint32_t upper = 0;
 };
 
+// The states of the engines that the key layer and the heartbeat look at.
+enum PrioStates : int {
+    PrioOff = 0,
+    PrioWatching = 1,    // on the VFO, waiting for the next check
+    PrioChecking = 2,    // the receiver checks the priority channel
+    PrioListening = 3,   // a signal was found on the priority channel
+};
+
+enum WxStates : int {
+    WxOff = 0,
+    WxWatching = 1,
+    WxChecking = 2,      // the receiver looks for the alert tone
+    WxAlertActive = 3,
+};
+
+enum McmStates : int {
+    McmOff = 0,
+    McmOneChannel = 1,   // parked on one channel
+    McmScanning = 2,
+};
+
 // What the receiver logic asks of the engines that retune a receiver on
 // their own (scans, priority watch, weather alert, multi-channel monitor,
 // AFC, band scope) and of the digital-call indications. The program installs
@@ -42,8 +63,8 @@ public:
     // Stops any scan and a running priority check of the receiver.
     virtual void StopScan(int /*rx*/) {}
 
-    // Priority watch: 0 off, 1 watching the VFO, 2 and 3 on the priority channel.
-    virtual int PrioState(int /*rx*/) const { return 0; }
+    // Priority watch: one of PrioStates.
+    virtual int PrioState(int /*rx*/) const { return PrioOff; }
     virtual bool IsPrioChannelShown(int /*rx*/) const { return false; }
     virtual bool PrioHoldsSavedVfo(int /*rx*/) const { return false; }
     virtual void ReturnPrioToVfo(int /*rx*/) {}
@@ -51,7 +72,7 @@ public:
 
     // Weather alert: the watch's state, an alert active or the receiver
     // parked on the weather channel.
-    virtual int WxState(int /*rx*/) const { return 0; }
+    virtual int WxState(int /*rx*/) const { return WxOff; }
     virtual bool IsWxBusy(int /*rx*/) const { return false; }
     virtual bool IsParkedOnWx(int /*rx*/) const { return false; }
     virtual void EndWxAlert(int /*rx*/) {}
@@ -60,8 +81,8 @@ public:
     // start again.
     virtual void SuspendWxWatch(int /*rx*/, bool /*suspended*/) {}
 
-    // Multi-channel monitor (MAIN only): 0 off, 1 one channel, 2 scanning.
-    virtual int McmState() const { return 0; }
+    // Multi-channel monitor (MAIN only): one of McmStates.
+    virtual int McmState() const { return McmOff; }
     virtual bool IsMcmForcingNbOff() const { return false; }
 
     // AFC.

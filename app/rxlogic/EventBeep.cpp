@@ -1,8 +1,8 @@
 #include "app/rxlogic/EventBeep.h"
 
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/InternalFault.h"
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/SoundUtility.h"
 #include "app/rxlogic/indRxFunc.h"
 #include "app/rxlogic/rpocketbeep.h"

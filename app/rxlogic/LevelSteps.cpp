@@ -1,8 +1,8 @@
 #include "app/rxlogic/LevelSteps.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/WindowHooks.h"
 
 #include <algorithm>
@@ -26,8 +26,7 @@ int32_t SpeakerValue()
         return 0;
     if (!ControlBar.PcAudio || !Sys[RxMain].MuteR)
         return 1;
-    const bool dual = Common.mtype == 1;
-    return dual && !Sys[RxSub].MuteR ? 1 : 0;
+    return IsDualModel() && !Sys[RxSub].MuteR ? 1 : 0;
 }
 
 } // namespace

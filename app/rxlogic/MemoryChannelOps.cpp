@@ -1,16 +1,16 @@
 #include "app/rxlogic/MemoryChannelOps.h"
 
+#include "app/core/ChangeFlags.h"
+#include "app/core/InternalFault.h"
+#include "app/core/OperatingState.h"
+#include "app/memory/LiveTables.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandMemory.h"
 #include "app/rxlogic/BandPlan.h"
-#include "app/core/ChangeFlags.h"
 #include "app/rxlogic/EngineHooks.h"
-#include "app/core/InternalFault.h"
 #include "app/rxlogic/MemoryChannelTransfer.h"
-#include "app/core/OperatingState.h"
 #include "app/rxlogic/Tuning.h"
 #include "app/rxlogic/WindowHooks.h"
-#include "app/memory/LiveTables.h"
 
 #include <string>
 
@@ -21,11 +21,6 @@ constexpr int32_t NoBandOfChannel = 255;
 constexpr uint8_t Accepted = 1;
 constexpr uint8_t MemoryDone = 3;
 constexpr const char* OverwriteQuestion = "GI_AppMess_Conv_Overwrite";
-
-bool IsDualModel()
-{
-    return Common.mtype == 1;
-}
 
 int Wrap(int value, int count)
 {

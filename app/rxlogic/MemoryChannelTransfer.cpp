@@ -1,11 +1,11 @@
 #include "app/rxlogic/MemoryChannelTransfer.h"
 
-#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
-#include "app/rxlogic/ReceiverSetters.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
+#include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/ReceiverSetters.h"
 
 namespace core {
 namespace {

@@ -1,15 +1,15 @@
 #include "app/rxlogic/ReceiverSetters.h"
 
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
+#include "app/core/SettingTables.h"
+#include "app/memory/LiveTables.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandMemory.h"
-#include "app/core/ChangeFlags.h"
 #include "app/rxlogic/EngineHooks.h"
-#include "app/core/OperatingState.h"
 #include "app/rxlogic/ReceiverModes.h"
-#include "app/core/SettingTables.h"
 #include "app/rxlogic/Tuning.h"
 #include "app/rxlogic/WindowHooks.h"
-#include "app/memory/LiveTables.h"
 
 namespace core {
 namespace {
@@ -242,7 +242,7 @@ void ClearTone(int rx)
 
 void ReapplyToneSettings()
 {
-    const int last = Common.mtype == 1 ? RxSub : RxMain;
+    const int last = IsDualModel() ? RxSub : RxMain;
     for (int rx = RxMain; rx <= last; ++rx) {
         const sys_s& sys = Sys[rx];
         const int32_t tone = sys.Tone & ToneKindMask;
@@ -324,7 +324,7 @@ void UpdateOptionPower()
     const EngineHooks& engines = Engines();
     const int kind = engines.ScanKind(RxMain);
     const bool scanning = kind == ScanProgram || kind == ScanAutoMw || kind == ScanMemory ||
-                          engines.PrioState(RxMain) != 0 || engines.McmState() == 2;
+                          engines.PrioState(RxMain) != PrioOff || engines.McmState() == McmScanning;
     uint8_t* forced = Ram.rx[RxMain].SetterFlags;
     uint8_t dstar = forced[ForcedPowerDstar];
     uint8_t p25 = forced[ForcedPowerP25];

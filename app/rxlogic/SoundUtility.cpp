@@ -1,21 +1,23 @@
 #include "app/rxlogic/SoundUtility.h"
 
+#include "app/core/Installed.h"
+
 namespace core {
 namespace {
 
 SoundUtility silence;
-SoundUtility* installedSounds = nullptr;
+Installed<SoundUtility> installedSounds;
 
 } // namespace
 
 SoundUtility& Sounds()
 {
-    return installedSounds ? *installedSounds : silence;
+    return installedSounds.Or(silence);
 }
 
 void InstallSoundUtility(SoundUtility* sounds)
 {
-    installedSounds = sounds;
+    installedSounds.Install(sounds);
 }
 
 } // namespace core

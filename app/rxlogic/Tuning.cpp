@@ -1,13 +1,13 @@
 #include "app/rxlogic/Tuning.h"
 
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
 #include "app/rxlogic/AutoModeTable.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandMemory.h"
 #include "app/rxlogic/BandPlan.h"
-#include "app/core/ChangeFlags.h"
 #include "app/rxlogic/DialStep.h"
 #include "app/rxlogic/EngineHooks.h"
-#include "app/core/OperatingState.h"
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/WindowHooks.h"
 

@@ -1,9 +1,9 @@
 #include "app/rxlogic/WatchModes.h"
 
-#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/core/ChangeFlags.h"
-#include "app/rxlogic/EngineHooks.h"
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/TenKeyState.h"
 #include "app/rxlogic/Tuning.h"
@@ -14,11 +14,6 @@ namespace {
 
 constexpr uint32_t DiversityLowest = 50000000;
 constexpr uint32_t DiversityHighest = 1300000000;
-
-bool IsDualModel()
-{
-    return Common.mtype == 1;
-}
 
 // The SUB receiver's windows close with its watch.
 void CloseSubWindows()
@@ -37,7 +32,7 @@ void StopSubEngines(bool single)
     EngineHooks& engines = Engines();
     engines.SetPrioChannelView(RxSub, false);
     engines.LeaveWxChannel(RxSub);
-    if (engines.ScanKind(RxSub) != ScanNone || engines.PrioState(RxSub) != 0)
+    if (engines.ScanKind(RxSub) != ScanNone || engines.PrioState(RxSub) != PrioOff)
         engines.StopScan(RxSub);
     if (ScanSet[RxSub].WxOn)
         engines.SuspendWxWatch(RxSub, single);

@@ -1,13 +1,14 @@
 #include "app/rxlogic/WindowHooks.h"
 
 #include "app/core/ChangeFlags.h"
+#include "app/core/Installed.h"
 #include "app/core/OperatingState.h"
 
 namespace core {
 namespace {
 
 WindowHooks noWindows;
-WindowHooks* installedWindows = nullptr;
+Installed<WindowHooks> installedWindows;
 
 } // namespace
 
@@ -19,12 +20,12 @@ void WindowHooks::SetOperatingReceiver(int main)
 
 WindowHooks& Windows()
 {
-    return installedWindows ? *installedWindows : noWindows;
+    return installedWindows.Or(noWindows);
 }
 
 void InstallWindowHooks(WindowHooks* hooks)
 {
-    installedWindows = hooks;
+    installedWindows.Install(hooks);
 }
 
 } // namespace core

@@ -1,9 +1,9 @@
 #include "app/sheet/CloneChannelCoding.h"
 
-#include "app/image/ImageFields.h"
-#include "app/image/ImageLayout.h"
 #include "app/core/InternalFault.h"
 #include "app/core/OperatingState.h"
+#include "app/image/ImageFields.h"
+#include "app/image/ImageLayout.h"
 #include "app/sheet/ChannelKind.h"
 #include "app/sheet/datCh.h"
 

@@ -1,8 +1,6 @@
 #include "app/sheet/cmcEvMan.h"
 
-#include "app/core/InternalFault.h"
-
-#include <atomic>
+#include "app/core/Installed.h"
 
 namespace sheet {
 namespace {
@@ -13,7 +11,7 @@ std::vector<uint8_t> CopyOf(const void* data, std::size_t length)
     return length ? std::vector<uint8_t>(bytes, bytes + length) : std::vector<uint8_t>();
 }
 
-std::atomic<cmcEvMan*> installedBus{nullptr};
+core::Installed<cmcEvMan> installedBus;
 
 } // namespace
 
@@ -135,15 +133,12 @@ void cmcEvMan::DropRemovedListeners()
 
 cmcEvMan& EvMan()
 {
-    cmcEvMan* bus = installedBus.load();
-    if (!bus)
-        core::RaiseInternalFault("No event bus is installed.");
-    return *bus;
+    return installedBus.Required("event bus");
 }
 
 void InstallEvMan(cmcEvMan* bus)
 {
-    installedBus.store(bus);
+    installedBus.Install(bus);
 }
 
 } // namespace sheet

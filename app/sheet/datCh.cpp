@@ -1,9 +1,9 @@
 #include "app/sheet/datCh.h"
 
-#include "app/image/BankSlotIndex.h"
-#include "app/image/ImageLayout.h"
 #include "app/core/InternalFault.h"
 #include "app/core/OperatingState.h"
+#include "app/image/BankSlotIndex.h"
+#include "app/image/ImageLayout.h"
 #include "app/memory/BandPlanLookup.h"
 #include "app/sheet/ChannelKind.h"
 #include "app/sheet/CloneChannelCoding.h"

@@ -13,9 +13,9 @@
 #include "support/LinkedReceiver.h"
 #include "support/RealTimeTimers.h"
 
-#include "app/image/ImageLayout.h"
 #include "app/clone/RangeLists.h"
 #include "app/clonetransfer/cmcCloneDrv.h"
+#include "app/image/ImageLayout.h"
 
 #include <benchmark/benchmark.h>
 

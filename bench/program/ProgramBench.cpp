@@ -10,13 +10,13 @@
 //   build/bin/program_bench [--benchmark_filter=...]
 
 #include "app/core/ChangeFlags.h"
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/ControlBarLogic.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/QtTimerService.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/PortMap.h"
 #include "platform/Registry.h"

@@ -1,7 +1,7 @@
 #include "link/CloneChannel.h"
 
-#include "support/Eventually.h"
 #include "LinkFixture.h"
+#include "support/Eventually.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "link/SystemSerialDevice.h"
 #include "platform/Clock.h"
 
-#include "support/Eventually.h"
 #include "PseudoTerminal.h"
 #include "RecordingPort.h"
+#include "support/Eventually.h"
 #include "support/FakeClock.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "link/CommPort.h"
 #include "link/LinkErrorFlag.h"
 
-#include "support/Eventually.h"
-#include "support/NamedCase.h"
 #include "RecordingPort.h"
+#include "support/Eventually.h"
 #include "support/FakeClock.h"
 #include "support/FakeCommDevice.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 

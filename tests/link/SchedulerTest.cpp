@@ -1,5 +1,5 @@
-#include "support/Eventually.h"
 #include "LinkFixture.h"
+#include "support/Eventually.h"
 #include "support/NamedCase.h"
 
 #include <gmock/gmock.h>

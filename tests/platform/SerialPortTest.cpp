@@ -1,7 +1,7 @@
 #include "platform/SerialPort.h"
 
-#include "support/TempFolder.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

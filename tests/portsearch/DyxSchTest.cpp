@@ -1,5 +1,5 @@
-#include "portsearch/PortRecord.h"
 #include "platform/DynamicLibrary.h"
+#include "portsearch/PortRecord.h"
 
 #include "support/TempFolder.h"
 

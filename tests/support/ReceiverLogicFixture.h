@@ -2,13 +2,13 @@
 
 #include "app/core/BandDefaults.h"
 #include "app/core/ChangeFlags.h"
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
+#include "app/memory/LiveTables.h"
+#include "app/memory/TableFlags.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReasonManagers.h"
 #include "app/rxlogic/TenKeyState.h"
 #include "app/rxlogic/clsScanLock.h"
-#include "app/memory/LiveTables.h"
-#include "app/memory/TableFlags.h"
 #include "support/FakeLink.h"
 #include "support/FakeReceiverHooks.h"
 

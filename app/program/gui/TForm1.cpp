@@ -1,9 +1,9 @@
 #include "app/program/gui/TForm1.h"
 
-#include "app/rxlogic/ControlBarState.h"
-#include "app/rxlogic/FormDefaultPlacement.h"
 #include "app/core/TimerService.h"
 #include "app/program/gui/AnsiText.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/FormDefaultPlacement.h"
 #include "app/skin/SkinResources.h"
 #include "app/skin/SkinSheets.h"
 

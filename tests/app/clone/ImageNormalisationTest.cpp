@@ -8,8 +8,8 @@
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/datCh.h"
 #include "support/FakeBandPlan.h"
-#include "support/FakeModeAvailability.h"
 #include "support/FakeClock.h"
+#include "support/FakeModeAvailability.h"
 #include "support/ManualTimerService.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "app/sheet/ChannelKind.h"
 #include "app/sheet/cmcGTex.h"
 #include "app/sheet/datCh.h"
-#include "support/FakePrompts.h"
 #include "platform/AtomicFile.h"
+#include "support/FakePrompts.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

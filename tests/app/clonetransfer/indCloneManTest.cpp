@@ -1,11 +1,11 @@
+#include "support/FakePrompts.h"
 #include "support/LinkedReceiver.h"
 #include "support/RealTimeTimers.h"
-#include "support/FakePrompts.h"
 
 #include "app/clonetransfer/CloneErrorText.h"
-#include "app/image/ImageLayout.h"
 #include "app/clonetransfer/indCloneMan.h"
 #include "app/core/OperatingState.h"
+#include "app/image/ImageLayout.h"
 #include "app/sheet/BuiltinText.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"

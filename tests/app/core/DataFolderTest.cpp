@@ -1,8 +1,8 @@
 #include "app/core/DataFolder.h"
 
 #include "platform/DynamicLibrary.h"
-#include "support/TempFolder.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

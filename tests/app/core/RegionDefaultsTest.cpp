@@ -1,11 +1,11 @@
 #include "app/core/RegionDefaults.h"
 
+#include "BandMemoryExpectations.h"
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/core/SettingsStore.h"
 #include "support/InternalFaultTrap.h"
 #include "support/TempFolder.h"
-#include "BandMemoryExpectations.h"
 
 #include <gtest/gtest.h>
 

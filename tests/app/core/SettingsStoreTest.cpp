@@ -1,9 +1,9 @@
 #include "app/core/SettingsStore.h"
 
+#include "BandMemoryExpectations.h"
 #include "app/core/OperatingState.h"
 #include "app/core/SettingTables.h"
 #include "support/TempFolder.h"
-#include "BandMemoryExpectations.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "app/core/RegionDefaults.h"
 #include "app/memory/LiveTables.h"
-#include "support/InternalFaultTrap.h"
 #include "support/FakeModeAvailability.h"
+#include "support/InternalFaultTrap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/memory/ModeFixups.h"
 
-#include "support/InternalFaultTrap.h"
 #include "support/FakeModeAvailability.h"
+#include "support/InternalFaultTrap.h"
 
 #include <gtest/gtest.h>
 

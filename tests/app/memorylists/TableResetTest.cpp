@@ -1,8 +1,8 @@
 #include "app/memorylists/TableReset.h"
 
+#include "app/core/OperatingState.h"
 #include "app/image/ImageFields.h"
 #include "app/image/ImageLayout.h"
-#include "app/core/OperatingState.h"
 #include "app/memory/LiveTables.h"
 #include "app/sheet/ChannelKind.h"
 #include "app/sheet/CloneChannelCoding.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/rxlogic/Tuning.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelHooks.h"
+#include "app/rxlogic/Tuning.h"
 #include "support/ReceiverLogicFixture.h"
 
 #include <string>

@@ -1,12 +1,12 @@
 #include "app/panels/OperationDispatch.h"
 
-#include "app/rxlogic/ControlBarState.h"
+#include "KeyLayerTest.h"
 #include "app/core/OperatingState.h"
-#include "app/rxlogic/SoundUtility.h"
-#include "app/rxlogic/TenKeyState.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationTable.h"
-#include "KeyLayerTest.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/SoundUtility.h"
+#include "app/rxlogic/TenKeyState.h"
 
 #include <gtest/gtest.h>
 

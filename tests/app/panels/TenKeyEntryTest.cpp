@@ -1,12 +1,12 @@
 #include "app/panels/TenKeyEntry.h"
 
-#include "app/rxlogic/ControlBarState.h"
+#include "KeyLayerTest.h"
 #include "app/core/OperatingState.h"
+#include "app/panels/KeyCodes.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/SoundUtility.h"
 #include "app/rxlogic/TenKeyState.h"
-#include "app/panels/KeyCodes.h"
-#include "KeyLayerTest.h"
 
 #include <gtest/gtest.h>
 

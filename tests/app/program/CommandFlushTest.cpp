@@ -1,10 +1,10 @@
 #include "FakeBarHooks.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/rxlogic/ReceiverModes.h"
 #include "app/program/CommandFlush.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/ReceiverModes.h"
 #include "support/FakeLink.h"
 #include "support/ReceiverLogicFixture.h"
 

@@ -1,11 +1,11 @@
 #include "ProgramFixture.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
-#include "app/rxlogic/ReasonManagers.h"
 #include "app/program/LinkBinding.h"
 #include "app/program/LinkWatchdog.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/ReasonManagers.h"
 #include "sim/ReplyText.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/CoreClock.h"
 #include "app/core/OperatingState.h"
 #include "app/program/Identification.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "support/FakeClock.h"
 #include "support/FakeLink.h"
 #include "support/ReceiverLogicFixture.h"

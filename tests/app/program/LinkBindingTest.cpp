@@ -1,8 +1,8 @@
 #include "ScriptedPrompts.h"
 
-#include "app/rxlogic/indRxFunc.h"
 #include "app/program/LinkBinding.h"
 #include "app/program/PortSearchBinding.h"
+#include "app/rxlogic/indRxFunc.h"
 #include "platform/DynamicLibrary.h"
 #include "support/TempFolder.h"
 

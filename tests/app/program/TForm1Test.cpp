@@ -1,17 +1,17 @@
 #include "FakeBarHooks.h"
 
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/skin/SkinSheets.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
 #include "support/ReceiverLogicFixture.h"
 #include "support/TempFolder.h"
-#include "app/skin/SkinSheets.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/rxlogic/AvailabilityChecks.h"
 
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "support/ReceiverLogicFixture.h"
 

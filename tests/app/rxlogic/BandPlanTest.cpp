@@ -1,7 +1,7 @@
 #include "app/rxlogic/BandPlan.h"
 
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "support/ReceiverLogicFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/rxlogic/DialStep.h"
 
-#include "app/rxlogic/BandPlan.h"
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/Tuning.h"
 #include "support/ReceiverLogicFixture.h"

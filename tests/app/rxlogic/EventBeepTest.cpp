@@ -1,7 +1,7 @@
 #include "app/rxlogic/EventBeep.h"
 
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/SoundUtility.h"
 #include "support/FakeClock.h"
 #include "support/ManualTimerService.h"

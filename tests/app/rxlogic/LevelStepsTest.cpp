@@ -1,8 +1,8 @@
 #include "app/rxlogic/LevelSteps.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "support/ReceiverLogicFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/rxlogic/MemoryChannelOps.h"
 
-#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/Tuning.h"

@@ -1,8 +1,8 @@
 #include "app/rxlogic/ReceiverSetters.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/rxlogic/ControlBarState.h"
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/Tuning.h"
 #include "support/ReceiverLogicFixture.h"

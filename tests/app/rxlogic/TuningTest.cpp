@@ -1,8 +1,8 @@
 #include "app/rxlogic/Tuning.h"
 
-#include "app/rxlogic/BandPlan.h"
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "support/ReceiverLogicFixture.h"
 

@@ -1,12 +1,12 @@
 #include "app/sheet/datCh.h"
 
+#include "app/core/OperatingState.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/image/ImageFields.h"
 #include "app/image/ImageLayout.h"
-#include "app/core/OperatingState.h"
-#include "support/FakeBandPlan.h"
 #include "app/sheet/ChannelKind.h"
 #include "app/sheet/ScanSetReceiver.h"
+#include "support/FakeBandPlan.h"
 #include "support/InternalFaultTrap.h"
 
 #include <gtest/gtest.h>
