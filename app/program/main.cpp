@@ -7,6 +7,7 @@
 #include "app/program/SingleInstance.h"
 #include "app/program/gui/FaultBox.h"
 #include "app/program/gui/QtTimerService.h"
+#include "app/program/gui/SystemBoxes.h"
 #include "app/program/gui/TForm1.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
@@ -22,6 +23,7 @@ int Run(QApplication& app)
     program::QtTimerService timers;
     core::InstallTimerService(&timers);
     program::InstallFaultBox();
+    program::InstallSystemBoxes();
     {
         program::ProgramObjects objects;
         program::TForm1 controlBar(platform::Registry::Instance(),
