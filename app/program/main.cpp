@@ -1,5 +1,6 @@
 // DyxKest: remote control of the receiver. One instance at a time: a second
-// start ends at once, without a word, with exit code 1.
+// start ends at once, without a word, with exit code 1. SIGTERM, SIGINT and
+// SIGHUP close the program as its exit key does, with exit code 0.
 
 #include "app/core/DataFolder.h"
 #include "app/core/TimerService.h"
@@ -11,6 +12,7 @@
 #include "app/program/gui/TForm1.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
+#include "platform/qt/TerminationWatch.h"
 
 #include <QApplication>
 
@@ -29,6 +31,7 @@ int Run(QApplication& app)
         program::TForm1 controlBar(platform::Registry::Instance(),
                                    {platform::ProgramFolder(), core::GetUserDataFolder()});
         controlBar.InitMainFormLink();
+        const platform::TerminationWatch endBySignal([&controlBar] { controlBar.CloseForSignal(); });
         controlBar.show();
         app.exec();
     }

@@ -122,6 +122,16 @@ void TForm1::showEvent(QShowEvent* event)
     logic_->FormShow();
 }
 
+void TForm1::CloseForSignal()
+{
+    if (!closed_) {
+        logic_->FormClose();
+        closed_ = true;
+    }
+    close();
+    QCoreApplication::quit();
+}
+
 void TForm1::closeEvent(QCloseEvent* event)
 {
     if (closed_ || !logic_->QueryCloseEditors()) {
