@@ -1,5 +1,7 @@
 #include "link/CommPort.h"
 
+#include "platform/SystemMessageBox.h"
+
 #include <algorithm>
 #include <string>
 
@@ -137,6 +139,7 @@ void CommPort::OnReceive(const uint8_t*, size_t, const platform::StopToken&)
 
 void CommPort::OnCommError(const char*, int)
 {
+    platform::ShowSystemBox(kPortErrorText, kPortErrorCaption, platform::SystemBoxIcon::Error);
 }
 
 void CommPort::Body(const platform::StopToken& stop)

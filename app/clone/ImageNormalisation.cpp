@@ -20,23 +20,13 @@ struct ByteSpan {
     int last;
 };
 
-// Taken from the default image whatever the receiver has.
+// Taken from the default image whatever the receiver has: the band records,
+// which the default image builds from the band plan. The settings blocks, the
+// common block and the fixed area are the receiver's own; the default image
+// knows no better values for them, so they are kept.
 constexpr ByteSpan AlwaysFromDefaults[] = {
-    {41248, 41248}, {41249, 41249}, {41251, 41254}, {41336, 41348}, {41350, 41353}, {41355, 41385},
     {BandRecords, BandRecordsEnd - 1},
-    {FixedArea, FixedArea + FixedAreaSize - 1},
 };
-
-// Within each receiver settings block.
-constexpr ByteSpan ReceiverBlockFromDefaults[] = {{0, 31}, {32, 35}, {37, 58}, {60, 60}};
-
-struct BitsOfByte {
-    int offset;
-    uint8_t mask;
-};
-
-constexpr BitsOfByte ReceiverBlockBitsFromDefaults[] = {{59, 0x04}, {61, 0x83}};
-constexpr BitsOfByte SubBlockBitsFromDefaults[] = {{61, 0x08}};
 
 bool NotWeatherRegion(const ImageFeatures& f)
 {
@@ -68,7 +58,9 @@ bool NoP25Option(const ImageFeatures& f)
     return SingleModel(f) || !f.p25Option;
 }
 
-// Taken from the default image when the feature is missing.
+// Taken from the default image when the feature is missing, which switches
+// the feature off: there each of these settings holds 0, the first value of
+// its list, and the call signs are blank.
 struct FeatureSpan {
     bool (*missing)(const ImageFeatures&);
     ByteSpan span;
@@ -91,35 +83,16 @@ constexpr FeatureSpan FromDefaultsWhenMissing[] = {
     {NoP25Option, {41304, 41304}},
 };
 
-void CopySpan(cmcEeprom& image, const cmcEeprom& defaults, ByteSpan span, int base = 0)
+void CopySpan(cmcEeprom& image, const cmcEeprom& defaults, ByteSpan span)
 {
-    for (int address = base + span.first; address <= base + span.last; ++address)
+    for (int address = span.first; address <= span.last; ++address)
         image.SetByte(address, defaults.GetByte(address));
-}
-
-void CopyBits(cmcEeprom& image, const cmcEeprom& defaults, int address, uint8_t mask)
-{
-    image.SetByte(address, static_cast<uint8_t>((image.GetByte(address) & ~mask) | (defaults.GetByte(address) & mask)));
-}
-
-void CopyReceiverBlock(cmcEeprom& image, const cmcEeprom& defaults, int rx)
-{
-    const int base = ReceiverBlockAt(rx);
-    for (const ByteSpan& span : ReceiverBlockFromDefaults)
-        CopySpan(image, defaults, span, base);
-    for (const BitsOfByte& bits : ReceiverBlockBitsFromDefaults)
-        CopyBits(image, defaults, base + bits.offset, bits.mask);
-    if (rx == core::RxSub)
-        for (const BitsOfByte& bits : SubBlockBitsFromDefaults)
-            CopyBits(image, defaults, base + bits.offset, bits.mask);
 }
 
 void CopySettingsFromDefaults(cmcEeprom& image, const cmcEeprom& defaults, const ImageFeatures& features)
 {
     for (const ByteSpan& span : AlwaysFromDefaults)
         CopySpan(image, defaults, span);
-    for (int rx = 0; rx < core::ReceiverCount; ++rx)
-        CopyReceiverBlock(image, defaults, rx);
     for (const FeatureSpan& entry : FromDefaultsWhenMissing)
         if (entry.missing(features))
             CopySpan(image, defaults, entry.span);

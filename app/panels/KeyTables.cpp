@@ -171,10 +171,12 @@ bool IsKeyInList(uint16_t code, const uint32_t* list)
 
 uint16_t RemapCode(uint16_t code, const CodePair* table)
 {
-    if (code == 0)
-        return code;
     for (; table->from != EndOfPairs; ++table) {
-        if (table->from == code || table->from == AnyCode)
+        if (table->from == code)
+            return table->to;
+        // Code 0 is a key like any other to a pair of its own, but no
+        // wildcard takes it: 0 is also what tables hold for no operation.
+        if (table->from == AnyCode && code != 0)
             return table->to;
     }
     return code;

@@ -45,8 +45,8 @@ inline constexpr uint16_t AnyCode = 0xFFFE;
 // The code run for a right click on a key; 139 (none) for keys without one.
 extern const CodePair RightClickKeyTable[];
 
-// The first pair that matches gives the new code; no match, and the code 0,
-// leave it as it is.
+// The first pair that matches gives the new code; no match leaves it as it
+// is. The code 0 matches only a pair of its own, never the wildcard.
 uint16_t RemapCode(uint16_t code, const CodePair* table);
 
 } // namespace panels

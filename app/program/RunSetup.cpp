@@ -7,12 +7,15 @@
 //   dyxrunsetup use-port N    stores COM N as the manual port choice and the
 //                             receiver as on, so that the next start powers
 //                             on against it
+//   dyxrunsetup running       exit 0 when the program runs already (it holds
+//                             its single-instance mutex), else 1
 
 #include "app/core/RegistryHelper.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/LinkSession.h"
 #include "app/program/PortChoice.h"
 #include "app/program/PortSearchBinding.h"
+#include "app/program/SingleInstance.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
 
@@ -23,8 +26,8 @@
 
 namespace {
 
-constexpr int kFound = 0;
-constexpr int kNotFound = 1;
+constexpr int kYes = 0;
+constexpr int kNo = 1;
 constexpr int kUsageError = 2;
 
 int Find(const core::RegistryHelper& registry)
@@ -35,13 +38,19 @@ int Find(const core::RegistryHelper& registry)
     program::PortChoice ports(session, search);
     const bool manual = registry.RegReadIntRange(program::kUser, program::Key(program::kPortKey), "PortSelType", 0, 1, 0) == 1;
     if (manual && ports.IsComListed())
-        return kFound;
+        return kYes;
     if (search.FindReceiverPort(session.PortRecordTable.data(), sizeof(session.PortRecordTable)) == 0)
-        return kNotFound;
+        return kNo;
     session.usbid = session.PortRecordTable[0].name;
     registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 0);
     session.SavePortSettings(registry);
-    return kFound;
+    return kYes;
+}
+
+int Running()
+{
+    const program::SingleInstance instance;
+    return instance.Acquired() ? kNo : kYes;
 }
 
 int UsePort(const core::RegistryHelper& registry, int com)
@@ -63,11 +72,13 @@ int main(int argc, char** argv)
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (command == "find" && argc == 2)
         return Find(registry);
+    if (command == "running" && argc == 2)
+        return Running();
     if (command == "use-port" && argc == 3) {
         const int com = std::atoi(argv[2]);
         if (com > 0)
             return UsePort(registry, com);
     }
-    std::fprintf(stderr, "usage: dyxrunsetup find | use-port N\n");
+    std::fprintf(stderr, "usage: dyxrunsetup find | use-port N | running\n");
     return kUsageError;
 }

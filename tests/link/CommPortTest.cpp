@@ -6,6 +6,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeCommDevice.h"
 #include "support/NamedCase.h"
+#include "support/RecordedSystemBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,7 @@ TEST_F(CommPortTest, ClosingThePortOnPurposeIsNoLinkError)
 
 TEST_F(CommPortTest, ADeviceThatWillNotOpenIsReportedAndLeavesThePortClosed)
 {
+    const testing_support::RecordedSystemBoxes boxes;
     device_->FailOpen(ENOENT);
     EXPECT_FALSE(port_->Connect("/dev/missing", 38400));
 
@@ -181,6 +183,10 @@ TEST_F(CommPortTest, ADeviceThatWillNotOpenIsReportedAndLeavesThePortClosed)
     ASSERT_EQ(port_->CommErrors().size(), 1u);
     EXPECT_EQ(port_->CommErrors()[0].context, " COM Error ");
     EXPECT_EQ(port_->CommErrors()[0].code, ENOENT);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, " COM Port Error    ");
+    EXPECT_EQ(boxes.Shown()[0].caption, "ZN-DYXKest/Vora");
+    EXPECT_EQ(boxes.Shown()[0].icon, platform::SystemBoxIcon::Error);
 }
 
 } // namespace

@@ -63,8 +63,11 @@ private:
     }
     void OnCommError(const char* context, int code) override
     {
-        std::lock_guard lock(mutex_);
-        errors_.push_back({context, code});
+        {
+            std::lock_guard lock(mutex_);
+            errors_.push_back({context, code});
+        }
+        CommPort::OnCommError(context, code);
     }
 
     mutable std::mutex mutex_;

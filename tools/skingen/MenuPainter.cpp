@@ -226,7 +226,7 @@ void PaintMenuIconSheet(QPainter& painter)
 void PaintMenuBarSheet(QPainter& painter)
 {
     constexpr KeyFace kReceiverKeys[] = {{"MAIN"}, {"SUB"}};
-    PaintTitleStrip(painter, skin::SkinSheets::TitleBar(kControlBarStrip)->rect, {}, true, kControlBarBadgeWidth);
+    PaintTitleStrip(painter, skin::SkinSheets::TitleBar(kControlBarStrip)->rect, true, kControlBarBadgeWidth);
     for (int key = 0; key < int(std::size(kReceiverKeys)); ++key) {
         for (int look = 0; look < kLooksPerKey; ++look) {
             const QRect cell = skin::SkinSheets::MenuBarCell(key * kLooksPerKey + look)->rect;

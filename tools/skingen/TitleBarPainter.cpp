@@ -2,7 +2,6 @@
 
 #include "app/skin/SkinSheets.h"
 #include "tools/skingen/Palette.h"
-#include "tools/skingen/TextFit.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,27 +13,20 @@ namespace {
 
 using namespace palette;
 
-// The panels' strips, by index: the window they top and whether they show it
-// with the focus.
-struct StripLook {
-    std::string_view title;
-    bool focused;
-};
-
-constexpr StripLook kStrips[] = {
-    {"TUNER", true},    {"METER / SCAN", true}, {"MODE", true},     {"BAND SCOPE", true},
-    {"TUNER", true},    {"METER / SCAN", true}, {"MODE", true},     {"BAND SCOPE", true},
-    {"RECEIVER", true}, {"RECEIVER", true},     {"RECEIVER", false}, {"RECEIVER", true},
-    {"RECEIVER", false}, {"DTMF", true},        {"DSP", true},      {"SIMPLE", true},
-    {"SIMPLE", false},  {"SIMPLE", true},       {"SIMPLE", false},  {"SIMPLE", true},
+// The panels' strips, by index: whether they show their window with the
+// focus.
+constexpr bool kStripFocused[] = {
+    true, true,  true, true,        // 0-3: tuner, meter and scan, mode, band scope
+    true, true,  true, true,        // 4-7: the same, single-receiver model
+    true, true,  false, true, false, // 8-12: receiver panels
+    true, true,                     // 13-14: DTMF, DSP
+    true, false, true, false, true, // 15-19: simple panels
 };
 
 // The panels' about image sits at (4, 2), 41 x 17.
 constexpr int kPanelBadgeWidth = 41;
 constexpr QPoint kBadgeOffset{4, 2};
 constexpr int kBadgeHeight = 17;
-constexpr int kTitleGap = 10;
-constexpr int kTitlePixelSize = 12;
 
 constexpr int kTitleButtonCount = 12;
 constexpr int kButtonsPerKind = 6; // minimise, then close
@@ -53,6 +45,7 @@ void FillBacklight(QPainter& painter, const QRect& rect, bool focused)
     painter.fillRect(rect, fill);
 }
 
+// The plate of the about image, on which the window writes its title.
 void PaintBadge(QPainter& painter, const QRect& badge, bool focused)
 {
     painter.save();
@@ -61,8 +54,6 @@ void PaintBadge(QPainter& painter, const QRect& badge, bool focused)
     painter.setBrush(Ink(focused));
     painter.drawRoundedRect(QRectF(badge).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     painter.restore();
-    DrawFittedText(painter, FitText(QStringLiteral("DYX"), Typeface::Mono, badge.width() - 6, 13),
-                   QRectF(badge).center(), focused ? kLcdTop : kLcdDimTop);
 }
 
 enum class ButtonKind { Minimise, Close };
@@ -101,7 +92,7 @@ void PaintTitleButton(QPainter& painter, const QRect& cell, ButtonKind kind, But
 
 } // namespace
 
-void PaintTitleStrip(QPainter& painter, const QRect& strip, std::string_view title, bool focused, int badgeWidth)
+void PaintTitleStrip(QPainter& painter, const QRect& strip, bool focused, int badgeWidth)
 {
     painter.save();
     FillBacklight(painter, strip, focused);
@@ -111,21 +102,13 @@ void PaintTitleStrip(QPainter& painter, const QRect& strip, std::string_view tit
     painter.drawLine(strip.bottomLeft(), strip.bottomRight());
     const QRect badge(strip.topLeft() + kBadgeOffset, QSize(badgeWidth, kBadgeHeight));
     PaintBadge(painter, badge, focused);
-    if (!title.empty()) {
-        const FittedText text = FitText(QString::fromUtf8(title.data(), qsizetype(title.size())), Typeface::Mono,
-                                        strip.right() - badge.right() - 2 * kTitleGap, kTitlePixelSize);
-        DrawFittedText(painter, text, {badge.right() + kTitleGap + text.width / 2, QRectF(strip).center().y()},
-                       Ink(focused));
-    }
     painter.restore();
 }
 
 void PaintTitleBarSheet(QPainter& painter)
 {
-    for (int index = 0; index < int(std::size(kStrips)); ++index) {
-        PaintTitleStrip(painter, skin::SkinSheets::TitleBar(index)->rect, kStrips[index].title,
-                        kStrips[index].focused, kPanelBadgeWidth);
-    }
+    for (int index = 0; index < int(std::size(kStripFocused)); ++index)
+        PaintTitleStrip(painter, skin::SkinSheets::TitleBar(index)->rect, kStripFocused[index], kPanelBadgeWidth);
     for (int index = 0; index < kTitleButtonCount; ++index) {
         const int withinKind = index % kButtonsPerKind;
         PaintTitleButton(painter, skin::SkinSheets::TitleButton(index)->rect,

@@ -8,6 +8,7 @@
 #include "app/skin/SkinSheets.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +33,11 @@ constexpr int kLookPressedLit = 2;
 constexpr int kLookLit = 3;
 constexpr int kKeyRefreshMs = 100;
 constexpr int kFontPixels = 15;
+// The title's plate on the strip (the about image), and the room the title
+// leaves at each of its ends.
+constexpr QRect kTitlePlate{4, 2, 71, 17};
+constexpr int kTitleMargin = 3;
+constexpr int kSmallestTitlePixels = 6;
 constexpr int kPowerKey = 1;
 constexpr int kExitKey = 2;
 
@@ -43,6 +49,15 @@ int SheetIndexOf(std::string_view name)
             return static_cast<int>(i);
     }
     return -1;
+}
+
+// The font at the largest pixel size, down from its own, at which the text
+// fits the width.
+QFont FittedFont(QFont font, const QString& text, int width)
+{
+    while (font.pixelSize() > kSmallestTitlePixels && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 core::WindowRect ToWindowRect(const QRect& rect)
@@ -122,6 +137,16 @@ void TForm1::showEvent(QShowEvent* event)
     logic_->FormShow();
 }
 
+void TForm1::CloseForSignal()
+{
+    if (!closed_) {
+        logic_->FormClose();
+        closed_ = true;
+    }
+    close();
+    QCoreApplication::quit();
+}
+
 void TForm1::closeEvent(QCloseEvent* event)
 {
     if (closed_ || !logic_->QueryCloseEditors()) {
@@ -153,7 +178,8 @@ void TForm1::paintEvent(QPaintEvent*)
     if (const auto title = skin::SkinSheets::TitleBar(kControlBarTitleStrip))
         DrawCell(painter, {0, 0}, SheetIndexOf(title->sheet), title->rect);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(4, 2, 71, 17), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
+    painter.setFont(FittedFont(font(), windowTitle(), kTitlePlate.width() - 2 * kTitleMargin));
+    painter.drawText(kTitlePlate, Qt::AlignCenter, windowTitle());
 
     const bool lit = core::ControlBar.LinkPowered != 0;
     const bool powerPressed = pressedKey_ == kPowerKey;

@@ -36,6 +36,10 @@ public:
 
     // Hands the link the window for its events.
     void InitMainFormLink();
+    // A signal asks the program to end: the closing sequence of the exit key,
+    // without the editors' questions, which nobody may be there to answer;
+    // then the event loop ends.
+    void CloseForSignal();
 
     // The keys' places on the bar.
     static QRect PowerKeyRect();

@@ -1,5 +1,6 @@
 // DyxKest: remote control of the receiver. One instance at a time: a second
-// start ends at once, without a word, with exit code 1.
+// start ends at once, without a word, with exit code 1. SIGTERM, SIGINT and
+// SIGHUP close the program as its exit key does, with exit code 0.
 
 #include "app/core/DataFolder.h"
 #include "app/core/TimerService.h"
@@ -7,9 +8,11 @@
 #include "app/program/SingleInstance.h"
 #include "app/program/gui/FaultBox.h"
 #include "app/program/gui/QtTimerService.h"
+#include "app/program/gui/SystemBoxes.h"
 #include "app/program/gui/TForm1.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
+#include "platform/qt/TerminationWatch.h"
 
 #include <QApplication>
 
@@ -22,11 +25,13 @@ int Run(QApplication& app)
     program::QtTimerService timers;
     core::InstallTimerService(&timers);
     program::InstallFaultBox();
+    program::InstallSystemBoxes();
     {
         program::ProgramObjects objects;
         program::TForm1 controlBar(platform::Registry::Instance(),
                                    {platform::ProgramFolder(), core::GetUserDataFolder()});
         controlBar.InitMainFormLink();
+        const platform::TerminationWatch endBySignal([&controlBar] { controlBar.CloseForSignal(); });
         controlBar.show();
         app.exec();
     }

@@ -125,7 +125,7 @@ TEST_F(ImageNormalisationTest, TheHeaderIsStampedWithTheCloneVersion)
     EXPECT_TRUE(CheckImageHeader(image, ModelDual, true));
 }
 
-TEST_F(ImageNormalisationTest, SettingsTheReceiverCannotHaveComeFromTheDefaultImage)
+TEST_F(ImageNormalisationTest, BandRecordsAndTheSettingsOfMissingFeaturesComeFromTheDefaultImage)
 {
     struct Case {
         const char* what;
@@ -160,16 +160,18 @@ TEST_F(ImageNormalisationTest, SettingsTheReceiverCannotHaveComeFromTheDefaultIm
         {"P25 unit power without P25", noP25, 41297, 0x00},
         {"P25 ID display with P25", AllFitted, 41304, 0xFF},
         {"beep: the user's", AllFitted, 41255, 0xFF},
-        {"common block, first byte", AllFitted, 41248, 0x00},
+        {"common block, first byte", AllFitted, 41248, 0xFF},
         {"common block, byte 41250", AllFitted, 41250, 0xFF},
-        {"common block, last byte", AllFitted, 41385, 0x00},
+        {"common block, last byte", AllFitted, 41385, 0xFF},
         {"band record", AllFitted, 40352 + 52 * 6 + 26, 0x00},
-        {"MAIN block +0", AllFitted, 40992, 0x00},
-        {"MAIN block +59: bit 2", AllFitted, 40992 + 59, 0xFB},
-        {"MAIN block +61: bits 0, 1, 7", AllFitted, 40992 + 61, 0x7C},
-        {"SUB block +61: bits 0, 1, 3, 7", AllFitted, 41120 + 61, 0x74},
+        {"MAIN block +0", AllFitted, 40992, 0xFF},
+        {"MAIN block +5", AllFitted, 40992 + 5, 0xFF},
+        {"MAIN block +59", AllFitted, 40992 + 59, 0xFF},
+        {"MAIN block +61", AllFitted, 40992 + 61, 0xFF},
+        {"SUB block +61", AllFitted, 41120 + 61, 0xFF},
         {"SUB block +127", AllFitted, 41120 + 127, 0xFF},
-        {"fixed area", AllFitted, 50304 + 100, 0x00},
+        {"fixed area", AllFitted, 50304 + 100, 0xFF},
+        {"fixed area, band records' call sign", AllFitted, 50304, 0xFF},
     };
     for (const Case& c : cases) {
         image.Assign(defaults);

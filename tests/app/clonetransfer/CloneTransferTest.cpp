@@ -1,11 +1,19 @@
 #include "support/LinkedReceiver.h"
 #include "support/RealTimeTimers.h"
 
+#include "app/clone/DefaultImages.h"
+#include "app/clone/ImageNormalisation.h"
 #include "app/clone/RangeLists.h"
+#include "app/clone/cmcZcfFile.h"
 #include "app/clonetransfer/cmcCloneDrv.h"
 #include "app/image/ImageLayout.h"
+#include "app/sheet/cmcEvMan.h"
+#include "support/FakeBandPlan.h"
+#include "support/FakeModeAvailability.h"
+#include "support/FakePrompts.h"
 #include "platform/NamedMutex.h"
 #include "sim/CloneResponder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +143,97 @@ TEST_P(WholeTransferTest, IdentifiesReadsAndWritesTheWholeImage)
 
 INSTANTIATE_TEST_SUITE_P(Models, WholeTransferTest, ::testing::Values(Single, Dual),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The receiver part of an image with the default image's header, its
+// channels empty as the editor stores them, and everywhere else bytes of the
+// receiver's own: none zero, none equal to the default image's. The event
+// bus and the fakes the normalisation needs must be installed.
+std::vector<uint8_t> ReceiverOwnImage(const cloning::cmcEeprom& defaults, const cloning::ImageFeatures& features)
+{
+    using namespace cloning::layout;
+    constexpr int ChannelAreaEnd = BankAssignment + 2 * ChannelRowCount;
+    cloning::cmcEeprom stored;
+    stored.Assign(defaults);
+    cloning::cmcEeprom fallback;
+    fallback.Assign(defaults);
+    cloning::NormaliseImage(stored, fallback, features);
+    std::vector<uint8_t> image(static_cast<size_t>(cloning::ReceiverPartSize(features.model)));
+    stored.ReadBytes(0, image);
+    for (int a = 0; a < static_cast<int>(image.size()); ++a) {
+        const bool header = a < VersionStamp + VersionStampLength;
+        const bool channels = (a >= ChannelRecords && a < ChannelAreaEnd) || (a >= CallSigns && a < FixedArea);
+        if (header) {
+            image[static_cast<size_t>(a)] = defaults.GetByte(a);
+        } else if (!channels) {
+            uint8_t value = static_cast<uint8_t>(a * 37 + 11);
+            if (value == 0 || value == defaults.GetByte(a))
+                value ^= 0x81;
+            image[static_cast<size_t>(a)] = value;
+        }
+    }
+    return image;
+}
+
+// A clone read followed by a save, a reopen and a clone write gives the
+// receiver back its own image: the editor takes only the band records from
+// its default image and stamps the header, on a receiver with every option.
+TEST(CloneRoundTripTest, ReadSaveOpenAndWriteKeepTheReceiversOwnBytes)
+{
+    CloneTransfer transfer(Dual);
+    testing_support::FakeBandPlan bandPlan;
+    testing_support::FakeModeAvailability modes;
+    testing_support::FakePrompts prompts;
+    testing_support::TempFolder folder;
+    sheet::cmcEvMan bus;
+    sheet::InstallEvMan(&bus);
+    const cloning::ImageFeatures features = {cloning::ModelDual, 6, true, true, true};
+    cloning::cmcEeprom defaults;
+    cloning::LoadDefaultImage(features.model, features.region, defaults);
+    const std::vector<uint8_t> own = ReceiverOwnImage(defaults, features);
+    transfer.Receiver().SetCloneImage(SimModel::Dual, own);
+
+    dst_CDrv_Result read = transfer.Read();
+    ASSERT_EQ(read.result, cloning::CloneOk);
+    cloning::cmcEeprom& document = read.image;
+    cloning::NormaliseImage(document, defaults, features);       // after the read
+
+    cloning::cmcZcfFile file(prompts);
+    file.SetModelCode1(cloning::ModelCode1);
+    file.SetModelCode2(cloning::ModelCode2(features.model));
+    file.SetMapRevision(1);
+    file.SetMapRevisionCheck([](void*, int revision) { return revision == 1; }, nullptr);
+    const auto path = folder.Path() / "receiver.zcf";
+    cloning::NormaliseImage(document, defaults, features);       // before the save
+    file.SetImage(document);
+    ASSERT_EQ(file.Write(path, cloning::FileRanges(features.model)), cloning::ZcfOk);
+
+    cloning::cmcEeprom reopened(cloning::ImageSize);
+    file.SetImage(reopened);
+    ASSERT_EQ(file.Read(path, cloning::FileRanges(features.model)), cloning::ZcfOk);
+    cloning::NormaliseImage(reopened, defaults, features);       // after the open
+    cloning::NormaliseImage(reopened, defaults, features);       // before the write
+    cloning::cmcEeprom written;
+    written.Assign(reopened);
+    cloning::RepairInvalidChannels(written, defaults);
+    ASSERT_EQ(transfer.Write(written).result, cloning::CloneOk);
+    sheet::InstallEvMan(nullptr);
+
+    std::vector<uint8_t> expected = own;
+    using namespace cloning::layout;
+    for (int a = BandRecords; a < BandRecordsEnd; ++a)
+        expected[static_cast<size_t>(a)] = defaults.GetByte(a);
+    const uint8_t stamp[VersionStampLength] = {0x02, 0x20, 0x00, 0x00};
+    std::copy(std::begin(stamp), std::end(stamp), expected.begin() + VersionStamp);
+    const std::vector<uint8_t> back = transfer.Receiver().CloneImage(SimModel::Dual);
+    ASSERT_EQ(back.size(), expected.size());
+    size_t kept = 0;
+    for (size_t a = 0; a < back.size(); ++a) {
+        EXPECT_EQ(back[a], expected[a]) << "address " << a;
+        kept += back[a] == own[a] ? 1 : 0;
+    }
+    RecordProperty("BytesKept", static_cast<int>(kept));
+    RecordProperty("BytesInImage", static_cast<int>(back.size()));
+}
 
 TEST(CloneWriteTest, SendsAlignedLinesWithTheFormatIdentifierLast)
 {

@@ -59,7 +59,8 @@ TEST(KeyTablesTest, ARightClickRunsTheKeysSecondFunctionOrNothing)
         uint16_t run;
     };
     const Case cases[] = {
-        {KeyMainTsUp, KeyMainTsUpRight}, {KeyMainTsDown, KeyMainTsDownRight}, {KeySubDup, KeySubDupRight},
+        {KeyMainDup, KeyMainDupRight},   {KeySubDup, KeySubDupRight},
+        {KeyMainTsUp, KeyMainTsUpRight}, {KeyMainTsDown, KeyMainTsDownRight},
         {KeyDsql, KeyDsqlRight},         {KeySubWx, KeySubWxRight},           {KeyScopeTime, KeyScopeTimeRight},
         {KeyMainScanSet, KeyMainScanSet}, {KeySubFilterMenu, KeySubFilterMenu}, {KeyMainChUp, KeyNone},
         {KeyMenuPower, KeyNone},
@@ -68,7 +69,7 @@ TEST(KeyTablesTest, ARightClickRunsTheKeysSecondFunctionOrNothing)
         EXPECT_EQ(RemapCode(c.pressed, RightClickKeyTable), c.run) << c.pressed;
 }
 
-TEST(KeyTablesTest, RemappingStopsAtTheFirstMatchAndNeverChangesZero)
+TEST(KeyTablesTest, RemappingStopsAtTheFirstMatchAndTheWildcardNeverTakesZero)
 {
     const CodePair table[] = {{5, 6}, {5, 7}, {AnyCode, 9}, {EndOfPairs, 0}};
     EXPECT_EQ(RemapCode(5, table), 6);
@@ -76,6 +77,9 @@ TEST(KeyTablesTest, RemappingStopsAtTheFirstMatchAndNeverChangesZero)
     EXPECT_EQ(RemapCode(0, table), 0);
     const CodePair noWildcard[] = {{5, 6}, {EndOfPairs, 0}};
     EXPECT_EQ(RemapCode(8, noWildcard), 8);
+    const CodePair pairForZero[] = {{AnyCode, 9}, {0, 4}, {EndOfPairs, 0}};
+    EXPECT_EQ(RemapCode(0, pairForZero), 4);
+    EXPECT_EQ(RemapCode(8, pairForZero), 9);
 }
 
 } // namespace

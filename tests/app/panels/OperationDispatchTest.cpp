@@ -59,6 +59,29 @@ TEST_F(OperationDispatchTest, ARightClickOnAKeyWithoutSecondFunctionDoesNothing)
     EXPECT_TRUE(sounds.plays.empty());
 }
 
+// Both receivers' DUP keys open the offset dialog on a right click and leave
+// the duplex as it is; a left click cycles it.
+TEST_F(OperationDispatchTest, BothDupKeysOpenTheOffsetDialogOnARightClick)
+{
+    constexpr uint16_t kOffsetDialog = 170;
+    struct Case {
+        uint16_t key;
+        uint8_t rx;
+    };
+    for (const Case c : {Case{KeyMainDup, RxMain}, Case{KeySubDup, RxSub}}) {
+        PanelKeyDown(c.key, ButtonRight);
+        EXPECT_EQ(KeyLayer.highlightedKey, c.key) << c.key;
+        PanelKeyUp(c.key, ButtonRight);
+        EXPECT_EQ(KeyLayer.operation, kOffsetDialog) << c.key;
+        EXPECT_EQ(KeyLayer.operatedReceiver, c.rx) << c.key;
+        EXPECT_EQ(Sys[c.rx].Dup, 0) << c.key;
+
+        PanelKeyDown(c.key, ButtonLeft);
+        PanelKeyUp(c.key, ButtonLeft);
+        EXPECT_NE(Sys[c.rx].Dup, 0) << c.key;
+    }
+}
+
 TEST_F(OperationDispatchTest, MenuKeysAreLeftToTheirPanelAtRelease)
 {
     PanelKeyDown(KeyMenuMemory, ButtonLeft);

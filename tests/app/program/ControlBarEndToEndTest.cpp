@@ -6,7 +6,9 @@
 #include "app/program/LinkWatchdog.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReasonManagers.h"
+#include "platform/SerialPort.h"
 #include "sim/ReplyText.h"
+#include "support/RecordedSystemBoxes.h"
 
 #include <gmock/gmock.h>
 
@@ -262,6 +264,33 @@ TEST_F(ControlBarEndToEndTest, WithoutTheLinkLibraryTheProgramRunsOnAfterSayingS
     EXPECT_TRUE(Receiver().Transcript().empty());
     logic.PowerOffWithQuestions();
     EXPECT_EQ(core::ControlBar.LinkPowered, 0);
+}
+
+// A port that another program holds cannot be opened: the link shows its
+// box once at each power-on, and power-on goes on as before, leaving the
+// failure to the watchdog.
+TEST_F(ControlBarEndToEndTest, APortThatCannotBeOpenedShowsTheLinksBoxAtEachPowerOn)
+{
+    const testing_support::RecordedSystemBoxes boxes;
+    StartReceiver(ReceiverIdentity::Dual());
+    platform::SerialPort holder;
+    ASSERT_TRUE(holder.Open(Receiver().SlavePath(), 38400));
+    StoreManualPort(kReceiverCom);
+
+    program::ControlBarLogic& logic = Start();
+    ASSERT_TRUE(WaitForPowerOn());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, " COM Port Error    ");
+    EXPECT_EQ(boxes.Shown()[0].caption, "ZN-DYXKest/Vora");
+    EXPECT_EQ(boxes.Shown()[0].icon, platform::SystemBoxIcon::Error);
+    EXPECT_EQ(core::ControlBar.LinkPowered, 1);
+    EXPECT_TRUE(logic.WatchdogRunning());
+
+    logic.PowerOffWithQuestions();
+    logic.OnPowerKey();
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() >= 2 && core::ControlBar.PowerOnComplete == 1; }));
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_TRUE(Receiver().Transcript().empty());
 }
 
 TEST_F(ControlBarEndToEndTest, WithoutAPortPowerOnStopsAtOnce)

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace program_testing {
@@ -55,6 +57,37 @@ TEST_F(TForm1Test, IsAFramelessWindowWithTheSkinSheetsLoaded)
     for (size_t i = 0; i < sheets.size(); ++i)
         EXPECT_EQ(form_->SkinSheets()[i].size(), sheets[i].size) << sheets[i].name;
     EXPECT_EQ(form_->windowTitle().toStdString(), form_->Logic().GetAppTitle());
+}
+
+// The title is written once, on the plate of the strip, whole: its letters
+// (the light pixels on the dark plate, inside the plate's rounded edge) keep
+// clear of the plate's ends.
+TEST_F(TForm1Test, TheTitleIsWrittenWholeOnItsPlate)
+{
+    const QRect plate = QRect(4, 2, 71, 17).adjusted(1, 3, -1, -3);
+    for (const uint32_t model : {0u, 1u}) {
+        form_.reset();
+        core::RegistryHelper(store_).RegWriteInt(program::kUser, program::Key("\\Model\\mx"), "mtype", model);
+        form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
+                                                                                   folder_ / "data"});
+        ASSERT_EQ(form_->windowTitle(), model == 0 ? QStringLiteral("ZN-DYXKest") : QStringLiteral("ZN-DYXVora"));
+        const QImage bar = form_->grab().toImage();
+        int first = plate.right() + 1;
+        int last = plate.left() - 1;
+        for (int x = plate.left(); x <= plate.right(); ++x) {
+            for (int y = plate.top(); y <= plate.bottom(); ++y) {
+                if (qGray(bar.pixel(x, y)) > 160) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        ASSERT_LE(first, last) << "no title";
+        EXPECT_GE(first, plate.left() + 2);
+        EXPECT_LE(last, plate.right() - 2);
+        // Centred on the plate.
+        EXPECT_LE(std::abs((first - plate.left()) - (plate.right() - last)), 2);
+    }
 }
 
 TEST_F(TForm1Test, PowerKeyAsksForAPortAndExitKeyClosesWritingTheState)

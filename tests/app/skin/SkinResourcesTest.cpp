@@ -60,6 +60,35 @@ TEST(SkinResourcesTest, UnknownNameLoadsNothing)
     EXPECT_TRUE(SkinResources::Load("BKEY_BUTTON_BASE99").isNull());
 }
 
+// Pixels of the area that differ from the colour of its row's first pixel
+// (or, with wholeArea, from the area's first pixel).
+int PixelsUnlikeTheirRow(const QImage& image, const QRect& area, bool wholeArea = false)
+{
+    int unlike = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb colour = image.pixel(area.left(), wholeArea ? area.top() : y);
+        for (int x = area.left(); x <= area.right(); ++x)
+            unlike += image.pixel(x, y) != colour ? 1 : 0;
+    }
+    return unlike;
+}
+
+// Title strips hold no text, each window writes its own title: the plate
+// of the about image is one colour inside its rounded edge, and each row of
+// the strip right of the plate is one colour.
+TEST(SkinResourcesTest, TitleStripsHoldNoText)
+{
+    constexpr int kControlBarStrip = 20;
+    for (int index = 0; index <= kControlBarStrip; ++index) {
+        SCOPED_TRACE(index);
+        const QImage strip = Cut(*SkinSheets::TitleBar(index));
+        const QRect plate(4, 2, index == kControlBarStrip ? 71 : 41, 17);
+        EXPECT_EQ(PixelsUnlikeTheirRow(strip, plate.adjusted(3, 3, -3, -3), true), 0);
+        const QRect backlight(QPoint(plate.right() + 2, 1), QPoint(strip.width() - 1, strip.height() - 2));
+        EXPECT_EQ(PixelsUnlikeTheirRow(strip, backlight), 0);
+    }
+}
+
 // Looks that the panels switch between must be told apart on screen.
 TEST(SkinResourcesTest, LooksThatTheProgramSwitchesBetweenDiffer)
 {

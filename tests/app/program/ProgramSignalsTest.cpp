@@ -1,0 +1,74 @@
+#include "ProgramProcess.h"
+
+#include "app/core/RegistryHelper.h"
+#include "app/program/ControlBarKeys.h"
+#include "platform/PortMap.h"
+#include "platform/Registry.h"
+#include "sim/SimulatedReceiver.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+// The signals that ask the program to end close it as its exit key does:
+// the receiver is switched off and the settings are saved.
+namespace program_testing {
+namespace {
+
+constexpr int kReceiverCom = 212;
+constexpr uint32_t kPatienceMs = 30000;
+
+struct SignalCase {
+    const char* name;
+    int signal;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ProgramSignalsTest : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(ProgramSignalsTest, RunTheClosingSequenceAndEndWithStatusZero)
+{
+    testing_support::TempFolder folder;
+    sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
+    ASSERT_TRUE(receiver.Start());
+    ASSERT_TRUE(platform::PortMap::WriteEntry(folder / "portmap", kReceiverCom, receiver.SlavePath()));
+    {
+        platform::Registry store(folder / "registry");
+        const core::RegistryHelper registry(store);
+        registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 1);
+        registry.RegWriteString(program::kUser, program::Key(program::kPortKey), "Com", "COM" + std::to_string(kReceiverCom));
+        registry.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", 1);
+    }
+
+    ProgramProcess program(folder, "program.txt");
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(receiver.WaitForCommand("G301", kPatienceMs)) << program.Output();
+    ASSERT_TRUE(EventuallyTrue([&] { return receiver.Powered() || program.WaitForExit({}).has_value(); }));
+    ASSERT_FALSE(program.WaitForExit({}).has_value()) << program.Output();
+
+    program.Signal(GetParam().signal);
+    EXPECT_EQ(program.WaitForExit(kProcessPatience), 0) << program.Output();
+    EXPECT_FALSE(receiver.Powered());
+    EXPECT_NE(receiver.Transcript().find("H100"), std::string::npos);
+
+    platform::Registry store(folder / "registry");
+    const core::RegistryHelper registry(store);
+    EXPECT_EQ(registry.RegReadIntRange(program::kUser, program::Key(program::kCommonKey), "Power", 0, 1, 9), 1u);
+    EXPECT_EQ(registry.RegReadString(program::kUser, program::Key(program::kPortKey), "Com"),
+              "COM" + std::to_string(kReceiverCom));
+    // Written only at the very end, when the control bar's logic goes.
+    EXPECT_NE(registry.RegReadIntRange(program::kUser, program::Key(program::kDisplayKey), "PanelMode", 0, 2, 9), 9u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalsTest,
+                         ::testing::Values(SignalCase{"Terminate", SIGTERM}, SignalCase{"Interrupt", SIGINT},
+                                           SignalCase{"HangUp", SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace program_testing
