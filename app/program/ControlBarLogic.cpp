@@ -69,6 +69,7 @@ ControlBarLogic::ControlBarLogic(const Setup& setup)
 {
     core::ControlBar.PowerOnComplete = 0;
     ReadLocale();
+    ReportDamagedSettings();
     core::LoadAllSettings(registry_);
     core::ResetRunState();
     SetModelName(core::Common.mtype);
@@ -122,6 +123,17 @@ ControlBarLogic::~ControlBarLogic()
     link_.reset();
     platform::DestroyMessageWindow(window_);
     memory::InstallModeAvailability(nullptr);
+}
+
+// A settings file that could not be read was set aside and its hive started
+// empty; the user hears of it before the defaults take over.
+void ControlBarLogic::ReportDamagedSettings()
+{
+    for (const platform::Hive hive : {platform::Hive::CurrentUser, platform::Hive::LocalMachine}) {
+        const std::string problem = registry_.Store().LoadProblem(hive);
+        if (!problem.empty())
+            prompts_.Show(problem, core::PromptIcon::Warning, core::PromptButtons::Ok);
+    }
 }
 
 void ControlBarLogic::SetModelName(int model)

@@ -98,6 +98,7 @@ public:
     void OnLinkEvent(platform::WParam code);
 
 private:
+    void ReportDamagedSettings();
     void SetModelName(int model);
     void ReadLocale();
     void ReadOwnSettings();

@@ -6,6 +6,7 @@
 #include "app/program/LinkWatchdog.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReasonManagers.h"
+#include "platform/AtomicFile.h"
 #include "platform/SerialPort.h"
 #include "sim/ReplyText.h"
 #include "support/RecordedSystemBoxes.h"
@@ -243,6 +244,16 @@ TEST_F(ControlBarEndToEndTest, RetryPowersOnAgainOnceThePortIsBack)
                                        Receiver().Powered(); }));
     EXPECT_EQ(prompts_.shown.size(), 1u);
     EXPECT_EQ(core::ControlBar.LinkPowered, 1);
+}
+
+TEST_F(ControlBarEndToEndTest, ADamagedSettingsFileIsToldAtStartUp)
+{
+    ASSERT_TRUE(platform::WriteFileAtomically(StoreFile(platform::Hive::CurrentUser), "not a hive\n"));
+
+    Start();
+    ASSERT_EQ(prompts_.shown.size(), 1u);
+    EXPECT_THAT(prompts_.shown[0].text, testing::HasSubstr("is damaged"));
+    EXPECT_EQ(prompts_.shown[0].icon, core::PromptIcon::Warning);
 }
 
 TEST_F(ControlBarEndToEndTest, WithoutTheLinkLibraryTheProgramRunsOnAfterSayingSo)

@@ -81,6 +81,7 @@ protected:
     static std::filesystem::path PortMapFile() { return folder_->Path() / "portmap"; }
 
     core::RegistryHelper Registry() const { return core::RegistryHelper(*registry_); }
+    std::filesystem::path StoreFile(platform::Hive hive) const { return registry_->HiveFile(hive); }
 
     // The stored choice: the manual port COM n and the receiver on (or off).
     void StoreManualPort(int com, bool powered = true)
