@@ -52,7 +52,7 @@ public:
     bool StartRead(RangeList ranges, Handler handler, void* user);
     bool StartWrite(const cmcEeprom& image, RangeList ranges, Handler handler, void* user);
 
-    bool IsBusy() const { return state_ != Idle; }
+    bool IsBusy() const { return state_ != State::Idle; }
     // Data bytes moved by the running job.
     int DataBytes() const { return dataBytes_; }
 
@@ -60,22 +60,24 @@ public:
     void OnTask();
 
 private:
-    enum State : int {
-        Idle = 0,
-        Begin = 2,
-        AwaitLinkIdle = 3,
-        AwaitOpenDelay = 4,
-        OpenChannel = 5,
-        SendIdentify = 6,
-        AwaitIdentity = 7,
-        SendRead = 8,
-        ReceivingData = 9,
-        SendWrite = 10,
-        SendingData = 11,
-        SendEnd = 12,
-        AwaitWriteAnswer = 13,
-        AwaitSent = 14,
-        Finished = 15,
+    // The job's states in the order a job passes them; each step names the
+    // state that follows.
+    enum class State {
+        Idle,
+        Begin,
+        AwaitLinkIdle,
+        AwaitOpenDelay,
+        OpenChannel,
+        SendIdentify,
+        AwaitIdentity,
+        SendRead,
+        ReceivingData,
+        SendWrite,
+        SendingData,
+        SendEnd,
+        AwaitWriteAnswer,
+        AwaitSent,
+        Finished,
     };
 
     // What one frame of a read was, besides a result code for a bad one.
@@ -86,27 +88,33 @@ private:
 
     bool Start(int32_t job, RangeList ranges, Handler handler, void* user);
     void Step();
-    void RunState();
+    State RunState(State state);
     void Complete();
     void SendFrame(const core::cmcBuff& frame);
-    void DrainInput();
     int ReadChunk();
 
-    void AfterOpen();
+    State WaitForLinkIdle();
+    State WaitForOpenDelay();
+    State OpenChannel();
+    State RequestState() const;
+    void DrainInput();
+    State AwaitAnswer(State waiting, void (cmcCloneDrv::*check)(const core::cmcBuff& answer));
     void CheckIdentity(const core::cmcBuff& answer);
     void CheckWriteAnswer(const core::cmcBuff& answer);
     bool ReadFrame(core::cmcBuff& answer);
-    void ReceiveData();
+    State ReceiveData();
     int ProcessFrame(std::span<const uint8_t> frame);
     int CheckEndFrame(std::span<const uint8_t> payload) const;
     int StoreDataLine(std::span<const uint8_t> text);
     void MarkReceived(int address, int count);
     int CheckCoverage() const;
-    void SendData();
-    bool SendPass();
+    State SendData();
+    void BuildAhead();
+    bool HandOnLines();
     bool AtEndOfRanges() const;
     void AppendNextLine();
-    void EndWith(int32_t result);
+    State WaitForLinkSent();
+    State EndWith(int32_t result);
 
     int32_t modelCode1_ = 0;
     int32_t modelCode2_ = 0;
@@ -125,8 +133,7 @@ private:
     std::unique_ptr<dst_CDrv_Result> result_;
     Handler handler_ = nullptr;
     void* user_ = nullptr;
-    int state_ = Idle;
-    int next_ = Idle;
+    State state_ = State::Idle;
     bool progress_ = false;
     core::cmcTick stepTimeout_;
     core::cmcTick openDelay_;
