@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <thread>
 #include <utility>
 
 namespace cloning {
@@ -192,6 +191,8 @@ cmcCloneDrv::State cmcCloneDrv::RunState(State state)
         return WaitForOpenDelay();
     case State::OpenChannel:
         return OpenChannel();
+    case State::Draining:
+        return WaitForDrain();
     case State::SendIdentify:
         SendFrame(RequestFrame(frame::Identify, modelCode1_, modelCode2_));
         return State::AwaitIdentity;
@@ -249,8 +250,19 @@ cmcCloneDrv::State cmcCloneDrv::OpenChannel()
     comm_.Close();
     if (!comm_.Open())
         return EndWith(CloneCannotOpen);
-    DrainInput();
-    return RequestState();
+    drainWait_.Start(DrainWaitMs);
+    return State::Draining;
+}
+
+// What the receiver sent before the channel opened belongs to no job: once
+// the drain's time has passed it is discarded, and the job's request goes
+// out in the same step, as soon after the drain as the steps allow.
+cmcCloneDrv::State cmcCloneDrv::WaitForDrain()
+{
+    if (drainWait_.Remaining() > 0)
+        return State::Draining;
+    DiscardInput();
+    return RunState(RequestState());
 }
 
 cmcCloneDrv::State cmcCloneDrv::RequestState() const
@@ -258,13 +270,8 @@ cmcCloneDrv::State cmcCloneDrv::RequestState() const
     return job_ == CloneJobIdCheck ? State::SendIdentify : job_ == CloneJobRead ? State::SendRead : State::SendWrite;
 }
 
-void cmcCloneDrv::DrainInput()
+void cmcCloneDrv::DiscardInput()
 {
-    // What the receiver sent before the channel opened belongs to no job.
-    core::cmcTick wait;
-    wait.Start(DrainWaitMs);
-    while (wait.Remaining() > 0)
-        std::this_thread::yield();
     uint8_t byte = 0;
     for (int i = 0; i < DrainLimit && comm_.Read(&byte, 1) > 0; ++i) {
     }

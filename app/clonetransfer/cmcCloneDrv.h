@@ -19,8 +19,9 @@ namespace cloning {
 // identification (E0, answered with E1), the read (E2, answered with data
 // lines and an end frame) or the write (E3, data lines, end frame, answered
 // with E6 00). A job is a state machine stepped in the GUI thread by its own
-// 10-ms task and by the heartbeat; every wait is bounded by the step
-// time-out. The job's result goes to its completion handler.
+// 10-ms task and by the heartbeat. No step blocks: a wait is a state that
+// later steps check, bounded by its own time or by the step time-out. The
+// job's result goes to its completion handler.
 class cmcCloneDrv {
 public:
     // Gets the result record, which is freed when the handler returns.
@@ -68,6 +69,7 @@ private:
         AwaitLinkIdle,
         AwaitOpenDelay,
         OpenChannel,
+        Draining,
         SendIdentify,
         AwaitIdentity,
         SendRead,
@@ -96,8 +98,9 @@ private:
     State WaitForLinkIdle();
     State WaitForOpenDelay();
     State OpenChannel();
+    State WaitForDrain();
     State RequestState() const;
-    void DrainInput();
+    void DiscardInput();
     State AwaitAnswer(State waiting, void (cmcCloneDrv::*check)(const core::cmcBuff& answer));
     void CheckIdentity(const core::cmcBuff& answer);
     void CheckWriteAnswer(const core::cmcBuff& answer);
@@ -137,6 +140,7 @@ private:
     bool progress_ = false;
     core::cmcTick stepTimeout_;
     core::cmcTick openDelay_;
+    core::cmcTick drainWait_;
     int endTimeoutMs_ = 2000;
     int openDelayMs_ = 0;
     bool inTask_ = false;
