@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <thread>
 #include <utility>
 
 namespace cloning {
@@ -118,7 +117,7 @@ bool cmcCloneDrv::Start(int32_t job, RangeList ranges, Handler handler, void* us
     result_ = std::make_unique<dst_CDrv_Result>();
     result_->job = job;
     result_->image.SetSize(imageSize_);
-    state_ = Begin;
+    state_ = State::Begin;
     task_.SetInterval(TaskIntervalMs);
     return true;
 }
@@ -133,15 +132,15 @@ void cmcCloneDrv::OnTask()
     if (inTask_ || task_.IsStopped())
         return;
     inTask_ = true;
-    if (state_ != Idle)
+    if (state_ != State::Idle)
         Step();
     if (result_ && comm_.GetCommError() != 0) {
         result_->result = CloneCommError;
-        state_ = Finished;
+        state_ = State::Finished;
     }
-    if (state_ == Finished)
+    if (state_ == State::Finished)
         Complete();
-    if (state_ == Idle)
+    if (state_ == State::Idle)
         task_.SetInterval(-1);
     inTask_ = false;
 }
@@ -149,7 +148,7 @@ void cmcCloneDrv::OnTask()
 void cmcCloneDrv::Complete()
 {
     comm_.Close();
-    state_ = Idle;
+    state_ = State::Idle;
     const std::unique_ptr<dst_CDrv_Result> result = std::move(result_);
     receive_.Clear();
     frame_.Clear();
@@ -159,127 +158,141 @@ void cmcCloneDrv::Complete()
         handler(user_, *result);
 }
 
+// A state's step makes progress unless it says otherwise; a step that moves
+// to another state always does. Progress restarts the step time-out.
 void cmcCloneDrv::Step()
 {
-    next_ = state_ + 1;
     progress_ = true;
-    RunState();
-    if (next_ != state_)
+    State next = RunState(state_);
+    if (next != state_)
         progress_ = true;
     if (progress_) {
-        stepTimeout_.Start(next_ == AwaitWriteAnswer ? endTimeoutMs_ : StepTimeoutMs);
+        stepTimeout_.Start(next == State::AwaitWriteAnswer ? endTimeoutMs_ : StepTimeoutMs);
     } else if (stepTimeout_.Remaining() == 0) {
         // A wait that outlasts the time-out ends the job; the last wait, for
         // the link to send what it holds, gives up too.
         result_->result = CloneNoAnswer;
-        next_ = state_ == AwaitSent ? Finished : AwaitSent;
+        next = state_ == State::AwaitSent ? State::Finished : State::AwaitSent;
     }
     if (receive_.GetSize() > CompactAbove)
         receive_.Compact();
-    state_ = next_;
+    state_ = next;
 }
 
-void cmcCloneDrv::RunState()
+// Runs one step of the state; the state that follows.
+cmcCloneDrv::State cmcCloneDrv::RunState(State state)
 {
-    core::cmcBuff answer;
-    switch (state_) {
-    case Begin:
-        break;
-    case AwaitLinkIdle:
-        if (comm_.GetTxCount() > 0) {
-            next_ = state_;
-            progress_ = false;
-        } else {
-            openDelay_.Start(std::exchange(openDelayMs_, 0));
-        }
-        break;
-    case AwaitOpenDelay:
-        if (openDelay_.Remaining() > 0) {
-            next_ = state_;
-        } else {
-            receive_.Clear();
-            frame_.Clear();
-        }
-        break;
-    case OpenChannel:
-        comm_.Close();
-        if (comm_.Open())
-            AfterOpen();
-        else
-            EndWith(CloneCannotOpen);
-        break;
-    case SendIdentify:
+    switch (state) {
+    case State::Begin:
+        return State::AwaitLinkIdle;
+    case State::AwaitLinkIdle:
+        return WaitForLinkIdle();
+    case State::AwaitOpenDelay:
+        return WaitForOpenDelay();
+    case State::OpenChannel:
+        return OpenChannel();
+    case State::Draining:
+        return WaitForDrain();
+    case State::SendIdentify:
         SendFrame(RequestFrame(frame::Identify, modelCode1_, modelCode2_));
-        break;
-    case AwaitIdentity:
-        progress_ = false;
-        if (ReadFrame(answer))
-            CheckIdentity(answer);
-        else
-            next_ = state_;
-        break;
-    case SendRead:
+        return State::AwaitIdentity;
+    case State::AwaitIdentity:
+        return AwaitAnswer(State::AwaitIdentity, &cmcCloneDrv::CheckIdentity);
+    case State::SendRead:
         comm_.StartCloneMode();
         SendFrame(RequestFrame(frame::Read, modelCode1_, modelCode2_));
-        break;
-    case ReceivingData:
-        ReceiveData();
-        break;
-    case SendWrite:
+        return State::ReceivingData;
+    case State::ReceivingData:
+        return ReceiveData();
+    case State::SendWrite:
         comm_.StartCloneMode();
         SendFrame(RequestFrame(frame::Write, modelCode1_, modelCode2_));
-        break;
-    case SendingData:
-        SendData();
-        break;
-    case SendEnd:
+        return State::SendingData;
+    case State::SendingData:
+        return SendData();
+    case State::SendEnd:
         SendFrame(EndFrame(lineCount_));
+        return State::AwaitWriteAnswer;
+    case State::AwaitWriteAnswer:
+        return AwaitAnswer(State::AwaitWriteAnswer, &cmcCloneDrv::CheckWriteAnswer);
+    case State::AwaitSent:
+        return WaitForLinkSent();
+    case State::Idle:
+    case State::Finished:
         break;
-    case AwaitWriteAnswer:
+    }
+    return State::Idle;
+}
+
+// The channel opens only once the link has sent what it held for the
+// receiver; this wait is bounded by the step time-out.
+cmcCloneDrv::State cmcCloneDrv::WaitForLinkIdle()
+{
+    if (comm_.GetTxCount() > 0) {
         progress_ = false;
-        if (ReadFrame(answer))
-            CheckWriteAnswer(answer);
-        else
-            next_ = state_;
-        break;
-    case AwaitSent:
-        progress_ = false;
-        if (comm_.GetTxCount() > 0)
-            next_ = state_;
-        break;
-    default:
-        next_ = Idle;
-        break;
+        return State::AwaitLinkIdle;
+    }
+    openDelay_.Start(std::exchange(openDelayMs_, 0));
+    return State::AwaitOpenDelay;
+}
+
+cmcCloneDrv::State cmcCloneDrv::WaitForOpenDelay()
+{
+    if (openDelay_.Remaining() > 0)
+        return State::AwaitOpenDelay;
+    receive_.Clear();
+    frame_.Clear();
+    return State::OpenChannel;
+}
+
+cmcCloneDrv::State cmcCloneDrv::OpenChannel()
+{
+    comm_.Close();
+    if (!comm_.Open())
+        return EndWith(CloneCannotOpen);
+    drainWait_.Start(DrainWaitMs);
+    return State::Draining;
+}
+
+// What the receiver sent before the channel opened belongs to no job: once
+// the drain's time has passed it is discarded, and the job's request goes
+// out in the same step, as soon after the drain as the steps allow.
+cmcCloneDrv::State cmcCloneDrv::WaitForDrain()
+{
+    if (drainWait_.Remaining() > 0)
+        return State::Draining;
+    DiscardInput();
+    return RunState(RequestState());
+}
+
+cmcCloneDrv::State cmcCloneDrv::RequestState() const
+{
+    return job_ == CloneJobIdCheck ? State::SendIdentify : job_ == CloneJobRead ? State::SendRead : State::SendWrite;
+}
+
+void cmcCloneDrv::DiscardInput()
+{
+    uint8_t byte = 0;
+    for (int i = 0; i < DrainLimit && comm_.Read(&byte, 1) > 0; ++i) {
     }
 }
 
-void cmcCloneDrv::AfterOpen()
+// The job ends once the link has sent what it holds.
+cmcCloneDrv::State cmcCloneDrv::WaitForLinkSent()
 {
-    DrainInput();
-    next_ = job_ == CloneJobIdCheck ? SendIdentify : job_ == CloneJobRead ? SendRead : SendWrite;
+    progress_ = false;
+    return comm_.GetTxCount() > 0 ? State::AwaitSent : State::Finished;
 }
 
-void cmcCloneDrv::EndWith(int32_t result)
+cmcCloneDrv::State cmcCloneDrv::EndWith(int32_t result)
 {
     result_->result = result;
-    next_ = AwaitSent;
+    return State::AwaitSent;
 }
 
 void cmcCloneDrv::SendFrame(const core::cmcBuff& frame)
 {
     comm_.Send(frame.GetData(), frame.GetSize());
-}
-
-void cmcCloneDrv::DrainInput()
-{
-    // What the receiver sent before the channel opened belongs to no job.
-    core::cmcTick wait;
-    wait.Start(DrainWaitMs);
-    while (wait.Remaining() > 0)
-        std::this_thread::yield();
-    uint8_t byte = 0;
-    for (int i = 0; i < DrainLimit && comm_.Read(&byte, 1) > 0; ++i) {
-    }
 }
 
 int cmcCloneDrv::ReadChunk()
@@ -290,9 +303,20 @@ int cmcCloneDrv::ReadChunk()
     return std::max(count, 0);
 }
 
+// A wait for one answer frame: no progress until it comes; then the check
+// sets the job's result, and the job ends.
+cmcCloneDrv::State cmcCloneDrv::AwaitAnswer(State waiting, void (cmcCloneDrv::*check)(const core::cmcBuff& answer))
+{
+    progress_ = false;
+    core::cmcBuff answer;
+    if (!ReadFrame(answer))
+        return waiting;
+    (this->*check)(answer);
+    return State::AwaitSent;
+}
+
 void cmcCloneDrv::CheckIdentity(const core::cmcBuff& answer)
 {
-    next_ = AwaitSent;
     const auto frame = Bytes(answer);
     const bool good = frame.size() >= 8 && StartsReceiverFrame(frame) && frame[3] == frame::Identity &&
                       std::all_of(frame.begin() + 4, frame.begin() + 8, IsBcd);
@@ -314,7 +338,6 @@ void cmcCloneDrv::CheckWriteAnswer(const core::cmcBuff& answer)
     result_->result = std::equal(frame.begin(), frame.end(), std::begin(Accepted), std::end(Accepted))
                           ? CloneOk
                           : CloneWriteRefused;
-    next_ = AwaitSent;
 }
 
 // Takes the received bytes; true when a frame was complete, the last one
@@ -346,12 +369,11 @@ bool cmcCloneDrv::ReadFrame(core::cmcBuff& answer)
     return complete;
 }
 
-void cmcCloneDrv::ReceiveData()
+cmcCloneDrv::State cmcCloneDrv::ReceiveData()
 {
     progress_ = false;
-    next_ = state_;
     if (ReadChunk() == 0)
-        return;
+        return State::ReceivingData;
     for (int byte = receive_.PopFront(); byte >= 0; byte = receive_.PopFront()) {
         if (byte == frame::Start) {
             frame_.Clear();
@@ -361,20 +383,17 @@ void cmcCloneDrv::ReceiveData()
         } else if (byte == frame::End) {
             const int verdict = ProcessFrame(Bytes(frame_));
             frame_.Clear();
-            if (verdict != GoodLine) {
-                EndWith(verdict == GoodEnd ? CheckCoverage() : verdict);
-                return;
-            }
+            if (verdict != GoodLine)
+                return EndWith(verdict == GoodEnd ? CheckCoverage() : verdict);
             ++lineCount_;
             progress_ = true;
         } else {
             frame_.AppendByte(static_cast<uint8_t>(byte));
-            if (frame_.GetSize() >= TooLongFrame) {
-                EndWith(CloneIllegalData);
-                return;
-            }
+            if (frame_.GetSize() >= TooLongFrame)
+                return EndWith(CloneIllegalData);
         }
     }
+    return State::ReceivingData;
 }
 
 int cmcCloneDrv::ProcessFrame(std::span<const uint8_t> frame)
@@ -463,40 +482,49 @@ int cmcCloneDrv::CheckCoverage() const
     return CloneNotEnoughData;
 }
 
-void cmcCloneDrv::SendData()
+// Up to eight passes, each building the next line ahead when few bytes wait
+// and handing what waits to the link while it holds little. Once the ranges
+// are done, the end frame follows when the link has sent everything.
+cmcCloneDrv::State cmcCloneDrv::SendData()
 {
     progress_ = false;
-    next_ = state_;
-    for (int pass = 0; pass < PassesPerStep && SendPass(); ++pass) {
+    for (int pass = 0; pass < PassesPerStep; ++pass) {
+        const bool buildAhead = frame_.GetSize() < BuildAheadLimit;
+        if (buildAhead && AtEndOfRanges()) {
+            if (comm_.GetTxCount() == 0 && frame_.GetSize() == 0)
+                return State::SendEnd;
+            HandOnLines();
+            break;
+        }
+        if (buildAhead)
+            BuildAhead();
+        if (!HandOnLines())
+            break;
     }
+    return State::SendingData;
 }
 
-// One pass of the write: builds the next line ahead when few bytes wait, and
-// hands what waits to the link while it holds little; false when the passes
-// of this step are over.
-bool cmcCloneDrv::SendPass()
+void cmcCloneDrv::BuildAhead()
 {
-    bool last = false;
-    if (frame_.GetSize() < BuildAheadLimit) {
-        if (AtEndOfRanges()) {
-            if (comm_.GetTxCount() == 0 && frame_.GetSize() == 0)
-                next_ = SendEnd;
-            last = true;
-        } else if (address_ > ranges_[range_].last) {
-            ++range_;
-            if (!AtEndOfRanges())
-                address_ = ranges_[range_].first;
-        } else {
-            AppendNextLine();
-        }
+    if (address_ <= ranges_[range_].last) {
+        AppendNextLine();
+        return;
     }
+    ++range_;
+    if (!AtEndOfRanges())
+        address_ = ranges_[range_].first;
+}
+
+// False when the lines wait: the link would hold too many bytes with them.
+bool cmcCloneDrv::HandOnLines()
+{
     const int waiting = frame_.GetSize();
-    if (next_ != state_ || waiting <= 0 || waiting >= OutstandingLimit - comm_.GetTxCount())
+    if (waiting <= 0 || waiting >= OutstandingLimit - comm_.GetTxCount())
         return false;
     comm_.Send(frame_.GetData(), waiting);
     frame_.Clear();
     progress_ = true;
-    return !last;
+    return true;
 }
 
 bool cmcCloneDrv::AtEndOfRanges() const

@@ -19,8 +19,9 @@ namespace cloning {
 // identification (E0, answered with E1), the read (E2, answered with data
 // lines and an end frame) or the write (E3, data lines, end frame, answered
 // with E6 00). A job is a state machine stepped in the GUI thread by its own
-// 10-ms task and by the heartbeat; every wait is bounded by the step
-// time-out. The job's result goes to its completion handler.
+// 10-ms task and by the heartbeat. No step blocks: a wait is a state that
+// later steps check, bounded by its own time or by the step time-out. The
+// job's result goes to its completion handler.
 class cmcCloneDrv {
 public:
     // Gets the result record, which is freed when the handler returns.
@@ -52,7 +53,7 @@ public:
     bool StartRead(RangeList ranges, Handler handler, void* user);
     bool StartWrite(const cmcEeprom& image, RangeList ranges, Handler handler, void* user);
 
-    bool IsBusy() const { return state_ != Idle; }
+    bool IsBusy() const { return state_ != State::Idle; }
     // Data bytes moved by the running job.
     int DataBytes() const { return dataBytes_; }
 
@@ -60,22 +61,25 @@ public:
     void OnTask();
 
 private:
-    enum State : int {
-        Idle = 0,
-        Begin = 2,
-        AwaitLinkIdle = 3,
-        AwaitOpenDelay = 4,
-        OpenChannel = 5,
-        SendIdentify = 6,
-        AwaitIdentity = 7,
-        SendRead = 8,
-        ReceivingData = 9,
-        SendWrite = 10,
-        SendingData = 11,
-        SendEnd = 12,
-        AwaitWriteAnswer = 13,
-        AwaitSent = 14,
-        Finished = 15,
+    // The job's states in the order a job passes them; each step names the
+    // state that follows.
+    enum class State {
+        Idle,
+        Begin,
+        AwaitLinkIdle,
+        AwaitOpenDelay,
+        OpenChannel,
+        Draining,
+        SendIdentify,
+        AwaitIdentity,
+        SendRead,
+        ReceivingData,
+        SendWrite,
+        SendingData,
+        SendEnd,
+        AwaitWriteAnswer,
+        AwaitSent,
+        Finished,
     };
 
     // What one frame of a read was, besides a result code for a bad one.
@@ -86,27 +90,34 @@ private:
 
     bool Start(int32_t job, RangeList ranges, Handler handler, void* user);
     void Step();
-    void RunState();
+    State RunState(State state);
     void Complete();
     void SendFrame(const core::cmcBuff& frame);
-    void DrainInput();
     int ReadChunk();
 
-    void AfterOpen();
+    State WaitForLinkIdle();
+    State WaitForOpenDelay();
+    State OpenChannel();
+    State WaitForDrain();
+    State RequestState() const;
+    void DiscardInput();
+    State AwaitAnswer(State waiting, void (cmcCloneDrv::*check)(const core::cmcBuff& answer));
     void CheckIdentity(const core::cmcBuff& answer);
     void CheckWriteAnswer(const core::cmcBuff& answer);
     bool ReadFrame(core::cmcBuff& answer);
-    void ReceiveData();
+    State ReceiveData();
     int ProcessFrame(std::span<const uint8_t> frame);
     int CheckEndFrame(std::span<const uint8_t> payload) const;
     int StoreDataLine(std::span<const uint8_t> text);
     void MarkReceived(int address, int count);
     int CheckCoverage() const;
-    void SendData();
-    bool SendPass();
+    State SendData();
+    void BuildAhead();
+    bool HandOnLines();
     bool AtEndOfRanges() const;
     void AppendNextLine();
-    void EndWith(int32_t result);
+    State WaitForLinkSent();
+    State EndWith(int32_t result);
 
     int32_t modelCode1_ = 0;
     int32_t modelCode2_ = 0;
@@ -125,11 +136,11 @@ private:
     std::unique_ptr<dst_CDrv_Result> result_;
     Handler handler_ = nullptr;
     void* user_ = nullptr;
-    int state_ = Idle;
-    int next_ = Idle;
+    State state_ = State::Idle;
     bool progress_ = false;
     core::cmcTick stepTimeout_;
     core::cmcTick openDelay_;
+    core::cmcTick drainWait_;
     int endTimeoutMs_ = 2000;
     int openDelayMs_ = 0;
     bool inTask_ = false;
