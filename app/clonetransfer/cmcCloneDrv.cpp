@@ -1,6 +1,7 @@
 #include "app/clonetransfer/cmcCloneDrv.h"
 
 #include "app/clonetransfer/CloneFrames.h"
+#include "app/core/ReentryGuard.h"
 
 #include <algorithm>
 #include <numeric>
@@ -129,9 +130,9 @@ void cmcCloneDrv::TaskCallback(void* user, core::cmcTask&)
 
 void cmcCloneDrv::OnTask()
 {
-    if (inTask_ || task_.IsStopped())
+    const core::ReentryGuard guard(inTask_);
+    if (!guard.Entered() || task_.IsStopped())
         return;
-    inTask_ = true;
     if (state_ != State::Idle)
         Step();
     if (result_ && comm_.GetCommError() != 0) {
@@ -142,7 +143,6 @@ void cmcCloneDrv::OnTask()
         Complete();
     if (state_ == State::Idle)
         task_.SetInterval(-1);
-    inTask_ = false;
 }
 
 void cmcCloneDrv::Complete()
