@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -16,17 +17,22 @@ namespace testing_support {
 
 // A process of its own that replaces a file with the atomic writer again and
 // again, caught in the middle of a write: stopped while its temporary file
-// beside the file exists. Killed, it leaves that temporary file behind as a
-// save interrupted by a crash does; resumed, it goes on writing. It is killed
-// when the object goes.
+// beside the file exists. Stopped, it is a write still under way; killed, it
+// leaves that temporary file behind as a save interrupted by a crash does. It
+// is killed when the object goes.
 class InterruptedWriter {
 public:
     InterruptedWriter(std::filesystem::path file, const std::string& bytes)
         : file_(std::move(file))
         , before_(FilesBeside())
     {
+        const pid_t parent = ::getpid();
         pid_ = ::fork();
         if (pid_ == 0) {
+            // It must not outlive a test that is killed.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(0);
             for (;;)
                 platform::WriteFileAtomically(file_, bytes);
         }
