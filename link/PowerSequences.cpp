@@ -64,7 +64,9 @@ void PowerSequences::PowerOn(uint32_t answerTimeoutMs)
 void PowerSequences::PowerOff()
 {
     std::lock_guard lock(link_.Mutex());
-    link_.State().Ident().powerOnStatus = 0;
+    // Replies go on arriving until the port closes; none of them may mark
+    // the receiver answered again.
+    link_.State().Ident().powerOnStatus.Close();
     link_.Stop();
     SendAll(kSwitchOff);
     // The next power-on starts with line ends again, as the receiver does.
@@ -76,7 +78,7 @@ void PowerSequences::PowerOff()
 void PowerSequences::ResetForPowerOn()
 {
     RxState& state = link_.State();
-    state.Ident().powerOnStatus = 0;
+    state.Ident().powerOnStatus.Open();
     state.LinkError().Clear();
     state.Set(Setting::P25Power, 0);
     state.Set(Setting::DsPower, 0);
@@ -112,7 +114,7 @@ void PowerSequences::SwitchOn(uint32_t answerTimeoutMs)
 void PowerSequences::WaitForAnswer(uint32_t timeoutMs)
 {
     const uint32_t start = clock_.TickCount();
-    while (link_.State().Ident().powerOnStatus == 0 && clock_.TickCount() - start < timeoutMs)
+    while (link_.State().Ident().powerOnStatus.Value() == 0 && clock_.TickCount() - start < timeoutMs)
         clock_.Sleep(kAnswerPollMs);
 }
 

@@ -129,7 +129,7 @@ bool ReplyParser::ParseIdentification(std::string_view frame)
 
 void ReplyParser::MarkAnswered()
 {
-    state_.Ident().powerOnStatus = 1;
+    state_.Ident().powerOnStatus.MarkAnswered();
 }
 
 void ReplyParser::PowerState(Rx, std::string_view fields, const RaiseEvent&)

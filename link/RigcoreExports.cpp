@@ -206,7 +206,7 @@ int32_t RsGetPrivateFirmVer()
 
 int32_t RsGetPowerOnStat()
 {
-    return TheRxState().Ident().powerOnStatus;
+    return TheRxState().Ident().powerOnStatus.Value();
 }
 
 // Settings of each receiver.

@@ -2,6 +2,7 @@
 
 #include "link/DigitalRxData.h"
 #include "link/LinkErrorFlag.h"
+#include "link/PowerOnStatus.h"
 #include "link/RxSettings.h"
 
 #include <array>
@@ -40,7 +41,7 @@ struct Identification {
     std::atomic<int32_t> cpuVersion{-1};
     std::atomic<int32_t> unitOption{0};
     std::atomic<int32_t> matrixVersion{-1};
-    std::atomic<int32_t> powerOnStatus{0}; // 1 once the receiver has answered
+    PowerOnStatus powerOnStatus;
     std::atomic<int32_t> firmType{-1};
     std::atomic<int32_t> publicFirmVersion{-1};
     std::atomic<int32_t> privateFirmVersion{-1};

@@ -1,11 +1,13 @@
 #include "platform/PortMap.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileLock.h"
 #include "platform/Folders.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -109,6 +111,19 @@ bool WriteLines(const fs::path& file, const std::vector<std::string>& lines)
     return WriteFileAtomically(file, text);
 }
 
+// Reads the lines of the file, lets edit change them and writes them back
+// when edit says it changed them. Every edit of a port-map file holds its
+// lock file, so that processes editing the file at once (two simulated
+// receivers entering their ports, say) lose nothing of each other's.
+bool EditLines(const fs::path& file, const std::function<bool(std::vector<std::string>&)>& edit)
+{
+    const FileLock lock(file.string() + ".lock");
+    if (!lock.Held())
+        return false;
+    std::optional<std::vector<std::string>> lines = ReadLines(file);
+    return lines && (!edit(*lines) || WriteLines(file, *lines));
+}
+
 // Every COM number that has a device path, fixed or from the file, ascending.
 std::vector<int> NumbersWithDevice(const std::vector<Entry>& fileEntries)
 {
@@ -201,33 +216,35 @@ bool PortMap::WriteEntry(const fs::path& file, int comNumber, const std::string&
     // Refuse what would not read back as this very entry.
     if (!written || written->second != devicePath || devicePath.find('\n') != std::string::npos)
         return false;
-    const std::optional<std::vector<std::string>> lines = ReadLines(file);
-    if (!lines)
-        return false;
-    std::vector<std::string> kept;
-    bool placed = false;
-    for (const std::string& line : *lines) {
-        if (EntryNumber(line) != comNumber)
-            kept.push_back(line);
-        else if (!placed) {
-            kept.push_back(newLine); // in place of the old entry
-            placed = true;
+    return EditLines(file, [&](std::vector<std::string>& lines) {
+        std::vector<std::string> kept;
+        bool placed = false;
+        for (const std::string& line : lines) {
+            if (EntryNumber(line) != comNumber)
+                kept.push_back(line);
+            else if (!placed) {
+                kept.push_back(newLine); // in place of the old entry
+                placed = true;
+            }
         }
-    }
-    if (!placed)
-        kept.push_back(newLine);
-    return WriteLines(file, kept);
+        if (!placed)
+            kept.push_back(newLine);
+        lines = std::move(kept);
+        return true;
+    });
 }
 
 bool PortMap::RemoveEntry(const fs::path& file, int comNumber)
 {
     if (comNumber < kLowestComNumber || comNumber > kHighestComNumber)
         return false;
-    std::optional<std::vector<std::string>> lines = ReadLines(file);
-    if (!lines)
-        return false;
-    const auto removed = std::erase_if(*lines, [comNumber](const std::string& line) { return EntryNumber(line) == comNumber; });
-    return removed == 0 || WriteLines(file, *lines);
+    // A missing file has no entry to remove.
+    std::error_code error;
+    if (!fs::exists(file, error) && !error)
+        return true;
+    return EditLines(file, [comNumber](std::vector<std::string>& lines) {
+        return std::erase_if(lines, [comNumber](const std::string& line) { return EntryNumber(line) == comNumber; }) > 0;
+    });
 }
 
 } // namespace platform

@@ -28,7 +28,10 @@ public:
     // The COM numbers whose device exists, ascending.
     std::vector<int> PresentPorts() const;
 
-    // Adds or replaces an entry in the port-map file, written atomically.
+    // Add or replace, and remove, an entry in the port-map file, written
+    // atomically. Each holds the lock file "<file>.lock" while it reads and
+    // writes the file, so that edits by several processes at once are all
+    // kept.
     static bool WriteEntry(const std::filesystem::path& file, int comNumber, const std::string& devicePath);
     static bool RemoveEntry(const std::filesystem::path& file, int comNumber);
 

@@ -72,17 +72,25 @@ struct Registry::HiveState {
     fs::path file;
     RegistryKey root;
     bool dirty = false;
-    bool keepFile = false; // a damaged file that could not be moved aside is never written over
+    // A damaged file that could not be moved aside, or a folder in the
+    // file's place, is never written over.
+    bool keepFile = false;
     std::string problem;
 
 private:
     void SetAside(const std::string& reason);
+    void KeepFolder();
 };
 
 Registry::HiveState::HiveState(fs::path hiveFile)
     : file(std::move(hiveFile))
 {
+    RemoveStaleTemporaryFiles(file);
     std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        KeepFolder();
+        return;
+    }
     if (!fs::exists(file, ec))
         return;
     const std::optional<std::string> text = ReadWholeFile(file);
@@ -108,6 +116,13 @@ void Registry::HiveState::SetAside(const std::string& reason)
         problem += "It could not be moved aside (" + error +
                    "), so it is left as it is: the registry starts empty and changes will not be saved.";
     }
+}
+
+void Registry::HiveState::KeepFolder()
+{
+    keepFile = true;
+    problem = "The registry file " + file.string() +
+              " is a folder, not a file. It is left as it is: the registry starts empty and changes will not be saved.";
 }
 
 bool Registry::HiveState::Save()

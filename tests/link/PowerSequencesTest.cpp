@@ -2,12 +2,15 @@
 #include "platform/PortMap.h"
 
 #include "LinkFixture.h"
+#include "support/Eventually.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace link_testing {
 namespace {
@@ -20,6 +23,27 @@ constexpr int kUnmappedComNumber = 200;
 
 // The power sequences on the link's fake port, with a port map of their own
 // that gives the COM number a device.
+// The link's fake clock, with something the receiver does whenever the
+// power sequences pause.
+class ClockWithPauseHook final : public platform::Clock {
+public:
+    ClockWithPauseHook(platform::Clock& clock, std::function<void()> onSleep)
+        : clock_(clock)
+        , onSleep_(std::move(onSleep))
+    {
+    }
+    uint32_t TickCount() const override { return clock_.TickCount(); }
+    void Sleep(uint32_t ms) override
+    {
+        onSleep_();
+        clock_.Sleep(ms);
+    }
+
+private:
+    platform::Clock& clock_;
+    std::function<void()> onSleep_;
+};
+
 class PowerSequencesTest : public LinkTest {
 protected:
     PowerSequencesTest()
@@ -63,6 +87,25 @@ TEST_F(PowerSequencesTest, AComNumberAbove256IsKeptAs0)
     EXPECT_EQ(power_.ComportNum(), 0);
     power_.SetComportNum(-1);
     EXPECT_EQ(power_.ComportNum(), 0);
+}
+
+TEST_F(PowerSequencesTest, AReplyWhileTheReceiverSwitchesOffLeavesThePowerOnStatusAt0)
+{
+    // Between "H100" and the port's close the receiver still reports its
+    // status; the centre-meter reply after it shows that the status reply
+    // has been parsed.
+    const auto statusReply = [this] {
+        device_->Feed("I000I27F");
+        ASSERT_TRUE(Eventually([this] { return state_.Status(rigcore::Rx::Main).cmeter == 0x7F; }));
+    };
+    ClockWithPauseHook clock(clock_, statusReply);
+    PowerSequences power(*link_, clock);
+    device_->Feed("I001");
+    ASSERT_TRUE(Eventually([this] { return state_.Ident().powerOnStatus.Value() == 1; }));
+
+    power.PowerOff();
+    EXPECT_EQ(Sent(), Commands{"H100"});
+    EXPECT_EQ(state_.Ident().powerOnStatus.Value(), 0);
 }
 
 } // namespace

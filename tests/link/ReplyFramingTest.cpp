@@ -116,14 +116,14 @@ struct FramingCase {
 const FramingCase kFramingCases[] = {
     // Each reply, what it stores and the event it raises.
     {"StatusCompletesAtItsFourthCharacter", {"I001"}, {1}, [](RxState& s) { return StatusBits(s, Rx::Main); }, 0x01},
-    {"StatusMarksTheReceiverAnswered", {"I001"}, {1}, [](RxState& s) { return s.Ident().powerOnStatus.load(); }, 1},
+    {"StatusMarksTheReceiverAnswered", {"I001"}, {1}, [](RxState& s) { return s.Ident().powerOnStatus.Value(); }, 1},
     {"StatusBitsOfSub", {"I4AA"}, {1}, [](RxState& s) { return StatusBits(s, Rx::Sub); }, 0xAA},
     {"ScanStatusOfMain", {"H903"}, {1}, [](RxState& s) { return s.RequestStatus(Request::Scan, Rx::Main); }, 3},
     {"ScanStatusOfSub", {"HD01"}, {1}, [](RxState& s) { return s.RequestStatus(Request::Scan, Rx::Sub); }, 1},
     {"WeatherAlertOfMain", {"HB02"}, {1}, [](RxState& s) { return s.RequestStatus(Request::WxAlert, Rx::Main); }, 2},
     {"WeatherAlertOfSub", {"HF01"}, {1}, [](RxState& s) { return s.RequestStatus(Request::WxAlert, Rx::Sub); }, 1},
-    {"PowerAnswerOn", {"H101"}, {}, [](RxState& s) { return s.Ident().powerOnStatus.load(); }, 1},
-    {"PowerAnswerOff", {"H100"}, {}, [](RxState& s) { return s.Ident().powerOnStatus.load(); }, 0},
+    {"PowerAnswerOn", {"H101"}, {}, [](RxState& s) { return s.Ident().powerOnStatus.Value(); }, 1},
+    {"PowerAnswerOff", {"H100"}, {}, [](RxState& s) { return s.Ident().powerOnStatus.Value(); }, 0},
     {"SMeterOfSub", {"I5C0"}, {}, [](RxState& s) { return s.Status(Rx::Sub).smeter.load(); }, 0xC0},
     {"CentreMeterOfMain", {"I240"}, {}, [](RxState& s) { return s.Status(Rx::Main).cmeter.load(); }, 0x40},
     {"DtmfOfSub", {"I70A"}, {}, [](RxState& s) { return s.Status(Rx::Sub).dtmf.load(); }, 0x0A},
@@ -154,7 +154,7 @@ const FramingCase kFramingCases[] = {
     {"ScopeSamplesPastTheLastPointAreDropped", {"NE1F8" + kScopeSamples}, {},
      [](RxState& s) { return s.ScopeSample(255); }, 0x70},
     {"ScopeSamplesAnswerThePowerOn", {"NE100" + kScopeSamples}, {},
-     [](RxState& s) { return s.Ident().powerOnStatus.load(); }, 1},
+     [](RxState& s) { return s.Ident().powerOnStatus.Value(); }, 1},
 
     // Replies split across reads.
     {"ReplySplitAcrossReads", {"G", "A2", "000", "0123"}, {},
@@ -163,7 +163,7 @@ const FramingCase kFramingCases[] = {
 
     // Garbage, cut replies and lower-case hexadecimal digits.
     {"LineFeedCancelsAReply", {"G0\n05"}, {}, [](RxState& s) { return s.Ident().commandStatus.load(); }, 0},
-    {"LowerCaseHexCancelsAReply", {"I00a"}, {}, [](RxState& s) { return s.Ident().powerOnStatus.load(); }, 0},
+    {"LowerCaseHexCancelsAReply", {"I00a"}, {}, [](RxState& s) { return s.Ident().powerOnStatus.Value(); }, 0},
     {"LowerCaseHexInALongReply", {"GA1123abcd"}, {}, [](RxState& s) { return s.Ident().publicFirmVersion.load(); },
      -1},
     {"GarbageAroundReplies", {"\x01zz\r\n", "I23F", "xyz~"}, {},
@@ -227,13 +227,13 @@ TEST_F(LinkEvents, ScanAndWeatherAnswersRaiseTheirEventBeforeThePowerOnStatus)
     std::vector<int32_t> statusAtEvent;
     const platform::WindowHandle window =
         platform::CreateMessageWindow([&](uint32_t, platform::WParam, platform::LParam) {
-            statusAtEvent.push_back(state_.Ident().powerOnStatus);
+            statusAtEvent.push_back(state_.Ident().powerOnStatus.Value());
             return platform::MessageResult{0};
         });
     port_->SetNotifyWindow(window);
 
     Receive("HB01");
-    state_.Ident().powerOnStatus = 0;
+    state_.Ident().powerOnStatus.Open();
     Receive("I001");
     EXPECT_THAT(statusAtEvent, ElementsAre(0, 1));
     platform::DestroyMessageWindow(window);

@@ -329,6 +329,20 @@ TEST_F(RigcoreLibraryTest, PowerOffSendsH100AndTheNextPowerOnUsesLineEndsAgain)
     EXPECT_EQ(RS(RsGetPowerOnStat)(), 1);
 }
 
+TEST_F(RigcoreLibraryTest, APowerOffAnsweredWithAStatusReplyLeavesThePowerOnStatusAt0)
+{
+    constexpr int kRounds = 5;
+    StartReceiver();
+    for (int round = 0; round < kRounds; ++round) {
+        PowerOn();
+        ASSERT_TRUE(receiver_->WaitForCommand("G301", kPatienceMs));
+        receiver_->ReplyAfter("H100", reply::Status(Receiver::Main, 0));
+        RS(RsPowerOff)();
+        EXPECT_EQ(RS(RsGetPowerOnStat)(), 0) << "round " << round;
+        receiver_->ClearRecords();
+    }
+}
+
 std::string Bytes3AndCallSign()
 {
     std::array<uint8_t, 3> header{};

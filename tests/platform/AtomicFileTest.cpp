@@ -1,12 +1,17 @@
 #include "platform/AtomicFile.h"
 
+#include "support/InterruptedWriter.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
+using testing_support::InterruptedWriter;
 using testing_support::TempFolder;
+namespace fs = std::filesystem;
 
 TEST(AtomicFile, WritesEveryByteAndReplacesWhole)
 {
@@ -37,6 +42,71 @@ TEST(AtomicFile, FailureSaysWhyAndLeavesNoTrace)
     EXPECT_NE(error.find("list.txt"), std::string::npos) << error;
     EXPECT_EQ(platform::ReadWholeFile(blocker), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// Where a symbolic link in the written file's place leads, from the folder.
+struct LinkCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links; // link, what it holds
+    const char* target;
+};
+
+const LinkCase kLinkCases[] = {
+    {"AbsoluteLink", {{"list.txt", "<folder>/real/list.txt"}}, "real/list.txt"},
+    {"RelativeLink", {{"list.txt", "real/list.txt"}}, "real/list.txt"},
+    {"LinkToALink", {{"list.txt", "alias.txt"}, {"alias.txt", "real/list.txt"}}, "real/list.txt"},
+    {"DanglingLink", {{"list.txt", "elsewhere/new.txt"}}, "elsewhere/new.txt"},
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AtomicFileThroughALink : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(AtomicFileThroughALink, ReplacesTheFileTheLinkLeadsToAndKeepsTheLink)
+{
+    const LinkCase& c = GetParam();
+    TempFolder folder;
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "real" / "list.txt", "old"));
+    for (const auto& [link, target] : c.links) {
+        const std::string held = target.starts_with("<folder>") ? folder.Path().string() + target.substr(8) : target;
+        fs::create_symlink(held, folder / link);
+    }
+
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "list.txt", "new"));
+    for (const auto& [link, target] : c.links)
+        EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+    EXPECT_EQ(platform::ReadWholeFile(folder / c.target), "new");
+    EXPECT_EQ(platform::ReadWholeFile(folder / "list.txt"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(folder / c.target).parent_path()), {}), 1)
+        << "nothing left beside the target";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtomicFile, AtomicFileThroughALink, testing::ValuesIn(kLinkCases),
+                         [](const testing::TestParamInfo<LinkCase>& info) { return info.param.name; });
+
+TEST(AtomicFile, TheTemporaryFileOfAWriteIsRemovedOnceItsWriterHasGone)
+{
+    TempFolder folder;
+    const fs::path file = folder / "list.txt";
+    // Files of other names beside it stay.
+    const std::vector<fs::path> others = {folder / "list.txt.bak", folder / "list.txt.tmp-notes", folder / "other"};
+    for (const fs::path& other : others)
+        std::ofstream(other) << "mine";
+    InterruptedWriter writer(file, std::string(64 * 1024, 'x'));
+    ASSERT_TRUE(writer.Stopped());
+    ASSERT_EQ(writer.TemporaryFiles().size(), 1u);
+
+    platform::RemoveStaleTemporaryFiles(file);
+    EXPECT_EQ(writer.TemporaryFiles().size(), 1u) << "the write is still under way";
+
+    writer.Kill();
+    platform::RemoveStaleTemporaryFiles(file);
+    EXPECT_TRUE(writer.TemporaryFiles().empty());
+    for (const fs::path& other : others)
+        EXPECT_EQ(platform::ReadWholeFile(other), "mine") << other;
 }
 
 TEST(AtomicFile, MissingFileReadsAsNothing)

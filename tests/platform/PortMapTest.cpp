@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -158,6 +162,47 @@ TEST(PortMapTest, WriteEntryRefusesWhatWouldNotReadBack)
         EXPECT_EQ(ReadText(file), "5=/dev/a\n");
     }
     EXPECT_FALSE(PortMap::RemoveEntry(file, 0));
+}
+
+TEST(PortMapTest, ProcessesEditingAtOnceLoseNothingOfEachOther)
+{
+    // Each process enters its own numbers, then removes every other one.
+    constexpr int kProcesses = 4;
+    constexpr int kNumbersEach = 60;
+    TempFolder folder;
+    const fs::path file = folder / "portmap";
+    const auto device = [](int comNumber) { return "/dev/pts/" + std::to_string(comNumber); };
+
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            bool ok = true;
+            for (int n = 1 + p * kNumbersEach; n <= (p + 1) * kNumbersEach; ++n)
+                ok = PortMap::WriteEntry(file, n, device(n)) && ok;
+            for (int n = 2 + p * kNumbersEach; n <= (p + 1) * kNumbersEach; n += 2)
+                ok = PortMap::RemoveEntry(file, n) && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const PortMap map = PortMap::Load(file);
+    int lost = 0;
+    int kept = 0;
+    for (int n = 1; n <= kProcesses * kNumbersEach; ++n) {
+        const bool removed = n % 2 == 0;
+        lost += !removed && map.DevicePath(n) != device(n);
+        kept += removed && map.DevicePath(n) == device(n);
+    }
+    EXPECT_EQ(lost, 0) << "entries written and lost";
+    EXPECT_EQ(kept, 0) << "entries removed and back";
 }
 
 TEST(PortMapTest, ComNumberResolvesLinksOnBothSides)

@@ -1,11 +1,13 @@
 #include "platform/Registry.h"
 
 #include "platform/AtomicFile.h"
+#include "support/InterruptedWriter.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -225,6 +227,54 @@ TEST_F(RegistryTest, AFailedSaveIsReportedAndTheValueKeptInMemory)
 
     EXPECT_FALSE(registry.WriteDword(kUser, "K", "x", 9));
     EXPECT_EQ(registry.ReadDword(kUser, "K", "x"), 9u);
+}
+
+TEST_F(RegistryTest, TemporaryFilesOfInterruptedSavesAreRemovedWhenTheStoreLoads)
+{
+    const fs::path file = registry_.HiveFile(kUser);
+    {
+        Registry saved(folder_.Path());
+        ASSERT_TRUE(saved.WriteBinary(kUser, "K", "Image", std::vector<uint8_t>(16 * 1024, 0xA5)));
+    }
+    const std::string hive = FileText(file);
+    for (int save = 0; save < 3; ++save) {
+        testing_support::InterruptedWriter writer(file, hive);
+        ASSERT_TRUE(writer.Stopped());
+    }
+    ASSERT_EQ(FilesStartingWith(folder_.Path(), "HKEY_CURRENT_USER.hive.").size(), 3u);
+
+    EXPECT_EQ(registry_.ReadBinary(kUser, "K", "Image").value_or(std::vector<uint8_t>()).size(), 16u * 1024);
+    EXPECT_EQ(FilesStartingWith(folder_.Path(), "HKEY_CURRENT_USER.hive."), std::vector<fs::path>{});
+    EXPECT_EQ(registry_.LoadProblem(kUser), "");
+}
+
+TEST_F(RegistryTest, AHiveFileThatIsALinkIsSavedThroughToItsTarget)
+{
+    TempFolder elsewhere;
+    const fs::path target = elsewhere / "user.hive";
+    fs::create_symlink(target, registry_.HiveFile(kUser));
+
+    ASSERT_TRUE(registry_.WriteDword(kUser, "K", "x", 1));
+    ASSERT_TRUE(registry_.WriteDword(kUser, "K", "x", 2));
+    EXPECT_TRUE(fs::is_symlink(registry_.HiveFile(kUser)));
+    EXPECT_NE(FileText(target).find("dword:00000002"), std::string::npos) << FileText(target);
+    EXPECT_EQ(Registry(folder_.Path()).ReadDword(kUser, "K", "x"), 2u);
+}
+
+TEST_F(RegistryTest, AFolderInPlaceOfTheHiveFileIsReportedAndLeftAsItIs)
+{
+    const fs::path file = registry_.HiveFile(kUser);
+    fs::create_directory(file);
+    std::ofstream(file / "note") << "mine";
+
+    const std::string problem = registry_.LoadProblem(kUser);
+    EXPECT_NE(problem.find(file.string() + " is a folder"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("will not be saved"), std::string::npos) << problem;
+    EXPECT_FALSE(registry_.WriteDword(kUser, "K", "x", 1));
+    EXPECT_EQ(registry_.ReadDword(kUser, "K", "x"), 1u);
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_EQ(FileText(file / "note"), "mine");
+    EXPECT_EQ(FilesStartingWith(folder_.Path(), "HKEY_CURRENT_USER.hive"), std::vector<fs::path>{file});
 }
 
 TEST_F(RegistryTest, ThreadsWritingAtOnceLoseNothing)
