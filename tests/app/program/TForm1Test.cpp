@@ -14,6 +14,7 @@
 #include "tools/skin/SkinSheets.h"
 
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
