@@ -220,13 +220,8 @@ bool CLumCtrl::HasWork() const
         return true;
     if (CloneMode())
         return false;
-    if (AnyOneShotRunning())
-        return true;
-    for (int position = 0; position < kCycleLength; ++position) {
-        if (GroupHasWork(position))
-            return true;
-    }
-    return false;
+    return AnyOneShotRunning() || std::any_of(std::begin(kGroupItems), std::end(kGroupItems),
+                                              [this](const GroupItem& item) { return ItemHasWork(state_, item); });
 }
 
 void CLumCtrl::SkipMissedPasses()
