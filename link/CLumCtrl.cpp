@@ -1,5 +1,6 @@
 #include "link/CLumCtrl.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <mutex>
@@ -51,6 +52,11 @@ uint32_t ElapsedMs(uint32_t from, uint32_t to)
 {
     const uint32_t elapsed = to - from;
     return elapsed > 0x7FFFFFFFu ? 0 : elapsed;
+}
+
+bool Reached(uint32_t now, uint32_t tick)
+{
+    return now - tick <= 0x7FFFFFFFu;
 }
 
 struct GroupItem {
@@ -131,6 +137,25 @@ constexpr GroupItem kGroupItems[] = {
     Send(Group::H, Pending::DsBaud),
 };
 
+// The item would send now: its flag (one of its flags) is set and the mode
+// of its receiver uses it.
+bool ItemHasWork(const RxState& state, const GroupItem& item)
+{
+    const ReceiverSettings& settings = SettingsOf(item.rx);
+    const uint32_t mode = state.Get(settings.mode);
+    switch (item.kind) {
+    case GroupItem::Kind::Freq:
+        return state.IsPending(PendingOf(settings.freq)) || state.IsPending(PendingOf(settings.mode)) ||
+               state.IsPending(PendingOf(settings.filter));
+    case GroupItem::Kind::Squelch:
+        return state.IsPending(PendingOf(settings.sql)) || state.IsPending(PendingOf(settings.moni)) ||
+               (!InModes(mode, kNoVscModes) && state.IsPending(PendingOf(settings.vsc)));
+    case GroupItem::Kind::Setting:
+        return InModes(mode, item.modes) && state.IsPending(item.pending);
+    }
+    return false;
+}
+
 } // namespace
 
 CLumCtrl::CLumCtrl(RxState& state, std::unique_ptr<RxCommPort> port, platform::Clock& clock)
@@ -139,16 +164,19 @@ CLumCtrl::CLumCtrl(RxState& state, std::unique_ptr<RxCommPort> port, platform::C
     , clock_(clock)
     , commands_(state)
 {
+    state_.SetPendingListener([this] { Wake(); });
 }
 
 CLumCtrl::~CLumCtrl()
 {
     Stop();
+    state_.SetPendingListener(nullptr);
 }
 
 void CLumCtrl::SetCloneMode(bool on)
 {
     cloneMode_ = on;
+    Wake();
 }
 
 bool CLumCtrl::CloneMode() const
@@ -158,37 +186,80 @@ bool CLumCtrl::CloneMode() const
 
 void CLumCtrl::Body(const platform::StopToken& stop)
 {
-    if (!stop.WaitFor(kPassMs))
+    if (!HasWork() && stop.WaitUntil([this] { return HasWork(); }))
+        return;
+    SkipMissedPasses();
+    if (!stop.WaitFor(MsToNextPass()))
         TxScheduler(stop);
 }
 
 void CLumCtrl::TxScheduler(const platform::StopToken& stop)
 {
+    const uint32_t now = clock_.TickCount();
+    nextPassDue_ = (nextPassDue_ ? *nextPassDue_ : now) + kPassMs;
+    const bool clone = CloneMode();
+    const int position = cyclePosition_;
+    if (!clone)
+        cyclePosition_ = (cyclePosition_ + 1) % kCycleLength;
+    const bool serve = !clone && (GroupHasWork(position) || AnyOneShotEnded(now));
+    if (!serve && !cloneQueued_)
+        return;
     if (!mutex_.LockUnlessStopped(stop))
         return;
     std::lock_guard lock(mutex_, std::adopt_lock);
-    if (!CloneMode()) {
-        const int position = cyclePosition_;
-        cyclePosition_ = (cyclePosition_ + 1) % kCycleLength;
+    if (serve) {
         ServeGroup(position, stop);
-        RunOneShotMutes();
+        EndOneShotMutes(now);
     }
     FlushCloneSend();
 }
 
+bool CLumCtrl::HasWork() const
+{
+    if (cloneQueued_)
+        return true;
+    if (CloneMode())
+        return false;
+    return AnyOneShotRunning() || std::any_of(std::begin(kGroupItems), std::end(kGroupItems),
+                                              [this](const GroupItem& item) { return ItemHasWork(state_, item); });
+}
+
+void CLumCtrl::SkipMissedPasses()
+{
+    if (!nextPassDue_)
+        return;
+    // Every pass due before now is missed; one due now is not.
+    const uint32_t late = ElapsedMs(*nextPassDue_, clock_.TickCount());
+    const uint32_t missed = (late + kPassMs - 1) / kPassMs;
+    *nextPassDue_ += missed * kPassMs;
+    if (!CloneMode())
+        cyclePosition_ = static_cast<int>((static_cast<uint32_t>(cyclePosition_) + missed) % kCycleLength);
+}
+
+uint32_t CLumCtrl::MsToNextPass() const
+{
+    return nextPassDue_ ? ElapsedMs(clock_.TickCount(), *nextPassDue_) : 0;
+}
+
 bool CLumCtrl::QueueCloneSend(std::span<const uint8_t> bytes)
 {
-    std::lock_guard lock(mutex_);
-    if (cloneSend_.Append(bytes))
-        return true;
-    port_->SetCommError();
-    return false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!cloneSend_.Append(bytes)) {
+            port_->SetCommError();
+            return false;
+        }
+        cloneQueued_ = true;
+    }
+    Wake();
+    return true;
 }
 
 void CLumCtrl::ClearCloneSend()
 {
     std::lock_guard lock(mutex_);
     cloneSend_.Clear();
+    cloneQueued_ = false;
 }
 
 size_t CLumCtrl::CloneSendCount()
@@ -205,6 +276,14 @@ void CLumCtrl::FlushCloneSend()
     if (!port_->WritePort(bytes.data(), bytes.size(), false))
         state_.LinkError().Set();
     cloneSend_.Clear();
+    cloneQueued_ = false;
+}
+
+bool CLumCtrl::GroupHasWork(int cyclePosition) const
+{
+    const Group group = kCycle[cyclePosition];
+    return std::any_of(std::begin(kGroupItems), std::end(kGroupItems),
+                       [&](const GroupItem& item) { return item.group == group && ItemHasWork(state_, item); });
 }
 
 void CLumCtrl::ServeGroup(int cyclePosition, const platform::StopToken& stop)
@@ -261,17 +340,26 @@ void CLumCtrl::ServeSetting(Rx rx, Pending pending, uint32_t modes)
         TxSetting(pending);
 }
 
-void CLumCtrl::RunOneShotMutes()
+bool CLumCtrl::OneShotEnded(Rx rx, uint32_t now) const
 {
-    const uint32_t now = clock_.TickCount();
-    const uint32_t elapsed = lastTick_ ? ElapsedMs(*lastTick_, now) : 0;
-    lastTick_ = now;
+    return oneShotRunning_[Index(rx)] && Reached(now, oneShotEnd_[Index(rx)]);
+}
+
+bool CLumCtrl::AnyOneShotEnded(uint32_t now) const
+{
+    return OneShotEnded(Rx::Main, now) || OneShotEnded(Rx::Sub, now);
+}
+
+bool CLumCtrl::AnyOneShotRunning() const
+{
+    return oneShotRunning_[Index(Rx::Main)] || oneShotRunning_[Index(Rx::Sub)];
+}
+
+void CLumCtrl::EndOneShotMutes(uint32_t now)
+{
     for (Rx rx : {Rx::Main, Rx::Sub}) {
-        uint32_t& left = oneShotLeft_[Index(rx)];
-        if (left > elapsed) {
-            left -= elapsed;
-        } else if (left != 0) {
-            left = 0;
+        if (OneShotEnded(rx, now)) {
+            oneShotRunning_[Index(rx)] = false;
             TxOneShotAfMute(rx, 0);
         }
     }
@@ -338,7 +426,9 @@ void CLumCtrl::TxOneShotAfMute(Rx rx, uint32_t ms)
         return;
     }
     Transmit(CommandSet::AfOff(rx));
-    oneShotLeft_[Index(rx)] = ms;
+    oneShotEnd_[Index(rx)] = clock_.TickCount() + ms;
+    oneShotRunning_[Index(rx)] = true;
+    Wake();
 }
 
 bool CLumCtrl::ReceiverAbsent(Rx rx) const

@@ -21,8 +21,13 @@ namespace rigcore {
 // The link object: it owns the serial port and the link mutex, sends every
 // command, and is itself the transmit scheduler thread, which turns the
 // pending flags of the receiver state record into commands, one command
-// group every 5 ms, ends the one-shot AF mutes and writes the raw clone
-// bytes the host queued.
+// group per pass on a grid of 5-ms passes, ends the one-shot AF mutes and
+// writes the raw clone bytes the host queued.
+//
+// The thread runs passes only while there is something to do, and sleeps
+// without a time-out while there is not; whatever gives it work wakes it.
+// The passes it leaves out meanwhile count as empty ones, so that after an
+// idle spell the groups come in the order an unbroken grid gives.
 class CLumCtrl : public WorkThread {
 public:
     CLumCtrl(RxState& state, std::unique_ptr<RxCommPort> port, platform::Clock& clock);
@@ -48,8 +53,21 @@ public:
 
     // One pass of the scheduler, without its pause: one command group and
     // the one-shot mutes (none in clone mode), then the queued clone bytes.
-    // Gives up when the stop is requested.
+    // A pass with nothing to send leaves the link mutex alone. Gives up when
+    // the stop is requested. The next pass is due a pass period after this
+    // one was (after the first pass, a pass period from now).
     void TxScheduler(const platform::StopToken& stop);
+    // The thread's loop runs, while HasWork: SkipMissedPasses, a wait of
+    // MsToNextPass, TxScheduler.
+    //
+    // A pending flag that a group would send (its mode allowing), a one-shot
+    // mute running, or queued clone bytes. Looks without the link mutex.
+    bool HasWork() const;
+    // The passes whose time went by unrun (an idle spell, a held-up thread)
+    // count as empty passes: the cycle goes on as if they had run.
+    void SkipMissedPasses();
+    // Time until the next pass is due; 0 when it is.
+    uint32_t MsToNextPass() const;
 
     // The senders. Each sends its command inside the link mutex and latches
     // the link error flag when all attempts fail; a command that the
@@ -78,6 +96,11 @@ public:
 private:
     void Body(const platform::StopToken& stop) final;
     bool ReceiverAbsent(Rx rx) const;
+    bool GroupHasWork(int cyclePosition) const;
+    // A receiver's one-shot mute has run its time.
+    bool OneShotEnded(Rx rx, uint32_t now) const;
+    bool AnyOneShotEnded(uint32_t now) const;
+    bool AnyOneShotRunning() const;
     // Sends one command inside the link mutex; false (and the link error
     // flag latched) when all attempts failed.
     bool Transmit(const std::string& command);
@@ -89,7 +112,8 @@ private:
     void ServeSquelch(Rx rx);
     // Sends a setting while the receiver's mode is one of modes (a set of bits).
     void ServeSetting(Rx rx, Pending pending, uint32_t modes);
-    void RunOneShotMutes();
+    // Restores the AF of the receivers whose one-shot mute has ended.
+    void EndOneShotMutes(uint32_t now);
     // Writes the queued clone bytes; a failed write drops them and latches
     // the link error flag.
     void FlushCloneSend();
@@ -103,12 +127,15 @@ private:
 
     // The scheduler's own.
     int cyclePosition_ = 0;
-    std::optional<uint32_t> lastTick_;
-    // Time left of each receiver's one-shot AF mute, 0 for none; under the
-    // link mutex.
-    std::array<uint32_t, kReceiverCount> oneShotLeft_{};
+    std::optional<uint32_t> nextPassDue_;
+    // Each receiver's one-shot AF mute: running, and the tick it ends at.
+    // Written under the link mutex; the scheduler looks without it.
+    std::array<std::atomic<bool>, kReceiverCount> oneShotRunning_{};
+    std::array<std::atomic<uint32_t>, kReceiverCount> oneShotEnd_{};
     // Under the link mutex.
     CloneSendBuffer cloneSend_;
+    // Clone bytes are queued: the scheduler's look without the link mutex.
+    std::atomic<bool> cloneQueued_{false};
 };
 
 } // namespace rigcore

@@ -8,11 +8,8 @@
 namespace rigcore {
 namespace {
 
-// How long the reader waits for bytes before it looks again: the latest a
-// reply reaches OnReceive after it arrived.
-constexpr uint32_t kReaderWaitMs = 10;
-// How long the reader rests after a failed read, so that a failing device
-// does not keep it spinning.
+// How long the reader rests after a failed wait or read, so that a failing
+// device does not keep it spinning.
 constexpr uint32_t kReadErrorPauseMs = 10;
 // A write waits while the driver holds this many bytes or more.
 constexpr int kOutQueueGate = 400;
@@ -149,11 +146,15 @@ void CommPort::Body(const platform::StopToken& stop)
 
 void CommPort::ReaderLoop(const platform::StopToken& stop)
 {
-    switch (device_->Wait(kReaderWaitMs)) {
+    // Blocks until bytes arrive or the stop: an idle link costs no wake-up.
+    switch (device_->Wait(stop)) {
     case SerialDevice::WaitResult::Vanished:
         linkError_.Set();
         return;
+    case SerialDevice::WaitResult::Woken:
+        return;
     case SerialDevice::WaitResult::Timeout:
+        stop.WaitFor(kReadErrorPauseMs);
         return;
     case SerialDevice::WaitResult::Data:
         break;

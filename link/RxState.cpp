@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
 
 namespace rigcore {
 namespace {
@@ -187,7 +188,13 @@ std::array<uint32_t, 2> RxState::DsCallSignWords() const
 
 void RxState::MarkPending(Pending pending)
 {
-    pending_[static_cast<int>(pending)] = 1;
+    if (pending_[static_cast<int>(pending)].exchange(1) == 0 && pendingListener_)
+        pendingListener_();
+}
+
+void RxState::SetPendingListener(std::function<void()> listener)
+{
+    pendingListener_ = std::move(listener);
 }
 
 void RxState::MarkStateForResend()

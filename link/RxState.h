@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace rigcore {
@@ -78,6 +79,10 @@ public:
     std::array<uint32_t, 2> DsCallSignWords() const;
 
     void MarkPending(Pending pending);
+    // Called, on the thread that set it, whenever a pending flag goes from
+    // clear to set: the scheduler's wake-up. Installed before the host's
+    // threads use the record and removed after they are done.
+    void SetPendingListener(std::function<void()> listener);
     // Marks every setting for sending, so that the scheduler sends the whole
     // stored state. Mode and filter go with the frequency anyway; the PLL
     // reference and the AFC have no command.
@@ -140,6 +145,7 @@ private:
     std::array<std::atomic<uint32_t>, kSettingCount> settings_;
     std::atomic<uint64_t> dsCallSignSet_;
     std::array<std::atomic<uint8_t>, kPendingCount> pending_{};
+    std::function<void()> pendingListener_;
     std::atomic<int32_t> machineType_{0};
     LinkErrorFlag linkError_;
     std::array<std::array<RequestRecord, kReceiverCount>, kRequestKinds> requests_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SerialPort.h"
+#include "platform/WorkerThread.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,9 +22,10 @@ public:
     virtual bool Open(const std::string& devicePath, uint32_t baud) = 0;
     virtual void Close() = 0;
 
-    // Waits up to ms for bytes to read; a vanished device is reported once,
-    // after which every wait takes its full time.
-    virtual WaitResult Wait(uint32_t ms) = 0;
+    // Waits without a time-out until there are bytes to read (Data), the
+    // device vanished (reported once; later waits end only with the stop) or
+    // the stop is requested (Woken). Timeout: the wait itself failed.
+    virtual WaitResult Wait(const platform::StopToken& stop) = 0;
     // Reads what is buffered, at most max bytes: 0 when nothing is, -1 on an
     // error.
     virtual int Read(uint8_t* data, size_t max) = 0;

@@ -12,9 +12,9 @@ void SystemSerialDevice::Close()
     port_.Close();
 }
 
-SerialDevice::WaitResult SystemSerialDevice::Wait(uint32_t ms)
+SerialDevice::WaitResult SystemSerialDevice::Wait(const platform::StopToken& stop)
 {
-    return port_.Wait(ms);
+    return port_.WaitUntilReadable(stop.WakeDescriptor());
 }
 
 int SystemSerialDevice::Read(uint8_t* data, size_t max)

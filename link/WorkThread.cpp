@@ -12,6 +12,11 @@ void WorkThread::Stop()
     thread_.Stop();
 }
 
+void WorkThread::Wake()
+{
+    thread_.Wake();
+}
+
 bool WorkThread::Running() const
 {
     return thread_.Running();

@@ -23,6 +23,9 @@ public:
     // Asks the body to return, wakes its waits and joins the thread.
     void Stop();
     bool Running() const;
+    // Makes a wait of the body on its condition (StopToken::WaitUntil) look
+    // at the condition again.
+    void Wake();
 
 protected:
     // One turn of the thread's loop.

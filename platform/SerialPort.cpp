@@ -152,12 +152,40 @@ SerialPort::WaitResult SerialPort::Wait(uint32_t ms)
         else
             return events == 0 ? WaitResult::Timeout : WaitResult::Data;
     }
-    if (vanished_ && !vanishReported_) {
-        vanishReported_ = true;
+    if (TakeVanishReport())
         return WaitResult::Vanished;
-    }
     SleepMs(ms);
     return WaitResult::Timeout;
+}
+
+SerialPort::WaitResult SerialPort::WaitUntilReadable(int wakeFd)
+{
+    for (;;) {
+        if (TakeVanishReport())
+            return WaitResult::Vanished;
+        pollfd entries[] = {{wakeFd, POLLIN, 0}, {fd_, POLLIN, 0}};
+        const nfds_t watched = IsOpen() && !vanished_ ? 2 : 1;
+        if (::poll(entries, watched, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(errno); // poll itself failed: let the reader look again later
+            return WaitResult::Timeout;
+        }
+        if (entries[0].revents != 0)
+            return WaitResult::Woken;
+        if (entries[1].revents & kHangUpEvents)
+            MarkVanished();
+        else if (entries[1].revents != 0)
+            return WaitResult::Data;
+    }
+}
+
+bool SerialPort::TakeVanishReport()
+{
+    if (!vanished_ || vanishReported_)
+        return false;
+    vanishReported_ = true;
+    return true;
 }
 
 bool SerialPort::HasVanished() const

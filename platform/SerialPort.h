@@ -14,7 +14,7 @@ namespace platform {
 // Wait/Read while another writes, as a reader thread and its writers do.
 class SerialPort {
 public:
-    enum class WaitResult { Data, Timeout, Vanished };
+    enum class WaitResult { Data, Timeout, Vanished, Woken };
 
     SerialPort() = default;
     ~SerialPort();
@@ -33,6 +33,10 @@ public:
     // reported once as Vanished; after that every wait sleeps its full time
     // and returns Timeout, so a reader never spins on a dead device.
     WaitResult Wait(uint32_t ms);
+    // Waits without a time-out until there are bytes to read or wakeFd polls
+    // readable (Woken). A vanished device is reported once as Vanished; after
+    // that only wakeFd ends the wait, so a reader never spins on a dead device.
+    WaitResult WaitUntilReadable(int wakeFd);
     bool HasVanished() const;
 
     // Reads what is buffered, at most max bytes; 0 when nothing is; -1 on an
@@ -59,6 +63,8 @@ private:
     bool Configure(uint32_t baud);
     bool SetModemLine(int line, bool on);
     void MarkVanished();
+    // True once when the vanish has not been reported yet.
+    bool TakeVanishReport();
     // Records error as the last failure; returns false.
     bool Fail(int error);
 

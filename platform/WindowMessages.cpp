@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -36,6 +37,8 @@ struct QueuedMessage {
     WParam wParam;
     LParam lParam;
     std::shared_ptr<PendingSend> send;
+    // Dropped unrun when taken after this.
+    std::optional<std::chrono::steady_clock::time_point> expires;
 };
 
 // A window's state. Everything but the handler's body is guarded by the table
@@ -191,8 +194,8 @@ public:
         for (size_t waiting = window ? window->queue.size() : 0; waiting > 0; --waiting) {
             if (!window || window->queue.empty())
                 break; // destroyed by a handler, or sends were taken back
-            RunFirst(lock, *window);
-            ++ran;
+            if (RunFirst(lock, *window))
+                ++ran;
             window = Find(handle);
         }
         return ran;
@@ -252,10 +255,13 @@ private:
     }
 
     // Runs the first queued message with the table unlocked, so that the
-    // handler may send, post or destroy freely.
-    static void RunFirst(std::unique_lock<std::mutex>& lock, Window& window)
+    // handler may send, post or destroy freely; false when it had expired
+    // and was dropped unrun.
+    static bool RunFirst(std::unique_lock<std::mutex>& lock, Window& window)
     {
         QueuedMessage item = TakeFirst(window);
+        if (item.expires && std::chrono::steady_clock::now() > *item.expires)
+            return false;
         if (item.send)
             item.send->stage = PendingSend::Stage::Running;
         const auto handler = window.handler;
@@ -264,6 +270,7 @@ private:
         lock.lock();
         if (item.send)
             Finish(*item.send, PendingSend::Stage::Done, result);
+        return true;
     }
 
     // Handles count up, so that a stale handle does not reach a newer window.
@@ -313,12 +320,18 @@ bool IsMessageWindow(WindowHandle window)
 SendStatus SendMessageTimeout(WindowHandle window, uint32_t message, WParam wParam, LParam lParam,
                               uint32_t timeoutMs, MessageResult* result)
 {
-    return WindowTable::Instance().Send(window, {message, wParam, lParam, nullptr}, timeoutMs, result);
+    return WindowTable::Instance().Send(window, {message, wParam, lParam, nullptr, std::nullopt}, timeoutMs, result);
 }
 
 bool PostMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam)
 {
-    return WindowTable::Instance().Post(window, {message, wParam, lParam, nullptr});
+    return WindowTable::Instance().Post(window, {message, wParam, lParam, nullptr, std::nullopt});
+}
+
+bool PostMessageTimeout(WindowHandle window, uint32_t message, WParam wParam, LParam lParam, uint32_t timeoutMs)
+{
+    const auto expires = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    return WindowTable::Instance().Post(window, {message, wParam, lParam, nullptr, expires});
 }
 
 int PumpMessages(WindowHandle window)

@@ -41,6 +41,11 @@ SendStatus SendMessageTimeout(WindowHandle window, uint32_t message, WParam wPar
 
 // Queues a message and returns at once; false for an unknown window.
 bool PostMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam);
+// As a send with time-out from another thread whose sender does not wait for
+// the result: queues the message and returns at once, and the owner drops it
+// unrun when it takes it more than timeoutMs later, so it is never delivered
+// late. False for an unknown window.
+bool PostMessageTimeout(WindowHandle window, uint32_t message, WParam wParam, LParam lParam, uint32_t timeoutMs);
 
 // Runs the handler for every message queued for the window, in the order
 // they were sent or posted; returns how many ran. Called from the owner thread.

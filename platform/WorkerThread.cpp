@@ -1,8 +1,23 @@
 #include "platform/WorkerThread.h"
 
+#include "platform/FdIo.h"
+
 #include <chrono>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace platform {
+
+StopToken::StopToken()
+    : stopEvent_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+}
+
+StopToken::~StopToken()
+{
+    if (stopEvent_ >= 0)
+        ::close(stopEvent_);
+}
 
 bool StopToken::StopRequested() const
 {
@@ -16,12 +31,20 @@ bool StopToken::WaitFor(uint32_t ms) const
     return wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stop_; });
 }
 
+bool StopToken::WaitUntil(const std::function<bool()>& ready) const
+{
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [&] { return stop_ || ready(); });
+    return stop_;
+}
+
 void StopToken::Request()
 {
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
+    fdio::SignalEvent(stopEvent_);
     wake_.notify_all();
 }
 
@@ -29,6 +52,15 @@ void StopToken::Reset()
 {
     std::lock_guard lock(mutex_);
     stop_ = false;
+    fdio::DrainEvent(stopEvent_);
+}
+
+void StopToken::Wake()
+{
+    // Taken and let go, so that a waiter is either before its look at the
+    // condition, and sees the change, or already waiting, and is notified.
+    { std::lock_guard lock(mutex_); }
+    wake_.notify_all();
 }
 
 WorkerThread::~WorkerThread()
@@ -74,6 +106,11 @@ void WorkerThread::Stop()
 bool WorkerThread::Running() const
 {
     return thread_.joinable() && !token_.StopRequested();
+}
+
+void WorkerThread::Wake()
+{
+    token_.Wake();
 }
 
 bool WorkerThread::IsCurrentThread() const

@@ -9,22 +9,36 @@
 
 namespace platform {
 
-// What a worker's body sees of its stop: a flag, and a wait that a stop cuts
+// What a worker's body sees of its stop: a flag, and waits that a stop cuts
 // short, so that every wait inside a thread's loop is bounded or woken.
 class StopToken {
 public:
+    StopToken();
+    ~StopToken();
+    StopToken(const StopToken&) = delete;
+    StopToken& operator=(const StopToken&) = delete;
+
     bool StopRequested() const;
     // Waits up to ms; returns true when a stop was requested (before or during).
     bool WaitFor(uint32_t ms) const;
+    // Waits without a time-out until ready() holds or a stop is requested;
+    // ready() is asked again at every wake of the thread (WorkerThread::Wake).
+    // Returns true when a stop was requested.
+    bool WaitUntil(const std::function<bool()>& ready) const;
+    // A descriptor that polls readable once a stop was requested, for a body
+    // that blocks in poll.
+    int WakeDescriptor() const { return stopEvent_; }
 
 private:
     friend class WorkerThread;
     void Request();
     void Reset();
+    void Wake();
 
     mutable std::mutex mutex_;
     mutable std::condition_variable wake_;
     bool stop_ = false;
+    int stopEvent_;
 };
 
 // A thread with a cooperative stop. The body runs once per turn for as long
@@ -46,6 +60,9 @@ public:
     void Stop();
     bool Running() const;
     bool IsCurrentThread() const;
+    // Makes a WaitUntil of the body look at its condition again: call it after
+    // changing what the condition reads.
+    void Wake();
 
 private:
     void Join();

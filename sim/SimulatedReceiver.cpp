@@ -245,13 +245,25 @@ void SimulatedReceiver::Serve(const platform::StopToken& stop)
         return;
     }
     // The host's bytes take their line time too: while none is due the
-    // thread does not read, so the host sees a line that takes no more.
+    // thread does not read, so the host sees a line that takes no more. The
+    // first byte on an idle line takes its whole byte time from the moment
+    // it appears: no line time was left over to make up.
+    if (inputIdle_) {
+        if (terminal_.WaitReadable(WaitMs())) {
+            nextInputDue_ = SteadyClock::now() + kByteTime;
+            inputIdle_ = false;
+        }
+        WriteHost();
+        return;
+    }
     const size_t inputDue = BytesDue(nextInputDue_);
     if (inputDue == 0)
         stop.WaitFor(std::max<uint32_t>(1, std::min(WaitMs(), MsUntil(nextInputDue_))));
     else
         terminal_.WaitReadable(WaitMs());
-    nextInputDue_ += static_cast<int64_t>(ReadHost(inputDue)) * kByteTime;
+    const size_t taken = ReadHost(inputDue);
+    nextInputDue_ += static_cast<int64_t>(taken) * kByteTime;
+    inputIdle_ = taken < inputDue;
     WriteHost();
 }
 

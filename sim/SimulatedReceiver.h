@@ -145,6 +145,7 @@ private:
     Bytes cloneFrame_;
     SteadyClock::time_point nextByteDue_;
     SteadyClock::time_point nextInputDue_;
+    bool inputIdle_ = true; // the host's side of the line carries nothing
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;

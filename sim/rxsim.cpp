@@ -6,6 +6,8 @@
 //
 // FIELD is one of the identity answers: cpu, sci-version, unit-option,
 // matrix-version, matrix, firmware-type, public-version, private-version.
+//
+// --paced: the receiver takes and gives no faster than the line rate.
 
 #include "platform/PortMap.h"
 #include "sim/SimulatedReceiver.h"
@@ -120,6 +122,7 @@ int main(int argc, char** argv)
 
     sim::SimulatedReceiver receiver(options->identity);
     receiver.SetPaced(options->paced);
+    receiver.SetPacedInput(options->paced);
     if (!receiver.Start()) {
         std::fprintf(stderr, "rxsim: cannot open a pseudo-terminal\n");
         return 1;

@@ -1,9 +1,9 @@
 # Checks every quoted #include of the sources against the table of layers.
 #   cmake -DROOT=<source root> -DTABLE=<layers.txt> -P CheckLayers.cmake
 # An include names a file from the including file's folder, from the source
-# root, or (in tests and benchmarks) from tests/. The folder that owns a file
-# is the longest folder of the table that holds it. Folders marked "qt" in
-# the table may also include Qt's headers.
+# root, or (in tests and benchmarks) from tests/ or bench/. The folder that
+# owns a file is the longest folder of the table that holds it. Folders
+# marked "qt" in the table may also include Qt's headers.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -92,6 +92,8 @@ foreach(source IN LISTS sources)
       set(target "${name}")
     elseif(EXISTS "${ROOT}/tests/${name}")
       set(target "tests/${name}")
+    elseif(EXISTS "${ROOT}/bench/${name}")
+      set(target "bench/${name}")
     else()
       continue() # a generated file, or one the compiler will report
     endif()

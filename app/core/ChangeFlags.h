@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace core {
 
@@ -16,5 +17,13 @@ inline constexpr uint8_t RefreshFlagBit = 1;
 
 void SetSendFlag();
 void SetRefreshFlag();
+
+// Told when a flag goes from clear to set, so that the program's timers run
+// only while a flag waits for them. An empty function tells nobody.
+struct ChangeListeners {
+    std::function<void()> sendFlagRaised;
+    std::function<void()> refreshFlagRaised;
+};
+void InstallChangeListeners(ChangeListeners listeners);
 
 } // namespace core

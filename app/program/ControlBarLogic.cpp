@@ -37,6 +37,8 @@ using core::RxSlot;
 constexpr uint32_t kActionDelayMs = 1;
 constexpr uint32_t kMouseWatchPeriodMs = 100;
 constexpr uint32_t kLinkEventSliceMs = 10;
+// The call the raised send flag queues to the GUI thread.
+constexpr const char* kFlushMessageName = "DyxKest_CommandFlush";
 constexpr int32_t kFontSizeLow = 64;
 constexpr int32_t kFontSizeHigh = 120;
 constexpr int32_t kFontSizeDefault = 80;
@@ -65,6 +67,7 @@ bool IsPocketBeepArmed(int rx)
 ControlBarLogic::ControlBarLogic(const Setup& setup)
     : prompts_(setup.prompts)
     , titleChanged_(setup.titleChanged)
+    , powerChanged_(setup.powerChanged)
     , registry_(setup.registry)
 {
     core::ControlBar.PowerOnComplete = 0;
@@ -80,11 +83,14 @@ ControlBarLogic::ControlBarLogic(const Setup& setup)
 
     window_ = platform::CreateMessageWindow(
         [this](uint32_t message, platform::WParam wParam, platform::LParam) { return OnWindowMessage(message, wParam); });
-    commandTimer_ = setup.timers.CreateTimer([this] { TimerCommandTimer(); });
-    lcdTimer_ = setup.timers.CreateTimer([this] { TimerLcdTimer(); });
-    watchdogTimer_ = setup.timers.CreateTimer([this] { watchdog_->TimerPowerTimer(); });
+    flushMessage_ = platform::RegisterWindowMessage(kFlushMessageName);
+    tickTimer_ = setup.timers.CreateTimer([this] { OnTick(); });
+    watchdogTimer_ = setup.timers.CreateTimer([this] {
+        watchdog_->TimerPowerTimer();
+        ShowPowerState();
+    });
     actionTimer_ = setup.timers.CreateTimer([this] { Timer1Timer(); });
-    mouseTimer_ = setup.timers.CreateTimer([] { TimerMouseMvTimer(); });
+    mouseTimer_ = setup.timers.CreateTimer([this] { TimerMouseMvTimer(); });
 
     link_ = std::make_unique<LinkBinding>(setup.programFolder, prompts_);
     core::SetSendFlag();
@@ -102,12 +108,17 @@ ControlBarLogic::ControlBarLogic(const Setup& setup)
         [this](uint32_t ms) { PassLinkEvents(ms); }, [this] { ModelIdentified(); }});
     watchdog_ = std::make_unique<LinkWatchdog>(LinkWatchdog::Parts{
         session_, *ports_, portWatch_, *power_, *watchdogTimer_, prompts_, [this] { RequestAction(kActionPowerOn); }});
-    commandTimer_->Start(kCommandPeriodMs);
-    mouseTimer_->Start(kMouseWatchPeriodMs);
+    core::InstallChangeListeners({[this] {
+                                      platform::PostMessage(window_, flushMessage_, 0, 0);
+                                      StartTick();
+                                  },
+                                  [this] { StartTick(); }});
+    StartTick();
 }
 
 ControlBarLogic::~ControlBarLogic()
 {
+    core::InstallChangeListeners({});
     heartbeat_->Stop();
     BarHooks().CloseAudio();
     WriteOwnSettings();
@@ -117,8 +128,7 @@ ControlBarLogic::~ControlBarLogic()
     mouseTimer_.reset();
     actionTimer_.reset();
     watchdogTimer_.reset();
-    lcdTimer_.reset();
-    commandTimer_.reset();
+    tickTimer_.reset();
     portSearch_.reset();
     link_.reset();
     platform::DestroyMessageWindow(window_);
@@ -194,7 +204,8 @@ void ControlBarLogic::FormShow()
         RequestAction(kActionPowerOn);
     core::Windows().SetOperatingReceiver(core::Common.Main);
     BarHooks().ForceLcdUpdate();
-    lcdTimer_->Start(kLcdPeriodMs);
+    lcdShown_ = true;
+    StartTick();
 }
 
 bool ControlBarLogic::QueryCloseEditors()
@@ -210,8 +221,8 @@ bool ControlBarLogic::QueryCloseEditors()
 
 void ControlBarLogic::FormClose()
 {
-    lcdTimer_->Stop();
-    commandTimer_->Stop();
+    lcdShown_ = false;
+    tickTimer_->Stop();
     mouseTimer_->Stop();
     const uint8_t powered = core::ControlBar.LinkPowered;
     registry_.RegWriteInt(kUser, Key(kCommonKey), "Power", powered);
@@ -242,6 +253,7 @@ void ControlBarLogic::PowerOffWithQuestions()
         return;
     BarHooks().ResetEditorsForReopen();
     power_->PowerOff();
+    ShowPowerState();
 }
 
 void ControlBarLogic::RequestAction(int action)
@@ -259,12 +271,15 @@ void ControlBarLogic::Timer1Timer()
         power_->PowerOn();
     else if (action >= kActionFirstPanelMode)
         BarHooks().ApplyPanelMode(action - kActionFirstPanelMode);
+    ShowPowerState();
 }
 
 platform::MessageResult ControlBarLogic::OnWindowMessage(uint32_t message, platform::WParam wParam)
 {
     if (message == linkMessage_)
         OnLinkEvent(wParam);
+    else if (message == flushMessage_)
+        TimerCommandTimer();
     return 0;
 }
 
@@ -331,6 +346,25 @@ void ControlBarLogic::OnHeartbeatTick()
     hooks.CloneTransferStep();
     hooks.TunerBlink();
     hooks.SlowDataOutputStep();
+    ShowPowerState();
+}
+
+void ControlBarLogic::StartTick()
+{
+    if (!tickTimer_->IsActive())
+        tickTimer_->Start(kTickPeriodMs);
+}
+
+void ControlBarLogic::OnTick()
+{
+    TimerCommandTimer();
+    if (lcdShown_)
+        TimerLcdTimer();
+    WatchHeldKey();
+    const bool flushWaits = core::ControlBar.LinkPowered && (core::SendFlags & core::SendFlagBit);
+    const bool redrawWaits = lcdShown_ && (core::RefreshFlags & core::RefreshFlagBit);
+    if (!flushWaits && !redrawWaits)
+        tickTimer_->Stop();
 }
 
 void ControlBarLogic::TimerCommandTimer()
@@ -355,6 +389,24 @@ void ControlBarLogic::TimerMouseMvTimer()
     const uint16_t held = panels::KeyLayer.heldKey;
     if (held != panels::KeyNone && !panels::Panels().IsCursorOverKeyImage(held))
         panels::PanelKeyUp(panels::KeyCancel, panels::ButtonLeft);
+    if (panels::KeyLayer.heldKey == panels::KeyNone)
+        mouseTimer_->Stop();
+}
+
+void ControlBarLogic::WatchHeldKey()
+{
+    // A key going down raises the refresh flag for its highlight, so the
+    // tick that answers it starts the watch.
+    if (panels::KeyLayer.heldKey != panels::KeyNone && !mouseTimer_->IsActive())
+        mouseTimer_->Start(kMouseWatchPeriodMs);
+}
+
+void ControlBarLogic::ShowPowerState()
+{
+    if (core::ControlBar.LinkPowered == powerShown_)
+        return;
+    powerShown_ = core::ControlBar.LinkPowered;
+    powerChanged_();
 }
 
 void ControlBarLogic::PassLinkEvents(uint32_t ms)

@@ -12,6 +12,7 @@
 #include "app/program/LinkWatchdog.h"
 #include "app/program/PortChoice.h"
 #include "app/program/PortSearchBinding.h"
+#include "app/program/PortWatch.h"
 #include "app/program/PowerControl.h"
 #include "app/rxlogic/ReceiverLogicServices.h"
 #include "platform/Registry.h"
@@ -32,6 +33,12 @@ namespace program {
 // PowerControl, watches the link through LinkWatchdog, and at the end
 // writes its state and the settings back. The window that shows it (TForm1)
 // only shows and forwards.
+//
+// Its timers run only while they have work: the command flush and the LCD
+// redraw share one 10-ms tick that runs while the send or the refresh flag
+// waits, and a change to send is flushed at once besides (a call queued to
+// the GUI thread when the send flag is raised); the held-key watch runs
+// while a panel key is held.
 class ControlBarLogic {
 public:
     struct Setup {
@@ -42,6 +49,8 @@ public:
         std::filesystem::path dataFolder;
         // The application title (the model name) changed.
         std::function<void(const std::string& title)> titleChanged = [](const std::string&) {};
+        // The receiver was powered on or off.
+        std::function<void()> powerChanged = [] {};
     };
 
     // The deferred actions of the one-shot timer.
@@ -49,8 +58,8 @@ public:
     static constexpr int kActionPowerOn = 1;
     static constexpr int kActionFirstPanelMode = 2; // 2, 3, 4: panel modes 0, 1, 2
 
-    static constexpr uint32_t kCommandPeriodMs = 10;
-    static constexpr uint32_t kLcdPeriodMs = 10;
+    // The period of the command flush and of the LCD redraw.
+    static constexpr uint32_t kTickPeriodMs = 10;
 
     struct Position {
         int32_t left = 0;
@@ -106,17 +115,25 @@ private:
     platform::MessageResult OnWindowMessage(uint32_t message, platform::WParam wParam);
     void OnStatusEvent();
     void OnHeartbeatTick();
+    // Starts the tick unless it runs.
+    void StartTick();
+    // The command flush and the LCD redraw; stops once neither has work.
+    void OnTick();
     void TimerCommandTimer();
     void TimerLcdTimer();
     void Timer1Timer();
     // A held panel key whose image the cursor has left ends its highlight
-    // without running.
-    static void TimerMouseMvTimer();
+    // without running; the watch stops once no key is held.
+    void TimerMouseMvTimer();
+    void WatchHeldKey();
+    // Tells the window when the power state differs from what it was told.
+    void ShowPowerState();
     void PassLinkEvents(uint32_t ms);
     void ModelIdentified();
 
     core::Prompts& prompts_;
     std::function<void(const std::string&)> titleChanged_;
+    std::function<void()> powerChanged_;
     core::RegistryHelper registry_;
 
     std::string modelName_;
@@ -125,6 +142,8 @@ private:
     int32_t fontSizeMch_ = 0;
     int32_t fontSizeMcm_ = 0;
     int timerAction_ = kActionNone;
+    bool lcdShown_ = false;
+    uint8_t powerShown_ = 0;
     // Re-entry guards of the timer handlers and of the scan step.
     bool commandGuard_ = false;
     bool lcdGuard_ = false;
@@ -138,10 +157,10 @@ private:
 
     platform::WindowHandle window_ = 0;
     uint32_t linkMessage_ = 0;
+    uint32_t flushMessage_ = 0;
     std::unique_ptr<LinkBinding> link_;
     std::unique_ptr<PortSearchBinding> portSearch_;
-    std::unique_ptr<core::GuiTimer> commandTimer_;
-    std::unique_ptr<core::GuiTimer> lcdTimer_;
+    std::unique_ptr<core::GuiTimer> tickTimer_;
     std::unique_ptr<core::GuiTimer> watchdogTimer_;
     std::unique_ptr<core::GuiTimer> actionTimer_;
     std::unique_ptr<core::GuiTimer> mouseTimer_;

@@ -23,7 +23,7 @@ void Heartbeat::Stop()
 
 void Heartbeat::Send()
 {
-    platform::SendMessageTimeout(window_, linkMessage_, rigcore::RxNotifyTick, rigcore::kRxNotifyLParam,
+    platform::PostMessageTimeout(window_, linkMessage_, rigcore::RxNotifyTick, rigcore::kRxNotifyLParam,
                                  kSendTimeoutMs);
 }
 

@@ -11,6 +11,8 @@ namespace program {
 // thread sends the link message with the tick code to the control bar's
 // window and gives up on a tick that the GUI thread does not take within
 // 5 ms, so that a busy GUI never holds the timer up and ticks never pile up.
+// The result is not used, so the timer thread does not wait for it: the
+// tick is posted to expire unrun after the 5 ms.
 class Heartbeat {
 public:
     static constexpr uint32_t kPeriodMs = 50;

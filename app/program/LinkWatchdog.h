@@ -4,6 +4,7 @@
 #include "app/core/Prompts.h"
 #include "app/program/LinkSession.h"
 #include "app/program/PortChoice.h"
+#include "app/program/PortWatch.h"
 #include "app/program/PowerControl.h"
 
 #include <functional>

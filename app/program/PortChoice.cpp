@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
 
 namespace program {
 namespace {
@@ -80,22 +79,6 @@ int32_t PortChoice::ComNumberOf(std::string_view com)
     uint32_t number = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return number <= INT32_MAX ? static_cast<int32_t>(number) : 0;
-}
-
-void PortWatch::Watch(int32_t comNumber)
-{
-    devicePath_ = platform::PortMap::Load().DevicePath(comNumber);
-}
-
-void PortWatch::Forget()
-{
-    devicePath_.clear();
-}
-
-bool PortWatch::Removed() const
-{
-    std::error_code ignored;
-    return !devicePath_.empty() && !std::filesystem::exists(devicePath_, ignored);
 }
 
 } // namespace program

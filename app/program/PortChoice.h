@@ -37,17 +37,4 @@ private:
     const PortSearchBinding& search_;
 };
 
-// The device node of the link's COM port, watched for the port's removal
-// (a USB cable pulled).
-class PortWatch {
-public:
-    void Watch(int32_t comNumber);
-    void Forget();
-    // The watched node is gone.
-    bool Removed() const;
-
-private:
-    std::string devicePath_;
-};
-
 } // namespace program

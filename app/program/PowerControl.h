@@ -6,6 +6,7 @@
 #include "app/program/Heartbeat.h"
 #include "app/program/LinkSession.h"
 #include "app/program/PortChoice.h"
+#include "app/program/PortWatch.h"
 
 #include <cstdint>
 #include <functional>

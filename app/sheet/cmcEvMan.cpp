@@ -2,6 +2,8 @@
 
 #include "app/core/Installed.h"
 
+#include <utility>
+
 namespace sheet {
 namespace {
 
@@ -19,7 +21,6 @@ cmcEvMan::cmcEvMan(core::TimerService& timers)
     : task_(std::make_unique<core::cmcTask>(timers))
 {
     task_->SetCallback(OnTask, this);
-    task_->SetInterval(TickIntervalMs);
 }
 
 cmcEvMan::~cmcEvMan() = default;
@@ -38,6 +39,7 @@ void cmcEvMan::RemoveListener(Callback callback, void* user)
         if (listener.callback == callback && listener.user == user)
             listener.removed = true;
     }
+    DropRemovedListeners();
 }
 
 void cmcEvMan::Send(uint32_t number, intptr_t a, intptr_t b)
@@ -54,12 +56,19 @@ void cmcEvMan::SendText(uint32_t number, intptr_t a, intptr_t b, std::string_vie
 
 void cmcEvMan::Post(uint32_t number, intptr_t a, intptr_t b)
 {
-    queue_.push_back({{number, EvMode::Posted, a, b, {}}});
+    Queue({number, EvMode::Posted, a, b, {}});
 }
 
 void cmcEvMan::PostData(uint32_t number, const void* data, std::size_t length)
 {
-    queue_.push_back({{number, EvMode::Posted, 0, 0, CopyOf(data, length)}});
+    Queue({number, EvMode::Posted, 0, 0, CopyOf(data, length)});
+}
+
+void cmcEvMan::Queue(cmcEvent event)
+{
+    queue_.push_back({std::move(event)});
+    if (task_->IsStopped())
+        task_->SetInterval(TickIntervalMs);
 }
 
 cmcEvAns cmcEvMan::Ask(uint32_t number, intptr_t a, intptr_t b)
@@ -112,6 +121,8 @@ void cmcEvMan::Tick()
     }
     queue_.remove_if([](const Queued& queued) { return queued.delivered; });
     DropRemovedListeners();
+    if (queue_.empty())
+        task_->SetInterval(-1);
 }
 
 void cmcEvMan::Deliver(const cmcEvent& event)

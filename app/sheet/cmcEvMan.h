@@ -35,9 +35,9 @@ struct cmcEvAns {
 // The program's event bus: windows, sheets and engines that must not know
 // each other exchange numbered events through it. An event is sent
 // (delivered inside the call), posted (queued, with a copy of its data, and
-// delivered by the bus's own 10-ms task) or asked (delivered inside the call;
-// the first listener that answers gives the result). Listeners are called
-// newest first. A listener removed while events are delivered is skipped at
+// delivered by the bus's own 10-ms task, which runs while posted events
+// wait) or asked (delivered inside the call; the first listener that answers
+// gives the result). Listeners are called newest first. A listener removed while events are delivered is skipped at
 // once and dropped later; one added during a delivery does not get the event
 // being delivered. GUI thread only; the bus must not be destroyed from inside
 // one of its own deliveries.
@@ -90,6 +90,8 @@ private:
     // listener's nested event loop), so a tick never runs into itself.
     static void OnTask(void* user, core::cmcTask& task);
     void Tick();
+    // Queues a posted event; the tick runs while events wait.
+    void Queue(cmcEvent event);
     void Deliver(const cmcEvent& event);
     OpenAnswer* NextAnswer();
     void DropRemovedListeners();

@@ -1,11 +1,18 @@
 // The program's link path, measured with the real libraries and a simulated
-// receiver on a pseudo-terminal:
-//   ChangeToWire   from a change of the operating state (with the send flag)
-//                  to the command's last byte at the receiver: median and
-//                  worst, beside the command flush's 10-ms period;
-//   PoweredIdle    the program's CPU time while powered and idle for 30 s,
-//                  heartbeat and flush running, as a share of one core (the
-//                  receiver runs in a process of its own).
+// receiver on a pseudo-terminal that takes and gives no more than 38400 bit/s
+// each way:
+//   ChangeToWire   a frequency change made at a random moment (not in step
+//                  with the previous command) to the last byte of its "K0"
+//                  command at the receiver, over 500 changes: mean, p95 and
+//                  worst, beside the floor that the scheduler's grid and the
+//                  line give (the mean wait for the next frequency pass of
+//                  the nine-pass cycle, plus the command's 18 bytes on the
+//                  line);
+//   PoweredIdle    the whole program (DyxKest, a process of its own) powered
+//                  against a silent receiver for 30 s: its CPU share of one
+//                  core and its wake-ups per second (voluntary context
+//                  switches of its threads, from /proc);
+//   UnpoweredIdle  the same with the receiver not powered.
 //
 //   build/bin/program_bench [--benchmark_filter=...]
 
@@ -22,6 +29,9 @@
 #include "platform/Registry.h"
 #include "platform/qt/MessagePump.h"
 #include "sim/SimulatedReceiver.h"
+
+#include "support/ChildProcess.h"
+#include "support/ProcessUsage.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -32,25 +42,31 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <ctime>
-#include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <numeric>
+#include <random>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 constexpr int kSimulatorCom = 220;
-constexpr double kFlushPeriodMs = 10.0;
 constexpr int kIdleSeconds = 30;
+constexpr int kSettleMs = 3000;
 constexpr int kPatienceMs = 20000;
+constexpr int kChanges = 500;
+// The longest pause before a change: beyond a whole cycle of the scheduler,
+// so that the change falls at any point of it.
+constexpr int kMostPauseMs = 60;
+
+// The floor of a change's way to the wire: the frequency group is served in
+// passes 0 and 4 of the nine 5-ms passes, so a change at a random moment
+// waits 10 ms on average in the 20-ms gap and 12.5 ms in the 25-ms one, then
+// its 18 bytes take 18 * 10 bits at 38400 bit/s.
+constexpr double kMeanGroupWaitMs = (20.0 * 10.0 + 25.0 * 12.5) / 45.0;
+constexpr double kFrequencyCommandLineMs = 18 * 10 * 1000.0 / 38400.0;
 
 // Message boxes nobody answers: each is printed and cancelled.
 class PrintedPrompts final : public core::Prompts {
@@ -75,19 +91,64 @@ bool RunUntil(const std::function<bool()>& condition, int timeoutMs = kPatienceM
     return true;
 }
 
-// The program's control bar with its settings in a temporary folder, told
-// to power on against COM kSimulatorCom.
-class Program {
+// Runs the event loop for ms.
+void RunFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Settings in a temporary folder that make the program power on against COM
+// kSimulatorCom at its start, or stay off.
+class ProgramSettings {
 public:
-    Program()
+    explicit ProgramSettings(bool powered)
     {
-        ::setenv("DYX_PORTMAP_FILE", (folder_ / "portmap").c_str(), 1);
+        ::setenv("DYX_PORTMAP_FILE", PortMapFile().c_str(), 1);
         ::setenv("DYX_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
+        ::setenv("DYX_REGISTRY_DIR", (folder_ / "registry").c_str(), 1);
+        ::setenv("HOME", (folder_ / "home").c_str(), 1);
         const core::RegistryHelper registry(registry_);
         registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 1);
         registry.RegWriteString(program::kUser, program::Key(program::kPortKey), "Com",
                                 "COM" + std::to_string(kSimulatorCom));
-        registry.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", 1);
+        registry.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", powered ? 1 : 0);
+    }
+
+    std::filesystem::path PortMapFile() const { return folder_ / "portmap"; }
+    std::filesystem::path DataFolder() const { return folder_ / "data"; }
+    platform::Registry& Registry() { return registry_; }
+
+private:
+    testing_support::TempFolder folder_;
+    platform::Registry registry_{folder_ / "registry"};
+};
+
+// A paced receiver on a pseudo-terminal, entered in the port map.
+class PacedReceiver {
+public:
+    explicit PacedReceiver(const ProgramSettings& settings)
+    {
+        receiver_.SetPaced(true);
+        receiver_.SetPacedInput(true);
+        started_ = receiver_.Start() &&
+                   platform::PortMap::WriteEntry(settings.PortMapFile(), kSimulatorCom, receiver_.SlavePath());
+    }
+
+    bool Started() const { return started_; }
+    sim::SimulatedReceiver& Receiver() { return receiver_; }
+
+private:
+    sim::SimulatedReceiver receiver_{sim::ReceiverIdentity::Dual()};
+    bool started_ = false;
+};
+
+// The program's control bar in this process.
+class Program {
+public:
+    Program()
+    {
         core::InstallTimerService(&timers_);
         objects_ = std::make_unique<program::ProgramObjects>();
     }
@@ -102,21 +163,20 @@ public:
         core::InstallTimerService(nullptr);
     }
 
-    std::filesystem::path PortMapFile() const { return folder_ / "portmap"; }
-
     bool PowerOn()
     {
         logic_ = std::make_unique<program::ControlBarLogic>(program::ControlBarLogic::Setup{
-            registry_, prompts_, timers_, platform::ProgramFolder(), folder_ / "data"});
+            settings_.Registry(), prompts_, timers_, platform::ProgramFolder(), settings_.DataFolder()});
         pump_ = std::make_unique<platform::MessagePump>(logic_->Window());
         logic_->InitMainFormLink();
         logic_->FormShow();
         return RunUntil([] { return core::ControlBar.PowerOnComplete == 1; });
     }
 
+    const ProgramSettings& Settings() const { return settings_; }
+
 private:
-    testing_support::TempFolder folder_;
-    platform::Registry registry_{folder_ / "registry"};
+    ProgramSettings settings_{true};
     PrintedPrompts prompts_;
     program::QtTimerService timers_;
     std::unique_ptr<program::ProgramObjects> objects_;
@@ -133,20 +193,21 @@ double Percentile(std::vector<double> samples, double share)
 void ChangeToWire(benchmark::State& state)
 {
     Program program;
-    sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
-    receiver.SetPaced(true);
-    if (!receiver.Start() ||
-        !platform::PortMap::WriteEntry(program.PortMapFile(), kSimulatorCom, receiver.SlavePath()) ||
-        !program.PowerOn()) {
+    PacedReceiver paced(program.Settings());
+    sim::SimulatedReceiver& receiver = paced.Receiver();
+    if (!paced.Started() || !program.PowerOn()) {
         state.SkipWithError("the program did not power on");
         return;
     }
     // Let the first cycle of the whole state pass.
     RunUntil([&] { return receiver.WaitForCommand("J83", 0); });
 
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> pause(0, kMostPauseMs);
     std::vector<double> samples;
     uint32_t frequency = 145000000;
     for (auto _ : state) {
+        RunFor(pause(random));
         frequency += 5000;
         receiver.ClearRecords();
         QEventLoop loop;
@@ -172,64 +233,49 @@ void ChangeToWire(benchmark::State& state)
         state.SetIterationTime(taken.count());
         samples.push_back(taken.count() * 1000.0);
     }
-    state.counters["median_ms"] = Percentile(samples, 0.5);
+    state.counters["mean_ms"] = std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size());
+    state.counters["p95_ms"] = Percentile(samples, 0.95);
     state.counters["worst_ms"] = *std::max_element(samples.begin(), samples.end());
-    state.counters["flush_period_ms"] = kFlushPeriodMs;
+    state.counters["floor_mean_ms"] = kMeanGroupWaitMs + kFrequencyCommandLineMs;
 }
-BENCHMARK(ChangeToWire)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeToWire)->UseManualTime()->Iterations(kChanges)->Unit(benchmark::kMillisecond);
 
-// rxsim in a process of its own, so that only the program's work is counted.
-class SimulatorProcess {
-public:
-    SimulatorProcess()
-    {
-        std::string program = (platform::ProgramFolder() / "rxsim").string();
-        std::string com = std::to_string(kSimulatorCom);
-        char comFlag[] = "--com";
-        char paced[] = "--paced";
-        char* argv[] = {program.data(), comFlag, com.data(), paced, nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        started_ = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
+// DyxKest in a process of its own, so that only its work is counted, with the
+// offscreen platform.
+void MeasureProgramIdle(benchmark::State& state, bool powered)
+{
+    ProgramSettings settings(powered);
+    PacedReceiver paced(settings);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bench_support::ChildProcess dyxkest({(platform::ProgramFolder() / "DyxKest").string()});
+    if (!paced.Started() || !dyxkest.Started() ||
+        (powered && !RunUntil([&] { return paced.Receiver().Powered(); }))) {
+        state.SkipWithError("the program did not start or power on");
+        return;
     }
-    ~SimulatorProcess()
-    {
-        if (started_) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
+    RunFor(kSettleMs);
+    for (auto _ : state) {
+        const auto before = bench_support::ProcessUsage::Of(dyxkest.Pid());
+        std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
+        const auto rate = bench_support::UsageRate::Between(before, bench_support::ProcessUsage::Of(dyxkest.Pid()));
+        state.SetIterationTime(kIdleSeconds);
+        state.counters["cpu_share_of_core"] = rate.cpuShare;
+        state.counters["wakeups_per_s"] = rate.wakeUpsPerSecond;
+        state.counters["preemptions_per_s"] = rate.involuntaryPerSecond;
     }
-    bool Started() const { return started_; }
-
-private:
-    pid_t pid_ = 0;
-    bool started_ = false;
-};
+}
 
 void PoweredIdle(benchmark::State& state)
 {
-    Program program;
-    SimulatorProcess simulator;
-    const bool entered = RunUntil([&] { return !platform::PortMap::Load().DevicePath(kSimulatorCom).empty(); });
-    if (!simulator.Started() || !entered || !program.PowerOn()) {
-        state.SkipWithError("the program did not power on");
-        return;
-    }
-    for (auto _ : state) {
-        const std::clock_t cpuStart = std::clock();
-        QElapsedTimer wall;
-        wall.start();
-        QEventLoop loop;
-        QTimer::singleShot(kIdleSeconds * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        state.SetIterationTime(double(wall.elapsed()) / 1000.0);
-        state.counters["cpu_share_of_core"] = cpuSeconds / (double(wall.elapsed()) / 1000.0);
-    }
+    MeasureProgramIdle(state, true);
 }
 BENCHMARK(PoweredIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void UnpoweredIdle(benchmark::State& state)
+{
+    MeasureProgramIdle(state, false);
+}
+BENCHMARK(UnpoweredIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

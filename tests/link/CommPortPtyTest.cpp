@@ -22,10 +22,10 @@ class CountingDevice final : public rigcore::SerialDevice {
 public:
     bool Open(const std::string& devicePath, uint32_t baud) override { return device_.Open(devicePath, baud); }
     void Close() override { device_.Close(); }
-    WaitResult Wait(uint32_t ms) override
+    WaitResult Wait(const platform::StopToken& stop) override
     {
         ++waits_;
-        return device_.Wait(ms);
+        return device_.Wait(stop);
     }
     int Read(uint8_t* data, size_t max) override { return device_.Read(data, max); }
     bool Write(const uint8_t* data, size_t length, uint32_t deadlineMs) override
@@ -91,7 +91,7 @@ TEST_F(CommPortPtyTest, BytesFromTheFarEndReachOnReceivePromptlyInChunksOfAtMost
     const auto chunks = port_->Chunks();
     for (const RecordingPort::Chunk& chunk : chunks)
         EXPECT_LE(chunk.bytes.size(), rigcore::CommPort::kReadChunk);
-    // The reader looks every 10 ms; the bound only allows for a loaded machine.
+    // The reader wakes with the bytes; the bound only allows for a loaded machine.
     EXPECT_LT(chunks.front().tick - sent, 250u);
 }
 
@@ -107,6 +107,22 @@ TEST_F(CommPortPtyTest, SendCommandOnAClosedPortFailsAfterItsThreeAttempts)
     EXPECT_EQ(linkError_.Value(), 0) << "closing on purpose is no link error";
 }
 
+TEST_F(CommPortPtyTest, AnIdleReaderStaysInOneWaitUntilBytesArriveOrItIsStopped)
+{
+    Connect();
+    ASSERT_TRUE(Eventually([&] { return device_->Waits() > 0; }));
+    platform::SleepMs(200);
+    EXPECT_EQ(device_->Waits(), 1) << "no time-out wakes the reader of a quiet line";
+
+    far_.Send("G301");
+    ASSERT_TRUE(port_->WaitForBytes(4, 5000));
+    EXPECT_TRUE(Eventually([&] { return device_->Waits() == 2; })) << "back in its wait after the bytes";
+
+    const uint32_t start = platform::GetTickCount();
+    port_->Disconnect();
+    EXPECT_LT(platform::GetTickCount() - start, 2000u) << "the stop ends the wait";
+}
+
 TEST_F(CommPortPtyTest, ClosingTheFarEndSetsTheLinkErrorAndTheReaderDoesNotSpin)
 {
     Connect();
@@ -115,9 +131,9 @@ TEST_F(CommPortPtyTest, ClosingTheFarEndSetsTheLinkErrorAndTheReaderDoesNotSpin)
 
     const int waitsBefore = device_->Waits();
     platform::SleepMs(200);
-    // Each wait on the dead device takes its 10 ms: about 20 in that time,
+    // On the dead device the reader stays in one wait until it is stopped,
     // where a spinning reader makes many thousands.
-    EXPECT_LT(device_->Waits() - waitsBefore, 100);
+    EXPECT_LE(device_->Waits() - waitsBefore, 1);
 
     const uint32_t start = platform::GetTickCount();
     port_->Disconnect();

@@ -123,6 +123,71 @@ TEST_P(SchedulerGating, HoldsASettingUntilTheModeUsesIt)
 INSTANTIATE_TEST_SUITE_P(All, SchedulerGating, ::testing::ValuesIn(kGatingCases),
                          CaseName());
 
+// A change after an idle spell. The grid starts with the first pass at tick
+// 0, so pass k is due at 5k ms and serves the group at position k % 9 of the
+// cycle A B C D A E F G H; the change goes out in the first pass due at or
+// after it whose group serves it, as if the empty passes had run.
+struct IdleGapCase {
+    const char* name;
+    int passesBefore; // run before the spell, from tick 0
+    uint32_t changeAt;
+    Setting setting;
+    uint32_t value;
+    uint32_t sentAt;
+};
+
+const IdleGapCase kIdleGapCases[] = {
+    {"FrequencyAfterOneSecond", 1, 1000, Setting::FreqMain, 100000000, 1010},  // C D A
+    {"FrequencyBetweenTwoPasses", 1, 1002, Setting::FreqMain, 100000000, 1010}, // D A
+    {"FrequencyOnItsOwnPass", 1, 1010, Setting::FreqMain, 100000000, 1010},
+    {"FrequencyJustAfterItsPass", 1, 1011, Setting::FreqMain, 100000000, 1035},
+    {"AfGainWaitsForGroupB", 1, 1000, Setting::AfGainMain, 0x40, 1040},
+    {"DspAfterALongerStart", 4, 1000, Setting::DspOn, 1, 1030},
+    {"FrequencyAfterAMinute", 1, 60000, Setting::FreqMain, 100000000, 60005}, // D A
+};
+
+class SchedulerIdleGap : public LinkTest, public ::testing::WithParamInterface<IdleGapCase> {
+protected:
+    // The scheduler's loop as its thread runs it while there is work, on
+    // the fake clock; the tick of the first pass that sends, 0 for none.
+    uint32_t TickOfFirstSend()
+    {
+        for (int turn = 0; turn < 2 * 9 && link_->HasWork(); ++turn) {
+            link_->SkipMissedPasses();
+            clock_.Advance(link_->MsToNextPass());
+            link_->TxScheduler(noStop_);
+            if (!Sent().empty())
+                return clock_.TickCount();
+        }
+        return 0;
+    }
+};
+
+TEST_P(SchedulerIdleGap, AChangeGoesOutInThePassThatAnUnbrokenGridGives)
+{
+    const IdleGapCase& c = GetParam();
+    for (int pass = 0; pass < c.passesBefore; ++pass)
+        Pass();
+    EXPECT_FALSE(link_->HasWork()) << "nothing pending: the thread would sleep";
+
+    clock_.Set(c.changeAt);
+    state_.Set(c.setting, c.value);
+    ASSERT_TRUE(link_->HasWork());
+    EXPECT_EQ(TickOfFirstSend(), c.sentAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SchedulerIdleGap, ::testing::ValuesIn(kIdleGapCases), CaseName());
+
+TEST_F(SchedulerTest, ASettingThatItsModeHoldsBackIsNoWork)
+{
+    state_.Set(Setting::ModeMain, kModeAm);
+    CycleSent();
+    state_.Set(Setting::CtcssMain, 9);
+    EXPECT_FALSE(link_->HasWork()) << "held until the mode is FM: no reason to wake";
+    state_.Set(Setting::ModeMain, kModeFm);
+    EXPECT_TRUE(link_->HasWork());
+}
+
 TEST_F(SchedulerTest, TheSingleReceiverModelDropsSubAndOptionUnitCommands)
 {
     for (Setting setting : {Setting::FreqSub, Setting::SqlSub, Setting::AfGainSub, Setting::AttSub, Setting::NbSub,
@@ -240,6 +305,26 @@ TEST_F(SchedulerTest, TheThreadSendsPendingSettingsAndStopsPromptly)
     link_->Stop();
     EXPECT_LT(platform::GetTickCount() - start, 2000u);
     EXPECT_FALSE(link_->Running());
+}
+
+TEST_F(SchedulerTest, TheIdleThreadWakesForEachKindOfWork)
+{
+    UseDualModel();
+    link_->Start();
+    ASSERT_FALSE(link_->HasWork());
+
+    state_.Set(Setting::AttMain, 1);
+    EXPECT_TRUE(Eventually([&] { return device_->Writes().size() == 1; })) << "a pending flag";
+
+    const uint8_t frame[] = {0xFE, 0x01, 0xFD};
+    ASSERT_TRUE(link_->QueueCloneSend(frame));
+    EXPECT_TRUE(Eventually([&] { return device_->Writes().size() == 2; })) << "clone bytes";
+
+    senders_->SendOneShotAfMute(Rx::Sub, 20);
+    clock_.Advance(20);
+    EXPECT_TRUE(Eventually([&] { return device_->Writes().size() == 4; })) << "the end of a one-shot mute";
+    EXPECT_THAT(Sent(), ElementsAre("J4701", std::string(frame, frame + 3), "J6000", "J6000"));
+    link_->Stop();
 }
 
 TEST_F(SchedulerTest, StoppingTheThreadWhileHoldingTheLinkMutexDoesNotDeadlock)

@@ -222,6 +222,16 @@ TEST_F(WindowMessagesDelivery, SendWhoseHandlerOverrunsTheTimeOutDoesNotWaitForI
     EXPECT_LT(outcome.took, Prompt);
 }
 
+TEST_F(WindowMessagesDelivery, PostWithTimeOutRunsWhenTakenInTimeAndIsDroppedWhenTakenLate)
+{
+    EXPECT_TRUE(PostMessageTimeout(window_, TestMessage, 1, 0, 60000));
+    EXPECT_TRUE(PostMessageTimeout(window_, TestMessage, 2, 0, 1));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(PumpMessages(window_), 1);
+    EXPECT_EQ(DeliveredWParams(), (std::vector<WParam>{1})) << "the late one never runs";
+    EXPECT_FALSE(PostMessageTimeout(WindowHandle{0}, TestMessage, 3, 0, 60000)) << "unknown window";
+}
+
 TEST_F(WindowMessagesDelivery, PostsAndSendsRunInTheOrderTheyWereQueued)
 {
     auto sender = std::async(std::launch::async, [this] {

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "link/SerialDevice.h"
+#include "platform/FdIo.h"
 
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace testing_support {
 
@@ -20,6 +23,11 @@ namespace testing_support {
 // the port's reader and writer threads and the test's own.
 class FakeCommDevice final : public rigcore::SerialDevice {
 public:
+    FakeCommDevice() = default;
+    ~FakeCommDevice() override { ::close(changed_); }
+    FakeCommDevice(const FakeCommDevice&) = delete;
+    FakeCommDevice& operator=(const FakeCommDevice&) = delete;
+
     // What the test arranges.
     void FailOpen(int error)
     {
@@ -44,7 +52,7 @@ public:
             std::lock_guard lock(mutex_);
             incoming_.insert(incoming_.end(), bytes.begin(), bytes.end());
         }
-        wake_.notify_all();
+        platform::fdio::SignalEvent(changed_);
     }
     void FailReads()
     {
@@ -52,7 +60,7 @@ public:
             std::lock_guard lock(mutex_);
             failReads_ = true;
         }
-        wake_.notify_all();
+        platform::fdio::SignalEvent(changed_);
     }
     void Vanish()
     {
@@ -60,7 +68,7 @@ public:
             std::lock_guard lock(mutex_);
             vanished_ = true;
         }
-        wake_.notify_all();
+        platform::fdio::SignalEvent(changed_);
     }
 
     // What the test sees.
@@ -109,21 +117,29 @@ public:
         std::lock_guard lock(mutex_);
         open_ = false;
     }
-    WaitResult Wait(uint32_t ms) override
+    WaitResult Wait(const platform::StopToken& stop) override
     {
-        std::unique_lock lock(mutex_);
-        ++waitCalls_;
-        const auto timeout = std::chrono::milliseconds(ms);
-        if (vanished_ && vanishReported_) {
-            wake_.wait_for(lock, timeout, [] { return false; }); // a dead device: the full time
-            return WaitResult::Timeout;
+        {
+            std::lock_guard lock(mutex_);
+            ++waitCalls_;
         }
-        wake_.wait_for(lock, timeout, [this] { return vanished_ || failReads_ || !incoming_.empty(); });
-        if (vanished_) {
-            vanishReported_ = true;
-            return WaitResult::Vanished;
+        for (;;) {
+            {
+                std::lock_guard lock(mutex_);
+                if (vanished_ && !vanishReported_) {
+                    vanishReported_ = true;
+                    return WaitResult::Vanished;
+                }
+                // A dead device: only the stop ends the wait.
+                if (!vanished_ && (failReads_ || !incoming_.empty()))
+                    return WaitResult::Data;
+            }
+            pollfd entries[] = {{stop.WakeDescriptor(), POLLIN, 0}, {changed_, POLLIN, 0}};
+            ::poll(entries, 2, -1);
+            if (entries[0].revents != 0)
+                return WaitResult::Woken;
+            platform::fdio::DrainEvent(changed_);
         }
-        return failReads_ || !incoming_.empty() ? WaitResult::Data : WaitResult::Timeout;
     }
     int Read(uint8_t* data, size_t max) override
     {
@@ -165,7 +181,8 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
+    // Readable after Feed, FailReads or Vanish, for the reader's wait.
+    const int changed_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     bool open_ = false;
     int openError_ = 0;
     int failWrites_ = 0;

@@ -31,7 +31,6 @@ constexpr int kLookNormal = 0;
 constexpr int kLookPressed = 1;
 constexpr int kLookPressedLit = 2;
 constexpr int kLookLit = 3;
-constexpr int kKeyRefreshMs = 100;
 constexpr int kFontPixels = 15;
 // The title's plate on the strip (the about image), and the room the title
 // leaves at each of its ends.
@@ -78,19 +77,17 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders)
             title_ = title;
             setWindowTitle(FromAnsi(title));
             QGuiApplication::setApplicationDisplayName(FromAnsi(title));
-        }});
+        },
+        [this] { update(); }});
     pump_ = std::make_unique<platform::MessagePump>(logic_->Window());
     QFont barFont(logic_->Japanese() ? QStringLiteral("Noto Sans CJK JP") : QStringLiteral("DejaVu Sans"));
     barFont.setPixelSize(kFontPixels);
     setFont(barFont);
     PlaceFromSettings();
-    connect(&keyRefresh_, &QTimer::timeout, this, &TForm1::RefreshPowerKey);
-    keyRefresh_.start(kKeyRefreshMs);
 }
 
 TForm1::~TForm1()
 {
-    keyRefresh_.stop();
     if (!closed_)
         logic_->FormClose();
     pump_.reset();
@@ -218,15 +215,6 @@ void TForm1::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     logic_->SetPosition({x(), y()});
-}
-
-void TForm1::RefreshPowerKey()
-{
-    const bool lit = core::ControlBar.LinkPowered != 0;
-    if (lit != powerShownLit_) {
-        powerShownLit_ = lit;
-        update();
-    }
 }
 
 } // namespace program

@@ -5,7 +5,6 @@
 #include "platform/qt/MessagePump.h"
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -58,17 +57,14 @@ private:
     void PlaceFromSettings();
     void DrawCell(QPainter& painter, QPoint at, int sheetIndex, const QRect& cell) const;
     void DrawMenuIcon(QPainter& painter, const QRect& place, int row, int look) const;
-    void RefreshPowerKey();
 
     std::string title_;
     MessageBoxPrompts prompts_;
     std::vector<QImage> sheets_;
     std::unique_ptr<ControlBarLogic> logic_;
     std::unique_ptr<platform::MessagePump> pump_;
-    QTimer keyRefresh_;
     bool shown_ = false;
     bool closed_ = false;
-    bool powerShownLit_ = false;
     int pressedKey_ = 0;
 };
 

@@ -187,6 +187,25 @@ TEST_F(ControlBarEndToEndTest, HeartbeatRunsWhilePoweredAndStopsAfterPowerOff)
     EXPECT_EQ(hooks_.Count("McmBoxInfoStep"), afterPowerOff);
 }
 
+// A raised send flag queues the flush to the GUI thread: taking the window's
+// messages is enough for the change to reach the receiver, no timer needed.
+TEST_F(ControlBarEndToEndTest, ARaisedSendFlagIsFlushedByAQueuedCall)
+{
+    StartReceiver(ReceiverIdentity::Single());
+    StoreManualPort(kReceiverCom);
+    program::ControlBarLogic& logic = Start();
+    ASSERT_TRUE(WaitForPowerOn());
+    ASSERT_TRUE(WaitForSetting("J83", 0)) << "the whole state has gone out";
+    Receiver().ClearRecords();
+
+    core::Sys[core::RxMain].Freq = 145500000;
+    core::SetSendFlag();
+    platform::PumpMessages(logic.Window());
+    EXPECT_EQ(core::SendFlags, 0);
+    ASSERT_TRUE(Receiver().WaitForCommand("K0", 5000));
+    EXPECT_EQ(Receiver().Setting("K0")->front(), 145500000);
+}
+
 // The receiver vanishes: the watchdog takes the link down, keeps nothing
 // running, and asks until Cancel; Retry finds the port still gone.
 TEST_F(ControlBarEndToEndTest, VanishedReceiverIsFoundByTheWatchdog)

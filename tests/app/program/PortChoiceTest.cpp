@@ -3,6 +3,7 @@
 #include "app/program/LinkSession.h"
 #include "app/program/PortChoice.h"
 #include "app/program/PortSearchBinding.h"
+#include "app/program/PortWatch.h"
 #include "platform/PortMap.h"
 #include "support/TempFolder.h"
 
@@ -93,6 +94,26 @@ TEST_F(PortChoiceTest, WatchSeesTheDeviceNodeGo)
     EXPECT_TRUE(watch.Removed());
     watch.Forget();
     EXPECT_FALSE(watch.Removed());
+}
+
+TEST_F(PortChoiceTest, WatchSeesTheNodeMovedAwayButNotANeighbourGo)
+{
+    program::PortWatch watch;
+    std::ofstream(folder_ / "neighbour") << "";
+    watch.Watch(150);
+    std::filesystem::remove(folder_ / "neighbour");
+    EXPECT_FALSE(watch.Removed());
+    std::filesystem::rename(folder_ / "tty", folder_ / "tty.old");
+    EXPECT_TRUE(watch.Removed());
+    EXPECT_TRUE(watch.Removed()) << "gone stays gone";
+}
+
+TEST_F(PortChoiceTest, WatchOfANodeAlreadyMissingReportsItRemoved)
+{
+    std::filesystem::remove(folder_ / "tty");
+    program::PortWatch watch;
+    watch.Watch(150);
+    EXPECT_TRUE(watch.Removed());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "support/TempFolder.h"
 
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
