@@ -3,8 +3,19 @@
 #include "link/LinkObjects.h"
 
 #include <span>
+#include <type_traits>
 
 // The exported functions: each hands its work to the library's link objects.
+//
+// Only the list of the interface declares them: an export defined here that
+// the list lacks is an error, not a function the library exports unchecked.
+#pragma GCC diagnostic error "-Wmissing-declarations"
+
+// Each export has the type the list gives it.
+#define RIGCORE_EXPORT(name, returnType, parameters)                                                                 \
+    static_assert(std::is_same_v<decltype(&name), returnType(*) parameters>, #name " differs from its list entry");
+#include "link/RigcoreInterface.h"
+
 namespace {
 
 using rigcore::DigitalRxData;
