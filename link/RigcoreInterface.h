@@ -6,7 +6,8 @@
 // Every argument and result is a 32-bit integer or a pointer to a buffer that
 // stays the caller's; 8-bit results come in the low byte. A function with
 // nothing to return returns 0, as does a buffer function given a null pointer
-// or a negative count, which then does nothing. Functions for the SUB
+// or a negative count, which then does nothing, and as does a function whose
+// work failed: no exception leaves the library. Functions for the SUB
 // receiver end in "_Sub".
 //
 // Setters store the value and return it; the link sends it when it changed.
