@@ -3,8 +3,19 @@
 #include "link/LinkObjects.h"
 
 #include <span>
+#include <type_traits>
 
 // The exported functions: each hands its work to the library's link objects.
+//
+// Only the list of the interface declares them: an export defined here that
+// the list lacks is an error, not a function the library exports unchecked.
+#pragma GCC diagnostic error "-Wmissing-declarations"
+
+// Each export has the type the list gives it.
+#define RIGCORE_EXPORT(name, returnType, parameters)                                                                 \
+    static_assert(std::is_same_v<decltype(&name), returnType(*) parameters>, #name " differs from its list entry");
+#include "link/RigcoreInterface.h"
+
 namespace {
 
 using rigcore::DigitalRxData;
@@ -20,10 +31,30 @@ using rigcore::ThePowerSequences;
 using rigcore::TheRxState;
 
 constexpr int32_t kNoResult = 0;
+// What an export returns when its work failed.
+constexpr int32_t kFailure = 0;
 // The port's modem lines, the stereo detector and the external speaker jack
 // are never reported.
 constexpr int32_t kNotReported = 0;
 constexpr int32_t kNoScanFlag = 0;
+
+// Does an export's work and returns its result, or kNoResult for work that
+// has none. An exception from the work ends the export with kFailure: none
+// crosses into the caller, which need not be written in C++.
+template <typename Work>
+int32_t Guarded(const Work& work) noexcept
+{
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<const Work&>>) {
+            work();
+            return kNoResult;
+        } else {
+            return work();
+        }
+    } catch (...) {
+        return kFailure;
+    }
+}
 
 uint32_t NonNegative(int32_t value)
 {
@@ -104,940 +135,939 @@ extern "C" {
 
 int32_t RsSetComportNum(int32_t comNumber)
 {
-    ThePowerSequences().SetComportNum(comNumber);
-    return comNumber;
+    return Guarded([&]() -> int32_t {
+        ThePowerSequences().SetComportNum(comNumber);
+        return comNumber;
+    });
 }
 
 int32_t RsGetComportNum()
 {
-    return ThePowerSequences().ComportNum();
+    return Guarded([]() -> int32_t { return ThePowerSequences().ComportNum(); });
 }
 
 int32_t RsGetComportDSRstat()
 {
-    return kNotReported;
+    return Guarded([]() -> int32_t { return kNotReported; });
 }
 
 int32_t RsGetComportCTSstat()
 {
-    return kNotReported;
+    return Guarded([]() -> int32_t { return kNotReported; });
 }
 
 int32_t RsSetMachineType(int32_t type)
 {
-    TheRxState().SetMachineType(type);
-    return type;
+    return Guarded([&]() -> int32_t {
+        TheRxState().SetMachineType(type);
+        return type;
+    });
 }
 
 int32_t RsGetMachineType()
 {
-    return TheRxState().MachineType();
+    return Guarded([]() -> int32_t { return TheRxState().MachineType(); });
 }
 
 int32_t RsSetHwndScanNotify(int32_t window)
 {
-    TheLink().Port().SetNotifyWindow(window);
-    return window;
+    return Guarded([&]() -> int32_t {
+        TheLink().Port().SetNotifyWindow(window);
+        return window;
+    });
 }
 
 int32_t RsPowerOn(int32_t answerTimeoutMs)
 {
-    ThePowerSequences().PowerOn(NonNegative(answerTimeoutMs));
-    return kNoResult;
+    return Guarded([&] { ThePowerSequences().PowerOn(NonNegative(answerTimeoutMs)); });
 }
 
 int32_t RsPowerOff()
 {
-    ThePowerSequences().PowerOff();
-    return kNoResult;
+    return Guarded([] { ThePowerSequences().PowerOff(); });
 }
 
 int32_t RsCheckTxErr()
 {
-    return TheRxState().LinkError().Value();
+    return Guarded([]() -> int32_t { return TheRxState().LinkError().Value(); });
 }
 
 // The identification.
 
 int32_t RsGetCmdStat()
 {
-    return TheRxState().Ident().commandStatus;
+    return Guarded([]() -> int32_t { return TheRxState().Ident().commandStatus; });
 }
 
 int32_t RsGetVerSCI()
 {
-    return TheRxState().Ident().sciVersion;
+    return Guarded([]() -> int32_t { return TheRxState().Ident().sciVersion; });
 }
 
 int32_t RsGetVerCPU()
 {
-    return TheRxState().Ident().cpuVersion;
+    return Guarded([]() -> int32_t { return TheRxState().Ident().cpuVersion; });
 }
 
 int32_t RsGetUnitOption()
 {
-    return TheRxState().Ident().unitOption;
+    return Guarded([]() -> int32_t { return TheRxState().Ident().unitOption; });
 }
 
 int32_t RsGetMatrixVersion()
 {
-    return TheRxState().Ident().matrixVersion;
+    return Guarded([]() -> int32_t { return TheRxState().Ident().matrixVersion; });
 }
 
 int32_t RsGetMatrix()
 {
-    return TheRxState().Ident().matrix;
+    return Guarded([]() -> int32_t { return TheRxState().Ident().matrix; });
 }
 
 int32_t RsGetFirmType()
 {
-    return TheRxState().Ident().firmType;
+    return Guarded([]() -> int32_t { return TheRxState().Ident().firmType; });
 }
 
 int32_t RsGetPublicFirmVer()
 {
-    return TheRxState().Ident().publicFirmVersion;
+    return Guarded([]() -> int32_t { return TheRxState().Ident().publicFirmVersion; });
 }
 
 int32_t RsGetPrivateFirmVer()
 {
-    return TheRxState().Ident().privateFirmVersion;
+    return Guarded([]() -> int32_t { return TheRxState().Ident().privateFirmVersion; });
 }
 
 int32_t RsGetPowerOnStat()
 {
-    return TheRxState().Ident().powerOnStatus.Value();
+    return Guarded([]() -> int32_t { return TheRxState().Ident().powerOnStatus.Value(); });
 }
 
 // Settings of each receiver.
 
 int32_t RsSetFrequency(int32_t hz)
 {
-    return SetSetting(Setting::FreqMain, hz);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::FreqMain, hz); });
 }
 
 int32_t RsSetFrequency_Sub(int32_t hz)
 {
-    return SetSetting(Setting::FreqSub, hz);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::FreqSub, hz); });
 }
 
 int32_t RsGetFrequency()
 {
-    return GetSetting(Setting::FreqMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::FreqMain); });
 }
 
 int32_t RsGetFrequency_Sub()
 {
-    return GetSetting(Setting::FreqSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::FreqSub); });
 }
 
 int32_t RsSetPllRefFrequency(int32_t hz)
 {
-    return SetPllRef(Setting::PllRefMain, hz);
+    return Guarded([&]() -> int32_t { return SetPllRef(Setting::PllRefMain, hz); });
 }
 
 int32_t RsSetPllRefFrequency_Sub(int32_t hz)
 {
-    return SetPllRef(Setting::PllRefSub, hz);
+    return Guarded([&]() -> int32_t { return SetPllRef(Setting::PllRefSub, hz); });
 }
 
 int32_t RsGetPllRefFrequency()
 {
-    return GetSetting(Setting::PllRefMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::PllRefMain); });
 }
 
 int32_t RsGetPllRefFrequency_Sub()
 {
-    return GetSetting(Setting::PllRefSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::PllRefSub); });
 }
 
 int32_t RsSetMode(int32_t mode)
 {
-    return SetSetting(Setting::ModeMain, mode);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::ModeMain, mode); });
 }
 
 int32_t RsSetMode_Sub(int32_t mode)
 {
-    return SetSetting(Setting::ModeSub, mode);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::ModeSub, mode); });
 }
 
 int32_t RsGetMode()
 {
-    return GetSetting(Setting::ModeMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::ModeMain); });
 }
 
 int32_t RsGetMode_Sub()
 {
-    return GetSetting(Setting::ModeSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::ModeSub); });
 }
 
 int32_t RsSetFilter(int32_t filter)
 {
-    return SetSetting(Setting::FilterMain, filter);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::FilterMain, filter); });
 }
 
 int32_t RsSetFilter_Sub(int32_t filter)
 {
-    return SetSetting(Setting::FilterSub, filter);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::FilterSub, filter); });
 }
 
 int32_t RsGetFilter()
 {
-    return GetSetting(Setting::FilterMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::FilterMain); });
 }
 
 int32_t RsGetFilter_Sub()
 {
-    return GetSetting(Setting::FilterSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::FilterSub); });
 }
 
 int32_t RsSetAfgain(int32_t gain)
 {
-    return SetSetting(Setting::AfGainMain, gain);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::AfGainMain, gain); });
 }
 
 int32_t RsSetAfgain_Sub(int32_t gain)
 {
-    return SetSetting(Setting::AfGainSub, gain);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::AfGainSub, gain); });
 }
 
 int32_t RsGetAfgain()
 {
-    return GetSetting(Setting::AfGainMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::AfGainMain); });
 }
 
 int32_t RsGetAfgain_Sub()
 {
-    return GetSetting(Setting::AfGainSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::AfGainSub); });
 }
 
 int32_t RsSetAfmute(int32_t on)
 {
-    return SetSetting(Setting::AfMuteMain, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::AfMuteMain, on); });
 }
 
 int32_t RsSetAfmute_Sub(int32_t on)
 {
-    return SetSetting(Setting::AfMuteSub, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::AfMuteSub, on); });
 }
 
 int32_t RsGetAfmute()
 {
-    return GetSetting(Setting::AfMuteMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::AfMuteMain); });
 }
 
 int32_t RsGetAfmute_Sub()
 {
-    return GetSetting(Setting::AfMuteSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::AfMuteSub); });
 }
 
 int32_t RsSetSql(int32_t level)
 {
-    return SetSetting(Setting::SqlMain, level);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::SqlMain, level); });
 }
 
 int32_t RsSetSql_Sub(int32_t level)
 {
-    return SetSetting(Setting::SqlSub, level);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::SqlSub, level); });
 }
 
 int32_t RsGetSql()
 {
-    return GetSetting(Setting::SqlMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::SqlMain); });
 }
 
 int32_t RsGetSql_Sub()
 {
-    return GetSetting(Setting::SqlSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::SqlSub); });
 }
 
 int32_t RsSetSqlDly(int32_t delay)
 {
-    return SetSetting(Setting::SqlDly, delay);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::SqlDly, delay); });
 }
 
 int32_t RsGetSqlDly()
 {
-    return GetSetting(Setting::SqlDly);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::SqlDly); });
 }
 
 int32_t RsSetMoni(int32_t on)
 {
-    return SetSetting(Setting::MoniMain, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::MoniMain, on); });
 }
 
 int32_t RsSetMoni_Sub(int32_t on)
 {
-    return SetSetting(Setting::MoniSub, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::MoniSub, on); });
 }
 
 int32_t RsGetMoni()
 {
-    return GetSetting(Setting::MoniMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::MoniMain); });
 }
 
 int32_t RsGetMoni_Sub()
 {
-    return GetSetting(Setting::MoniSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::MoniSub); });
 }
 
 int32_t RsSetIfshift(int32_t shift)
 {
-    return SetSetting(Setting::IfShift, shift);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::IfShift, shift); });
 }
 
 int32_t RsGetIfshift()
 {
-    return GetSetting(Setting::IfShift);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::IfShift); });
 }
 
 int32_t RsSetAgc(int32_t agc)
 {
-    return SetSetting(Setting::AgcMain, agc);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::AgcMain, agc); });
 }
 
 int32_t RsSetAgc_Sub(int32_t agc)
 {
-    return SetSetting(Setting::AgcSub, agc);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::AgcSub, agc); });
 }
 
 int32_t RsGetAgc()
 {
-    return GetSetting(Setting::AgcMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::AgcMain); });
 }
 
 int32_t RsGetAgc_Sub()
 {
-    return GetSetting(Setting::AgcSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::AgcSub); });
 }
 
 int32_t RsSetNb(int32_t nb)
 {
-    return SetSetting(Setting::NbMain, nb);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::NbMain, nb); });
 }
 
 int32_t RsSetNb_Sub(int32_t nb)
 {
-    return SetSetting(Setting::NbSub, nb);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::NbSub, nb); });
 }
 
 int32_t RsGetNb()
 {
-    return GetSetting(Setting::NbMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::NbMain); });
 }
 
 int32_t RsGetNb_Sub()
 {
-    return GetSetting(Setting::NbSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::NbSub); });
 }
 
 int32_t RsSetAfc(int32_t on)
 {
-    return SetSetting(Setting::AfcMain, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::AfcMain, on); });
 }
 
 int32_t RsSetAfc_Sub(int32_t on)
 {
-    return SetSetting(Setting::AfcSub, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::AfcSub, on); });
 }
 
 int32_t RsGetAfc()
 {
-    return GetSetting(Setting::AfcMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::AfcMain); });
 }
 
 int32_t RsGetAfc_Sub()
 {
-    return GetSetting(Setting::AfcSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::AfcSub); });
 }
 
 int32_t RsSetAtt(int32_t att)
 {
-    return SetSetting(Setting::AttMain, att);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::AttMain, att); });
 }
 
 int32_t RsSetAtt_Sub(int32_t att)
 {
-    return SetSetting(Setting::AttSub, att);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::AttSub, att); });
 }
 
 int32_t RsGetAtt()
 {
-    return GetSetting(Setting::AttMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::AttMain); });
 }
 
 int32_t RsGetAtt_Sub()
 {
-    return GetSetting(Setting::AttSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::AttSub); });
 }
 
 int32_t RsSetVsc(int32_t on)
 {
-    return SetSetting(Setting::VscMain, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::VscMain, on); });
 }
 
 int32_t RsSetVsc_Sub(int32_t on)
 {
-    return SetSetting(Setting::VscSub, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::VscSub, on); });
 }
 
 int32_t RsGetVsc()
 {
-    return GetSetting(Setting::VscMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::VscMain); });
 }
 
 int32_t RsGetVsc_Sub()
 {
-    return GetSetting(Setting::VscSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::VscSub); });
 }
 
 int32_t RsSetCtcss(int32_t tone)
 {
-    return SetSetting(Setting::CtcssMain, tone);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::CtcssMain, tone); });
 }
 
 int32_t RsSetCtcss_Sub(int32_t tone)
 {
-    return SetSetting(Setting::CtcssSub, tone);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::CtcssSub, tone); });
 }
 
 int32_t RsGetCtcss()
 {
-    return GetSetting(Setting::CtcssMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::CtcssMain); });
 }
 
 int32_t RsGetCtcss_Sub()
 {
-    return GetSetting(Setting::CtcssSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::CtcssSub); });
 }
 
 int32_t RsSetDtcs(int32_t code)
 {
-    return SetSetting(Setting::DtcsMain, code);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::DtcsMain, code); });
 }
 
 int32_t RsSetDtcs_Sub(int32_t code)
 {
-    return SetSetting(Setting::DtcsSub, code);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::DtcsSub, code); });
 }
 
 int32_t RsGetDtcs()
 {
-    return GetSetting(Setting::DtcsMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::DtcsMain); });
 }
 
 int32_t RsGetDtcs_Sub()
 {
-    return GetSetting(Setting::DtcsSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::DtcsSub); });
 }
 
 int32_t RsSetToneCanceler(int32_t value)
 {
-    return SetSetting(Setting::ToneCancelerMain, value);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::ToneCancelerMain, value); });
 }
 
 int32_t RsSetToneCanceler_Sub(int32_t value)
 {
-    return SetSetting(Setting::ToneCancelerSub, value);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::ToneCancelerSub, value); });
 }
 
 int32_t RsGetToneCanceler()
 {
-    return GetSetting(Setting::ToneCancelerMain);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::ToneCancelerMain); });
 }
 
 int32_t RsGetToneCanceler_Sub()
 {
-    return GetSetting(Setting::ToneCancelerSub);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::ToneCancelerSub); });
 }
 
 int32_t RsSetDtmfr(int32_t digit)
 {
-    TheRxState().Status(Rx::Main).dtmf = digit;
-    return digit;
+    return Guarded([&]() -> int32_t {
+        TheRxState().Status(Rx::Main).dtmf = digit;
+        return digit;
+    });
 }
 
 int32_t RsSetDtmfr_Sub(int32_t digit)
 {
-    TheRxState().Status(Rx::Sub).dtmf = digit;
-    return digit;
+    return Guarded([&]() -> int32_t {
+        TheRxState().Status(Rx::Sub).dtmf = digit;
+        return digit;
+    });
 }
 
 int32_t RsGetDtmfr()
 {
-    return TheRxState().Status(Rx::Main).dtmf;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Main).dtmf; });
 }
 
 int32_t RsGetDtmfr_Sub()
 {
-    return TheRxState().Status(Rx::Sub).dtmf;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Sub).dtmf; });
 }
 
 // Settings of the receiver as a whole and of its option units.
 
 int32_t RsSetDiverCity(int32_t on)
 {
-    return SetSetting(Setting::Diversity, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::Diversity, on); });
 }
 
 int32_t RsGetDiverCity()
 {
-    return GetSetting(Setting::Diversity);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::Diversity); });
 }
 
 int32_t RsSetSpeaker(int32_t speaker)
 {
-    return SetSetting(Setting::Speaker, speaker);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::Speaker, speaker); });
 }
 
 int32_t RsGetSpeaker()
 {
-    return GetSetting(Setting::Speaker);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::Speaker); });
 }
 
 int32_t RsSetDspUnitOn(int32_t on)
 {
-    return SetSetting(Setting::DspUnit, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::DspUnit, on); });
 }
 
 int32_t RsGetDspUnitOn()
 {
-    return GetSetting(Setting::DspUnit);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::DspUnit); });
 }
 
 int32_t RsSetDspOn(int32_t on)
 {
-    return SetSetting(Setting::DspOn, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::DspOn, on); });
 }
 
 int32_t RsGetDspOn()
 {
-    return GetSetting(Setting::DspOn);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::DspOn); });
 }
 
 int32_t RsSetDspNr(int32_t level)
 {
-    return SetSetting(Setting::DspNr, level);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::DspNr, level); });
 }
 
 int32_t RsGetDspNr()
 {
-    return GetSetting(Setting::DspNr);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::DspNr); });
 }
 
 int32_t RsSetDspAn(int32_t on)
 {
-    return SetSetting(Setting::DspAn, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::DspAn, on); });
 }
 
 int32_t RsGetDspAn()
 {
-    return GetSetting(Setting::DspAn);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::DspAn); });
 }
 
 int32_t RsSetApco25PowerOn(int32_t on)
 {
-    return SetSetting(Setting::P25Power, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::P25Power, on); });
 }
 
 int32_t RsGetApco25PowerOn()
 {
-    return GetSetting(Setting::P25Power);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::P25Power); });
 }
 
 int32_t RsSetApco25Mode(int32_t mode)
 {
-    return SetSetting(Setting::P25Mode, mode);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::P25Mode, mode); });
 }
 
 int32_t RsGetApco25Mode()
 {
-    return GetSetting(Setting::P25Mode);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::P25Mode); });
 }
 
 int32_t RsSetApco25NACSet(int32_t nac)
 {
-    return SetSetting(Setting::P25Nac, nac);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::P25Nac, nac); });
 }
 
 int32_t RsGetApco25NACSet()
 {
-    return GetSetting(Setting::P25Nac);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::P25Nac); });
 }
 
 int32_t RsSetApco25TGIDSet(int32_t talkgroup)
 {
-    return SetSetting(Setting::P25Tgid, talkgroup);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::P25Tgid, talkgroup); });
 }
 
 int32_t RsGetApco25TGIDSet()
 {
-    return GetSetting(Setting::P25Tgid);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::P25Tgid); });
 }
 
 int32_t RsSetApco25UnitIDSet(int32_t unit)
 {
-    return SetSetting(Setting::P25UnitId, unit);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::P25UnitId, unit); });
 }
 
 int32_t RsGetApco25UnitIDSet()
 {
-    return GetSetting(Setting::P25UnitId);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::P25UnitId); });
 }
 
 int32_t RsSetDSPowerOn(int32_t on)
 {
-    return SetSetting(Setting::DsPower, on);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::DsPower, on); });
 }
 
 int32_t RsGetDSPowerOn()
 {
-    return GetSetting(Setting::DsPower);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::DsPower); });
 }
 
 int32_t RsSetDSMode(int32_t mode)
 {
-    return SetSetting(Setting::DsMode, mode);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::DsMode, mode); });
 }
 
 int32_t RsGetDSMode()
 {
-    return GetSetting(Setting::DsMode);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::DsMode); });
 }
 
 int32_t RsSetDSDSQL(int32_t code)
 {
-    return SetSetting(Setting::DsDsql, code);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::DsDsql, code); });
 }
 
 int32_t RsGetDSDSQL()
 {
-    return GetSetting(Setting::DsDsql);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::DsDsql); });
 }
 
 int32_t RsSetDSBaud(int32_t baud)
 {
-    return SetSetting(Setting::DsBaud, baud);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::DsBaud, baud); });
 }
 
 int32_t RsGetDSBaud()
 {
-    return GetSetting(Setting::DsBaud);
+    return Guarded([]() -> int32_t { return GetSetting(Setting::DsBaud); });
 }
 
 int32_t RsSetDSCallSignSet(const uint8_t* callSignSet)
 {
-    if (callSignSet)
-        TheRxState().SetDsCallSignSet(Buffer<RxState::kCallSignSetBytes>(callSignSet));
-    return kNoResult;
+    return Guarded([&] {
+        if (callSignSet)
+            TheRxState().SetDsCallSignSet(Buffer<RxState::kCallSignSetBytes>(callSignSet));
+    });
 }
 
 int32_t RsGetDSCallSignSet(uint8_t* callSignSet)
 {
-    if (callSignSet)
-        TheRxState().CopyDsCallSignSet(Buffer<RxState::kCallSignSetBytes>(callSignSet));
-    return kNoResult;
+    return Guarded([&] {
+        if (callSignSet)
+            TheRxState().CopyDsCallSignSet(Buffer<RxState::kCallSignSetBytes>(callSignSet));
+    });
 }
 
 int32_t RsSetMoniType(int32_t type)
 {
-    return SetSetting(Setting::MoniType, type);
+    return Guarded([&]() -> int32_t { return SetSetting(Setting::MoniType, type); });
 }
 
 // What the receiver reports.
 
 int32_t RsGetBusy()
 {
-    return TheRxState().Status(Rx::Main).busy;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Main).busy; });
 }
 
 int32_t RsGetBusy_Sub()
 {
-    return TheRxState().Status(Rx::Sub).busy;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Sub).busy; });
 }
 
 int32_t RsGetAfopen()
 {
-    return TheRxState().Status(Rx::Main).afOpen;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Main).afOpen; });
 }
 
 int32_t RsGetAfopen_Sub()
 {
-    return TheRxState().Status(Rx::Sub).afOpen;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Sub).afOpen; });
 }
 
 int32_t RsGetVscbusy()
 {
-    return TheRxState().Status(Rx::Main).vscBusy;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Main).vscBusy; });
 }
 
 int32_t RsGetVscbusy_Sub()
 {
-    return TheRxState().Status(Rx::Sub).vscBusy;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Sub).vscBusy; });
 }
 
 int32_t RsGetSqlOpen()
 {
-    return TheRxState().Status(Rx::Main).sqlOpen;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Main).sqlOpen; });
 }
 
 int32_t RsGetSqlOpen_Sub()
 {
-    return TheRxState().Status(Rx::Sub).sqlOpen;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Sub).sqlOpen; });
 }
 
 int32_t RsGetToneDet()
 {
-    return TheRxState().Status(Rx::Main).toneDetected;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Main).toneDetected; });
 }
 
 int32_t RsGetToneDet_Sub()
 {
-    return TheRxState().Status(Rx::Sub).toneDetected;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Sub).toneDetected; });
 }
 
 int32_t RsGetRxerr()
 {
-    return TheRxState().RxError(Rx::Main);
+    return Guarded([]() -> int32_t { return TheRxState().RxError(Rx::Main); });
 }
 
 int32_t RsGetRxerr_Sub()
 {
-    return TheRxState().RxError(Rx::Sub);
+    return Guarded([]() -> int32_t { return TheRxState().RxError(Rx::Sub); });
 }
 
 int32_t RsGetSmeter()
 {
-    return TheRxState().Status(Rx::Main).smeter;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Main).smeter; });
 }
 
 int32_t RsGetSmeter_Sub()
 {
-    return TheRxState().Status(Rx::Sub).smeter;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Sub).smeter; });
 }
 
 int32_t RsGetCmeter()
 {
-    return TheRxState().Status(Rx::Main).cmeter;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Main).cmeter; });
 }
 
 int32_t RsGetCmeter_Sub()
 {
-    return TheRxState().Status(Rx::Sub).cmeter;
+    return Guarded([]() -> int32_t { return TheRxState().Status(Rx::Sub).cmeter; });
 }
 
 int32_t RsGetScanStat()
 {
-    return TheRxState().RequestStatus(Request::Scan, Rx::Main);
+    return Guarded([]() -> int32_t { return TheRxState().RequestStatus(Request::Scan, Rx::Main); });
 }
 
 int32_t RsGetScanStat_Sub()
 {
-    return TheRxState().RequestStatus(Request::Scan, Rx::Sub);
+    return Guarded([]() -> int32_t { return TheRxState().RequestStatus(Request::Scan, Rx::Sub); });
 }
 
 int32_t RsGetWXAlertStat()
 {
-    return TheRxState().RequestStatus(Request::WxAlert, Rx::Main);
+    return Guarded([]() -> int32_t { return TheRxState().RequestStatus(Request::WxAlert, Rx::Main); });
 }
 
 int32_t RsGetWXAlertStat_Sub()
 {
-    return TheRxState().RequestStatus(Request::WxAlert, Rx::Sub);
+    return Guarded([]() -> int32_t { return TheRxState().RequestStatus(Request::WxAlert, Rx::Sub); });
 }
 
 int32_t RsGetDiversityStat()
 {
-    return TheRxState().Digital().diversityStatus;
+    return Guarded([]() -> int32_t { return TheRxState().Digital().diversityStatus; });
 }
 
 int32_t RsGetScopeBuff(int32_t index)
 {
-    return TheRxState().ScopeSample(index);
+    return Guarded([&]() -> int32_t { return TheRxState().ScopeSample(index); });
 }
 
 int32_t RsGetStereoDet()
 {
-    return kNotReported;
+    return Guarded([]() -> int32_t { return kNotReported; });
 }
 
 int32_t RsGetExtspJackIn()
 {
-    return kNotReported;
+    return Guarded([]() -> int32_t { return kNotReported; });
 }
 
 int32_t RsGetRxCallSign(uint8_t* header, uint8_t* callSign)
 {
-    if (header && callSign)
-        TheRxState().Digital().CopyCallSign(Buffer<DigitalRxData::kHeaderBytes>(header),
-                                            Buffer<DigitalRxData::kCallSignBytes>(callSign));
-    return kNoResult;
+    return Guarded([&] {
+        if (header && callSign)
+            TheRxState().Digital().CopyCallSign(Buffer<DigitalRxData::kHeaderBytes>(header),
+                                                Buffer<DigitalRxData::kCallSignBytes>(callSign));
+    });
 }
 
 int32_t RsGetTalkEnd()
 {
-    return TheRxState().Digital().talkEnd;
+    return Guarded([]() -> int32_t { return TheRxState().Digital().talkEnd; });
 }
 
 int32_t RsGetRxMessage(uint8_t* message)
 {
-    if (message)
-        TheRxState().Digital().CopyMessage(Buffer<DigitalRxData::kMessageBytes>(message));
-    return kNoResult;
+    return Guarded([&] {
+        if (message)
+            TheRxState().Digital().CopyMessage(Buffer<DigitalRxData::kMessageBytes>(message));
+    });
 }
 
 int32_t RsGetSlowData(uint8_t* chunk)
 {
-    if (!chunk)
-        return kNoResult;
-    return TheRxState().Digital().TakeSlowData(Buffer<SlowDataRing::kChunkBytes>(chunk));
+    return Guarded([&]() -> int32_t {
+        if (!chunk)
+            return kNoResult;
+        return TheRxState().Digital().TakeSlowData(Buffer<SlowDataRing::kChunkBytes>(chunk));
+    });
 }
 
 int32_t RsGetP25RxID(uint8_t* callStatus, int32_t* talkgroup, int32_t* unit)
 {
-    if (!callStatus || !talkgroup || !unit)
-        return kNoResult;
-    return TheRxState().Digital().CopyP25RxId(*callStatus, *talkgroup, *unit);
+    return Guarded([&]() -> int32_t {
+        if (!callStatus || !talkgroup || !unit)
+            return kNoResult;
+        return TheRxState().Digital().CopyP25RxId(*callStatus, *talkgroup, *unit);
+    });
 }
 
 int32_t RsGetP25Mute()
 {
-    return TheRxState().Digital().p25Mute;
+    return Guarded([]() -> int32_t { return TheRxState().Digital().p25Mute; });
 }
 
 int32_t RsGetP25StConnect()
 {
-    return TheRxState().Digital().p25StConnect;
+    return Guarded([]() -> int32_t { return TheRxState().Digital().p25StConnect; });
 }
 
 // Sent at once.
 
 int32_t RsSendFreq()
 {
-    TheImmediateSenders().SendFreq(Rx::Main);
-    return kNoResult;
+    return Guarded([] { TheImmediateSenders().SendFreq(Rx::Main); });
 }
 
 int32_t RsSendFreq_Sub()
 {
-    TheImmediateSenders().SendFreq(Rx::Sub);
-    return kNoResult;
+    return Guarded([] { TheImmediateSenders().SendFreq(Rx::Sub); });
 }
 
 int32_t RsSendMute(int32_t value)
 {
-    TheImmediateSenders().SendMute(Rx::Main, value);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendMute(Rx::Main, value); });
 }
 
 int32_t RsSendMute_Sub(int32_t value)
 {
-    TheImmediateSenders().SendMute(Rx::Sub, value);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendMute(Rx::Sub, value); });
 }
 
 int32_t RsSendBeep(int32_t high, int32_t low)
 {
-    TheImmediateSenders().SendBeep(Rx::Main, high, low);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendBeep(Rx::Main, high, low); });
 }
 
 int32_t RsSendBeep_Sub(int32_t high, int32_t low)
 {
-    TheImmediateSenders().SendBeep(Rx::Sub, high, low);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendBeep(Rx::Sub, high, low); });
 }
 
 int32_t RsSendCtcss(int32_t tone)
 {
-    TheImmediateSenders().SendCtcss(Rx::Main, tone);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendCtcss(Rx::Main, tone); });
 }
 
 int32_t RsSendCtcss_Sub(int32_t tone)
 {
-    TheImmediateSenders().SendCtcss(Rx::Sub, tone);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendCtcss(Rx::Sub, tone); });
 }
 
 int32_t RsSendDtcs(int32_t code)
 {
-    TheImmediateSenders().SendDtcs(Rx::Main, code);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendDtcs(Rx::Main, code); });
 }
 
 int32_t RsSendDtcs_Sub(int32_t code)
 {
-    TheImmediateSenders().SendDtcs(Rx::Sub, code);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendDtcs(Rx::Sub, code); });
 }
 
 int32_t RsSendScan(int32_t value)
 {
-    TheImmediateSenders().SendScan(Rx::Main, value);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendScan(Rx::Main, value); });
 }
 
 int32_t RsSendScan_Sub(int32_t value)
 {
-    TheImmediateSenders().SendScan(Rx::Sub, value);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendScan(Rx::Sub, value); });
 }
 
 int32_t RsSendToneScan(int32_t value)
 {
-    TheImmediateSenders().SendToneScan(Rx::Main, value);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendToneScan(Rx::Main, value); });
 }
 
 int32_t RsSendToneScan_Sub(int32_t value)
 {
-    TheImmediateSenders().SendToneScan(Rx::Sub, value);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendToneScan(Rx::Sub, value); });
 }
 
 int32_t RsSendWXAlert(int32_t value)
 {
-    TheImmediateSenders().SendWXAlert(Rx::Main, value);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendWXAlert(Rx::Main, value); });
 }
 
 int32_t RsSendWXAlert_Sub(int32_t value)
 {
-    TheImmediateSenders().SendWXAlert(Rx::Sub, value);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendWXAlert(Rx::Sub, value); });
 }
 
 int32_t RsSendScope(int32_t state, int32_t points, int32_t dwell, int32_t pitch)
 {
-    TheImmediateSenders().SendScope(state, points, dwell, pitch);
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendScope(state, points, dwell, pitch); });
 }
 
 int32_t RsSendOneShotAfMute(int32_t ms)
 {
-    TheImmediateSenders().SendOneShotAfMute(Rx::Main, NonNegative(ms));
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendOneShotAfMute(Rx::Main, NonNegative(ms)); });
 }
 
 int32_t RsSendOneShotAfMute_Sub(int32_t ms)
 {
-    TheImmediateSenders().SendOneShotAfMute(Rx::Sub, NonNegative(ms));
-    return kNoResult;
+    return Guarded([&] { TheImmediateSenders().SendOneShotAfMute(Rx::Sub, NonNegative(ms)); });
 }
 
 // A receiver retuned to a channel in one step.
 
 int32_t RsSetScanRxData(int32_t hz, int32_t mode, int32_t filter, int32_t att, int32_t ctcss, int32_t pllRef)
 {
-    TheImmediateSenders().SetScanRxData(Rx::Main, {static_cast<uint32_t>(hz), mode, filter, att, ctcss, pllRef});
-    return kNoResult;
+    return Guarded([&] {
+        TheImmediateSenders().SetScanRxData(Rx::Main, {static_cast<uint32_t>(hz), mode, filter, att, ctcss, pllRef});
+    });
 }
 
 int32_t RsSetScanRxData_Sub(int32_t hz, int32_t mode, int32_t filter, int32_t att, int32_t ctcss, int32_t pllRef)
 {
-    TheImmediateSenders().SetScanRxData(Rx::Sub, {static_cast<uint32_t>(hz), mode, filter, att, ctcss, pllRef});
-    return kNoResult;
+    return Guarded([&] {
+        TheImmediateSenders().SetScanRxData(Rx::Sub, {static_cast<uint32_t>(hz), mode, filter, att, ctcss, pllRef});
+    });
 }
 
 int32_t RsSetScanRxDataVora(int32_t hz, int32_t mode, int32_t filter, int32_t att, int32_t ctcss, int32_t dtcs,
@@ -1045,10 +1075,12 @@ int32_t RsSetScanRxDataVora(int32_t hz, int32_t mode, int32_t filter, int32_t at
                             int32_t p25Unit, int32_t dsMode, const uint8_t* dsCallSignSet, int32_t dsDsql,
                             int32_t vsc, int32_t pllRef)
 {
-    return SetScanRxDataVora(Rx::Main,
-                             {hz, mode, filter, att, ctcss, dtcs, toneCanceler, p25Mode, p25Nac, p25Talkgroup, p25Unit,
-                              dsMode, dsCallSignSet, dsDsql, vsc, pllRef},
-                             kNoScanFlag);
+    return Guarded([&]() -> int32_t {
+        return SetScanRxDataVora(Rx::Main,
+                                 {hz, mode, filter, att, ctcss, dtcs, toneCanceler, p25Mode, p25Nac, p25Talkgroup,
+                                  p25Unit, dsMode, dsCallSignSet, dsDsql, vsc, pllRef},
+                                 kNoScanFlag);
+    });
 }
 
 int32_t RsSetScanRxDataVora_Sub(int32_t hz, int32_t mode, int32_t filter, int32_t att, int32_t ctcss, int32_t dtcs,
@@ -1056,10 +1088,12 @@ int32_t RsSetScanRxDataVora_Sub(int32_t hz, int32_t mode, int32_t filter, int32_
                                 int32_t p25Unit, int32_t dsMode, const uint8_t* dsCallSignSet, int32_t dsDsql,
                                 int32_t vsc, int32_t pllRef)
 {
-    return SetScanRxDataVora(Rx::Sub,
-                             {hz, mode, filter, att, ctcss, dtcs, toneCanceler, p25Mode, p25Nac, p25Talkgroup, p25Unit,
-                              dsMode, dsCallSignSet, dsDsql, vsc, pllRef},
-                             kNoScanFlag);
+    return Guarded([&]() -> int32_t {
+        return SetScanRxDataVora(Rx::Sub,
+                                 {hz, mode, filter, att, ctcss, dtcs, toneCanceler, p25Mode, p25Nac, p25Talkgroup,
+                                  p25Unit, dsMode, dsCallSignSet, dsDsql, vsc, pllRef},
+                                 kNoScanFlag);
+    });
 }
 
 int32_t RsSetScanRxDataVoraNew(int32_t hz, int32_t mode, int32_t filter, int32_t att, int32_t ctcss, int32_t dtcs,
@@ -1067,10 +1101,12 @@ int32_t RsSetScanRxDataVoraNew(int32_t hz, int32_t mode, int32_t filter, int32_t
                                int32_t p25Unit, int32_t dsMode, const uint8_t* dsCallSignSet, int32_t dsDsql,
                                int32_t vsc, int32_t pllRef, int32_t scanFlag)
 {
-    return SetScanRxDataVora(Rx::Main,
-                             {hz, mode, filter, att, ctcss, dtcs, toneCanceler, p25Mode, p25Nac, p25Talkgroup, p25Unit,
-                              dsMode, dsCallSignSet, dsDsql, vsc, pllRef},
-                             scanFlag);
+    return Guarded([&]() -> int32_t {
+        return SetScanRxDataVora(Rx::Main,
+                                 {hz, mode, filter, att, ctcss, dtcs, toneCanceler, p25Mode, p25Nac, p25Talkgroup,
+                                  p25Unit, dsMode, dsCallSignSet, dsDsql, vsc, pllRef},
+                                 scanFlag);
+    });
 }
 
 int32_t RsSetScanRxDataVora_SubNew(int32_t hz, int32_t mode, int32_t filter, int32_t att, int32_t ctcss, int32_t dtcs,
@@ -1078,58 +1114,61 @@ int32_t RsSetScanRxDataVora_SubNew(int32_t hz, int32_t mode, int32_t filter, int
                                    int32_t p25Unit, int32_t dsMode, const uint8_t* dsCallSignSet, int32_t dsDsql,
                                    int32_t vsc, int32_t pllRef, int32_t scanFlag)
 {
-    return SetScanRxDataVora(Rx::Sub,
-                             {hz, mode, filter, att, ctcss, dtcs, toneCanceler, p25Mode, p25Nac, p25Talkgroup, p25Unit,
-                              dsMode, dsCallSignSet, dsDsql, vsc, pllRef},
-                             scanFlag);
+    return Guarded([&]() -> int32_t {
+        return SetScanRxDataVora(Rx::Sub,
+                                 {hz, mode, filter, att, ctcss, dtcs, toneCanceler, p25Mode, p25Nac, p25Talkgroup,
+                                  p25Unit, dsMode, dsCallSignSet, dsDsql, vsc, pllRef},
+                                 scanFlag);
+    });
 }
 
 // The raw clone channel.
 
 int32_t RsCl_CommOpen_dummy()
 {
-    return TheCloneChannel().CommOpen() ? 1 : 0;
+    return Guarded([]() -> int32_t { return TheCloneChannel().CommOpen() ? 1 : 0; });
 }
 
 int32_t RsCl_CommClose_dummy()
 {
-    return TheCloneChannel().CommClose() ? 1 : 0;
+    return Guarded([]() -> int32_t { return TheCloneChannel().CommClose() ? 1 : 0; });
 }
 
 int32_t RsCl_Start()
 {
-    TheCloneChannel().Start();
-    return kNoResult;
+    return Guarded([] { TheCloneChannel().Start(); });
 }
 
 int32_t RsCl_Stop()
 {
-    TheCloneChannel().Stop();
-    return kNoResult;
+    return Guarded([] { TheCloneChannel().Stop(); });
 }
 
 int32_t RsCl_Send(const uint8_t* bytes, int32_t count)
 {
-    if (bytes && count >= 0)
-        TheCloneChannel().Send({bytes, static_cast<size_t>(count)});
-    return kNoResult;
+    return Guarded([&] {
+        if (bytes && count >= 0)
+            TheCloneChannel().Send({bytes, static_cast<size_t>(count)});
+    });
 }
 
 int32_t RsCl_Read(uint8_t* buffer, int32_t size)
 {
-    if (!buffer || size < 0)
-        return kNoResult;
-    return static_cast<int32_t>(TheCloneChannel().Read({buffer, static_cast<size_t>(size)}));
+    return Guarded([&]() -> int32_t {
+        if (!buffer || size < 0)
+            return kNoResult;
+        return static_cast<int32_t>(TheCloneChannel().Read({buffer, static_cast<size_t>(size)}));
+    });
 }
 
 int32_t RsCl_Get_TxBufferCount()
 {
-    return TheCloneChannel().TxBufferCount();
+    return Guarded([]() -> int32_t { return TheCloneChannel().TxBufferCount(); });
 }
 
 int32_t RsCl_GetCommError()
 {
-    return TheCloneChannel().CommError();
+    return Guarded([]() -> int32_t { return TheCloneChannel().CommError(); });
 }
 
 } // extern "C"

@@ -2,14 +2,44 @@
 
 #include "app/core/InternalFault.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <type_traits>
 
 namespace core {
+namespace {
 
+constexpr bool IsEmptySlot(int slot)
+{
+    return std::find(std::begin(RxEmptySlots), std::end(RxEmptySlots), slot) != std::end(RxEmptySlots);
+}
+
+// The list binds every slot but the empty ones, each once.
+constexpr bool EverySlotBoundOnce()
+{
+    for (int slot = 0; slot < RxSlotCount; ++slot) {
+        const auto bindings = std::count_if(std::begin(RxSlotBindings), std::end(RxSlotBindings),
+                                            [slot](const RxSlotBinding& binding) { return binding.slot == slot; });
+        if (bindings != (IsEmptySlot(slot) ? 0 : 1))
+            return false;
+    }
+    return std::size(RxSlotBindings) + std::size(RxEmptySlots) == RxSlotCount;
+}
+
+} // namespace
+
+static_assert(EverySlotBoundOnce(), "the list of the link interface leaves a slot empty or binds it twice");
 static_assert(static_cast<int>(RxSlot::RsGetDSMode) == 32);
 static_assert(static_cast<int>(RxSlot::RsGetToneDet) == 71);
 static_assert(static_cast<int>(RxSlot::RsGetDtmfr) == 77);
 static_assert(static_cast<int>(RxSlot::RsCl_Get_TxBufferCount) == RxSlotCount - 1);
+
+// A slot's functions are called through the type the list gives them.
+#define RIGCORE_SLOT(slot, name, returnType, parameters)                                                             \
+    static_assert(std::is_same_v<RxFunction<RxSlot::name>, returnType(*) parameters>,                                \
+                  #name "'s slot differs from its list entry");
+#include "link/RigcoreInterface.h"
 
 indRxFunc* RxFunc = nullptr;
 

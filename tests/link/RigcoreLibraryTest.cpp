@@ -6,6 +6,7 @@
 #include "sim/ReplyText.h"
 #include "sim/SimulatedReceiver.h"
 
+#include "support/AllocationFailure.h"
 #include "support/Eventually.h"
 #include "support/NamedCase.h"
 #include "support/TempFolder.h"
@@ -582,6 +583,38 @@ TEST_P(RefusedCall, DoesNothingAndReturns0)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RefusedCall, ::testing::ValuesIn(kRefusedCalls), CaseName());
+
+// An export whose work allocates, on a powered link.
+struct AllocatingCallCase {
+    const char* name;
+    int32_t (*call)();
+};
+
+const AllocatingCallCase kAllocatingCalls[] = {
+    {"PowerOn", [] { return RS(RsPowerOn)(kAnswerTimeoutMs); }},
+    {"SendFreq", [] { return RS(RsSendFreq)(); }},
+    {"SetScanRxData", [] { return RS(RsSetScanRxData)(123450000, 5, 2, 0, 0, 5000); }},
+};
+
+class FailedAllocation : public RigcoreLibraryTest, public ::testing::WithParamInterface<AllocatingCallCase> {};
+
+TEST_P(FailedAllocation, EndsTheExportWithItsFailureValueAndNoException)
+{
+    PowerOnSettled();
+    int32_t result = -1;
+    size_t refused = 0;
+    {
+        // No test macro in here: they allocate. An exception from the call
+        // leaves the scope, ending the failure, and fails the test.
+        const testing_support::AllocationFailure failure;
+        result = GetParam().call();
+        refused = failure.Refused();
+    }
+    EXPECT_GT(refused, 0u) << "the work did allocate, and threw";
+    EXPECT_EQ(result, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FailedAllocation, ::testing::ValuesIn(kAllocatingCalls), CaseName());
 
 } // namespace
 } // namespace link_testing
