@@ -6,7 +6,8 @@
 
 namespace {
 
-const std::filesystem::path ModuleDir = DYX_TEST_MODULE_DIR;
+// The test modules are built into a folder beside the test program.
+const std::filesystem::path ModuleDir = platform::ProgramFolder() / "testmodules";
 
 TEST(DynamicLibrary, BindsEntryPointsByName)
 {

@@ -64,7 +64,7 @@ TEST(WindowMessagesRegistration, EmptyNameHasNoNumber)
 
 TEST(WindowMessagesRegistration, ModulesLoadedApartShareTheNumbers)
 {
-    const std::filesystem::path folder = DYX_TEST_MODULE_DIR;
+    const std::filesystem::path folder = platform::ProgramFolder() / "testmodules";
     DynamicLibrary moduleA;
     DynamicLibrary moduleB;
     ASSERT_TRUE(moduleA.Load(folder / "libMessageModuleA.so")) << moduleA.Error();
