@@ -4,9 +4,9 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/PortMap.h"
 #include "sim/SimulatedReceiver.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace clone_testing {
@@ -23,8 +23,6 @@ public:
     explicit LinkedReceiver(sim::ReceiverIdentity identity)
         : receiver_(identity)
     {
-        ::setenv("DYX_PORTMAP_FILE", PortMapFile().c_str(), 1);
-        ::setenv("DYX_RUNTIME_DIR", (folder_.Path() / "run").c_str(), 1);
         if (!library_.LoadFromProgramFolder("libRigcore.so"))
             throw std::runtime_error("libRigcore.so: " + library_.Error());
         functions_.Bind([this](const char* name) { return library_.Symbol(name); });
@@ -58,6 +56,8 @@ private:
     std::filesystem::path PortMapFile() const { return folder_.Path() / "portmap"; }
 
     testing_support::TempFolder folder_;
+    testing_support::ScopedEnvironment portMapFile_{"DYX_PORTMAP_FILE", PortMapFile().string()};
+    testing_support::ScopedEnvironment runtimeDir_{"DYX_RUNTIME_DIR", (folder_ / "run").string()};
     platform::DynamicLibrary library_;
     core::indRxFunc functions_;
     sim::SimulatedReceiver receiver_;
