@@ -26,6 +26,8 @@ using rigcore::Setting;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing_support::CaseName;
+using testing_support::PrintTo;
 
 using SchedulerTest = LinkTest;
 

@@ -9,13 +9,13 @@
 #include "platform/AtomicFile.h"
 #include "platform/SerialPort.h"
 #include "sim/ReplyText.h"
+#include "support/NamedCase.h"
 #include "support/RecordedSystemBoxes.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <iterator>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +27,8 @@ namespace {
 using sim::ReceiverIdentity;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using testing_support::CaseName;
+using testing_support::PrintTo;
 using Requests = std::vector<std::string>;
 
 // The part of the log from the first entry equal to `from` that runs up to
@@ -45,11 +47,6 @@ struct ModelCase {
     int model;
     const char* title;
 };
-
-void PrintTo(const ModelCase& model, std::ostream* out)
-{
-    *out << model.name;
-}
 
 class PowerOnTest : public ProgramTest, public ::testing::WithParamInterface<ModelCase> {};
 
@@ -96,7 +93,7 @@ TEST_P(PowerOnTest, StartPowersOnIdentifiesAndSendsTheWholeState)
 INSTANTIATE_TEST_SUITE_P(Models, PowerOnTest,
                          ::testing::Values(ModelCase{"Single", ReceiverIdentity::Single(), 1, 0, "ZN-DYXKest"},
                                            ModelCase{"Dual", ReceiverIdentity::Dual(), 0, 1, "ZN-DYXVora"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 using ControlBarEndToEndTest = ProgramTest;
 

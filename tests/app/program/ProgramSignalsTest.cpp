@@ -5,6 +5,7 @@
 #include "platform/PortMap.h"
 #include "platform/Registry.h"
 #include "sim/SimulatedReceiver.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 namespace program_testing {
 namespace {
 
+using testing_support::CaseName;
+using testing_support::PrintTo;
+
 constexpr int kReceiverCom = 212;
 constexpr uint32_t kPatienceMs = 30000;
 
@@ -23,11 +27,6 @@ struct SignalCase {
     const char* name;
     int signal;
 };
-
-void PrintTo(const SignalCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class ProgramSignalsTest : public ::testing::TestWithParam<SignalCase> {};
 
@@ -68,7 +67,7 @@ TEST_P(ProgramSignalsTest, RunTheClosingSequenceAndEndWithStatusZero)
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalsTest,
                          ::testing::Values(SignalCase{"Terminate", SIGTERM}, SignalCase{"Interrupt", SIGINT},
                                            SignalCase{"HangUp", SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 } // namespace
 } // namespace program_testing
