@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <csignal>
 #include <cstdint>
 #include <string>
 
@@ -38,8 +39,9 @@ void PoweredIdle(benchmark::State& state)
     testing_support::TempFolder folder;
     const testing_support::ScopedEnvironment portMapFile("DYX_PORTMAP_FILE", (folder / "portmap").string());
     const testing_support::ScopedEnvironment runtimeDir("DYX_RUNTIME_DIR", (folder / "run").string());
-    bench_support::ChildProcess simulator({(platform::ProgramFolder() / "rxsim").string(), "--com",
-                                           std::to_string(kSimulatorCom), "--paced"});
+    testing_support::ChildProcess simulator(
+        {.arguments = {(platform::ProgramFolder() / "rxsim").string(), "--com", std::to_string(kSimulatorCom), "--paced"},
+         .endSignal = SIGTERM});
     for (int waited = 0; platform::PortMap::Load().DevicePath(kSimulatorCom).empty(); waited += 10) {
         if (!simulator.Started() || waited > kPatienceMs) {
             state.SkipWithError("the simulator did not start");

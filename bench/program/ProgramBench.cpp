@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -248,7 +249,8 @@ void MeasureProgramIdle(benchmark::State& state, bool powered)
     ProgramSettings settings(powered);
     PacedReceiver paced(settings);
     const testing_support::ScopedEnvironment offscreen("QT_QPA_PLATFORM", "offscreen");
-    bench_support::ChildProcess dyxkest({(platform::ProgramFolder() / "DyxKest").string()});
+    testing_support::ChildProcess dyxkest(
+        {.arguments = {(platform::ProgramFolder() / "DyxKest").string()}, .endSignal = SIGTERM});
     if (!paced.Started() || !dyxkest.Started() ||
         (powered && !RunUntil([&] { return paced.Receiver().Powered(); }))) {
         state.SkipWithError("the program did not start or power on");

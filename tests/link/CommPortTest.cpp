@@ -18,6 +18,7 @@ namespace link_testing {
 namespace {
 
 using testing_support::CaseName;
+using testing_support::Eventually;
 using testing_support::FakeClock;
 using testing_support::FakeCommDevice;
 using testing_support::PrintTo;

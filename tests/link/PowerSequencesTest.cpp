@@ -16,6 +16,7 @@ namespace link_testing {
 namespace {
 
 using rigcore::PowerSequences;
+using testing_support::Eventually;
 
 constexpr int kComNumber = 7;
 // Beyond the fixed COM numbers, and not in the port map.

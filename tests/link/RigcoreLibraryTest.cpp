@@ -41,6 +41,7 @@ using sim::SimulatedReceiver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing_support::CaseName;
+using testing_support::Eventually;
 using testing_support::PrintTo;
 using Bytes = std::vector<uint8_t>;
 namespace reply = sim::reply;

@@ -5,6 +5,7 @@
 #include "platform/PortMap.h"
 #include "platform/Registry.h"
 #include "sim/SimulatedReceiver.h"
+#include "support/Eventually.h"
 #include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ namespace program_testing {
 namespace {
 
 using testing_support::CaseName;
+using testing_support::Eventually;
 using testing_support::PrintTo;
 
 constexpr int kReceiverCom = 212;
@@ -47,11 +49,12 @@ TEST_P(ProgramSignalsTest, RunTheClosingSequenceAndEndWithStatusZero)
     ProgramProcess program(folder, "program.txt");
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(receiver.WaitForCommand("G301", kPatienceMs)) << program.Output();
-    ASSERT_TRUE(EventuallyTrue([&] { return receiver.Powered() || program.WaitForExit({}).has_value(); }));
+    ASSERT_TRUE(
+        Eventually([&] { return receiver.Powered() || program.WaitForExit({}).has_value(); }, kProcessPatienceMs));
     ASSERT_FALSE(program.WaitForExit({}).has_value()) << program.Output();
 
     program.Signal(GetParam().signal);
-    EXPECT_EQ(program.WaitForExit(kProcessPatience), 0) << program.Output();
+    EXPECT_EQ(program.WaitForExit(kProcessPatienceMs), 0) << program.Output();
     EXPECT_FALSE(receiver.Powered());
     EXPECT_NE(receiver.Transcript().find("H100"), std::string::npos);
 
