@@ -28,6 +28,7 @@ using sim::ReceiverIdentity;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using testing_support::CaseName;
+using testing_support::FakePrompts;
 using testing_support::PrintTo;
 using Requests = std::vector<std::string>;
 
@@ -214,14 +215,14 @@ TEST_F(ControlBarEndToEndTest, VanishedReceiverIsFoundByTheWatchdog)
     hooks_.wxEnabled[1] = true;
     core::SetMuteReason(core::ReasonScanStep, true, core::RxMain);
     int asked = 0;
-    prompts_.answer = [&](const ScriptedPrompts::Shown&) {
+    prompts_.answer = [&](const FakePrompts::Shown&) {
         return ++asked == 1 ? core::PromptAnswer::Retry : core::PromptAnswer::Cancel;
     };
 
     Receiver().Vanish();
     ASSERT_TRUE(WaitUntil([&] { return asked == 2; }));
 
-    for (const ScriptedPrompts::Shown& shown : prompts_.shown) {
+    for (const FakePrompts::Shown& shown : prompts_.shown) {
         EXPECT_EQ(shown.text, program::LinkWatchdog::kFailureMessage);
         EXPECT_EQ(shown.icon, core::PromptIcon::Error);
     }
@@ -250,7 +251,7 @@ TEST_F(ControlBarEndToEndTest, RetryPowersOnAgainOnceThePortIsBack)
     StoreManualPort(kReceiverCom);
     Start();
     ASSERT_TRUE(WaitForPowerOn());
-    prompts_.answer = [&](const ScriptedPrompts::Shown&) {
+    prompts_.answer = [&](const FakePrompts::Shown&) {
         StartReceiver(ReceiverIdentity::Single());
         return core::PromptAnswer::Retry;
     };

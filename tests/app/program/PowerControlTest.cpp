@@ -1,5 +1,4 @@
 #include "FakeBarHooks.h"
-#include "ScriptedPrompts.h"
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
@@ -13,6 +12,7 @@
 #include "platform/PortMap.h"
 #include "platform/WindowMessages.h"
 #include "support/FakeClock.h"
+#include "support/FakePrompts.h"
 #include "support/ManualTimerService.h"
 #include "support/ReceiverLogicFixture.h"
 #include "support/ScopedEnvironment.h"
@@ -91,7 +91,7 @@ protected:
     testing_support::FakeEngines engines_;
     testing_support::FakeWindows windows_;
     FakeBarHooks hooks_;
-    ScriptedPrompts prompts_;
+    testing_support::FakePrompts prompts_{core::PromptAnswer::Cancel};
     program::LinkSession session_;
     program::PortSearchBinding search_;
     program::PortChoice ports_;

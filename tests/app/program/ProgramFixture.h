@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FakeBarHooks.h"
-#include "ScriptedPrompts.h"
 
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
@@ -15,6 +14,7 @@
 #include "platform/Registry.h"
 #include "platform/qt/MessagePump.h"
 #include "sim/SimulatedReceiver.h"
+#include "support/FakePrompts.h"
 #include "support/ReceiverLogicFixture.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
@@ -147,7 +147,7 @@ protected:
 
     FakeBarHooks hooks_;
     testing_support::FakeEngines engines_;
-    ScriptedPrompts prompts_;
+    testing_support::FakePrompts prompts_{core::PromptAnswer::Cancel};
 
 private:
     // The suite's folder, and the variables that put the port map, the
