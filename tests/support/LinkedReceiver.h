@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace clone_testing {
+namespace testing_support {
 
 // The link as the program has it: libRigcore.so loaded from the program's
 // folder and bound by name into the program's binding, its port open on a
@@ -63,4 +63,4 @@ private:
     sim::SimulatedReceiver receiver_;
 };
 
-} // namespace clone_testing
+} // namespace testing_support

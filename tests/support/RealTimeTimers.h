@@ -9,7 +9,7 @@
 #include <memory>
 #include <thread>
 
-namespace clone_testing {
+namespace testing_support {
 
 // The GUI thread's timers on the real clock, for runs against the real link:
 // they fire only inside RunUntil, each when its period has passed. While it
@@ -89,4 +89,4 @@ private:
     uint64_t nextId_ = 1;
 };
 
-} // namespace clone_testing
+} // namespace testing_support

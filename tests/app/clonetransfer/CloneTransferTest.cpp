@@ -29,7 +29,9 @@ namespace {
 using cloning::cmcCloneDrv;
 using cloning::dst_CDrv_Result;
 using testing_support::CaseName;
+using testing_support::LinkedReceiver;
 using testing_support::PrintTo;
+using testing_support::RealTimeTimers;
 using Fault = sim::CloneResponder::Fault;
 using SimModel = sim::CloneResponder::Model;
 
