@@ -77,8 +77,8 @@ public:
     }
 
 private:
-    clone_testing::RealTimeTimers timers_;
-    clone_testing::LinkedReceiver link_;
+    testing_support::RealTimeTimers timers_;
+    testing_support::LinkedReceiver link_;
     cmcCloneDrv driver_;
     std::optional<dst_CDrv_Result> result_;
 };

@@ -13,12 +13,13 @@
 
 #include "support/ChildProcess.h"
 #include "support/ProcessUsage.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -36,10 +37,11 @@ using SetNumber = int32_t (*)(int32_t);
 void PoweredIdle(benchmark::State& state)
 {
     testing_support::TempFolder folder;
-    ::setenv("DYX_PORTMAP_FILE", (folder / "portmap").c_str(), 1);
-    ::setenv("DYX_RUNTIME_DIR", (folder / "run").c_str(), 1);
-    bench_support::ChildProcess simulator({(platform::ProgramFolder() / "rxsim").string(), "--com",
-                                           std::to_string(kSimulatorCom), "--paced"});
+    const testing_support::ScopedEnvironment portMapFile("DYX_PORTMAP_FILE", (folder / "portmap").string());
+    const testing_support::ScopedEnvironment runtimeDir("DYX_RUNTIME_DIR", (folder / "run").string());
+    testing_support::ChildProcess simulator(
+        {.arguments = {(platform::ProgramFolder() / "rxsim").string(), "--com", std::to_string(kSimulatorCom), "--paced"},
+         .endSignal = SIGTERM});
     for (int waited = 0; platform::PortMap::Load().DevicePath(kSimulatorCom).empty(); waited += 10) {
         if (!simulator.Started() || waited > kPatienceMs) {
             state.SkipWithError("the simulator did not start");

@@ -32,6 +32,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/ProcessUsage.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -105,10 +107,6 @@ class ProgramSettings {
 public:
     explicit ProgramSettings(bool powered)
     {
-        ::setenv("DYX_PORTMAP_FILE", PortMapFile().c_str(), 1);
-        ::setenv("DYX_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
-        ::setenv("DYX_REGISTRY_DIR", (folder_ / "registry").c_str(), 1);
-        ::setenv("HOME", (folder_ / "home").c_str(), 1);
         const core::RegistryHelper registry(registry_);
         registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 1);
         registry.RegWriteString(program::kUser, program::Key(program::kPortKey), "Com",
@@ -122,6 +120,10 @@ public:
 
 private:
     testing_support::TempFolder folder_;
+    testing_support::ScopedEnvironment portMapFile_{"DYX_PORTMAP_FILE", PortMapFile().string()};
+    testing_support::ScopedEnvironment runtimeDir_{"DYX_RUNTIME_DIR", (folder_ / "run").string()};
+    testing_support::ScopedEnvironment registryDir_{"DYX_REGISTRY_DIR", (folder_ / "registry").string()};
+    testing_support::ScopedEnvironment home_{"HOME", (folder_ / "home").string()};
     platform::Registry registry_{folder_ / "registry"};
 };
 
@@ -246,8 +248,9 @@ void MeasureProgramIdle(benchmark::State& state, bool powered)
 {
     ProgramSettings settings(powered);
     PacedReceiver paced(settings);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    bench_support::ChildProcess dyxkest({(platform::ProgramFolder() / "DyxKest").string()});
+    const testing_support::ScopedEnvironment offscreen("QT_QPA_PLATFORM", "offscreen");
+    testing_support::ChildProcess dyxkest(
+        {.arguments = {(platform::ProgramFolder() / "DyxKest").string()}, .endSignal = SIGTERM});
     if (!paced.Started() || !dyxkest.Started() ||
         (powered && !RunUntil([&] { return paced.Receiver().Powered(); }))) {
         state.SkipWithError("the program did not start or power on");

@@ -15,6 +15,7 @@ namespace {
 using rigcore::CloneChannel;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing_support::Eventually;
 using Bytes = std::vector<uint8_t>;
 
 const std::string kFrameText = "\xFE\xFE\xEE\xEF\xE0\x01\xFD";

@@ -17,6 +17,8 @@
 namespace link_testing {
 namespace {
 
+using testing_support::Eventually;
+
 // The system's serial device, counting the reader's waits.
 class CountingDevice final : public rigcore::SerialDevice {
 public:

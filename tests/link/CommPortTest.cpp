@@ -17,8 +17,11 @@
 namespace link_testing {
 namespace {
 
+using testing_support::CaseName;
+using testing_support::Eventually;
 using testing_support::FakeClock;
 using testing_support::FakeCommDevice;
+using testing_support::PrintTo;
 
 class CommPortTest : public ::testing::Test {
 protected:

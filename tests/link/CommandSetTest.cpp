@@ -13,6 +13,8 @@ using rigcore::Pending;
 using rigcore::Rx;
 using rigcore::RxState;
 using rigcore::Setting;
+using testing_support::CaseName;
+using testing_support::PrintTo;
 
 enum class Model { Single, Dual };
 

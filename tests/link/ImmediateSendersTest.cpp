@@ -26,6 +26,8 @@ using rigcore::Setting;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using testing_support::CaseName;
+using testing_support::PrintTo;
 
 const uint8_t kCallSign[8] = {'A', 'B', '1', 'Z', 'Z', 'Z', ' ', ' '};
 

@@ -3,12 +3,12 @@
 
 #include "LinkFixture.h"
 #include "support/Eventually.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -16,6 +16,7 @@ namespace link_testing {
 namespace {
 
 using rigcore::PowerSequences;
+using testing_support::Eventually;
 
 constexpr int kComNumber = 7;
 // Beyond the fixed COM numbers, and not in the port map.
@@ -46,15 +47,11 @@ private:
 
 class PowerSequencesTest : public LinkTest {
 protected:
-    PowerSequencesTest()
-    {
-        ::setenv("DYX_PORTMAP_FILE", portMap_.c_str(), 1);
-        platform::PortMap::WriteEntry(portMap_, kComNumber, "/dev/fake-receiver");
-    }
-    ~PowerSequencesTest() override { ::unsetenv("DYX_PORTMAP_FILE"); }
+    PowerSequencesTest() { platform::PortMap::WriteEntry(portMap_, kComNumber, "/dev/fake-receiver"); }
 
     testing_support::TempFolder folder_;
     const std::string portMap_ = (folder_ / "portmap").string();
+    testing_support::ScopedEnvironment portMapFile_{"DYX_PORTMAP_FILE", portMap_};
     PowerSequences power_{*link_, clock_};
 };
 

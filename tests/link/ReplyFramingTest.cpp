@@ -21,6 +21,8 @@ using rigcore::RxState;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using testing_support::CaseName;
+using testing_support::PrintTo;
 
 TEST(HexField, ReadsItsDigitsMostSignificantFirstAndCountsAnythingElseAsZero)
 {

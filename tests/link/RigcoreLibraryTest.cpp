@@ -9,6 +9,7 @@
 #include "support/AllocationFailure.h"
 #include "support/Eventually.h"
 #include "support/NamedCase.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -40,6 +40,9 @@ using sim::ReceiverIdentity;
 using sim::SimulatedReceiver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing_support::CaseName;
+using testing_support::Eventually;
+using testing_support::PrintTo;
 using Bytes = std::vector<uint8_t>;
 namespace reply = sim::reply;
 
@@ -85,17 +88,15 @@ class RigcoreLibraryTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        portMapFolder_ = new testing_support::TempFolder;
-        ::setenv("DYX_PORTMAP_FILE", PortMapFile().c_str(), 1);
+        portMap_ = std::make_unique<PortMapFolder>();
         ASSERT_TRUE(Library().LoadFromProgramFolder("libRigcore.so")) << Library().Error();
     }
     static void TearDownTestSuite()
     {
         Library().Unload();
-        ::unsetenv("DYX_PORTMAP_FILE");
-        delete portMapFolder_;
+        portMap_.reset();
     }
-    static std::string PortMapFile() { return (*portMapFolder_ / "portmap").string(); }
+    static std::string PortMapFile() { return (portMap_->folder / "portmap").string(); }
 
     RigcoreLibraryTest()
     {
@@ -166,13 +167,18 @@ protected:
         return texts;
     }
 
-    static testing_support::TempFolder* portMapFolder_;
+    // The suite's port map, in a folder of its own, named by the variable
+    // that the library reads.
+    struct PortMapFolder {
+        testing_support::TempFolder folder;
+        testing_support::ScopedEnvironment file{"DYX_PORTMAP_FILE", (folder / "portmap").string()};
+    };
+
+    inline static std::unique_ptr<PortMapFolder> portMap_;
     platform::WindowHandle window_ = 0;
     std::vector<Event> events_;
     std::unique_ptr<SimulatedReceiver> receiver_;
 };
-
-testing_support::TempFolder* RigcoreLibraryTest::portMapFolder_ = nullptr;
 
 TEST_F(RigcoreLibraryTest, HasNoIfShiftGetterForSub)
 {

@@ -17,6 +17,7 @@ namespace {
 using rigcore::Rx;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing_support::Eventually;
 using Bytes = std::vector<uint8_t>;
 
 const Bytes kFrame = {0xFE, 0xFE, 0xEE, 0xEF, 0xE0, 0x01, 0xFD};

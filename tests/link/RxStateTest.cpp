@@ -18,6 +18,8 @@ using rigcore::Request;
 using rigcore::Rx;
 using rigcore::RxState;
 using rigcore::Setting;
+using testing_support::CaseName;
+using testing_support::PrintTo;
 
 TEST(RxState, StartsWithTheReceiversDefaults)
 {

@@ -26,6 +26,9 @@ using rigcore::Setting;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing_support::CaseName;
+using testing_support::Eventually;
+using testing_support::PrintTo;
 
 using SchedulerTest = LinkTest;
 

@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "support/InterruptedWriter.h"
+#include "support/NamedCase.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 
 namespace {
 
+using testing_support::CaseName;
 using testing_support::InterruptedWriter;
+using testing_support::PrintTo;
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
 
@@ -58,11 +61,6 @@ const LinkCase kLinkCases[] = {
     {"DanglingLink", {{"list.txt", "elsewhere/new.txt"}}, "elsewhere/new.txt"},
 };
 
-void PrintTo(const LinkCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class AtomicFileThroughALink : public testing::TestWithParam<LinkCase> {};
 
 TEST_P(AtomicFileThroughALink, ReplacesTheFileTheLinkLeadsToAndKeepsTheLink)
@@ -85,7 +83,7 @@ TEST_P(AtomicFileThroughALink, ReplacesTheFileTheLinkLeadsToAndKeepsTheLink)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtomicFile, AtomicFileThroughALink, testing::ValuesIn(kLinkCases),
-                         [](const testing::TestParamInfo<LinkCase>& info) { return info.param.name; });
+                         CaseName());
 
 TEST(AtomicFile, TheTemporaryFileOfAWriteIsRemovedOnceItsWriterHasGone)
 {

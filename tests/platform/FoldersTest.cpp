@@ -1,25 +1,27 @@
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
+using testing_support::ScopedEnvironment;
 using testing_support::TempFolder;
 
+// The folders from a home of the test's own, with none of the variables that
+// would name them elsewhere.
 class FoldersTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        for (const char* variable : {"DYX_CONFIG_DIR", "DYX_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DOCUMENTS_DIR"})
-            ::unsetenv(variable);
-        ::setenv("HOME", home.Path().c_str(), 1);
-    }
     TempFolder home;
+    ScopedEnvironment homeVariable{"HOME", home.Path().string()};
+    ScopedEnvironment noConfigDir{"DYX_CONFIG_DIR", std::nullopt};
+    ScopedEnvironment noRuntimeDir{"DYX_RUNTIME_DIR", std::nullopt};
+    ScopedEnvironment noXdgConfigHome{"XDG_CONFIG_HOME", std::nullopt};
+    ScopedEnvironment noXdgRuntimeDir{"XDG_RUNTIME_DIR", std::nullopt};
+    ScopedEnvironment noXdgDocumentsDir{"XDG_DOCUMENTS_DIR", std::nullopt};
 };
 
 TEST_F(FoldersTest, ConfigurationFolderFollowsTheEnvironment)
@@ -27,10 +29,10 @@ TEST_F(FoldersTest, ConfigurationFolderFollowsTheEnvironment)
     EXPECT_EQ(platform::ConfigFolder(), home.Path() / ".config" / "dyxkest");
     EXPECT_TRUE(std::filesystem::is_directory(home.Path() / ".config" / "dyxkest"));
 
-    ::setenv("XDG_CONFIG_HOME", (home.Path() / "xdg").c_str(), 1);
+    const ScopedEnvironment xdgConfigHome("XDG_CONFIG_HOME", (home.Path() / "xdg").string());
     EXPECT_EQ(platform::ConfigFolder(), home.Path() / "xdg" / "dyxkest");
 
-    ::setenv("DYX_CONFIG_DIR", (home.Path() / "mine").c_str(), 1);
+    const ScopedEnvironment configDir("DYX_CONFIG_DIR", (home.Path() / "mine").string());
     EXPECT_EQ(platform::ConfigFolder(), home.Path() / "mine");
 }
 
@@ -44,13 +46,13 @@ TEST_F(FoldersTest, DocumentsFolderFromUserDirs)
                                               "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"));
     EXPECT_EQ(platform::DocumentsFolder(), home.Path() / "Dokumente");
 
-    ::setenv("XDG_DOCUMENTS_DIR", "/srv/docs", 1);
+    const ScopedEnvironment documentsDir("XDG_DOCUMENTS_DIR", "/srv/docs");
     EXPECT_EQ(platform::DocumentsFolder(), "/srv/docs");
 }
 
 TEST_F(FoldersTest, RuntimeFolderIsCreated)
 {
-    ::setenv("XDG_RUNTIME_DIR", home.Path().c_str(), 1);
+    const ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", home.Path().string());
     EXPECT_EQ(platform::RuntimeFolder(), home.Path() / "dyxkest");
     EXPECT_TRUE(std::filesystem::is_directory(home.Path() / "dyxkest"));
 }

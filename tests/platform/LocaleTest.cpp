@@ -1,12 +1,15 @@
 #include "platform/Locale.h"
 
+#include "support/ScopedEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <locale.h>
 
 namespace {
+
+using testing_support::ScopedEnvironment;
 
 struct LocaleCase {
     char decimal;
@@ -36,16 +39,16 @@ TEST(Locale, SeparatorAndCountryRules)
 
 TEST(Locale, ReadsTheUsersLocaleFromTheEnvironment)
 {
-    ::unsetenv("LC_ALL");
-    ::unsetenv("LC_NUMERIC");
-    ::setenv("LC_CTYPE", "ja_JP.UTF-8", 1);
-    ::setenv("LANG", "C", 1);
+    const ScopedEnvironment noAll("LC_ALL", std::nullopt);
+    const ScopedEnvironment noNumeric("LC_NUMERIC", std::nullopt);
+    const ScopedEnvironment ctype("LC_CTYPE", "ja_JP.UTF-8");
+    const ScopedEnvironment lang("LANG", "C");
     auto info = platform::ReadLocale();
     EXPECT_EQ(info.decimalSeparator, '.');
     EXPECT_EQ(info.listSeparator, ',');
     EXPECT_TRUE(info.Japanese());
 
-    ::setenv("LC_ALL", "C", 1); // LC_ALL outranks every category
+    const ScopedEnvironment all("LC_ALL", "C"); // LC_ALL outranks every category
     EXPECT_FALSE(platform::ReadLocale().Japanese());
 }
 

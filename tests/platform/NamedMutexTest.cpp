@@ -1,12 +1,12 @@
 #include "platform/Clock.h"
 #include "platform/NamedMutex.h"
 
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <future>
 #include <sys/wait.h>
 #include <thread>
@@ -18,8 +18,8 @@ using testing_support::TempFolder;
 
 class NamedMutexTest : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("DYX_RUNTIME_DIR", runtime.Path().c_str(), 1); }
     TempFolder runtime;
+    testing_support::ScopedEnvironment runtimeDir{"DYX_RUNTIME_DIR", runtime.Path().string()};
 };
 
 TEST_F(NamedMutexTest, RecursiveForItsThreadExclusiveForOthers)

@@ -1,6 +1,7 @@
 #include "platform/PortMap.h"
 
 #include "platform/AtomicFile.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::PortMap;
+using testing_support::ScopedEnvironment;
 using testing_support::TempFolder;
 
 void WriteText(const fs::path& file, const std::string& text)
@@ -101,17 +103,14 @@ TEST(PortMapTest, IgnoresMalformedLines)
 TEST(PortMapTest, DefaultFileIsNamedByTheEnvironmentElseInTheConfigurationFolder)
 {
     TempFolder folder;
-    ::setenv("DYX_CONFIG_DIR", folder.Path().c_str(), 1);
-    ::unsetenv("DYX_PORTMAP_FILE");
+    const ScopedEnvironment configDir("DYX_CONFIG_DIR", folder.Path().string());
+    const ScopedEnvironment noMapFile("DYX_PORTMAP_FILE", std::nullopt);
     EXPECT_EQ(PortMap::DefaultFile(), folder / "portmap");
 
     WriteText(folder / "map", "210=/dev/pts/3\n");
-    ::setenv("DYX_PORTMAP_FILE", (folder / "map").c_str(), 1);
+    const ScopedEnvironment mapFile("DYX_PORTMAP_FILE", (folder / "map").string());
     EXPECT_EQ(PortMap::DefaultFile(), folder / "map");
     EXPECT_EQ(PortMap::Load().DevicePath(210), "/dev/pts/3");
-
-    ::unsetenv("DYX_PORTMAP_FILE");
-    ::unsetenv("DYX_CONFIG_DIR");
 }
 
 TEST(PortMapTest, WriteAndRemoveEntriesKeepOtherLines)

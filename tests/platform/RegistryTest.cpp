@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "support/InterruptedWriter.h"
+#include "support/NamedCase.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@ namespace {
 
 using platform::Hive;
 using platform::Registry;
+using testing_support::CaseName;
+using testing_support::PrintTo;
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
 
@@ -306,11 +309,6 @@ struct DamagedFile {
     const char* problem; // part of the text LoadProblem must give
 };
 
-void PrintTo(const DamagedFile& file, std::ostream* out)
-{
-    *out << file.name;
-}
-
 class DamagedHiveTest : public testing::TestWithParam<DamagedFile> {
 protected:
     TempFolder folder_;
@@ -358,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"KeyBeforeItsParent", kHeader + "[\"A\\\\B\"]\nend\n", "line 2"},
         DamagedFile{"DuplicateValue", kHeader + "\"x\"=dword:00000001\n\"X\"=dword:00000002\nend\n", "line 3"},
         DamagedFile{"TextAfterTheEnd", kHeader + "end\n\"x\"=dword:00000001\n", "line 3"}),
-    [](const testing::TestParamInfo<DamagedFile>& info) { return info.param.name; });
+    CaseName());
 
 TEST(DamagedHive, ASecondDamagedFileNeverReplacesTheFirstKeptOne)
 {

@@ -1,12 +1,12 @@
 #include "platform/DynamicLibrary.h"
 #include "portsearch/PortRecord.h"
 
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -18,7 +18,7 @@ namespace {
 TEST(DyxSch, SearchDyxIsBoundByNameAndFindsNoReceiverHere)
 {
     testing_support::TempFolder folder;
-    ::setenv("DYX_PORTMAP_FILE", (folder / "portmap").c_str(), 1);
+    const testing_support::ScopedEnvironment portMapFile("DYX_PORTMAP_FILE", (folder / "portmap").string());
 
     platform::DynamicLibrary library;
     ASSERT_TRUE(library.LoadFromProgramFolder("libDyxSch.so")) << library.Error();

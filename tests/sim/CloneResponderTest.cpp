@@ -1,15 +1,17 @@
 #include "sim/CloneResponder.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using sim::CloneResponder;
+using testing_support::CaseName;
+using testing_support::PrintTo;
 using Bytes = CloneResponder::Bytes;
 using Fault = CloneResponder::Fault;
 using Model = CloneResponder::Model;
@@ -131,11 +133,6 @@ struct RefusedWrite {
     std::string end;
 };
 
-std::ostream& operator<<(std::ostream& out, const RefusedWrite& c)
-{
-    return out << c.name;
-}
-
 class RefusedWriteTest : public ::testing::TestWithParam<RefusedWrite> {};
 
 TEST_P(RefusedWriteTest, AnswersE6WithAnErrorAndKeepsTheImage)
@@ -156,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, RefusedWriteTest,
                                            RefusedWrite{"WrongCount", Line(0x20, {9}), "ZARNCLONE02"},
                                            RefusedWrite{"WrongMaker", Line(0x20, {9}), "ZARNKLONE01"},
                                            RefusedWrite{"PastTheImage", Line(0xA220, {9}), "ZARNCLONE01"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // The scripted faults of a read spoil the line at kFaultyLineAddress once.
 struct ReadFault {
@@ -166,11 +163,6 @@ struct ReadFault {
     int countDelta;      // the count in E5, beside a good read
     std::string faultyLineStart;
 };
-
-std::ostream& operator<<(std::ostream& out, const ReadFault& c)
-{
-    return out << c.name;
-}
 
 class ReadFaultTest : public ::testing::TestWithParam<ReadFault> {};
 
@@ -199,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadFault{"WrongChecksum", Fault::WrongChecksum, 0, 0, "00A020"},
                       ReadFault{"LowerCaseHex", Fault::LowerCaseHex, 0, 0, "00a020"},
                       ReadFault{"AddressPastImage", Fault::AddressPastImage, 1, 1, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CloneResponderTest, WriteAnswerFaultsAndSilence)
 {

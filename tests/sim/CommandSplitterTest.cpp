@@ -1,4 +1,5 @@
 #include "sim/CommandSplitter.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@ namespace {
 
 using sim::CommandSplitter;
 using sim::ReceivedCommand;
+using testing_support::CaseName;
+using testing_support::PrintTo;
 
 // What a splitter makes of text fed one character at a time, taking every
 // command as soon as it is complete.
@@ -36,11 +39,6 @@ struct SplitCase {
     std::vector<ReceivedCommand> expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const SplitCase& c)
-{
-    return out << c.name;
-}
-
 class SplitWithoutLineEnds : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitWithoutLineEnds, ResynchronisesAtTheNextCommand)
@@ -66,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"IncompleteCommandWaits", "K004339200", {}},
         SplitCase{"UnknownTextWaitsForTheNextCommand", "X12", {}},
         SplitCase{"OverlongUnknownTextIsCut", std::string(300, '0'), {Unparsed(std::string(256, '0'))}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 class SplitWithLineEnds : public ::testing::TestWithParam<SplitCase> {};
 
@@ -85,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"EmptyLinesSkipped", "\n\nH880\n", {kScanOff}},
         SplitCase{"UnendedLineWaits", "H880", {}},
         SplitCase{"OverlongLineIsCut", std::string(300, '0'), {Unparsed(std::string(256, '0'))}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CommandSplitter, LineEndRuleChangesBetweenCommands)
 {

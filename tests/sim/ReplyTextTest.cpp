@@ -1,4 +1,5 @@
 #include "sim/ReplyText.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 namespace {
 
 using sim::Receiver;
+using testing_support::CaseName;
+using testing_support::PrintTo;
 namespace reply = sim::reply;
 
 std::string Repeat(const std::string& text, int times)
@@ -23,11 +26,6 @@ struct ReplyCase {
     std::string reply;
     std::string expected;
 };
-
-std::ostream& operator<<(std::ostream& out, const ReplyCase& c)
-{
-    return out << c.name;
-}
 
 class ReplyTextTest : public ::testing::TestWithParam<ReplyCase> {};
 
@@ -63,6 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"P25Mute", reply::P25Mute(1), "JB701"},
         ReplyCase{"P25StationConnect", reply::P25StationConnect(0), "JB800"},
         ReplyCase{"WiderValueTakesMoreDigits", reply::Hex("GA1", 0x12345678, 7), "GA112345678"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/SerialPort.h"
 #include "sim/ReplyText.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ using platform::SerialPort;
 using sim::ReceivedCommand;
 using sim::ReceiverIdentity;
 using sim::SimulatedReceiver;
+using testing_support::CaseName;
+using testing_support::PrintTo;
 using Fields = std::vector<int64_t>;
 using SteadyClock = std::chrono::steady_clock;
 
@@ -99,11 +102,6 @@ struct ModelCase {
     std::string identification; // the answers to kQueries
 };
 
-std::ostream& operator<<(std::ostream& out, const ModelCase& c)
-{
-    return out << c.name;
-}
-
 ReceiverIdentity SingleWithOptions()
 {
     ReceiverIdentity identity = ReceiverIdentity::Single();
@@ -151,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     Models, PowerOnExchange,
     ::testing::Values(ModelCase{"Dual", ReceiverIdentity::Dual(), "G201G422GE08GD0FGA000GA11020000GA20000123GF0003"},
                       ModelCase{"Single", SingleWithOptions(), "G201G420GE09GD01GA001GA19999999GA20000000GF0030"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SimulatedReceiverTest, AnswersOnlyItsPowerStateWhileOff)
 {

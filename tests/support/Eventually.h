@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-namespace link_testing {
+namespace testing_support {
 
 // Polls a condition until it holds or timeoutMs of real time have passed;
-// true when it held. For conditions another thread brings about.
+// true when it held. For conditions another thread or process brings about.
 template <typename Condition>
 bool Eventually(Condition condition, uint32_t timeoutMs = 5000)
 {
@@ -20,4 +20,4 @@ bool Eventually(Condition condition, uint32_t timeoutMs = 5000)
     return true;
 }
 
-} // namespace link_testing
+} // namespace testing_support

@@ -2,12 +2,15 @@
 
 #include "app/core/Prompts.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace testing_support {
 
-// Message boxes that record what they were asked and give a chosen answer.
+// Message boxes that record what they were asked. The test's function gives
+// each answer; unless the test sets one, every box gets the answer chosen at
+// construction.
 class FakePrompts final : public core::Prompts {
 public:
     struct Shown {
@@ -16,13 +19,18 @@ public:
         core::PromptButtons buttons;
     };
 
+    explicit FakePrompts(core::PromptAnswer always = core::PromptAnswer::Ok)
+        : answer([always](const Shown&) { return always; })
+    {
+    }
+
     core::PromptAnswer Show(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons) override
     {
         shown.push_back({std::string(text), icon, buttons});
-        return answer;
+        return answer(shown.back());
     }
 
-    core::PromptAnswer answer = core::PromptAnswer::Ok;
+    std::function<core::PromptAnswer(const Shown&)> answer;
     std::vector<Shown> shown;
 };
 

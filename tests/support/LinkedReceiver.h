@@ -4,12 +4,12 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/PortMap.h"
 #include "sim/SimulatedReceiver.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
-namespace clone_testing {
+namespace testing_support {
 
 // The link as the program has it: libRigcore.so loaded from the program's
 // folder and bound by name into the program's binding, its port open on a
@@ -23,8 +23,6 @@ public:
     explicit LinkedReceiver(sim::ReceiverIdentity identity)
         : receiver_(identity)
     {
-        ::setenv("DYX_PORTMAP_FILE", PortMapFile().c_str(), 1);
-        ::setenv("DYX_RUNTIME_DIR", (folder_.Path() / "run").c_str(), 1);
         if (!library_.LoadFromProgramFolder("libRigcore.so"))
             throw std::runtime_error("libRigcore.so: " + library_.Error());
         functions_.Bind([this](const char* name) { return library_.Symbol(name); });
@@ -58,9 +56,11 @@ private:
     std::filesystem::path PortMapFile() const { return folder_.Path() / "portmap"; }
 
     testing_support::TempFolder folder_;
+    testing_support::ScopedEnvironment portMapFile_{"DYX_PORTMAP_FILE", PortMapFile().string()};
+    testing_support::ScopedEnvironment runtimeDir_{"DYX_RUNTIME_DIR", (folder_ / "run").string()};
     platform::DynamicLibrary library_;
     core::indRxFunc functions_;
     sim::SimulatedReceiver receiver_;
 };
 
-} // namespace clone_testing
+} // namespace testing_support

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "app/core/CoreClock.h"
-#include "app/core/TimerService.h"
 #include "support/FakeClock.h"
+#include "support/TimerTable.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 
 namespace testing_support {
 
@@ -16,30 +14,15 @@ namespace testing_support {
 // due. While it lives it is the core's timer service and its clock is the
 // core's tick counter. A timer may be destroyed, and Advance called again
 // (a nested event loop), from inside a timer's handler.
-class ManualTimerService final : public core::TimerService {
+class ManualTimerService final : public TimerTable {
 public:
     explicit ManualTimerService(FakeClock& clock)
         : clock_(clock)
     {
-        core::InstallTimerService(this);
         core::InstallCoreClock(&clock_);
     }
 
-    ~ManualTimerService() override
-    {
-        core::InstallCoreClock(nullptr);
-        core::InstallTimerService(nullptr);
-    }
-
-    ManualTimerService(const ManualTimerService&) = delete;
-    ManualTimerService& operator=(const ManualTimerService&) = delete;
-
-    std::unique_ptr<core::GuiTimer> CreateTimer(std::function<void()> onTimeout) override
-    {
-        const uint64_t id = nextId_++;
-        slots_[id] = Slot{std::move(onTimeout)};
-        return std::make_unique<Timer>(*this, id);
-    }
+    ~ManualTimerService() override { core::InstallCoreClock(nullptr); }
 
     // Moves the clock by ms, firing the timers that fall due on the way.
     void Advance(uint32_t ms)
@@ -61,35 +44,8 @@ public:
         MoveTo(target);
     }
 
-    // Timers that exist, running or not.
-    size_t TimerCount() const { return slots_.size(); }
-
 private:
-    struct Slot {
-        std::function<void()> onTimeout;
-        bool active = false;
-        uint32_t period = 0;
-        uint64_t due = 0;
-    };
-
-    class Timer final : public core::GuiTimer {
-    public:
-        Timer(ManualTimerService& service, uint64_t id) : service_(service), id_(id) {}
-        ~Timer() override { service_.slots_.erase(id_); }
-        void Start(uint32_t periodMs) override
-        {
-            Slot& slot = service_.slots_.at(id_);
-            slot.active = true;
-            slot.period = periodMs ? periodMs : 1;
-            slot.due = service_.now_ + slot.period;
-        }
-        void Stop() override { service_.slots_.at(id_).active = false; }
-        bool IsActive() const override { return service_.slots_.at(id_).active; }
-
-    private:
-        ManualTimerService& service_;
-        uint64_t id_;
-    };
+    uint64_t NowMs() const override { return now_; }
 
     void MoveTo(uint64_t time)
     {
@@ -100,8 +56,6 @@ private:
     }
 
     FakeClock& clock_;
-    std::map<uint64_t, Slot> slots_;
-    uint64_t nextId_ = 1;
     uint64_t now_ = 0;
 };
 

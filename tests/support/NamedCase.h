@@ -4,10 +4,12 @@
 #include <ostream>
 #include <string>
 
-// Parameterised tests here take a table of cases, each with a name: the name
-// is what the test is called and what GoogleTest prints for the case.
-namespace link_testing {
-namespace {
+// Parameterised tests take a table of cases, each with a name: the name is
+// what the test is called and what GoogleTest prints for the case. A test
+// file brings PrintTo into the namespace of its case types (a using
+// declaration), where GoogleTest finds it, and passes CaseName() to
+// INSTANTIATE_TEST_SUITE_P.
+namespace testing_support {
 
 template <typename Case>
 concept NamedCase = requires(const Case& c) {
@@ -28,5 +30,4 @@ struct CaseName {
     }
 };
 
-} // namespace
-} // namespace link_testing
+} // namespace testing_support

@@ -1,43 +1,28 @@
 #pragma once
 
-#include "app/core/TimerService.h"
+#include "support/TimerTable.h"
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 #include <thread>
+#include <vector>
 
-namespace clone_testing {
+namespace testing_support {
 
 // The GUI thread's timers on the real clock, for runs against the real link:
 // they fire only inside RunUntil, each when its period has passed. While it
 // lives it is the core's timer service (the core's tick counter stays the
 // system clock).
-class RealTimeTimers final : public core::TimerService {
+class RealTimeTimers final : public TimerTable {
 public:
-    using Clock = std::chrono::steady_clock;
-
-    RealTimeTimers() { core::InstallTimerService(this); }
-    ~RealTimeTimers() override { core::InstallTimerService(nullptr); }
-    RealTimeTimers(const RealTimeTimers&) = delete;
-    RealTimeTimers& operator=(const RealTimeTimers&) = delete;
-
-    std::unique_ptr<core::GuiTimer> CreateTimer(std::function<void()> onTimeout) override
-    {
-        const uint64_t id = nextId_++;
-        slots_[id] = Slot{std::move(onTimeout)};
-        return std::make_unique<Timer>(*this, id);
-    }
-
     // Fires the timers as they fall due until the condition holds; false when
     // timeoutMs passed first.
     bool RunUntil(const std::function<bool()>& condition, uint32_t timeoutMs)
     {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        const uint64_t deadline = NowMs() + timeoutMs;
         while (!condition()) {
-            if (Clock::now() >= deadline)
+            if (NowMs() >= deadline)
                 return false;
             FireDue();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -46,36 +31,22 @@ public:
     }
 
 private:
-    struct Slot {
-        std::function<void()> onTimeout;
-        bool active = false;
-        std::chrono::milliseconds period{1};
-        Clock::time_point due;
-    };
+    using Clock = std::chrono::steady_clock;
 
-    class Timer final : public core::GuiTimer {
-    public:
-        Timer(RealTimeTimers& timers, uint64_t id) : timers_(timers), id_(id) {}
-        ~Timer() override { timers_.slots_.erase(id_); }
-        void Start(uint32_t periodMs) override
-        {
-            Slot& slot = timers_.slots_.at(id_);
-            slot.active = true;
-            slot.period = std::chrono::milliseconds(periodMs ? periodMs : 1);
-            slot.due = Clock::now() + slot.period;
-        }
-        void Stop() override { timers_.slots_.at(id_).active = false; }
-        bool IsActive() const override { return timers_.slots_.at(id_).active; }
+    uint64_t NowMs() const override
+    {
+        return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count());
+    }
 
-    private:
-        RealTimeTimers& timers_;
-        uint64_t id_;
-    };
-
+    // Fires each running timer whose period has passed, in the order of
+    // creation; its next period starts now.
     void FireDue()
     {
-        const auto now = Clock::now();
-        for (uint64_t id = 0; id < nextId_; ++id) {
+        const uint64_t now = NowMs();
+        std::vector<uint64_t> ids;
+        for (const auto& [id, slot] : slots_)
+            ids.push_back(id);
+        for (const uint64_t id : ids) {
             const auto slot = slots_.find(id);
             if (slot == slots_.end() || !slot->second.active || slot->second.due > now)
                 continue;
@@ -85,8 +56,7 @@ private:
         }
     }
 
-    std::map<uint64_t, Slot> slots_;
-    uint64_t nextId_ = 1;
+    const Clock::time_point start_ = Clock::now();
 };
 
-} // namespace clone_testing
+} // namespace testing_support

@@ -1,4 +1,5 @@
 #include "support/LinkedReceiver.h"
+#include "support/NamedCase.h"
 #include "support/RealTimeTimers.h"
 
 #include "app/clone/DefaultImages.h"
@@ -21,13 +22,16 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
-#include <ostream>
 
 namespace clone_testing {
 namespace {
 
 using cloning::cmcCloneDrv;
 using cloning::dst_CDrv_Result;
+using testing_support::CaseName;
+using testing_support::LinkedReceiver;
+using testing_support::PrintTo;
+using testing_support::RealTimeTimers;
 using Fault = sim::CloneResponder::Fault;
 using SimModel = sim::CloneResponder::Model;
 
@@ -40,11 +44,6 @@ struct ModelCase {
     SimModel simModel;
     sim::ReceiverIdentity identity;
 };
-
-std::ostream& operator<<(std::ostream& out, const ModelCase& c)
-{
-    return out << c.name;
-}
 
 const ModelCase Single = {"Single", cloning::ModelSingle, SimModel::Single, sim::ReceiverIdentity::Single()};
 const ModelCase Dual = {"Dual", cloning::ModelDual, SimModel::Dual, sim::ReceiverIdentity::Dual()};
@@ -142,7 +141,7 @@ TEST_P(WholeTransferTest, IdentifiesReadsAndWritesTheWholeImage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, WholeTransferTest, ::testing::Values(Single, Dual),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // The receiver part of an image with the default image's header, its
 // channels empty as the editor stores them, and everywhere else bytes of the
@@ -262,11 +261,6 @@ struct FaultCase {
     int32_t result;
 };
 
-std::ostream& operator<<(std::ostream& out, const FaultCase& c)
-{
-    return out << c.name;
-}
-
 class CloneFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(CloneFaultTest, EndsWithItsResult)
@@ -295,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"WrongWriteAnswer", Fault::WrongAck, cloning::CloneJobWrite, cloning::CloneWriteRefused},
                       FaultCase{"SilentOnIdentify", Fault::Silence, cloning::CloneJobIdCheck, cloning::CloneNoAnswer},
                       FaultCase{"SilentOnRead", Fault::Silence, cloning::CloneJobRead, cloning::CloneNoAnswer}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Identification answers the test sends in place of the silent receiver's.
 struct AnswerCase {
@@ -303,11 +297,6 @@ struct AnswerCase {
     std::vector<uint8_t> answer;
     int32_t result;
 };
-
-std::ostream& operator<<(std::ostream& out, const AnswerCase& c)
-{
-    return out << c.name;
-}
 
 std::vector<uint8_t> IdentityAnswer(uint8_t code1High)
 {
@@ -338,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"TooShort", {0xFE, 0xEF, 0xEE, 0xE1, 0x37, 0xFD}, cloning::CloneIllegalData},
                       AnswerCase{"OtherCommand", {0xFE, 0xEF, 0xEE, 0xE6, 0x00, 0x00, 0x00, 0x00, 0xFD},
                                  cloning::CloneIllegalData}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CloneLinkTest, ClosedPortEndsWithoutSendingAnything)
 {
@@ -356,11 +345,6 @@ struct StallCase {
     const char* name;
     bool bytesWaitAtStart;
 };
-
-std::ostream& operator<<(std::ostream& out, const StallCase& c)
-{
-    return out << c.name;
-}
 
 class StalledLinkTest : public ::testing::TestWithParam<StallCase> {};
 
@@ -385,7 +369,7 @@ TEST_P(StalledLinkTest, EndsWithNoAnswerInsteadOfWaitingOn)
 
 INSTANTIATE_TEST_SUITE_P(Waits, StalledLinkTest,
                          ::testing::Values(StallCase{"BeforeOpening", true}, StallCase{"AfterTheLastFrame", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(CloneLinkTest, VanishedReceiverEndsWithTheLinkError)
 {

@@ -22,11 +22,11 @@ namespace {
 
 using cloning::cmcCloneDrv;
 using cloning::dst_CDrv_Result;
-using link_testing::CaseName;
-using link_testing::PrintTo;
+using testing_support::CaseName;
 using testing_support::FakeClock;
 using testing_support::FakeCloneChannel;
 using testing_support::ManualTimerService;
+using testing_support::PrintTo;
 using Fault = sim::CloneResponder::Fault;
 using Receiver = sim::CloneResponder;
 

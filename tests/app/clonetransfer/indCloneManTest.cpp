@@ -21,6 +21,8 @@ namespace {
 
 using cloning::dst_CDrv_Result;
 using cloning::indCloneMan;
+using testing_support::LinkedReceiver;
+using testing_support::RealTimeTimers;
 
 constexpr uint32_t PatienceMs = 60000;
 

@@ -4,6 +4,7 @@
 #include "app/core/SettingTables.h"
 #include "app/memory/LiveTables.h"
 #include "support/FakeModeAvailability.h"
+#include "support/MemoryChannelRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,6 @@
 #include <vector>
 
 namespace memory {
-
-// Readable failures: the fields that validation touches.
-void PrintTo(const memchtable& c, std::ostream* os)
-{
-    *os << "{used " << int(c.Used) << " name '" << c.Name << "' sub '" << std::string(c.SubName.begin(), c.SubName.end())
-        << "' freq " << c.Freq << " dup " << c.Dup << " offset " << c.Offset << " mode " << c.Mode << " filter "
-        << c.Filter << " att " << int(c.Att) << " ts " << c.Ts << " sel " << int(c.Sel) << " skip " << c.Skip
-        << " tone " << c.ToneType << " ctcss " << c.Ctcss << " dtcs " << c.Dtcs << " pol " << int(c.DtcsP)
-        << " canceller " << c.Canceller << "/" << c.CancellerFreq << " p25 " << c.P25Sql << "/" << c.Nac << "/"
-        << c.Tgid << "/" << c.UnitId << " dv " << c.DvSql << " '" << c.CallSign << "' " << c.DsqlCode << " remark '"
-        << c.Remark << "'}";
-}
 
 void PrintTo(const ValidationTally& t, std::ostream* os)
 {
@@ -83,14 +72,7 @@ void FillFirstBlankEntries()
 {
     memory::ClearTables(BlankTemplate);
     memchtable& c = BlankTemplate.Bank[0].Ch[0];
-    c.SubName.fill(' ');
-    c.Freq = 10000;
-    c.Ts = 15;
-    c.Ctcss = 10;
-    c.Dtcs = 1;
-    c.CancellerFreq = 2280;
-    c.UnitId = 1;
-    c.CallSign = "        ";
+    c = testing_support::BlankChannel();
     c.Reserved1 = 0x5A;
     c.Reserved2 = 0xA5;
     BlankTemplate.Scan[0] = {0, "", 10000, 10000, 2};

@@ -8,6 +8,7 @@
 #include "app/sheet/CloneChannelCoding.h"
 #include "app/sheet/cmcClipCh.h"
 #include "support/FakeBandPlan.h"
+#include "support/MemoryChannelRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +21,12 @@ using cloning::cmcEeprom;
 using memory::BlankTemplate;
 using memory::LiveTables;
 using sheet::datCh;
+using testing_support::BlankChannel;
 
 constexpr uint32_t InBand0 = 150000;
 constexpr uint32_t InBand6 = 146000000;
 constexpr uint32_t InBand12 = 3100000000u;
 constexpr uint32_t InNoBand = 3250000000u;
-
-memory::memchtable BlankChannel()
-{
-    memory::memchtable c;
-    c.SubName.fill(' ');
-    c.Freq = 10000;
-    c.Ts = 15;
-    c.Ctcss = 10;
-    c.Dtcs = 1;
-    c.CancellerFreq = 2280;
-    c.UnitId = 1;
-    c.CallSign = "        ";
-    return c;
-}
 
 memory::memchtable FilledChannel(const std::string& name)
 {

@@ -4,6 +4,7 @@
 #include "app/memorylists/TableReset.h"
 #include "app/sheet/ChannelKind.h"
 #include "support/InternalFaultTrap.h"
+#include "support/MemoryChannelRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -9,13 +9,13 @@
 #include "platform/AtomicFile.h"
 #include "platform/SerialPort.h"
 #include "sim/ReplyText.h"
+#include "support/NamedCase.h"
 #include "support/RecordedSystemBoxes.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <iterator>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +27,9 @@ namespace {
 using sim::ReceiverIdentity;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using testing_support::CaseName;
+using testing_support::FakePrompts;
+using testing_support::PrintTo;
 using Requests = std::vector<std::string>;
 
 // The part of the log from the first entry equal to `from` that runs up to
@@ -45,11 +48,6 @@ struct ModelCase {
     int model;
     const char* title;
 };
-
-void PrintTo(const ModelCase& model, std::ostream* out)
-{
-    *out << model.name;
-}
 
 class PowerOnTest : public ProgramTest, public ::testing::WithParamInterface<ModelCase> {};
 
@@ -96,7 +94,7 @@ TEST_P(PowerOnTest, StartPowersOnIdentifiesAndSendsTheWholeState)
 INSTANTIATE_TEST_SUITE_P(Models, PowerOnTest,
                          ::testing::Values(ModelCase{"Single", ReceiverIdentity::Single(), 1, 0, "ZN-DYXKest"},
                                            ModelCase{"Dual", ReceiverIdentity::Dual(), 0, 1, "ZN-DYXVora"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 using ControlBarEndToEndTest = ProgramTest;
 
@@ -217,14 +215,14 @@ TEST_F(ControlBarEndToEndTest, VanishedReceiverIsFoundByTheWatchdog)
     hooks_.wxEnabled[1] = true;
     core::SetMuteReason(core::ReasonScanStep, true, core::RxMain);
     int asked = 0;
-    prompts_.answer = [&](const ScriptedPrompts::Shown&) {
+    prompts_.answer = [&](const FakePrompts::Shown&) {
         return ++asked == 1 ? core::PromptAnswer::Retry : core::PromptAnswer::Cancel;
     };
 
     Receiver().Vanish();
     ASSERT_TRUE(WaitUntil([&] { return asked == 2; }));
 
-    for (const ScriptedPrompts::Shown& shown : prompts_.shown) {
+    for (const FakePrompts::Shown& shown : prompts_.shown) {
         EXPECT_EQ(shown.text, program::LinkWatchdog::kFailureMessage);
         EXPECT_EQ(shown.icon, core::PromptIcon::Error);
     }
@@ -253,7 +251,7 @@ TEST_F(ControlBarEndToEndTest, RetryPowersOnAgainOnceThePortIsBack)
     StoreManualPort(kReceiverCom);
     Start();
     ASSERT_TRUE(WaitForPowerOn());
-    prompts_.answer = [&](const ScriptedPrompts::Shown&) {
+    prompts_.answer = [&](const FakePrompts::Shown&) {
         StartReceiver(ReceiverIdentity::Single());
         return core::PromptAnswer::Retry;
     };

@@ -1,9 +1,8 @@
-#include "ScriptedPrompts.h"
-
 #include "app/program/LinkBinding.h"
 #include "app/program/PortSearchBinding.h"
 #include "app/rxlogic/indRxFunc.h"
 #include "platform/DynamicLibrary.h"
+#include "support/FakePrompts.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +13,11 @@ namespace program_testing {
 namespace {
 
 using core::RxSlot;
+using testing_support::FakePrompts;
 
 TEST(LinkBindingTest, BindsTheLibraryFromTheProgramFolderByName)
 {
-    ScriptedPrompts prompts;
+    FakePrompts prompts(core::PromptAnswer::Cancel);
     {
         const program::LinkBinding binding(platform::ProgramFolder(), prompts);
         ASSERT_TRUE(binding.Loaded());
@@ -40,7 +40,7 @@ TEST(LinkBindingTest, BindsTheLibraryFromTheProgramFolderByName)
 TEST(LinkBindingTest, MissingLibraryIsToldByItsFileAndNotSoughtElsewhere)
 {
     testing_support::TempFolder folder;
-    ScriptedPrompts prompts;
+    FakePrompts prompts(core::PromptAnswer::Cancel);
     const program::LinkBinding binding(folder.Path(), prompts);
 
     EXPECT_FALSE(binding.Loaded());

@@ -5,13 +5,13 @@
 #include "app/program/PortSearchBinding.h"
 #include "app/program/PortWatch.h"
 #include "platform/PortMap.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace program_testing {
@@ -45,13 +45,12 @@ class PortChoiceTest : public ::testing::Test {
 protected:
     PortChoiceTest() : search_(folder_.Path()), ports_(session_, search_)
     {
-        ::setenv("DYX_PORTMAP_FILE", (folder_ / "portmap").c_str(), 1);
         std::ofstream(folder_ / "tty") << "";
         platform::PortMap::WriteEntry(folder_ / "portmap", 150, (folder_ / "tty").string());
     }
-    ~PortChoiceTest() override { ::unsetenv("DYX_PORTMAP_FILE"); }
 
     testing_support::TempFolder folder_;
+    testing_support::ScopedEnvironment portMapFile_{"DYX_PORTMAP_FILE", (folder_ / "portmap").string()};
     FakeBarHooks hooks_;
     program::LinkSession session_;
     program::PortSearchBinding search_; // no library: the search finds nothing

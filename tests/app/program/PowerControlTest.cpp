@@ -1,5 +1,4 @@
 #include "FakeBarHooks.h"
-#include "ScriptedPrompts.h"
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
@@ -13,14 +12,15 @@
 #include "platform/PortMap.h"
 #include "platform/WindowMessages.h"
 #include "support/FakeClock.h"
+#include "support/FakePrompts.h"
 #include "support/ManualTimerService.h"
 #include "support/ReceiverLogicFixture.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 // Power-on and power-off against a fake link: what they make of the
@@ -46,7 +46,6 @@ protected:
     {
         testing_support::ResetReceiverLogicState();
         memory::InstallModeAvailability(&tuning_);
-        ::setenv("DYX_PORTMAP_FILE", (folder_ / "portmap").c_str(), 1);
         std::ofstream(folder_ / "tty") << "";
         platform::PortMap::WriteEntry(folder_ / "portmap", kCom, (folder_ / "tty").string());
         core::Common.PortSelType = 1;
@@ -60,7 +59,6 @@ protected:
     {
         heartbeat_.Stop();
         platform::DestroyMessageWindow(window_);
-        ::unsetenv("DYX_PORTMAP_FILE");
         memory::InstallModeAvailability(nullptr);
         testing_support::ResetReceiverLogicState();
     }
@@ -86,13 +84,14 @@ protected:
     }
 
     testing_support::TempFolder folder_;
+    testing_support::ScopedEnvironment portMapFile_{"DYX_PORTMAP_FILE", (folder_ / "portmap").string()};
     testing_support::FakeClock clock_;
     testing_support::ManualTimerService timers_{clock_};
     testing_support::FakeLink link_;
     testing_support::FakeEngines engines_;
     testing_support::FakeWindows windows_;
     FakeBarHooks hooks_;
-    ScriptedPrompts prompts_;
+    testing_support::FakePrompts prompts_{core::PromptAnswer::Cancel};
     program::LinkSession session_;
     program::PortSearchBinding search_;
     program::PortChoice ports_;

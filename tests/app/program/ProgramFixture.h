@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FakeBarHooks.h"
-#include "ScriptedPrompts.h"
 
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
@@ -15,13 +14,14 @@
 #include "platform/Registry.h"
 #include "platform/qt/MessagePump.h"
 #include "sim/SimulatedReceiver.h"
+#include "support/FakePrompts.h"
 #include "support/ReceiverLogicFixture.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,18 +47,8 @@ inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kP
 // neighbours and message boxes answered by the test.
 class ProgramTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new testing_support::TempFolder;
-        ::setenv("DYX_PORTMAP_FILE", (folder_->Path() / "portmap").c_str(), 1);
-        ::setenv("DYX_RUNTIME_DIR", (folder_->Path() / "run").c_str(), 1);
-        ::setenv("DYX_REGISTRY_DIR", (folder_->Path() / "unused-registry").c_str(), 1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete folder_;
-        folder_ = nullptr;
-    }
+    static void SetUpTestSuite() { suite_ = std::make_unique<SuiteFolder>(); }
+    static void TearDownTestSuite() { suite_.reset(); }
 
     ProgramTest()
         : registryFolder_(std::make_unique<testing_support::TempFolder>())
@@ -78,7 +68,7 @@ protected:
         testing_support::ResetReceiverLogicState();
     }
 
-    static std::filesystem::path PortMapFile() { return folder_->Path() / "portmap"; }
+    static std::filesystem::path PortMapFile() { return suite_->folder / "portmap"; }
 
     core::RegistryHelper Registry() const { return core::RegistryHelper(*registry_); }
     std::filesystem::path StoreFile(platform::Hive hive) const { return registry_->HiveFile(hive); }
@@ -157,10 +147,19 @@ protected:
 
     FakeBarHooks hooks_;
     testing_support::FakeEngines engines_;
-    ScriptedPrompts prompts_;
+    testing_support::FakePrompts prompts_{core::PromptAnswer::Cancel};
 
 private:
-    inline static testing_support::TempFolder* folder_ = nullptr;
+    // The suite's folder, and the variables that put the port map, the
+    // runtime folder and the default registry in it while the suite runs.
+    struct SuiteFolder {
+        testing_support::TempFolder folder;
+        testing_support::ScopedEnvironment portMapFile{"DYX_PORTMAP_FILE", (folder / "portmap").string()};
+        testing_support::ScopedEnvironment runtimeDir{"DYX_RUNTIME_DIR", (folder / "run").string()};
+        testing_support::ScopedEnvironment registryDir{"DYX_REGISTRY_DIR", (folder / "unused-registry").string()};
+    };
+
+    inline static std::unique_ptr<SuiteFolder> suite_;
     program::QtTimerService timers_;
     std::unique_ptr<testing_support::TempFolder> registryFolder_;
     std::unique_ptr<platform::Registry> registry_;

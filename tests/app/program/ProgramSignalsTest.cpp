@@ -5,6 +5,8 @@
 #include "platform/PortMap.h"
 #include "platform/Registry.h"
 #include "sim/SimulatedReceiver.h"
+#include "support/Eventually.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,10 @@
 namespace program_testing {
 namespace {
 
+using testing_support::CaseName;
+using testing_support::Eventually;
+using testing_support::PrintTo;
+
 constexpr int kReceiverCom = 212;
 constexpr uint32_t kPatienceMs = 30000;
 
@@ -23,11 +29,6 @@ struct SignalCase {
     const char* name;
     int signal;
 };
-
-void PrintTo(const SignalCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class ProgramSignalsTest : public ::testing::TestWithParam<SignalCase> {};
 
@@ -48,11 +49,12 @@ TEST_P(ProgramSignalsTest, RunTheClosingSequenceAndEndWithStatusZero)
     ProgramProcess program(folder, "program.txt");
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(receiver.WaitForCommand("G301", kPatienceMs)) << program.Output();
-    ASSERT_TRUE(EventuallyTrue([&] { return receiver.Powered() || program.WaitForExit({}).has_value(); }));
+    ASSERT_TRUE(
+        Eventually([&] { return receiver.Powered() || program.WaitForExit({}).has_value(); }, kProcessPatienceMs));
     ASSERT_FALSE(program.WaitForExit({}).has_value()) << program.Output();
 
     program.Signal(GetParam().signal);
-    EXPECT_EQ(program.WaitForExit(kProcessPatience), 0) << program.Output();
+    EXPECT_EQ(program.WaitForExit(kProcessPatienceMs), 0) << program.Output();
     EXPECT_FALSE(receiver.Powered());
     EXPECT_NE(receiver.Transcript().find("H100"), std::string::npos);
 
@@ -68,7 +70,7 @@ TEST_P(ProgramSignalsTest, RunTheClosingSequenceAndEndWithStatusZero)
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalsTest,
                          ::testing::Values(SignalCase{"Terminate", SIGTERM}, SignalCase{"Interrupt", SIGINT},
                                            SignalCase{"HangUp", SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 } // namespace
 } // namespace program_testing

@@ -12,8 +12,7 @@ TEST(ConfirmGTexMessage, AsksTheKeysJoinedLinesWithWarningOkCancel)
 {
     sheet::GTex().SetBuiltinText(sheet::BuiltinText());
     for (const core::PromptAnswer answer : {core::PromptAnswer::Ok, core::PromptAnswer::Cancel}) {
-        testing_support::FakePrompts prompts;
-        prompts.answer = answer;
+        testing_support::FakePrompts prompts(answer);
         EXPECT_EQ(sheet::ConfirmGTexMessage(prompts, "GI_AppMess_Conv_Overflow"), answer);
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.shown[0].text, "CH overflow.\nLast channel will be deleted.");
