@@ -1,6 +1,7 @@
 #include "app/panels/OperationTable.h"
 
 #include "app/panels/OperationDispatch.h"
+#include "app/panels/PanelOperations.h"
 #include "app/panels/TenKeyEntry.h"
 #include "app/rxlogic/MemoryChannelOps.h"
 #include "app/rxlogic/Tuning.h"
@@ -64,8 +65,8 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {1, OpRefuse},
     {2, OpAccept},
     {3, OpDup},
-    {4, nullptr},  // OpTsDown
-    {5, nullptr},  // OpTsUp
+    {4, OpTsDown},
+    {5, OpTsUp},
     {6, OpChDown},
     {7, OpChUp},
     {8, OpBankDown},
@@ -77,24 +78,24 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {14, OpTenKeyMch},
     {15, OpTenKeyEnter},
     {16, OpTenKeyCancel},
-    {17, nullptr},  // OpMonitor
-    {18, nullptr},  // OpEndDuplexMonitor
+    {17, OpMonitor},
+    {18, OpEndDuplexMonitor},
     {19, nullptr},  // OpMute
-    {20, nullptr},  // OpMode
-    {21, nullptr},  // OpAutoMode
-    {22, nullptr},  // OpWide
-    {23, nullptr},  // OpNarrow
-    {24, nullptr},  // OpIfShiftCenter
-    {25, nullptr},  // OpCtcss
-    {26, nullptr},  // OpDtcs
-    {27, nullptr},  // OpMsk
-    {28, nullptr},  // OpTrain
-    {29, nullptr},  // OpVsc
-    {30, nullptr},  // OpDigitalSql
+    {20, OpMode},
+    {21, OpAutoMode},
+    {22, OpWide},
+    {23, OpNarrow},
+    {24, OpIfShiftCenter},
+    {25, OpCtcss},
+    {26, OpDtcs},
+    {27, OpMsk},
+    {28, OpTrain},
+    {29, OpVsc},
+    {30, OpDigitalSql},
     {31, nullptr},  // OpAfc
-    {32, nullptr},  // OpAtt
-    {33, nullptr},  // OpNb
-    {34, nullptr},  // OpAgc
+    {32, OpAtt},
+    {33, OpNb},
+    {34, OpAgc},
     {35, nullptr},  // OpScanSet
     {36, nullptr},  // OpProgScan
     {37, nullptr},  // OpAutoMwScan
@@ -116,9 +117,9 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {53, nullptr},  // OpScopeSave
     {54, nullptr},  // OpScopeSaveStop
     {55, nullptr},  // OpScopeBlink
-    {56, nullptr},  // OpDsp
-    {57, nullptr},  // OpDspAnf
-    {58, nullptr},  // OpDspNr
+    {56, OpDsp},
+    {57, OpDspAnf},
+    {58, OpDspNr},
     {59, nullptr},  // OpDtmfOnOff
     {60, nullptr},  // OpDtmfRemote
     {61, nullptr},  // OpDtmfSet
@@ -161,8 +162,8 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {97, OpNone},  // no action
     {98, OpNone},  // no action
     {99, OpNone},  // no action
-    {100, nullptr},  // OpSelectMain
-    {101, nullptr},  // OpSelectSub
+    {100, OpSelectMain},
+    {101, OpSelectSub},
     {102, nullptr},  // OpModeMenu
     {103, nullptr},  // OpFilterMenu
     {104, OpNone},
@@ -178,43 +179,43 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {113, nullptr},  // OpPrio
     {114, nullptr},  // OpWxAlert
     {114, nullptr},  // OpWxAlert
-    {115, nullptr},  // OpTsPick
+    {115, OpTsPick},
     {116, nullptr},  // OpUserTs
-    {117, nullptr},  // OpModePick
-    {118, nullptr},  // OpAutoModePick
-    {119, nullptr},  // OpFilterPick
-    {120, nullptr},  // OpTsDownRepeat
-    {121, nullptr},  // OpTsUpRepeat
+    {117, OpModePick},
+    {118, OpAutoModePick},
+    {119, OpFilterPick},
+    {120, OpTsDownRepeat},
+    {121, OpTsUpRepeat},
     {122, OpChDownRepeat},
     {123, OpChUpRepeat},
     {124, OpBankDownRepeat},
     {125, OpBankUpRepeat},
     {126, OpMclHold},
     {127, OpMwHold},
-    {128, nullptr},  // OpDialDown
-    {129, nullptr},  // OpDialDown, silent
-    {130, nullptr},  // OpDialDown, silent
-    {131, nullptr},  // OpDialUp
-    {132, nullptr},  // OpDialUp, silent
-    {133, nullptr},  // OpDialUp, silent
-    {134, nullptr},  // OpAfDown
-    {135, nullptr},  // OpAfDown, silent
-    {136, nullptr},  // OpAfDown, large and silent
-    {137, nullptr},  // OpAfUp
-    {138, nullptr},  // OpAfUp, silent
-    {139, nullptr},  // OpAfUp, large and silent
-    {140, nullptr},  // OpSqlDown
-    {141, nullptr},  // OpSqlDown, silent
-    {142, nullptr},  // OpSqlDown, large and silent
-    {143, nullptr},  // OpSqlUp
-    {144, nullptr},  // OpSqlUp, silent
-    {145, nullptr},  // OpSqlUp, large and silent
-    {146, nullptr},  // OpIfShiftLeft
-    {147, nullptr},  // OpIfShiftLeft, silent
-    {148, nullptr},  // OpIfShiftLeft, large and silent
-    {149, nullptr},  // OpIfShiftRight
-    {150, nullptr},  // OpIfShiftRight, silent
-    {151, nullptr},  // OpIfShiftRight, large and silent
+    {128, OpDialStep<false, ResultAccepted>},
+    {129, OpDialStep<false, ResultSilent>},
+    {130, OpDialStep<false, ResultSilent>},
+    {131, OpDialStep<true, ResultAccepted>},
+    {132, OpDialStep<true, ResultSilent>},
+    {133, OpDialStep<true, ResultSilent>},
+    {134, OpAfStep<false, false, ResultAccepted>},
+    {135, OpAfStep<false, false, ResultSilent>},
+    {136, OpAfStep<false, true, ResultSilent>},
+    {137, OpAfStep<true, false, ResultAccepted>},
+    {138, OpAfStep<true, false, ResultSilent>},
+    {139, OpAfStep<true, true, ResultSilent>},
+    {140, OpSqlStep<false, false, ResultAccepted>},
+    {141, OpSqlStep<false, false, ResultSilent>},
+    {142, OpSqlStep<false, true, ResultSilent>},
+    {143, OpSqlStep<true, false, ResultAccepted>},
+    {144, OpSqlStep<true, false, ResultSilent>},
+    {145, OpSqlStep<true, true, ResultSilent>},
+    {146, OpIfShiftStep<false, false, ResultAccepted>},
+    {147, OpIfShiftStep<false, false, ResultSilent>},
+    {148, OpIfShiftStep<false, true, ResultSilent>},
+    {149, OpIfShiftStep<true, false, ResultAccepted>},
+    {150, OpIfShiftStep<true, false, ResultSilent>},
+    {151, OpIfShiftStep<true, true, ResultSilent>},
     {152, nullptr},  // OpScanSpeedDown
     {153, nullptr},  // OpScanSpeedDown, silent
     {154, nullptr},  // OpScanSpeedDown, silent
@@ -227,12 +228,12 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {161, nullptr},  // OpScanDelayUp
     {162, nullptr},  // OpScanDelayUp, silent
     {163, nullptr},  // OpScanDelayUp, silent
-    {164, nullptr},  // OpNrLevelDown
-    {165, nullptr},  // OpNrLevelDown, silent
-    {166, nullptr},  // OpNrLevelDown, silent
-    {167, nullptr},  // OpNrLevelUp
-    {168, nullptr},  // OpNrLevelUp, silent
-    {169, nullptr},  // OpNrLevelUp, silent
+    {164, OpNrLevelStep<false, ResultAccepted>},
+    {165, OpNrLevelStep<false, ResultSilent>},
+    {166, OpNrLevelStep<false, ResultSilent>},
+    {167, OpNrLevelStep<true, ResultAccepted>},
+    {168, OpNrLevelStep<true, ResultSilent>},
+    {169, OpNrLevelStep<true, ResultSilent>},
     {170, nullptr},  // OpOffsetDialog
     {171, nullptr},  // OpTsMenu
     {172, nullptr},  // OpTsMenu
@@ -247,8 +248,8 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {181, nullptr},  // OpScanSetWxAlert
     {182, nullptr},  // OpScanSetScopeFreq
     {183, nullptr},  // OpScanSetScopeTime
-    {184, nullptr},  // OpAcknowledgeAlerts
-    {185, nullptr},  // OpStopAlarmSound
+    {184, OpAcknowledgeAlerts},
+    {185, OpStopAlarmSound},
 };
 
 } // namespace panels

@@ -179,6 +179,8 @@ TEST_F(OperationDispatchTest, ListeningStatesReplaceWhatTheyMustNotRun)
     core::Ram.rx[RxMain].DuplexFreqInUse = 1;
     Inject(KeyDigit5);                       // ends the duplex monitor instead
     EXPECT_FALSE(core::IsTenKeyEntryOpen());
+    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundErr});
+    sounds.plays.clear();
     core::Ram.rx[RxMain].DuplexFreqInUse = 0;
 
     Inject(KeyDspAnf);                       // no DSP unit
@@ -187,7 +189,8 @@ TEST_F(OperationDispatchTest, ListeningStatesReplaceWhatTheyMustNotRun)
     core::ControlBar.Units.Dsp = 1;
     core::DspSet.Dsp = 1;
     Inject(KeyDspAnf);
-    EXPECT_TRUE(sounds.plays.empty());
+    EXPECT_EQ(core::DspSet.Anf, 1);
+    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundOk});
 }
 
 TEST_F(OperationDispatchTest, KeySoundsFollowTheResultAndTheBeepSetting)
@@ -213,8 +216,10 @@ TEST_F(OperationDispatchTest, McAndMwArmTheLongPressWhichAnyPressDisarms)
     EXPECT_EQ(KeyLayer.longPressArmed, 0);
 }
 
-// The operations whose handlers come with the panel operations, the scans,
-// the band scope and the DTMF panels have rows but run nothing yet.
+// The operations whose handlers come with the scans and watches, the
+// multi-channel monitor, AFC, the band scope, the DTMF panels, the mode
+// panel's mute, the popup menus and the option dialogs have rows but run
+// nothing yet.
 TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler)
 {
     std::set<int> withoutHandler;
@@ -225,12 +230,14 @@ TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler
         if (!row.handler)
             withoutHandler.insert(row.operation);
     }
-    std::set<int> expected = {4, 5, 70, 71, 72, 73, 82, 100, 101, 102, 103};
-    for (int op = 17; op <= 61; ++op)
+    std::set<int> expected = {19, 31, 59, 60, 61, 70, 71, 72, 73, 82, 102, 103, 116};
+    for (int op = 35; op <= 55; ++op)
         expected.insert(op);
-    for (int op = 110; op <= 121; ++op)
+    for (int op = 110; op <= 114; ++op)
         expected.insert(op);
-    for (int op = 128; op <= 185; ++op)
+    for (int op = 152; op <= 163; ++op)
+        expected.insert(op);
+    for (int op = 170; op <= 183; ++op)
         expected.insert(op);
     EXPECT_EQ(withoutHandler, expected);
     EXPECT_EQ(OperationHandlerTable[89].operation, 88);

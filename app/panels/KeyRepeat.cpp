@@ -1,0 +1,7 @@
+#include "app/panels/KeyRepeat.h"
+
+namespace panels {
+
+KeyRepeatState KeyRepeat = {};
+
+} // namespace panels

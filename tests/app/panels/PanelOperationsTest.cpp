@@ -1,0 +1,194 @@
+#include "app/panels/PanelOperations.h"
+
+#include "KeyLayerTest.h"
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
+#include "app/panels/KeyCodes.h"
+#include "app/panels/KeyRepeat.h"
+#include "app/program/CommandFlush.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/rxlogic/ReceiverSetters.h"
+#include "app/rxlogic/SoundUtility.h"
+#include "support/NamedCase.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace panels;
+using core::RxMain;
+using core::RxSub;
+using core::Sys;
+using testing_support::CaseName;
+
+// One key through the key layer: the state before it, the sound it makes
+// and, when it changes a setting, the value of the link setter that the
+// next command flush passes (none: nothing is sent).
+struct OperationCase {
+    const char* name;
+    uint16_t code;
+    std::function<void()> setUp;
+    std::optional<int> sound;
+    const char* setter;
+    int64_t sent;
+    std::function<bool()> holds;
+};
+using testing_support::PrintTo;
+
+constexpr int Ok = core::SoundOk;
+constexpr int Err = core::SoundErr;
+constexpr std::nullopt_t Silent = std::nullopt;
+
+void Nothing() {}
+bool Always() { return true; }
+
+void InAm()
+{
+    core::SelectMode(core::ModeAm, RxMain);
+}
+
+void WithDsp(int32_t nrLevel)
+{
+    core::ControlBar.Units.Dsp = 1;
+    core::DspSet.Dsp = 1;
+    core::DspSet.Nr = 1;
+    core::DspSet.NrLevel = nrLevel;
+}
+
+const OperationCase OperationCases[] = {
+    {"MoniOpensTheSquelch", KeyMainMoni, Nothing, Ok, "RsSetMoni", 1, Always},
+    {"AmKey", KeyAm, Nothing, Ok, "RsSetMode", core::ModeAm, Always},
+    {"SsbKeyWhileSubIsOperated", KeySsb, [] { core::Common.Main = 0; }, Err, nullptr, 0,
+     [] { return Sys[RxSub].Mode != core::ModeUsb && Sys[RxSub].Mode != core::ModeLsb; }},
+    {"WideStepsTheFilterUp", KeyWide, [] { InAm(); core::SetFilter(core::Filter6k, RxMain); }, Ok, "RsSetFilter", core::Filter15k, Always},
+    {"IfCentreFromOffCentre", KeyIfCenter, [] { core::Common.IfShift = 100; }, Ok, "RsSetIfshift", 128, Always},
+    {"CtcssInAmIsRefused", KeyCtcss, InAm, Err, nullptr, 0, [] { return Sys[RxMain].Tone == core::ToneOff; }},
+    {"CtcssInFmReplacesDtcs", KeyCtcss, [] { Sys[RxMain].Tone = core::ToneDtcs; }, Ok, "RsSetDtcs", 0,
+     [] { return Sys[RxMain].Tone == core::ToneTsql; }},
+    {"VscInWfmIsRefused", KeyVsc, [] { core::SelectMode(core::ModeWfm, RxMain); }, Err, nullptr, 0, Always},
+    {"DigitalSquelchInFmIsRefused", KeyDsql, Nothing, Err, nullptr, 0, Always},
+    {"AttBelow1300MHz", KeyMainAtt, Nothing, Ok, "RsSetAtt", 1, Always},
+    {"AttAbove1300MHzIsRefused", KeyMainAtt, [] { core::SetFrequency(RxMain, 1300000001); }, Err, nullptr, 0,
+     [] { return Sys[RxMain].Att == 0; }},
+    {"NbInAm", KeyMainNb, InAm, Ok, "RsSetNb", 1, Always},
+    {"AgcInFmIsRefused", KeyMainAgc, Nothing, Err, nullptr, 0, Always},
+    {"AgcInAm", KeyMainAgc, InAm, Ok, "RsSetAgc", 1, Always},
+    {"DspOn", KeyDspOnOff, [] { core::ControlBar.Units.Dsp = 1; }, Ok, "RsSetDspOn", 1, Always},
+    {"NrOffWithTheDspOn", KeyDspNr, [] { WithDsp(5); }, Ok, "RsSetDspNr", 0, Always},
+    {"NrLevelUpAtTheTopStays", KeyNrLevelUp, [] { WithDsp(15); }, Ok, "RsSetDspNr", 15, Always},
+    {"NrLevelKnobStepIsSilent", KeyNrLevelUpKnob, [] { WithDsp(5); }, Silent, "RsSetDspNr", 6, Always},
+    {"NrLevelFromAStoredValueBeyondAByte", KeyNrLevelDown, [] { WithDsp(300); }, Ok, "RsSetDspNr", 15, Always},
+    {"AfGainUp", KeyMainAfUp, [] { Sys[RxMain].AfGainR = 100; }, Ok, "RsSetAfgain", 103, Always},
+    {"AfGainWheelTakesTheLargeStep", KeyMainAfUpBig, [] { Sys[RxMain].AfGainR = 100; }, Silent, "RsSetAfgain",
+     109, Always},
+    {"SquelchDownAtZeroStays", KeyMainSqlDown, Nothing, Ok, "RsSetSql", 0, Always},
+    {"SubSquelchKnobStep", KeySubSqlUpKnob, [] { Sys[RxSub].Sql = 10; }, Silent, "RsSetSql_Sub", 13, Always},
+    {"IfShiftWheelToTheNextLargeGridPoint", KeyIfShiftRightBig, [] { core::Common.IfShift = 128; }, Silent,
+     "RsSetIfshift", 137, Always},
+    {"DialClickSounds", KeyMainDialUp, Nothing, Ok, "RsSetFrequency", 145005000, Always},
+    {"DialWheelIsSilent", KeyMainDialDownWheel, Nothing, Silent, "RsSetFrequency", 144995000, Always},
+    {"SelectSub", KeyLcdSub, Nothing, Ok, nullptr, 0, [] { return core::Common.Main == 0; }},
+    {"SelectSubWithoutDualWatchIsRefused", KeyLcdSub, [] { core::Common.Dual = 0; }, Err, nullptr, 0,
+     [] { return core::Common.Main == 1; }},
+    {"SelectMain", KeyLcdMain, [] { core::Common.Main = 0; }, Ok, nullptr, 0, [] { return core::Common.Main == 1; }},
+    {"TsPick", KeyMainTsPick, [] { KeyLayer.menuParameter = 3; }, Ok, nullptr, 0, [] { return Sys[RxMain].Ts == 3; }},
+    {"TsPickBeyondTheTableIsRefused", KeyMainTsPick, [] { KeyLayer.menuParameter = 27; }, Err, nullptr, 0, Always},
+    {"ModePickAm", KeyMainModePick, [] { KeyLayer.menuParameter = 3; }, Ok, "RsSetMode", core::ModeAm, Always},
+    {"ModePickAutoItemIsNoMode", KeyMainModePick, [] { KeyLayer.menuParameter = 8; }, Err, nullptr, 0, Always},
+    {"ModePickBeyondTheItemsIsRefused", KeyMainModePick, [] { KeyLayer.menuParameter = 200; }, Err, nullptr, 0,
+     Always},
+    {"FilterPickAllowed", KeyMainFilterPick, [] { KeyLayer.menuParameter = core::Filter6k; }, Ok, "RsSetFilter",
+     core::Filter6k, Always},
+    {"FilterPickBeyondTheFiltersIsRefused", KeyMainFilterPick, [] { KeyLayer.menuParameter = 5; }, Err, nullptr, 0,
+     Always},
+    {"TsUpWhileTheKeyRepeats", KeyMainTsUp, [] { KeyRepeat.running = 1; }, Silent, nullptr, 0,
+     [] { return Sys[RxMain].Ts == core::BandMem[RxMain][Sys[RxMain].Band].Ts; }},
+};
+
+constexpr int FiveKilohertz = 8;
+
+class PanelOperationsTest : public panels_test::KeyLayerTest,
+                            public ::testing::WithParamInterface<OperationCase> {
+protected:
+    PanelOperationsTest()
+    {
+        core::ControlBar.LinkPowered = 1;
+        core::ControlBar.PowerOnComplete = 1;
+        core::SetTuningStep(FiveKilohertz, RxMain);
+        core::SetTuningStep(FiveKilohertz, RxSub);
+        program::CommandFlush();
+        link.Clear();
+        sounds.plays.clear();
+    }
+
+    ~PanelOperationsTest() override { KeyRepeat = {}; }
+};
+
+TEST_P(PanelOperationsTest, AKeyGivesItsSoundAndSendsItsSetting)
+{
+    const OperationCase& c = GetParam();
+    c.setUp();
+    program::CommandFlush();
+    link.Clear();
+    sounds.plays.clear();
+
+    Inject(c.code);
+    const bool sendRaised = (core::SendFlags & core::SendFlagBit) != 0;
+    program::CommandFlush();
+
+    EXPECT_EQ(Sounds(), c.sound ? std::vector<int>{*c.sound} : std::vector<int>{});
+    if (c.setter) {
+        const auto calls = link.CallsTo(c.setter);
+        ASSERT_FALSE(calls.empty()) << c.setter << " was not sent";
+        EXPECT_EQ(calls.back().at(0), c.sent);
+    } else {
+        EXPECT_FALSE(sendRaised);
+    }
+    EXPECT_TRUE(c.holds());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PanelOperationsTest, ::testing::ValuesIn(OperationCases), CaseName());
+
+class PanelOperationRulesTest : public panels_test::KeyLayerTest {};
+
+TEST_F(PanelOperationRulesTest, AModeArgumentBeyondTheModeKeysIsRefused)
+{
+    KeyLayer.operatedReceiver = RxMain;
+    const int32_t mode = Sys[RxMain].Mode;
+    for (uint8_t argument : {7, 255}) {
+        KeyLayer.argument = argument;
+        EXPECT_EQ(CallOperation(20), ResultRefused);
+    }
+    EXPECT_EQ(Sys[RxMain].Mode, mode);
+}
+
+// Every key but the knobs first acknowledges the receiver's alerts; MONI,
+// MUTE and the display clicks only stop the alarm sound.
+TEST_F(PanelOperationRulesTest, KeysAcknowledgeTheAlertsOfTheirReceiver)
+{
+    Inject(KeySubAtt);
+    EXPECT_TRUE(engines.Has(testing_support::Request("ClearPocketBeep", RxSub)));
+    engines.Clear();
+    Inject(KeyMainMoni);
+    Inject(KeyMainAfUp);
+    EXPECT_FALSE(engines.Has(testing_support::Request("ClearPocketBeep", RxMain)));
+}
+
+// A digit while the duplex frequency is monitored ends the monitor with the
+// refusal sound, and types nothing.
+TEST_F(PanelOperationRulesTest, ADigitEndsTheDuplexMonitor)
+{
+    core::Ram.rx[RxMain].MonitorOn = 1;
+    core::Ram.rx[RxMain].DuplexFreqInUse = 1;
+    Inject(KeyDigit5);
+    EXPECT_EQ(core::Ram.rx[RxMain].MonitorOn, 0);
+    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundErr});
+}
+
+} // namespace
