@@ -3,6 +3,7 @@
 #include "app/rxlogic/ControlBarState.h"
 
 #include <array>
+#include <cstddef>
 #include <iterator>
 
 namespace panels {
@@ -15,10 +16,12 @@ struct KeyImageName {
     const char* name = nullptr;
 };
 
-using KeyImageNames = KeyImageName[KeyImageCount];
+// The keys of the panels that depend on the arrangement, codes 0 to 87.
+inline constexpr int ArrangedKeyCount = KeyDspOnOff;
+using ArrangedImageNames = KeyImageName[ArrangedKeyCount];
 
 // The component panels (tuner, mode panel, meter and scan panel, band scope).
-constexpr KeyImageNames ComponentPanelImages = {
+constexpr ArrangedImageNames ComponentPanelImages = {
     {PanelWindow::Tune, "ImageMdup"},  // 0
     {PanelWindow::Tune, "Image3"},
     {PanelWindow::Tune, "Image16"},
@@ -107,61 +110,10 @@ constexpr KeyImageNames ComponentPanelImages = {
     {PanelWindow::Scope, "ImageGraph"},
     {PanelWindow::Scope, "ImageSearch"},
     {PanelWindow::Scope, "ImageSaveStop"},
-    {PanelWindow::Dsp, "ImageOnoff"},
-    {PanelWindow::Dsp, "ImageAnf"},
-    {PanelWindow::Dsp, "ImageNr"},  // 90
-    {PanelWindow::Dtmf, "ImageOnoff"},
-    {PanelWindow::Dtmf, "ImageRemote"},
-    {PanelWindow::Dtmf, "ImageSet"},
-    {PanelWindow::Dtmf, "ImageTab1"},
-    {PanelWindow::Dtmf, "ImageTab2"},
-    {PanelWindow::Dtmf, "ImageTab3"},
-    {PanelWindow::Dtmf, "ImageTab4"},
-    {PanelWindow::Dtmf, "ImageTab5"},
-    {PanelWindow::Dtmf, "ImageMes"},
-    {PanelWindow::Dtmf, "ImageExe"},  // 100
-    {PanelWindow::Dtmf, "ImagePlay"},
-    {PanelWindow::Dtmf, "ImageDetail"},
-    {PanelWindow::DtmfSub, "ImageOnoff"},
-    {PanelWindow::DtmfSub, "ImageRemote"},
-    {PanelWindow::DtmfSub, "ImageSet"},
-    {PanelWindow::DtmfSub, "ImageTab1"},
-    {PanelWindow::DtmfSub, "ImageTab2"},
-    {PanelWindow::DtmfSub, "ImageTab3"},
-    {PanelWindow::DtmfSub, "ImageTab4"},
-    {PanelWindow::DtmfSub, "ImageTab5"},  // 110
-    {PanelWindow::DtmfSub, "ImageMes"},
-    {PanelWindow::DtmfSub, "ImageExe"},
-    {PanelWindow::DtmfSub, "ImagePlay"},
-    {PanelWindow::DtmfSub, "ImageDetail"},
-    {PanelWindow::ControlBar, "ImagePower"},
-    {PanelWindow::ControlBar, "ImageCompo"},
-    {PanelWindow::ControlBar, "ImageMm"},
-    {PanelWindow::ControlBar, "ImageCompact"},
-    {PanelWindow::ControlBar, "ImageMemory"},
-    {PanelWindow::ControlBar, "ImageDtmfM"},  // 120
-    {PanelWindow::ControlBar, "ImageDtmfS"},
-    {PanelWindow::ControlBar, "ImageDsp"},
-    {PanelWindow::ControlBar, "ImageDiver"},
-    {PanelWindow::ControlBar, "ImageMChMon"},
-    {PanelWindow::ControlBar, "ImageRecording"},
-    {PanelWindow::ControlBar, "ImageAudio"},
-    {PanelWindow::ControlBar, "ImageSingWatch"},
-    {PanelWindow::ControlBar, "ImageExit"},
-    {PanelWindow::ControlBar, "ImageShortCut"},
-    {PanelWindow::ControlBar, "ImagePortSelect"},  // 130
-    {PanelWindow::ControlBar, "ImageClone"},
-    {PanelWindow::ControlBar, "ImageDigital"},
-    {PanelWindow::ControlBar, "ImageMain"},
-    {PanelWindow::ControlBar, "ImageSub"},
-    {},
-    {},
-    {},
-    {},
 };
 
 // The receiver panel.
-constexpr KeyImageNames ReceiverPanelImages = {
+constexpr ArrangedImageNames ReceiverPanelImages = {
     {PanelWindow::Receiver, "ImageMdup"},  // 0
     {PanelWindow::Receiver, "ImageMtsdn"},
     {PanelWindow::Receiver, "ImageMtsup"},
@@ -250,62 +202,11 @@ constexpr KeyImageNames ReceiverPanelImages = {
     {PanelWindow::Receiver, "ImageTime"},
     {PanelWindow::Receiver, "ImageSave"},
     {PanelWindow::Receiver, "ImageSaveStop"},
-    {PanelWindow::Dsp, "ImageOnoff"},
-    {PanelWindow::Dsp, "ImageAnf"},
-    {PanelWindow::Dsp, "ImageNr"},  // 90
-    {PanelWindow::Dtmf, "ImageOnoff"},
-    {PanelWindow::Dtmf, "ImageRemote"},
-    {PanelWindow::Dtmf, "ImageSet"},
-    {PanelWindow::Dtmf, "ImageTab1"},
-    {PanelWindow::Dtmf, "ImageTab2"},
-    {PanelWindow::Dtmf, "ImageTab3"},
-    {PanelWindow::Dtmf, "ImageTab4"},
-    {PanelWindow::Dtmf, "ImageTab5"},
-    {PanelWindow::Dtmf, "ImageMes"},
-    {PanelWindow::Dtmf, "ImageExe"},  // 100
-    {PanelWindow::Dtmf, "ImagePlay"},
-    {PanelWindow::Dtmf, "ImageDetail"},
-    {PanelWindow::DtmfSub, "ImageOnoff"},
-    {PanelWindow::DtmfSub, "ImageRemote"},
-    {PanelWindow::DtmfSub, "ImageSet"},
-    {PanelWindow::DtmfSub, "ImageTab1"},
-    {PanelWindow::DtmfSub, "ImageTab2"},
-    {PanelWindow::DtmfSub, "ImageTab3"},
-    {PanelWindow::DtmfSub, "ImageTab4"},
-    {PanelWindow::DtmfSub, "ImageTab5"},  // 110
-    {PanelWindow::DtmfSub, "ImageMes"},
-    {PanelWindow::DtmfSub, "ImageExe"},
-    {PanelWindow::DtmfSub, "ImagePlay"},
-    {PanelWindow::DtmfSub, "ImageDetail"},
-    {PanelWindow::ControlBar, "ImagePower"},
-    {PanelWindow::ControlBar, "ImageCompo"},
-    {PanelWindow::ControlBar, "ImageMm"},
-    {PanelWindow::ControlBar, "ImageCompact"},
-    {PanelWindow::ControlBar, "ImageMemory"},
-    {PanelWindow::ControlBar, "ImageDtmfM"},  // 120
-    {PanelWindow::ControlBar, "ImageDtmfS"},
-    {PanelWindow::ControlBar, "ImageDsp"},
-    {PanelWindow::ControlBar, "ImageDiver"},
-    {PanelWindow::ControlBar, "ImageMChMon"},
-    {PanelWindow::ControlBar, "ImageRecording"},
-    {PanelWindow::ControlBar, "ImageAudio"},
-    {PanelWindow::ControlBar, "ImageSingWatch"},
-    {PanelWindow::ControlBar, "ImageExit"},
-    {PanelWindow::ControlBar, "ImageShortCut"},
-    {PanelWindow::ControlBar, "ImagePortSelect"},  // 130
-    {PanelWindow::ControlBar, "ImageClone"},
-    {PanelWindow::ControlBar, "ImageDigital"},
-    {PanelWindow::ControlBar, "ImageMain"},
-    {PanelWindow::ControlBar, "ImageSub"},
-    {},
-    {},
-    {},
-    {},
 };
 
-// The compact panel: no ten-key pad, no TS-down keys, and the band scope of
+// The compact panel: no ten-key pad and no TS-down keys; the band scope of
 // the component panels.
-constexpr KeyImageNames CompactPanelImages = {
+constexpr ArrangedImageNames CompactPanelImages = {
     {PanelWindow::Simple, "ImageLcMdup"},  // 0
     {},
     {PanelWindow::Simple, "ImageLcMts1"},
@@ -394,7 +295,12 @@ constexpr KeyImageNames CompactPanelImages = {
     {PanelWindow::Scope, "ImageGraph"},
     {PanelWindow::Scope, "ImageSearch"},
     {PanelWindow::Scope, "ImageSaveStop"},
-    {PanelWindow::Dsp, "ImageOnoff"},
+};
+
+// The DSP panel, the two DTMF panels and the control bar, codes 88 to 134,
+// in every arrangement.
+constexpr KeyImageName SharedImages[] = {
+    {PanelWindow::Dsp, "ImageOnoff"},  // 88
     {PanelWindow::Dsp, "ImageAnf"},
     {PanelWindow::Dsp, "ImageNr"},  // 90
     {PanelWindow::Dtmf, "ImageOnoff"},
@@ -441,18 +347,35 @@ constexpr KeyImageNames CompactPanelImages = {
     {PanelWindow::ControlBar, "ImageDigital"},
     {PanelWindow::ControlBar, "ImageMain"},
     {PanelWindow::ControlBar, "ImageSub"},
-    {PanelWindow::Simple, "ImageLcMmode"},
+};
+
+static_assert(ArrangedKeyCount + std::size(SharedImages) == KeyMainModeMenu);
+
+// The compact panel's mode and filter fields, codes 135 to 138.
+constexpr KeyImageName CompactFieldImages[] = {
+    {PanelWindow::Simple, "ImageLcMmode"},  // 135
     {PanelWindow::Simple, "ImageLcMfilter"},
     {PanelWindow::Simple, "ImageLcSmode"},
     {PanelWindow::Simple, "ImageLcSfilter"},
 };
 
+static_assert(KeyMainModeMenu + std::size(CompactFieldImages) == KeyImageCount);
+
 // By arrangement (PanelMode).
-constexpr const KeyImageNames* ArrangementImages[] = {
+constexpr const ArrangedImageNames* ArrangementImages[] = {
     &ComponentPanelImages, &ReceiverPanelImages, &CompactPanelImages,
 };
 
 std::array<KeyImage*, KeyImageCount> keyImages{};
+
+template <size_t N>
+void Bind(const KeyImageName (&names)[N], uint16_t firstCode, const KeyImageSource& source)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (names[i].name)
+            keyImages[firstCode + i] = source.FindImage(names[i].window, names[i].name);
+    }
+}
 
 } // namespace
 
@@ -467,11 +390,10 @@ void BindKeyImages(const KeyImageSource& source)
     const int32_t panelMode = core::ControlBar.PanelMode;
     if (panelMode < 0 || panelMode >= static_cast<int32_t>(std::size(ArrangementImages)))
         return;
-    const KeyImageNames& names = *ArrangementImages[panelMode];
-    for (int code = 0; code < KeyImageCount; ++code) {
-        if (names[code].name)
-            keyImages[code] = source.FindImage(names[code].window, names[code].name);
-    }
+    Bind(*ArrangementImages[panelMode], 0, source);
+    Bind(SharedImages, ArrangedKeyCount, source);
+    if (panelMode == core::PanelCompact)
+        Bind(CompactFieldImages, KeyMainModeMenu, source);
 }
 
 KeyImage* KeyImageOf(uint16_t code)
