@@ -12,6 +12,12 @@ public:
     // The cursor is over the image bound to the key code in the current
     // arrangement.
     virtual bool IsCursorOverKeyImage(uint16_t /*code*/) const { return true; }
+    // The cursor is over the receiver's tuning dial in the current
+    // arrangement.
+    virtual bool IsCursorOverDial(int /*rx*/) const { return true; }
+    // The cursor is over the knob of a repeat kind (KnobKind) in the
+    // current arrangement.
+    virtual bool IsCursorOverKnob(int /*kind*/) const { return true; }
 };
 
 PanelHooks& Panels();

@@ -2,7 +2,6 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
-#include "app/panels/KeyRepeat.h"
 #include "app/panels/NumericRoutines.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandPlan.h"
@@ -79,7 +78,7 @@ uint8_t ToggleDigitalSquelch(int32_t& squelch, int32_t last, void (*setter)(int,
 // already stepped.
 uint8_t StepTuningStep(bool up, bool duringRepeat)
 {
-    if (KeyRepeat.running && !duringRepeat)
+    if (core::Ram.RepeatRunning && !duringRepeat)
         return ResultSilent;
     up ? core::TuningStepUp(Rx()) : core::TuningStepDown(Rx());
     return ResultAccepted;

@@ -19,8 +19,12 @@ public:
     ~FakePanels() override { panels::InstallPanelHooks(nullptr); }
 
     bool cursorOnKey = true;
+    bool cursorOnDial = true;
+    bool cursorOnKnob = true;
 
     bool IsCursorOverKeyImage(uint16_t /*code*/) const override { return cursorOnKey; }
+    bool IsCursorOverDial(int /*rx*/) const override { return cursorOnDial; }
+    bool IsCursorOverKnob(int /*kind*/) const override { return cursorOnKnob; }
 };
 
 // A test of the key layer on top of the receiver logic's fixture, with the

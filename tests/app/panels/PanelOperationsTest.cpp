@@ -4,7 +4,6 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/panels/KeyCodes.h"
-#include "app/panels/KeyRepeat.h"
 #include "app/program/CommandFlush.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
@@ -107,7 +106,7 @@ const OperationCase OperationCases[] = {
      core::Filter6k, Always},
     {"FilterPickBeyondTheFiltersIsRefused", KeyMainFilterPick, [] { KeyLayer.menuParameter = 5; }, Err, nullptr, 0,
      Always},
-    {"TsUpWhileTheKeyRepeats", KeyMainTsUp, [] { KeyRepeat.running = 1; }, Silent, nullptr, 0,
+    {"TsUpWhileTheKeyRepeats", KeyMainTsUp, [] { core::Ram.RepeatRunning = 1; }, Silent, nullptr, 0,
      [] { return Sys[RxMain].Ts == core::BandMem[RxMain][Sys[RxMain].Band].Ts; }},
 };
 
@@ -126,8 +125,6 @@ protected:
         link.Clear();
         sounds.plays.clear();
     }
-
-    ~PanelOperationsTest() override { KeyRepeat = {}; }
 };
 
 TEST_P(PanelOperationsTest, AKeyGivesItsSoundAndSendsItsSetting)
