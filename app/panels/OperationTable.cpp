@@ -105,8 +105,8 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {41, nullptr},  // OpWxKey
     {42, nullptr},  // OpScanPause
     {43, nullptr},  // OpScanStop
-    {44, nullptr},  // OpStopScans
-    {45, nullptr},  // OpStopWatches
+    {44, OpStopScans},
+    {45, OpStopWatches},
     {46, nullptr},  // OpScopeStop
     {47, nullptr},  // OpScopeStart
     {48, nullptr},  // OpScopePause

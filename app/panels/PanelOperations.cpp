@@ -84,7 +84,40 @@ uint8_t StepTuningStep(bool up, bool duringRepeat)
     return ResultAccepted;
 }
 
+// The priority watch is checking or listening to its channel.
+bool IsPrioOnItsChannel(int rx)
+{
+    const int state = core::Engines().PrioState(rx);
+    return state == core::PrioChecking || state == core::PrioListening;
+}
+
 } // namespace
+
+void StopScansOfReceiver(int rx)
+{
+    core::EngineHooks& engines = core::Engines();
+    if (rx == core::RxMain)
+        engines.StopMcm();
+    engines.SetPrioChannelView(rx, false);
+    if (IsPrioOnItsChannel(rx))
+        engines.ReturnPrioToVfo(rx);
+    else
+        engines.StopScan(rx);
+    engines.LeaveWxChannel(rx);
+}
+
+void CancelWatches(int rx)
+{
+    core::EngineHooks& engines = core::Engines();
+    engines.LeaveWxChannel(rx);
+    if (engines.WxState(rx) != core::WxOff)
+        engines.EndWxAlert(rx);
+    engines.SetPrioChannelView(rx, false);
+    if (IsPrioOnItsChannel(rx))
+        engines.ReturnPrioToVfo(rx);
+    if (rx == core::RxMain)
+        engines.StopMcm();
+}
 
 void ToggleMonitor(int rx)
 {
@@ -296,6 +329,18 @@ uint8_t OpFilterPick()
         return ResultRefused;
     core::SetFilter(KeyLayer.argument, Rx());
     return ResultAccepted;
+}
+
+uint8_t OpStopScans()
+{
+    StopScansOfReceiver(Rx());
+    return ResultRefused;
+}
+
+uint8_t OpStopWatches()
+{
+    CancelWatches(Rx());
+    return ResultRefused;
 }
 
 uint8_t OpAcknowledgeAlerts()

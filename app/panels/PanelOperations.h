@@ -41,6 +41,8 @@ uint8_t OpTsPick();
 uint8_t OpModePick();
 uint8_t OpAutoModePick();
 uint8_t OpFilterPick();
+uint8_t OpStopScans();
+uint8_t OpStopWatches();
 uint8_t OpAcknowledgeAlerts();
 uint8_t OpStopAlarmSound();
 
@@ -85,5 +87,12 @@ uint8_t OpDialStep()
 
 // Toggles the monitor of the receiver: the duplex frequency follows.
 void ToggleMonitor(int rx);
+// Ends what holds the receiver: MAIN's multi-channel monitor, the priority
+// channel view, a priority check (back to the VFO) or else a scan, and the
+// weather channel.
+void StopScansOfReceiver(int rx);
+// Ends the receiver's watches: the weather channel and alert, the priority
+// channel view and check, MAIN's multi-channel monitor.
+void CancelWatches(int rx);
 
 } // namespace panels

@@ -84,6 +84,7 @@ public:
     // Multi-channel monitor (MAIN only): one of McmStates.
     virtual int McmState() const { return McmOff; }
     virtual bool IsMcmForcingNbOff() const { return false; }
+    virtual void StopMcm() {}
 
     // AFC.
     virtual void ReleaseAfc(int /*rx*/) {}

@@ -72,6 +72,7 @@ public:
     void SuspendWxWatch(int rx, bool suspended) override { Add(Request(suspended ? "SuspendWx" : "ResumeWx", rx)); }
     int McmState() const override { return mcmState; }
     bool IsMcmForcingNbOff() const override { return mcmNbOff; }
+    void StopMcm() override { Add("StopMcm"); }
     void ReleaseAfc(int rx) override { Add(Request("ReleaseAfc", rx)); }
     void RecenterAfc(int rx) override { Add(Request("RecenterAfc", rx)); }
     bool IsScopeSweeping() const override { return scopeSweeping; }

@@ -216,7 +216,7 @@ TEST_F(OperationDispatchTest, McAndMwArmTheLongPressWhichAnyPressDisarms)
     EXPECT_EQ(KeyLayer.longPressArmed, 0);
 }
 
-// The operations whose handlers come with the scans and watches, the
+// The operations whose handlers come with the scan keys, the watches, the
 // multi-channel monitor, AFC, the band scope, the DTMF panels, the mode
 // panel's mute, the popup menus and the option dialogs have rows but run
 // nothing yet.
@@ -231,7 +231,9 @@ TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler
             withoutHandler.insert(row.operation);
     }
     std::set<int> expected = {19, 31, 59, 60, 61, 70, 71, 72, 73, 82, 102, 103, 116};
-    for (int op = 35; op <= 55; ++op)
+    for (int op = 35; op <= 43; ++op)
+        expected.insert(op);
+    for (int op = 46; op <= 55; ++op)
         expected.insert(op);
     for (int op = 110; op <= 114; ++op)
         expected.insert(op);

@@ -177,6 +177,46 @@ TEST_F(PanelOperationRulesTest, KeysAcknowledgeTheAlertsOfTheirReceiver)
     EXPECT_FALSE(engines.Has(testing_support::Request("ClearPocketBeep", RxMain)));
 }
 
+// A memory key while a scan or watch holds the receiver stops what holds
+// it (after the alerts were acknowledged), with the refusal sound.
+TEST_F(PanelOperationRulesTest, AMemoryKeyStopsTheScansOfItsReceiver)
+{
+    using testing_support::Request;
+    engines.scanKind[RxMain] = core::ScanMemory;
+    Inject(KeyMainChUp);
+    EXPECT_EQ(engines.Requests(), (std::vector<std::string>{Request("ClearPocketBeep", RxMain), "StopMcm",
+                                                            Request("PrioViewOff", RxMain),
+                                                            Request("StopScan", RxMain),
+                                                            Request("LeaveWxChannel", RxMain)}));
+    engines.scanKind[RxMain] = core::ScanNone;
+    engines.Clear();
+
+    engines.prioState[RxSub] = core::PrioListening;
+    Inject(KeySubChUp);
+    EXPECT_EQ(engines.Requests(), (std::vector<std::string>{Request("ClearPocketBeep", RxSub),
+                                                            Request("PrioViewOff", RxSub),
+                                                            Request("ReturnPrioToVfo", RxSub),
+                                                            Request("LeaveWxChannel", RxSub)}));
+    EXPECT_EQ(Sys[RxSub].Ch, 0);
+    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundErr, core::SoundErr}));
+}
+
+// A dial step while the weather alert holds the receiver ends the watches.
+TEST_F(PanelOperationRulesTest, ADialStepEndsTheWatchesOfItsReceiver)
+{
+    using testing_support::Request;
+    engines.wxState[RxSub] = core::WxAlertActive;
+    engines.wxBusy[RxSub] = true;
+    const uint32_t freq = Sys[RxSub].Freq;
+    Inject(KeySubDialUp);
+    EXPECT_EQ(Sys[RxSub].Freq, freq);
+    EXPECT_TRUE(engines.Has(Request("LeaveWxChannel", RxSub)));
+    EXPECT_TRUE(engines.Has(Request("EndWxAlert", RxSub)));
+    EXPECT_TRUE(engines.Has(Request("PrioViewOff", RxSub)));
+    EXPECT_FALSE(engines.Has("StopMcm"));
+    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundErr});
+}
+
 // A digit while the duplex frequency is monitored ends the monitor with the
 // refusal sound, and types nothing.
 TEST_F(PanelOperationRulesTest, ADigitEndsTheDuplexMonitor)
