@@ -164,8 +164,8 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {99, OpNone},  // no action
     {100, OpSelectMain},
     {101, OpSelectSub},
-    {102, nullptr},  // OpModeMenu
-    {103, nullptr},  // OpFilterMenu
+    {102, OpModeMenu},
+    {103, OpFilterMenu},
     {104, OpNone},
     {105, OpMemRxEntry},
     {106, OpMemChSelect},
@@ -235,8 +235,8 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {168, OpNrLevelStep<true, ResultSilent>},
     {169, OpNrLevelStep<true, ResultSilent>},
     {170, nullptr},  // OpOffsetDialog
-    {171, nullptr},  // OpTsMenu
-    {172, nullptr},  // OpTsMenu
+    {171, OpTsMenu},
+    {172, OpTsMenu},
     {173, nullptr},  // OpToneDialog
     {174, nullptr},  // OpDtcsDialog
     {175, nullptr},  // OpTrainDialog

@@ -4,6 +4,10 @@
 
 namespace panels {
 
+// The popup menus of the panels: the compact panel's mode and filter menus
+// and the tuner's tuning-step menu.
+enum class PanelMenu { Mode, Filter, TuningStep };
+
 // What the key layer asks of the panels' windows. The panels install their
 // answer; without panels the cursor counts as staying on the key.
 class PanelHooks {
@@ -18,6 +22,8 @@ public:
     // The cursor is over the knob of a repeat kind (KnobKind) in the
     // current arrangement.
     virtual bool IsCursorOverKnob(int /*kind*/) const { return true; }
+    // Shows the receiver's popup menu at the cursor.
+    virtual void PopupAtCursor(PanelMenu /*menu*/, int /*rx*/) {}
 };
 
 PanelHooks& Panels();

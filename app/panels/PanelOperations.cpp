@@ -3,6 +3,7 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/panels/NumericRoutines.h"
+#include "app/panels/PanelHooks.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/EngineHooks.h"
@@ -82,6 +83,14 @@ uint8_t StepTuningStep(bool up, bool duringRepeat)
         return ResultSilent;
     up ? core::TuningStepUp(Rx()) : core::TuningStepDown(Rx());
     return ResultAccepted;
+}
+
+// A menu opens with the key sound; the pick is the next operation.
+uint8_t Popup(PanelMenu menu)
+{
+    PlayOperationSound(ResultAccepted);
+    Panels().PopupAtCursor(menu, Rx());
+    return ResultSilent;
 }
 
 // The priority watch is checking or listening to its channel.
@@ -299,6 +308,21 @@ uint8_t OpSelectSub()
     core::Windows().SetOperatingReceiver(0);
     core::SetRefreshFlag();
     return ResultAccepted;
+}
+
+uint8_t OpModeMenu()
+{
+    return Popup(PanelMenu::Mode);
+}
+
+uint8_t OpFilterMenu()
+{
+    return Popup(PanelMenu::Filter);
+}
+
+uint8_t OpTsMenu()
+{
+    return Popup(PanelMenu::TuningStep);
 }
 
 uint8_t OpTsPick()

@@ -25,6 +25,9 @@ public:
     bool IsCursorOverKeyImage(uint16_t /*code*/) const override { return cursorOnKey; }
     bool IsCursorOverDial(int /*rx*/) const override { return cursorOnDial; }
     bool IsCursorOverKnob(int /*kind*/) const override { return cursorOnKnob; }
+    void PopupAtCursor(panels::PanelMenu menu, int rx) override { popups.emplace_back(menu, rx); }
+
+    std::vector<std::pair<panels::PanelMenu, int>> popups;
 };
 
 // A test of the key layer on top of the receiver logic's fixture, with the

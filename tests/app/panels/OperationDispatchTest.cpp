@@ -218,8 +218,7 @@ TEST_F(OperationDispatchTest, McAndMwArmTheLongPressWhichAnyPressDisarms)
 
 // The operations whose handlers come with the scan keys, the watches, the
 // multi-channel monitor, AFC, the band scope, the DTMF panels, the mode
-// panel's mute, the popup menus and the option dialogs have rows but run
-// nothing yet.
+// panel's mute and the option dialogs have rows but run nothing yet.
 TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler)
 {
     std::set<int> withoutHandler;
@@ -230,7 +229,7 @@ TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler
         if (!row.handler)
             withoutHandler.insert(row.operation);
     }
-    std::set<int> expected = {19, 31, 59, 60, 61, 70, 71, 72, 73, 82, 102, 103, 116};
+    std::set<int> expected = {19, 31, 59, 60, 61, 70, 71, 72, 73, 82, 116, 170};
     for (int op = 35; op <= 43; ++op)
         expected.insert(op);
     for (int op = 46; op <= 55; ++op)
@@ -239,7 +238,7 @@ TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler
         expected.insert(op);
     for (int op = 152; op <= 163; ++op)
         expected.insert(op);
-    for (int op = 170; op <= 183; ++op)
+    for (int op = 173; op <= 183; ++op)
         expected.insert(op);
     EXPECT_EQ(withoutHandler, expected);
     EXPECT_EQ(OperationHandlerTable[89].operation, 88);

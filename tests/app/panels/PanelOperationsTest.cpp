@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,21 @@ TEST_F(PanelOperationRulesTest, ADialStepEndsTheWatchesOfItsReceiver)
     EXPECT_TRUE(engines.Has(Request("PrioViewOff", RxSub)));
     EXPECT_FALSE(engines.Has("StopMcm"));
     EXPECT_EQ(Sounds(), std::vector<int>{core::SoundErr});
+}
+
+// The menus open at the cursor with the key sound; the pick comes later as
+// its own code.
+TEST_F(PanelOperationRulesTest, MenuKeysPopUpTheirReceiversMenu)
+{
+    PanelKeyDown(KeyMainTsUp, ButtonRight);
+    PanelKeyUp(KeyMainTsUp, ButtonRight);
+    Inject(KeySubFilterMenu);
+    core::Setting.BeepEnable = 0;
+    Inject(KeySubModeMenu);
+    using Popup = std::pair<PanelMenu, int>;
+    EXPECT_EQ(panelHooks.popups, (std::vector<Popup>{{PanelMenu::TuningStep, RxMain}, {PanelMenu::Filter, RxSub},
+                                                     {PanelMenu::Mode, RxSub}}));
+    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundOk}));
 }
 
 // A digit while the duplex frequency is monitored ends the monitor with the
