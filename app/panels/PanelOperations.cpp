@@ -3,6 +3,8 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/panels/NumericRoutines.h"
+#include "app/panels/OperationDispatch.h"
+#include "app/panels/OperationTable.h"
 #include "app/panels/PanelHooks.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandPlan.h"

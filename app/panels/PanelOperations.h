@@ -1,8 +1,5 @@
 #pragma once
 
-#include "app/panels/OperationDispatch.h"
-#include "app/panels/OperationTable.h"
-
 #include <cstdint>
 
 namespace panels {

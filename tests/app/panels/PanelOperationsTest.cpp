@@ -4,6 +4,7 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/panels/KeyCodes.h"
+#include "app/panels/OperationTable.h"
 #include "app/program/CommandFlush.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
