@@ -71,7 +71,6 @@ public:
     // rebuilds and redraws everything.
     virtual void UpdateLcd(uint8_t /*refresh*/) {}
     virtual void ForceLcdUpdate() {}
-    virtual void StopKeyRepeat() {}
 
     // Timer steps of the panels run by the heartbeat.
     virtual void McmBoxInfoStep() {}

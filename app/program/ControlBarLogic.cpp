@@ -8,6 +8,8 @@
 #include "app/core/SettingsStore.h"
 #include "app/memory/ModeFixups.h"
 #include "app/panels/KeyCodes.h"
+#include "app/panels/KeyImageTable.h"
+#include "app/panels/KeyRepeat.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelHooks.h"
 #include "app/program/CommandFlush.h"
@@ -84,6 +86,10 @@ ControlBarLogic::ControlBarLogic(const Setup& setup)
     window_ = platform::CreateMessageWindow(
         [this](uint32_t message, platform::WParam wParam, platform::LParam) { return OnWindowMessage(message, wParam); });
     flushMessage_ = platform::RegisterWindowMessage(kFlushMessageName);
+    keyRepeatTimer_ = std::make_unique<panels::PeriodicKeyRepeatTimer>(window_);
+    panels::InstallKeyRepeatTimer(keyRepeatTimer_.get());
+    panels::ResetKeyRepeatTimer();
+    panels::ClearKeyImages();
     tickTimer_ = setup.timers.CreateTimer([this] { OnTick(); });
     watchdogTimer_ = setup.timers.CreateTimer([this] {
         watchdog_->TimerPowerTimer();
@@ -126,6 +132,8 @@ ControlBarLogic::~ControlBarLogic()
     watchdog_.reset();
     power_.reset();
     mouseTimer_.reset();
+    panels::InstallKeyRepeatTimer(nullptr);
+    keyRepeatTimer_.reset();
     actionTimer_.reset();
     watchdogTimer_.reset();
     tickTimer_.reset();
@@ -280,6 +288,8 @@ platform::MessageResult ControlBarLogic::OnWindowMessage(uint32_t message, platf
         OnLinkEvent(wParam);
     else if (message == flushMessage_)
         TimerCommandTimer();
+    else if (message == panels::KeyRepeatMessage)
+        panels::OnKeyRepeatTick();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
 #include "app/memory/LiveTableServices.h"
+#include "app/panels/PeriodicKeyRepeatTimer.h"
 #include "app/program/Heartbeat.h"
 #include "app/program/LinkBinding.h"
 #include "app/program/LinkSession.h"
@@ -164,6 +165,7 @@ private:
     std::unique_ptr<core::GuiTimer> watchdogTimer_;
     std::unique_ptr<core::GuiTimer> actionTimer_;
     std::unique_ptr<core::GuiTimer> mouseTimer_;
+    std::unique_ptr<panels::PeriodicKeyRepeatTimer> keyRepeatTimer_;
     std::unique_ptr<Heartbeat> heartbeat_;
     std::unique_ptr<PortChoice> ports_;
     std::unique_ptr<PowerControl> power_;

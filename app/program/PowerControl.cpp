@@ -1,3 +1,4 @@
+#include "app/panels/KeyRepeat.h"
 #include "app/program/PowerControl.h"
 
 #include "app/core/ChangeFlags.h"
@@ -276,7 +277,7 @@ void PowerControl::PowerOff()
     RestoreParkedFrequencies();
     ResetDtmfDecodeState();
     core::SetRefreshFlag();
-    BarHooks().StopKeyRepeat();
+    panels::StopKeyRepeat();
 }
 
 void PowerControl::PowerOffAfterLinkFailure()

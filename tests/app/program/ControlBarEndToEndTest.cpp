@@ -2,6 +2,9 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
+#include "app/panels/KeyCodes.h"
+#include "app/panels/KeyRepeat.h"
+#include "app/panels/OperationDispatch.h"
 #include "app/program/LinkBinding.h"
 #include "app/program/LinkWatchdog.h"
 #include "app/rxlogic/ControlBarState.h"
@@ -183,6 +186,25 @@ TEST_F(ControlBarEndToEndTest, HeartbeatRunsWhilePoweredAndStopsAfterPowerOff)
     const int afterPowerOff = hooks_.Count("McmBoxInfoStep");
     QTest::qWait(300);
     EXPECT_EQ(hooks_.Count("McmBoxInfoStep"), afterPowerOff);
+}
+
+// A held step key repeats on the repeat timer, whose ticks reach the control
+// bar's window; power-off ends the repeat.
+TEST_F(ControlBarEndToEndTest, AHeldStepKeyRepeatsThroughTheControlBarsWindow)
+{
+    StartReceiver(ReceiverIdentity::Single());
+    StoreManualPort(kReceiverCom);
+    program::ControlBarLogic& logic = Start();
+    ASSERT_TRUE(WaitForPowerOn());
+    const int32_t from = core::Sys[core::RxMain].Ts;
+
+    panels::PressRepeatKey(panels::KeyMainTsUp, panels::ButtonLeft);
+    EXPECT_TRUE(WaitUntil([&] { return core::Sys[core::RxMain].Ts != from; }));
+    const int32_t stepped = core::Sys[core::RxMain].Ts;
+    EXPECT_TRUE(WaitUntil([&] { return core::Sys[core::RxMain].Ts != stepped; }));
+
+    logic.PowerOffWithQuestions();
+    EXPECT_EQ(panels::KeyRepeat.interval, 0u);
 }
 
 // A raised send flag queues the flush to the GUI thread: taking the window's

@@ -71,7 +71,6 @@ public:
     void ApplyPanelMode(int mode) override { Add(Request("ApplyPanelMode", mode)); }
     void UpdateLcd(uint8_t) override { Add("UpdateLcd"); }
     void ForceLcdUpdate() override { Add("ForceLcdUpdate"); }
-    void StopKeyRepeat() override { Add("StopKeyRepeat"); }
 
     void McmBoxInfoStep() override { Add("McmBoxInfoStep"); }
     void ScopeStep() override { Add("ScopeStep"); }

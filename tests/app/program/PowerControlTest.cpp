@@ -4,6 +4,7 @@
 #include "app/core/OperatingState.h"
 #include "app/memory/LiveTableServices.h"
 #include "app/memory/ModeFixups.h"
+#include "app/panels/KeyRepeat.h"
 #include "app/program/Heartbeat.h"
 #include "app/program/Identification.h"
 #include "app/program/PowerControl.h"
@@ -223,6 +224,7 @@ TEST_F(PowerControlTest, PowerOffStopsEverythingAndRestoresWhatWasSetAside)
     core::Sys[core::RxSub].Freq = 0;
     core::Ram.rx[core::RxSub].ParkedFreq = 433000000;
     hooks_.wxEnabled[core::RxMain] = true;
+    panels::KeyRepeat.keyKind = 1;
     core::Dtmf[core::RxMain].DtmfDigitCount = 4;
     core::Dtmf[core::RxMain].DtmfArmed = 0;
     hooks_.Clear();
@@ -239,8 +241,9 @@ TEST_F(PowerControlTest, PowerOffStopsEverythingAndRestoresWhatWasSetAside)
     EXPECT_EQ(core::ScanSet[core::RxMain].WxOn, 1);
     EXPECT_EQ(core::Dtmf[core::RxMain].DtmfDigitCount, 0);
     EXPECT_EQ(core::Dtmf[core::RxMain].DtmfArmed, 1);
+    EXPECT_EQ(panels::KeyRepeat.keyKind, 0);
     for (const char* request : {"PrioOff(0)", "StopWxWatch(1)", "AfcOff(1)", "StopMcm", "StopScope", "HideAllWindows",
-                                "CloseAudio", "StopCallLogs", "StopKeyRepeat"})
+                                "CloseAudio", "StopCallLogs"})
         EXPECT_TRUE(hooks_.Has(request)) << request;
 
     // Off already: the link is not asked again.
