@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+namespace display {
+
+// What the display's builders read from the panels and engines that keep
+// state of their own: the meter panel's blink phase, the tone scan's step,
+// the weather channel, the digital-call blinks, the centre meter, the dial
+// and the AF-gain knob. The panels and engines install their answers; until
+// then nothing blinks, no tone scan steps, and the readings are at rest.
+class LcdSources {
+public:
+    virtual ~LcdSources() = default;
+
+    // The meter panel's 500-ms condition blink phase of the receiver is on.
+    virtual bool ScanBlink(int /*rx*/) const { return false; }
+    // The scan of the receiver pauses on a signal, or stopped on one.
+    virtual bool IsScanPaused(int /*rx*/) const { return false; }
+    virtual bool IsScanBusyStop(int /*rx*/) const { return false; }
+
+    // The code or tone a running tone scan stands on: DTCS code numbers or
+    // CTCSS tone numbers, as the name tables count them.
+    struct ToneStep {
+        bool dtcs = false;
+        int32_t number = 0;
+    };
+    virtual ToneStep ToneScanStep(int /*rx*/) const { return {}; }
+
+    // The weather channel the alert occupies the receiver with.
+    virtual int32_t WxChannel(int /*rx*/) const { return 0; }
+
+    virtual bool IsDigitalBlinkA() const { return false; }
+    virtual bool IsDigitalBlinkB() const { return false; }
+    // The blink phase that shows a triggered pocket beep.
+    virtual bool PocketBeepBlink() const { return false; }
+
+    // The centre meter, 0..255 with 128 centred.
+    virtual int32_t CentreMeter(int /*rx*/) const { return 128; }
+    // The tuner dial's angle and the mode panel's AF-gain level (0..255).
+    virtual int32_t DialAngle(int /*rx*/) const { return 0; }
+    virtual int32_t AfGainLevel(int /*rx*/) const { return 0; }
+};
+
+// The sources in force: the installed ones, else the resting defaults.
+LcdSources& Sources();
+
+// nullptr restores the defaults.
+void InstallLcdSources(LcdSources* sources);
+
+} // namespace display
