@@ -258,7 +258,7 @@ void BuildModeRx(int rx, lcdIF_mode_ms_tag& ms)
     ms.pocketBeep = off ? 0 : PocketBeepShown(rx, ms.toneKind);
     ms.canceller = off ? 0 : Canceller(rx, mode);
     ms.grey.fill(blocked);
-    ms.filterIndex = off ? FilterIndexOff : static_cast<uint8_t>(filter);
+    ms.filterIndex = off || panels::FilterName(filter).empty() ? FilterIndexOff : static_cast<uint8_t>(filter);
     const bool ifShown = !off && (IsSideband(mode) || mode == ModeCw);
     ms.ifShift = ifShown ? static_cast<uint8_t>(core::Common.IfShift) : IfShiftHidden;
     ms.ifShown = ifShown;
