@@ -336,6 +336,49 @@ void BuildMeterRx(int rx, lcdIF_meter_ms_tag& ms)
     ms.centre = CentreMeter(rx);
 }
 
+// The colours of a monitor channel's states (0x00BBGGRR): black, grey, light
+// grey, red.
+constexpr int32_t McmStateColours[] = {0x000000, 0x626262, 0xACACAC, 0x0000FF};
+constexpr int32_t McmInfoColour = 0xFFFFFF;
+
+int32_t McmColour(int32_t state)
+{
+    return state >= 0 && state < static_cast<int32_t>(std::size(McmStateColours)) ? McmStateColours[state]
+                                                                                   : McmStateColours[0];
+}
+
+// The monitor channel of the watched bank, when both exist and it is in use.
+const memory::memchtable* McmChannelInUse(int32_t channel)
+{
+    const int32_t bank = Sources().McmBank();
+    if (bank < 0 || bank >= memory::McmBankCount || channel < 0 || channel >= memory::McmChPerBank)
+        return nullptr;
+    const memory::memchtable& ch = memory::LiveTables.McmBank[static_cast<std::size_t>(bank)]
+                                       .Ch[static_cast<std::size_t>(channel)];
+    return ch.Used ? &ch : nullptr;
+}
+
+void BuildMcmInfo(int state, lcdIF_mcmbox_tag& mcmbox)
+{
+    mcmbox_info_tag& info = mcmbox.info;
+    info.colour = McmInfoColour;
+    if (state == core::McmOneChannel) {
+        const int32_t selected = Sources().McmSelectedChannel();
+        const memory::memchtable* channel = McmChannelInUse(selected);
+        info.channel = selected;
+        info.name = channel ? channel->Name : std::string();
+        info.frequency = channel ? channel->Freq : 0;
+        info.text = "0";
+        info.state = 2;
+    } else if (state == core::McmScanning) {
+        info.text = "SCANNING";
+        info.state = 1;
+    } else {
+        info.text.clear();
+        info.state = 0;
+    }
+}
+
 // lamp indices of the mode lamps.
 enum ModeLamp : int {
     LampSsb, LampCw, LampAm, LampWfm, LampFm, LampAuto, LampDv, LampP25, LampMainMoni, LampMainMute,
@@ -413,6 +456,29 @@ void BuildDtmfModel()
         LcdCurrent.dtmf[rx].detailOpen = dtmf.DtmfDetailOpen != 0;
         std::copy(std::begin(dtmf.DtmfDigits), std::end(dtmf.DtmfDigits), LcdCurrent.dtmf[rx].digits.begin());
     }
+}
+
+void BuildMcmBoxModel()
+{
+    lcdIF_mcmbox_tag& mcmbox = LcdCurrent.mcmbox;
+    const LcdSources& sources = Sources();
+    const int state = core::Engines().McmState();
+    for (int i = 0; i < LcdMcmCells; ++i) {
+        mcmbox_box_tag& box = mcmbox.box[i];
+        box.channel = i;
+        if (const memory::memchtable* channel = McmChannelInUse(i)) {
+            box.empty = 0;
+            box.name = channel->Name;
+            box.frequency = channel->Freq;
+            box.colour = McmColour(sources.McmChannelState(i));
+            box.level = sources.McmLevel(i);
+        } else {
+            box.empty = 1;
+        }
+        box.selected = state == core::McmOneChannel && i == sources.McmSelectedChannel();
+    }
+    BuildMcmInfo(state, mcmbox);
+    mcmbox.scanning = state == core::McmScanning;
 }
 
 void BuildDupLamps()

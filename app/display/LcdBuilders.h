@@ -13,6 +13,7 @@ void BuildTunerModel();
 void BuildModeModel();
 void BuildMeterModel();
 void BuildDtmfModel();
+void BuildMcmBoxModel();
 void BuildDupLamps();
 void BuildModeLamps();
 void BuildScanLamps();

@@ -138,6 +138,19 @@ void DrawDtmfPanels(LcdPainter& painter)
     }
 }
 
+void DrawMcmBox(LcdPainter& painter)
+{
+    const lcdIF_mcmbox_tag& current = LcdCurrent.mcmbox;
+    const lcdIF_mcmbox_tag& previous = LcdPrevious.mcmbox;
+    for (int cell = 0; cell < LcdMcmCells; ++cell) {
+        if (DrawsAll() || current.box[cell] != previous.box[cell])
+            painter.DrawMcmCell(cell, current.box[cell]);
+    }
+    if (DrawsAll() || current.info != previous.info || current.scanning != previous.scanning)
+        painter.DrawMcmInfo(current);
+    LcdPrevious.mcmbox = current;
+}
+
 // Draws each lamp of a row whose byte changed.
 template <std::size_t N>
 void DrawLampRow(LcdPainter& painter, PanelElement element, int firstIndex, const std::array<uint8_t, N>& current,
@@ -266,6 +279,7 @@ void BuildLcdModel()
     BuildModeModel();
     BuildMeterModel();
     BuildDtmfModel();
+    BuildMcmBoxModel();
     LcdCurrent.panel.highlightKey = HighlightKey;
     BuildDupLamps();
     BuildModeLamps();
@@ -286,6 +300,7 @@ void DrawLcdPanels()
         DrawMeters(painter);
         CopyLcdParts();
         DrawDtmfPanels(painter);
+        DrawMcmBox(painter);
         LcdCurrent.panel.selSub = core::Common.Main ? 0 : 1;
         DrawPanelPart(painter);
         LcdPrevious.panel = LcdCurrent.panel;

@@ -19,6 +19,7 @@ inline constexpr int LcdDtmfLampCount = 11;
 inline constexpr int LcdMenuKeyCount = 20;
 inline constexpr int LcdScanLampCount = 6;
 inline constexpr int LcdDtmfDigits = 20;
+inline constexpr int LcdMcmCells = 25;
 
 // A caption with its title label.
 struct lcdIF_tuner_text_tag {
@@ -131,6 +132,36 @@ struct lcdIF_dtmf_tag {
     bool operator==(const lcdIF_dtmf_tag&) const = default;
 };
 
+// One cell of the multi-channel-monitor box.
+struct mcmbox_box_tag {
+    int32_t colour{};                  // 0x00BBGGRR
+    int32_t channel{};
+    std::string name;
+    uint32_t frequency{};              // Hz
+    uint8_t level{};                   // signal
+    uint8_t selected{};
+    uint8_t empty{};
+    bool operator==(const mcmbox_box_tag&) const = default;
+};
+
+// The box's information line.
+struct mcmbox_info_tag {
+    int32_t colour{};
+    int32_t channel{};
+    std::string name;
+    uint32_t frequency{};
+    std::string text;
+    int32_t state{};                   // 0 idle, 1 scanning, 2 one channel
+    bool operator==(const mcmbox_info_tag&) const = default;
+};
+
+struct lcdIF_mcmbox_tag {
+    std::array<mcmbox_box_tag, LcdMcmCells> box{};
+    mcmbox_info_tag info;
+    int32_t scanning{};
+    bool operator==(const lcdIF_mcmbox_tag&) const = default;
+};
+
 struct lcdIF_knob_tag {
     int32_t dialAngle{};
     int32_t afGain{};
@@ -173,6 +204,7 @@ struct lcdIF_tag {
     lcdIF_mode_tag mode;
     lcdIF_meter_tag meter;
     std::array<lcdIF_dtmf_tag, LcdReceivers> dtmf{};
+    lcdIF_mcmbox_tag mcmbox;
     lcdIF_panel_tag panel;
 };
 

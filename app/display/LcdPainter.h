@@ -61,6 +61,8 @@ public:
     virtual void DrawMeter(int /*rx*/, MeterElement /*element*/, const lcdIF_meter_ms_tag& /*meter*/) {}
     virtual void DrawDiversity(uint8_t /*diversity*/) {}
     virtual void DrawDtmf(int /*rx*/, const lcdIF_dtmf_tag& /*dtmf*/) {}
+    virtual void DrawMcmCell(int /*cell*/, const mcmbox_box_tag& /*box*/) {}
+    virtual void DrawMcmInfo(const lcdIF_mcmbox_tag& /*mcmbox*/) {}
     virtual void DrawPanel(PanelElement /*element*/, int /*index*/, const lcdIF_panel_tag& /*panel*/) {}
 
     // The end of a drawing pass: the drawn windows repaint at once.

@@ -6,8 +6,8 @@ namespace display {
 
 // What the display's builders read from the panels and engines that keep
 // state of their own: the meter panel's blink phase, the tone scan's step,
-// the weather channel, the digital-call blinks, the centre meter, the dial
-// and the AF-gain knob. The panels and engines install their answers; until
+// the weather channel, the digital-call blinks, the centre meter, the dial,
+// the AF-gain knob and the multi-channel monitor's channels. The panels and engines install their answers; until
 // then nothing blinks, no tone scan steps, and the readings are at rest.
 class LcdSources {
 public:
@@ -40,6 +40,14 @@ public:
     // The tuner dial's angle and the mode panel's AF-gain level (0..255).
     virtual int32_t DialAngle(int /*rx*/) const { return 0; }
     virtual int32_t AfGainLevel(int /*rx*/) const { return 0; }
+
+    // The multi-channel monitor: the bank it watches, the channel it parks
+    // on, and per channel of the bank its state (0 idle, 1 grey, 2 light
+    // grey, 3 red) and signal level.
+    virtual int32_t McmBank() const { return 0; }
+    virtual int32_t McmSelectedChannel() const { return 0; }
+    virtual int32_t McmChannelState(int /*channel*/) const { return 0; }
+    virtual uint8_t McmLevel(int /*channel*/) const { return 0; }
 };
 
 // The sources in force: the installed ones, else the resting defaults.

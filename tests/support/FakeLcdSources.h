@@ -21,6 +21,10 @@ public:
     int32_t CentreMeter(int rx) const override { return centre[rx]; }
     int32_t DialAngle(int rx) const override { return dialAngle[rx]; }
     int32_t AfGainLevel(int rx) const override { return afGain[rx]; }
+    int32_t McmBank() const override { return mcmBank; }
+    int32_t McmSelectedChannel() const override { return mcmSelected; }
+    int32_t McmChannelState(int channel) const override { return mcmStates[channel]; }
+    uint8_t McmLevel(int channel) const override { return mcmLevels[channel]; }
 
     bool scanBlink[2]{};
     bool scanPaused[2]{};
@@ -33,6 +37,10 @@ public:
     int32_t centre[2]{128, 128};
     int32_t dialAngle[2]{};
     int32_t afGain[2]{};
+    int32_t mcmBank = 0;
+    int32_t mcmSelected = 0;
+    int32_t mcmStates[25]{};
+    uint8_t mcmLevels[25]{};
 };
 
 } // namespace testing_support

@@ -68,6 +68,8 @@ public:
     }
     void DrawDiversity(uint8_t diversity) override { Add("diversity " + std::to_string(diversity)); }
     void DrawDtmf(int rx, const display::lcdIF_dtmf_tag&) override { Add("dtmf " + std::to_string(rx)); }
+    void DrawMcmCell(int cell, const display::mcmbox_box_tag&) override { Add("mcm cell " + std::to_string(cell)); }
+    void DrawMcmInfo(const display::lcdIF_mcmbox_tag&) override { Add("mcm info"); }
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag&) override
     {
         static const char* names[] = {"DupLamp", "ModeLamp", "ScanLamp", "DtmfLamp", "MenuKey",

@@ -646,4 +646,67 @@ const LayoutCase layoutCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutFlags, testing::ValuesIn(layoutCases), testing_support::CaseName());
 
+class McmBox : public LcdBuildersTest {
+protected:
+    McmBox()
+    {
+        sources.mcmBank = 4;
+        auto& ch = memory::LiveTables.McmBank[4].Ch;
+        ch[0] = {.Used = 1, .Name = "Ch16", .Freq = 156800000};
+        ch[7] = {.Used = 1, .Name = "Pilot", .Freq = 156650000};
+        ch[24] = {.Used = 1, .Name = "Last", .Freq = 157000000};
+        sources.mcmStates[7] = 3;
+        sources.mcmLevels[7] = 200;
+        sources.mcmStates[24] = 9;    // beyond the colours
+    }
+};
+
+TEST_F(McmBox, CellsShowTheWatchedBank)
+{
+    engines.mcmState = core::McmOneChannel;
+    sources.mcmSelected = 7;
+    Build();
+    const lcdIF_mcmbox_tag& m = LcdCurrent.mcmbox;
+    EXPECT_EQ(m.box[0], (mcmbox_box_tag{0x000000, 0, "Ch16", 156800000, 0, 0, 0}));
+    EXPECT_EQ(m.box[7], (mcmbox_box_tag{0x0000FF, 7, "Pilot", 156650000, 200, 1, 0}));
+    EXPECT_EQ(m.box[24], (mcmbox_box_tag{0x000000, 24, "Last", 157000000, 0, 0, 0}));
+    EXPECT_EQ(m.box[3], (mcmbox_box_tag{.channel = 3, .empty = 1}));
+    EXPECT_EQ(m.info, (mcmbox_info_tag{0xFFFFFF, 7, "Pilot", 156650000, "0", 2}));
+    EXPECT_EQ(m.scanning, 0);
+}
+
+TEST_F(McmBox, InfoFollowsTheEngineState)
+{
+    struct Case {
+        int engineState;
+        int32_t selected;
+        mcmbox_info_tag info;
+        int32_t scanning;
+    };
+    const Case cases[] = {
+        {core::McmOff, 7, {0xFFFFFF, 0, "", 0, "", 0}, 0},
+        {core::McmScanning, 7, {0xFFFFFF, 0, "", 0, "SCANNING", 1}, 1},
+        {core::McmOneChannel, 3, {0xFFFFFF, 3, "", 0, "0", 2}, 0},     // not in use
+        {core::McmOneChannel, 30, {0xFFFFFF, 30, "", 0, "0", 2}, 0},   // beyond the bank
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.engineState);
+        display::ResetLcd();
+        engines.mcmState = c.engineState;
+        sources.mcmSelected = c.selected;
+        Build();
+        EXPECT_EQ(LcdCurrent.mcmbox.info, c.info);
+        EXPECT_EQ(LcdCurrent.mcmbox.scanning, c.scanning);
+        EXPECT_EQ(LcdCurrent.mcmbox.box[7].selected, 0);
+    }
+}
+
+TEST_F(McmBox, ABankBeyondTheTableShowsEveryCellEmpty)
+{
+    sources.mcmBank = 10;
+    Build();
+    for (const mcmbox_box_tag& box : LcdCurrent.mcmbox.box)
+        EXPECT_EQ(box.empty, 1);
+}
+
 } // namespace

@@ -42,6 +42,8 @@ TEST_F(LcdEngineTest, AFullDrawPaintsEveryFieldOfBothReceiversAndEveryLamp)
     EXPECT_EQ(painter.Count("mode 0 "), 6u);
     EXPECT_EQ(painter.Count("meter 1 "), 6u);
     EXPECT_EQ(painter.Count("dtmf "), 2u);
+    EXPECT_EQ(painter.Count("mcm cell "), static_cast<std::size_t>(LcdMcmCells));
+    EXPECT_EQ(painter.Count("mcm info"), 1u);
     EXPECT_EQ(painter.Count("panel ModeLamp "), static_cast<std::size_t>(LcdLampCount));
     EXPECT_EQ(painter.Count("panel MenuKey "), static_cast<std::size_t>(LcdMenuKeyCount));
     EXPECT_EQ(painter.Count("panel Knob "), 2u);
@@ -61,6 +63,17 @@ TEST_F(LcdEngineTest, AnUpdatePaintsOnlyWhatChanged)
     TimerLcd(core::RefreshFlagBit);
     EXPECT_THAT(painter.Calls(), ElementsAre("tuner 1 Duplex", "meter 0 Smeter", "panel DupLamp 1", "panel Knob 0",
                                              "windows"));
+}
+
+TEST_F(LcdEngineTest, AMonitorChannelChangingRedrawsItsCellAlone)
+{
+    memory::LiveTables.McmBank[0].Ch[3] = {.Used = 1, .Name = "Port", .Freq = 156800000};
+    TimerLcd(core::RefreshFlagBit);
+    EXPECT_THAT(painter.Calls(), ElementsAre("mcm cell 3", "windows"));
+    painter.Clear();
+    engines.mcmState = core::McmScanning;
+    TimerLcd(core::RefreshFlagBit);
+    EXPECT_THAT(painter.Calls(), ElementsAre("mcm info", "windows"));
 }
 
 TEST_F(LcdEngineTest, NothingIsPaintedWhenNothingChanged)
@@ -171,6 +184,7 @@ TEST_F(LcdEngineTest, AfterDrawingThePreviousSnapshotIsWhatIsShown)
     EXPECT_EQ(LcdPrevious.mode.ms, LcdCurrent.mode.ms);
     EXPECT_EQ(LcdPrevious.meter.ms, LcdCurrent.meter.ms);
     EXPECT_EQ(LcdPrevious.dtmf, LcdCurrent.dtmf);
+    EXPECT_EQ(LcdPrevious.mcmbox, LcdCurrent.mcmbox);
     EXPECT_EQ(LcdPrevious.panel, LcdCurrent.panel);
 }
 
