@@ -4,6 +4,7 @@
 #include "app/core/OperatingState.h"
 #include "app/display/LcdBuilders.h"
 #include "app/display/LcdPainter.h"
+#include "app/display/MenuKeyStates.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/WatchModes.h"
@@ -287,6 +288,7 @@ void BuildLcdModel()
     BuildScopeModeLamp();
     BuildDspLamps();
     BuildDtmfLamps();
+    UpdateMenuKeyStates();
 }
 
 void DrawLcdPanels()

@@ -7,7 +7,8 @@ namespace display {
 // What the display's builders read from the panels and engines that keep
 // state of their own: the meter panel's blink phase, the tone scan's step,
 // the weather channel, the digital-call blinks, the centre meter, the dial,
-// the AF-gain knob and the multi-channel monitor's channels. The panels and engines install their answers; until
+// the AF-gain knob, the multi-channel monitor's channels and the control
+// bar's menu windows and requests. The panels and engines install their answers; until
 // then nothing blinks, no tone scan steps, and the readings are at rest.
 class LcdSources {
 public:
@@ -48,6 +49,16 @@ public:
     virtual int32_t McmSelectedChannel() const { return 0; }
     virtual int32_t McmChannelState(int /*channel*/) const { return 0; }
     virtual uint8_t McmLevel(int /*channel*/) const { return 0; }
+
+    // The control bar's menu keys: whether the window a key opens is
+    // visible, and the requests the keys made that still wait. A request
+    // for the arrangement already in force is withdrawn when seen.
+    virtual bool IsMenuWindowVisible(uint16_t /*key*/) const { return false; }
+    static constexpr int32_t NoArrangementRequest = -1;
+    virtual int32_t ArrangementRequest() const { return NoArrangementRequest; }
+    virtual void ClearArrangementRequest() {}
+    virtual bool IsSingleWatchRequested() const { return false; }
+    virtual bool IsDiversityRequested() const { return false; }
 };
 
 // The sources in force: the installed ones, else the resting defaults.

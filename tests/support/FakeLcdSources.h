@@ -2,6 +2,8 @@
 
 #include "app/display/LcdSources.h"
 
+#include <set>
+
 namespace testing_support {
 
 // Display sources whose readings the test sets. Installed while it lives.
@@ -25,6 +27,11 @@ public:
     int32_t McmSelectedChannel() const override { return mcmSelected; }
     int32_t McmChannelState(int channel) const override { return mcmStates[channel]; }
     uint8_t McmLevel(int channel) const override { return mcmLevels[channel]; }
+    bool IsMenuWindowVisible(uint16_t key) const override { return visibleWindows.count(key) != 0; }
+    int32_t ArrangementRequest() const override { return arrangementRequest; }
+    void ClearArrangementRequest() override { arrangementRequest = NoArrangementRequest; }
+    bool IsSingleWatchRequested() const override { return singleWatchRequested; }
+    bool IsDiversityRequested() const override { return diversityRequested; }
 
     bool scanBlink[2]{};
     bool scanPaused[2]{};
@@ -41,6 +48,10 @@ public:
     int32_t mcmSelected = 0;
     int32_t mcmStates[25]{};
     uint8_t mcmLevels[25]{};
+    std::set<uint16_t> visibleWindows;
+    int32_t arrangementRequest = NoArrangementRequest;
+    bool singleWatchRequested = false;
+    bool diversityRequested = false;
 };
 
 } // namespace testing_support
