@@ -78,11 +78,11 @@ bool IsWxBusy(int rx)
     return core::Engines().IsWxBusy(rx);
 }
 
-std::string Printf(const char* format, int32_t number, const std::string& text)
+std::string Formatted(const char* format, auto value)
 {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, format, number);
-    return buffer + text;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
 }
 
 // The memory channel and bank the receiver stands on, when they exist.
@@ -107,13 +107,13 @@ std::string ChannelText(int rx)
 {
     const memory::memchtable* channel = CurrentChannel(rx);
     const std::string name = channel && channel->Used ? channel->Name : std::string("-- BLANK --");
-    return Printf("%02d: ", core::Sys[rx].Ch, name);
+    return Formatted("%02d: ", core::Sys[rx].Ch) + name;
 }
 
 std::string BankText(int rx)
 {
     const memory::banktable* bank = CurrentBank(rx);
-    return Printf("%02d: ", core::Sys[rx].Bank, bank ? bank->Name : std::string());
+    return Formatted("%02d: ", core::Sys[rx].Bank) + (bank ? bank->Name : std::string());
 }
 
 void BuildCaptions(int rx, lcdIF_tuner_ms_tag& tuner)
@@ -122,7 +122,7 @@ void BuildCaptions(int rx, lcdIF_tuner_ms_tag& tuner)
     tuner.memo = {1, {}, {}};
     tuner.bank = {1, {}, {}};
     if (IsWxBusy(rx)) {
-        tuner.memo.text = Printf("WX-%02d", Sources().WxChannel(rx), {});
+        tuner.memo.text = Formatted("WX-%02d", Sources().WxChannel(rx));
         if (core::ControlBar.PanelMode == core::PanelCompact && core::Engines().WxState(rx) == core::WxAlertActive
             && Sources().ScanBlink(rx))
             tuner.memo.text += "  WX Alert";
@@ -336,6 +336,41 @@ void BuildMeterRx(int rx, lcdIF_meter_ms_tag& ms)
     ms.centre = CentreMeter(rx);
 }
 
+// The time scale in minutes by the scope's Time setting.
+constexpr int32_t ScopeTimeScales[] = {3, 10, 30, 100};
+constexpr uint8_t ScopeModeTime = 1;
+
+std::string SpanText(int32_t hz)
+{
+    if (hz >= 1000000)
+        return Formatted("%dM", hz / 1000000);
+    if (hz < 1000)
+        return Formatted("%d", hz);
+    return Formatted("%dk", hz / 1000);
+}
+
+void FrequencyCaptions(const LcdSources::ScopeSweep& sweep, lcdIF_scope_tag& scope)
+{
+    const char* stepFormat = sweep.pitchHz % 100 == 0 ? "%.1fk" : "%.2fk";
+    scope.step = {1, Formatted(stepFormat, sweep.pitchHz / 1000.0)};
+    const std::string span = SpanText(sweep.spanHz);
+    scope.index[0].text = "-" + span;
+    scope.index[1].text = Formatted("SPAN %d", sweep.spanIndex + 1);
+    scope.index[2].text = "+" + span;
+}
+
+void TimeCaptions(lcdIF_scope_tag& scope)
+{
+    const int32_t time = core::ScopeSet.Time;
+    const bool known = time >= 0 && time < static_cast<int32_t>(std::size(ScopeTimeScales));
+    const int32_t minutes = known ? ScopeTimeScales[time] : 0;
+    scope.index[0].text = known ? Formatted("%d min", minutes) : std::string();
+    scope.index[1].text = !known           ? std::string()
+                          : minutes % 2 != 0 ? Formatted("%.1f min", minutes * 0.5)
+                                             : Formatted("%d min", minutes / 2);
+    scope.index[2].text.clear();
+}
+
 // The colours of a monitor channel's states (0x00BBGGRR): black, grey, light
 // grey, red.
 constexpr int32_t McmStateColours[] = {0x000000, 0x626262, 0xACACAC, 0x0000FF};
@@ -447,6 +482,27 @@ void BuildMeterModel()
             meter.ms[rx] = {};
     }
     meter.diversity = core::IsDiversityEffective() ? static_cast<uint8_t>(core::Ram.DiversityStatus) : 0;
+}
+
+void BuildScopeModel()
+{
+    lcdIF_scope_tag& scope = LcdCurrent.scope;
+    const LcdSources::ScopeSweep sweep = Sources().Scope();
+    const bool timeMode = core::ScopeSet.Mode == ScopeModeTime;
+    const bool sweeping = sweep.kind != 0;
+    scope.shownMode = timeMode ? 2 : 1;
+    scope.save = {static_cast<uint8_t>(sweep.logging && sweep.saveBlink % 2 == 0), {}};
+    scope.paused = sweeping && sweep.paused;
+    for (lcdIF_scope_text_tag& caption : scope.index)
+        caption = {sweeping, {}};
+    scope.index[2].shown = sweeping && !timeMode;
+    scope.step = {0, {}};
+    if (sweeping && !timeMode)
+        FrequencyCaptions(sweep, scope);
+    else if (sweeping)
+        TimeCaptions(scope);
+    scope.kind = sweep.kind;
+    scope.pause = {sweep.pauseShown, sweep.pauseCentreHz, sweep.pauseReceiverHz};
 }
 
 void BuildDtmfModel()

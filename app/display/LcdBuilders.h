@@ -12,6 +12,7 @@ void BuildLayoutFlags();
 void BuildTunerModel();
 void BuildModeModel();
 void BuildMeterModel();
+void BuildScopeModel();
 void BuildDtmfModel();
 void BuildMcmBoxModel();
 void BuildDupLamps();

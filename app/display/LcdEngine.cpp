@@ -123,11 +123,18 @@ void DrawMeters(LcdPainter& painter)
         painter.DrawDiversity(LcdCurrent.meter.diversity);
 }
 
+void DrawScopePanel(LcdPainter& painter)
+{
+    if (DrawsAll() || LcdCurrent.scope != LcdPrevious.scope)
+        painter.DrawScope(LcdCurrent.scope);
+}
+
 void CopyLcdParts()
 {
     LcdPrevious.tuner = LcdCurrent.tuner;
     LcdPrevious.mode = LcdCurrent.mode;
     LcdPrevious.meter = LcdCurrent.meter;
+    LcdPrevious.scope = LcdCurrent.scope;
 }
 
 void DrawDtmfPanels(LcdPainter& painter)
@@ -279,6 +286,7 @@ void BuildLcdModel()
     BuildTunerModel();
     BuildModeModel();
     BuildMeterModel();
+    BuildScopeModel();
     BuildDtmfModel();
     BuildMcmBoxModel();
     LcdCurrent.panel.highlightKey = HighlightKey;
@@ -300,6 +308,7 @@ void DrawLcdPanels()
         DrawTuners(painter);
         DrawModes(painter);
         DrawMeters(painter);
+        DrawScopePanel(painter);
         CopyLcdParts();
         DrawDtmfPanels(painter);
         DrawMcmBox(painter);

@@ -109,6 +109,33 @@ inline constexpr uint8_t ScanIconMemo = 3;
 inline constexpr uint8_t ScanIconPrio = 4;
 inline constexpr uint8_t ScanIconTone = 5;
 
+// A caption of the band scope.
+struct lcdIF_scope_text_tag {
+    uint8_t shown{};
+    std::string text;
+    bool operator==(const lcdIF_scope_text_tag&) const = default;
+};
+
+struct lcdIF_scope_pause_tag {
+    uint8_t shown{};
+    int32_t centreHz{};                // sweep centre at the pause
+    int32_t receiverHz{};
+    bool operator==(const lcdIF_scope_pause_tag&) const = default;
+};
+
+// The band scope's captions and sweep; the level trace and history the
+// scope panel draws from its own records.
+struct lcdIF_scope_tag {
+    uint8_t shownMode{};               // 1 FREQ, 2 TIME
+    lcdIF_scope_text_tag step;         // sweep step
+    lcdIF_scope_text_tag save;         // logging on
+    uint8_t paused{};
+    std::array<lcdIF_scope_text_tag, 3> index{};   // left, middle and right scale captions
+    int32_t kind{};                    // running sweep: 0 stopped, 1 FREQ, 2 TIME
+    lcdIF_scope_pause_tag pause;
+    bool operator==(const lcdIF_scope_tag&) const = default;
+};
+
 struct lcdIF_meter_ms_tag {
     uint8_t busy{};
     lcdif_meter_condition_tag cond;
@@ -203,6 +230,7 @@ struct lcdIF_tag {
     lcdIF_tuner_tag tuner;
     lcdIF_mode_tag mode;
     lcdIF_meter_tag meter;
+    lcdIF_scope_tag scope;
     std::array<lcdIF_dtmf_tag, LcdReceivers> dtmf{};
     lcdIF_mcmbox_tag mcmbox;
     lcdIF_panel_tag panel;

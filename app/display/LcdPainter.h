@@ -60,6 +60,7 @@ public:
     virtual void DrawMode(int /*rx*/, ModeElement /*element*/, const lcdIF_mode_ms_tag& /*mode*/) {}
     virtual void DrawMeter(int /*rx*/, MeterElement /*element*/, const lcdIF_meter_ms_tag& /*meter*/) {}
     virtual void DrawDiversity(uint8_t /*diversity*/) {}
+    virtual void DrawScope(const lcdIF_scope_tag& /*scope*/) {}
     virtual void DrawDtmf(int /*rx*/, const lcdIF_dtmf_tag& /*dtmf*/) {}
     virtual void DrawMcmCell(int /*cell*/, const mcmbox_box_tag& /*box*/) {}
     virtual void DrawMcmInfo(const lcdIF_mcmbox_tag& /*mcmbox*/) {}

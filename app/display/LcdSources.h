@@ -7,8 +7,8 @@ namespace display {
 // What the display's builders read from the panels and engines that keep
 // state of their own: the meter panel's blink phase, the tone scan's step,
 // the weather channel, the digital-call blinks, the centre meter, the dial,
-// the AF-gain knob, the multi-channel monitor's channels and the control
-// bar's menu windows and requests. The panels and engines install their answers; until
+// the AF-gain knob, the band scope's sweep, the multi-channel monitor's
+// channels and the control bar's menu windows and requests. The panels and engines install their answers; until
 // then nothing blinks, no tone scan steps, and the readings are at rest.
 class LcdSources {
 public:
@@ -49,6 +49,21 @@ public:
     virtual int32_t McmSelectedChannel() const { return 0; }
     virtual int32_t McmChannelState(int /*channel*/) const { return 0; }
     virtual uint8_t McmLevel(int /*channel*/) const { return 0; }
+
+    // The band scope's running sweep, as the scope panel captured it.
+    struct ScopeSweep {
+        int32_t kind = 0;              // 0 stopped, 1 FREQ, 2 TIME
+        bool paused = false;
+        int32_t pitchHz = 0;           // sweep step
+        int32_t spanHz = 0;            // centre to either edge
+        int32_t spanIndex = 0;
+        bool logging = false;
+        int32_t saveBlink = 0;         // the save indicator's blink count-down
+        bool pauseShown = false;       // the pause marker
+        int32_t pauseCentreHz = 0;
+        int32_t pauseReceiverHz = 0;
+    };
+    virtual ScopeSweep Scope() const { return {}; }
 
     // The control bar's menu keys: whether the window a key opens is
     // visible, and the requests the keys made that still wait. A request

@@ -27,6 +27,7 @@ public:
     int32_t McmSelectedChannel() const override { return mcmSelected; }
     int32_t McmChannelState(int channel) const override { return mcmStates[channel]; }
     uint8_t McmLevel(int channel) const override { return mcmLevels[channel]; }
+    ScopeSweep Scope() const override { return scope; }
     bool IsMenuWindowVisible(uint16_t key) const override { return visibleWindows.count(key) != 0; }
     int32_t ArrangementRequest() const override { return arrangementRequest; }
     void ClearArrangementRequest() override { arrangementRequest = NoArrangementRequest; }
@@ -48,6 +49,7 @@ public:
     int32_t mcmSelected = 0;
     int32_t mcmStates[25]{};
     uint8_t mcmLevels[25]{};
+    ScopeSweep scope;
     std::set<uint16_t> visibleWindows;
     int32_t arrangementRequest = NoArrangementRequest;
     bool singleWatchRequested = false;

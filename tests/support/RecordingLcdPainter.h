@@ -67,6 +67,7 @@ public:
         Add("meter " + std::to_string(rx) + " " + names[static_cast<int>(element)]);
     }
     void DrawDiversity(uint8_t diversity) override { Add("diversity " + std::to_string(diversity)); }
+    void DrawScope(const display::lcdIF_scope_tag&) override { Add("scope"); }
     void DrawDtmf(int rx, const display::lcdIF_dtmf_tag&) override { Add("dtmf " + std::to_string(rx)); }
     void DrawMcmCell(int cell, const display::mcmbox_box_tag&) override { Add("mcm cell " + std::to_string(cell)); }
     void DrawMcmInfo(const display::lcdIF_mcmbox_tag&) override { Add("mcm info"); }

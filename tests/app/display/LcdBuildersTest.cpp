@@ -709,4 +709,73 @@ TEST_F(McmBox, ABankBeyondTheTableShowsEveryCellEmpty)
         EXPECT_EQ(box.empty, 1);
 }
 
+struct ScopeCase : Setup {
+    lcdIF_scope_tag expected;
+};
+
+class ScopeCaptions : public LcdBuildersTest, public testing::WithParamInterface<ScopeCase> {};
+
+TEST_P(ScopeCaptions, FollowTheRunningSweep)
+{
+    const ScopeCase& c = GetParam();
+    c.apply(engines, sources);
+    Build();
+    const lcdIF_scope_tag& got = LcdCurrent.scope;
+    EXPECT_EQ(got.shownMode, c.expected.shownMode);
+    EXPECT_EQ(got.step, c.expected.step);
+    EXPECT_EQ(got.save, c.expected.save);
+    EXPECT_EQ(got.paused, c.expected.paused);
+    EXPECT_EQ(got.index, c.expected.index);
+    EXPECT_EQ(got.kind, c.expected.kind);
+    EXPECT_EQ(got.pause, c.expected.pause);
+}
+
+void FreqSweep(testing_support::FakeLcdSources& s, int32_t pitchHz, int32_t spanHz)
+{
+    s.scope.kind = 1;
+    s.scope.pitchHz = pitchHz;
+    s.scope.spanHz = spanHz;
+    s.scope.spanIndex = 3;
+}
+
+void TimeSweep(testing_support::FakeLcdSources& s, int32_t time)
+{
+    core::ScopeSet.Mode = 1;
+    core::ScopeSet.Time = time;
+    s.scope.kind = 2;
+}
+
+const ScopeCase scopeCases[] = {
+    {{"Stopped", [](auto&, auto& s) { s.scope.paused = true; }}, {.shownMode = 1}},
+    {{"StoppedTimeMode", [](auto&, auto&) { core::ScopeSet.Mode = 1; }}, {.shownMode = 2}},
+    {{"FreqSweep", [](auto&, auto& s) { FreqSweep(s, 5000, 200000); }},
+     {1, {1, "5.0k"}, {}, 0, {{{1, "-200k"}, {1, "SPAN 4"}, {1, "+200k"}}}, 1, {}}},
+    {{"FreqSweepFinePitchWideSpan", [](auto&, auto& s) { FreqSweep(s, 2550, 5000000); }},
+     {1, {1, "2.55k"}, {}, 0, {{{1, "-5M"}, {1, "SPAN 4"}, {1, "+5M"}}}, 1, {}}},
+    {{"FreqSweepNarrowSpan", [](auto&, auto& s) { FreqSweep(s, 100, 500); }},
+     {1, {1, "0.1k"}, {}, 0, {{{1, "-500"}, {1, "SPAN 4"}, {1, "+500"}}}, 1, {}}},
+    {{"PausedAndLogging",
+      [](auto&, auto& s) {
+          FreqSweep(s, 5000, 200000);
+          s.scope.paused = s.scope.logging = s.scope.pauseShown = true;
+          s.scope.pauseCentreHz = 145000000;
+          s.scope.pauseReceiverHz = 145050000;
+      }},
+     {1, {1, "5.0k"}, {1, ""}, 1, {{{1, "-200k"}, {1, "SPAN 4"}, {1, "+200k"}}}, 1, {1, 145000000, 145050000}}},
+    {{"LoggingBlinkOdd",
+      [](auto&, auto& s) {
+          FreqSweep(s, 5000, 200000);
+          s.scope.logging = true;
+          s.scope.saveBlink = 3;
+      }},
+     {1, {1, "5.0k"}, {0, ""}, 0, {{{1, "-200k"}, {1, "SPAN 4"}, {1, "+200k"}}}, 1, {}}},
+    {{"TimeSweepThreeMinutes", [](auto&, auto& s) { TimeSweep(s, 0); }},
+     {2, {0, ""}, {}, 0, {{{1, "3 min"}, {1, "1.5 min"}, {0, ""}}}, 2, {}}},
+    {{"TimeSweepHundredMinutes", [](auto&, auto& s) { TimeSweep(s, 3); }},
+     {2, {0, ""}, {}, 0, {{{1, "100 min"}, {1, "50 min"}, {0, ""}}}, 2, {}}},
+    {{"TimeSweepBeyondTheScales", [](auto&, auto& s) { TimeSweep(s, 4); }},
+     {2, {0, ""}, {}, 0, {{{1, ""}, {1, ""}, {0, ""}}}, 2, {}}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ScopeCaptions, testing::ValuesIn(scopeCases), testing_support::CaseName());
+
 } // namespace

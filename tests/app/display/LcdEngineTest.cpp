@@ -41,6 +41,7 @@ TEST_F(LcdEngineTest, AFullDrawPaintsEveryFieldOfBothReceiversAndEveryLamp)
     EXPECT_EQ(painter.Count("tuner 1 "), 5u);
     EXPECT_EQ(painter.Count("mode 0 "), 6u);
     EXPECT_EQ(painter.Count("meter 1 "), 6u);
+    EXPECT_EQ(painter.Count("scope"), 1u);
     EXPECT_EQ(painter.Count("dtmf "), 2u);
     EXPECT_EQ(painter.Count("mcm cell "), static_cast<std::size_t>(LcdMcmCells));
     EXPECT_EQ(painter.Count("mcm info"), 1u);
@@ -179,10 +180,12 @@ TEST_F(LcdEngineTest, AfterDrawingThePreviousSnapshotIsWhatIsShown)
 {
     core::Sys[0].Freq = 145010000;
     core::Dtmf[1].DtmfDigits[0] = '7';
+    sources.scope.kind = 1;
     TimerLcd(core::RefreshFlagBit);
     EXPECT_EQ(LcdPrevious.tuner.ms, LcdCurrent.tuner.ms);
     EXPECT_EQ(LcdPrevious.mode.ms, LcdCurrent.mode.ms);
     EXPECT_EQ(LcdPrevious.meter.ms, LcdCurrent.meter.ms);
+    EXPECT_EQ(LcdPrevious.scope, LcdCurrent.scope);
     EXPECT_EQ(LcdPrevious.dtmf, LcdCurrent.dtmf);
     EXPECT_EQ(LcdPrevious.mcmbox, LcdCurrent.mcmbox);
     EXPECT_EQ(LcdPrevious.panel, LcdCurrent.panel);
