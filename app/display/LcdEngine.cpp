@@ -91,6 +91,8 @@ void DrawElements(const Rules& rules, const Record& current, const Record& previ
 
 void DrawTuners(LcdPainter& painter)
 {
+    if (DrawsAll() || LcdCurrent.tuner.selSub != LcdPrevious.tuner.selSub)
+        painter.DrawOperatedReceiver(LcdCurrent.tuner.selSub);
     for (int rx = 0; rx < ShownReceivers(); ++rx) {
         const lcdIF_tuner_ms_tag& current = LcdCurrent.tuner.ms[rx];
         const lcdIF_tuner_ms_tag& previous = LcdPrevious.tuner.ms[rx];

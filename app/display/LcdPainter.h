@@ -54,6 +54,8 @@ public:
     // number of receivers shown changed (the docked panels reflow).
     virtual void Relayout(const lcdIF_tag& /*model*/, bool /*twoRxChanged*/) {}
 
+    // The operated receiver changed (1: SUB).
+    virtual void DrawOperatedReceiver(uint8_t /*selSub*/) {}
     virtual void DrawDigit(int /*rx*/, int /*index*/, const lcdIF_tuner_ms_tag& /*tuner*/) {}
     virtual void DrawTuner(int /*rx*/, TunerElement /*element*/, const lcdIF_tuner_ms_tag& /*tuner*/) {}
     virtual void DrawDigitalBlink(uint8_t /*blinkA*/, uint8_t /*blinkB*/) {}

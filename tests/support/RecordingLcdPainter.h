@@ -46,6 +46,7 @@ public:
         visible = panels;
     }
     void Relayout(const display::lcdIF_tag&, bool twoRxChanged) override { Add("relayout " + std::to_string(twoRxChanged)); }
+    void DrawOperatedReceiver(uint8_t selSub) override { Add("operated " + std::to_string(selSub)); }
     void DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag&) override
     {
         Add("digit " + std::to_string(rx) + " " + std::to_string(index));

@@ -36,6 +36,7 @@ TEST_F(LcdEngineTest, AFullDrawPaintsEveryFieldOfBothReceiversAndEveryLamp)
     LcdFlags = LcdDrawAll;
     TimerLcd(0);
     EXPECT_EQ(painter.Count("relayout"), 1u);
+    EXPECT_EQ(painter.Count("operated 0"), 1u);
     EXPECT_EQ(painter.Count("digit 0 "), 10u);
     EXPECT_EQ(painter.Count("digit 1 "), 10u);
     EXPECT_EQ(painter.Count("tuner 1 "), 5u);
@@ -64,6 +65,15 @@ TEST_F(LcdEngineTest, AnUpdatePaintsOnlyWhatChanged)
     TimerLcd(core::RefreshFlagBit);
     EXPECT_THAT(painter.Calls(), ElementsAre("tuner 1 Duplex", "meter 0 Smeter", "panel DupLamp 1", "panel Knob 0",
                                              "windows"));
+}
+
+TEST_F(LcdEngineTest, OperatingSubRedrawsTheOperatedReceiverAndItsKeys)
+{
+    core::Common.Main = 0;
+    TimerLcd(core::RefreshFlagBit);
+    EXPECT_EQ(painter.Count("operated 1"), 1u);
+    EXPECT_EQ(painter.Count("digit"), 0u);
+    EXPECT_EQ(painter.Count("panel MenuKey "), 2u);    // MAIN and SUB
 }
 
 TEST_F(LcdEngineTest, AMonitorChannelChangingRedrawsItsCellAlone)
