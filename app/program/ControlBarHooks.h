@@ -21,7 +21,8 @@ struct ScopeRun {
 // the program provide: the audio engine, the editors and the clone window,
 // the panels, the scan and watch engines, the digital-reception records and
 // the settings dialogs. Each installs its answers; until then the defaults
-// below do nothing, report nothing running, and a port choice is cancelled.
+// below do nothing, report nothing running, and a port choice is cancelled;
+// the LCD's run the display engine.
 class ControlBarHooks {
 public:
     virtual ~ControlBarHooks() = default;
@@ -68,9 +69,10 @@ public:
     virtual void KeepSubDtmfWindowClosed() {}
     virtual void ApplyPanelMode(int /*mode*/) {}
     // The LCD redraw with the refresh flags taken for it; the forced one
-    // rebuilds and redraws everything.
-    virtual void UpdateLcd(uint8_t /*refresh*/) {}
-    virtual void ForceLcdUpdate() {}
+    // rebuilds and redraws everything. By default the display engine runs
+    // them, drawing through the painter the panels installed.
+    virtual void UpdateLcd(uint8_t refresh);
+    virtual void ForceLcdUpdate();
 
     // Timer steps of the panels run by the heartbeat.
     virtual void McmBoxInfoStep() {}
