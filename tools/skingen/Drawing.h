@@ -73,10 +73,13 @@ struct KnobFace {};
 // A tuning dial's face without its marker.
 struct DialFace {};
 // A panel's background: the face with its unfocused title strip and its
-// LCD windows, with an optional engraved caption at the bottom left.
+// LCD windows, with an optional engraved caption at the bottom left. The
+// title strip's plate holds the window's about image (41 px on the panels,
+// 71 on the control bar).
 struct PanelBase {
     std::vector<QRect> lcdWindows;
     std::string caption;
+    int titlePlateWidth = 41;
 };
 // A small engraved label on the panel face.
 struct PanelLabel {

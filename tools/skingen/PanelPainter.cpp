@@ -13,7 +13,6 @@ namespace {
 using namespace palette;
 
 constexpr int kTitleHeight = 21;
-constexpr int kPlateWidth = 41;
 constexpr int kCaptionPixels = 10;
 
 void PaintFace(QPainter& painter, const QRect& face)
@@ -47,7 +46,7 @@ void PaintPanelBase(QPainter& painter, QSize size, const PanelBase& base)
     PaintFace(painter, whole);
     painter.setPen(kBevelSoft);
     painter.drawRect(whole.adjusted(0, 0, -1, -1));
-    PaintTitleStrip(painter, QRect(0, 0, size.width(), kTitleHeight), false, kPlateWidth);
+    PaintTitleStrip(painter, QRect(0, 0, size.width(), kTitleHeight), false, base.titlePlateWidth);
     for (const QRect& window : base.lcdWindows)
         PaintLcdWindow(painter, window);
     if (!base.caption.empty()) {

@@ -107,6 +107,7 @@ TEST(TRotateTest, DialMarkerTurnsAroundTheFace)
         QPointF centre; // on the 59-px dial: (118 + 40 sin, 118 - 40 cos) / 4
     } cases[] = {
         {DialOwner::Tuner, 0, 180, {29.5, 19.5}},
+        {DialOwner::Tuner, 5, -175, {30.25, 19.5}},
         {DialOwner::TunerWithSub, 90, -90, {39.5, 29.5}},
         {DialOwner::ReceiverPanel, 180, 0, {29.5, 39.5}},
         {DialOwner::ReceiverPanel, -90, 90, {19.5, 29.5}},
