@@ -113,6 +113,21 @@ const SpriteRun* FindRun(int number)
     return run == std::end(kSpriteRuns) ? nullptr : run;
 }
 
+// Pictures that have a twin right after them, and when the twin is drawn.
+struct SpriteTwins {
+    int first;
+    int last;
+    bool dStar; // else the region variant
+};
+
+constexpr SpriteTwins kSpriteTwins[] = {
+    {24, 27, true},
+    {96, 99, true},
+    {152, 155, false},
+    {184, 187, false},
+};
+constexpr int kTwinDistance = 4;
+
 } // namespace
 
 std::span<const SheetInfo> SkinSheets::ControlBarSheets()
@@ -135,6 +150,15 @@ std::optional<SheetCell> SkinSheets::Sprite(int number)
     if (!run)
         return std::nullopt;
     return SheetCell{run->sheet, GridCell({0, 0}, run->cell, run->perRow, number - run->sheetFirst)};
+}
+
+int SkinSheets::SubstituteSprite(int number, bool dvOpt, bool regionSet)
+{
+    for (const SpriteTwins& twins : kSpriteTwins) {
+        if (number >= twins.first && number <= twins.last && (twins.dStar ? dvOpt : regionSet))
+            return number + kTwinDistance;
+    }
+    return number;
 }
 
 std::optional<SpriteNumbers> SkinSheets::SpritesOn(std::string_view sheet)

@@ -45,6 +45,10 @@ public:
 
     // The cell of key sprite `number`, 0 to 699; nullopt for any other number.
     static std::optional<SheetCell> Sprite(int number);
+    // The sprite drawn for `number`: pictures 24-27 and 96-99 give way to the
+    // four after them when the D-STAR option is fitted (dvOpt), and 152-155
+    // and 184-187 to the four after them in a region variant (regionSet).
+    static int SubstituteSprite(int number, bool dvOpt, bool regionSet);
     // The sprite numbers on a key sheet; nullopt for a sheet without key sprites.
     static std::optional<SpriteNumbers> SpritesOn(std::string_view sheet);
 

@@ -4,8 +4,9 @@
 
 namespace skingen {
 
-// An arrow drawn on a key, after its caption or alone.
-enum class Glyph { None, Up, Down, Left, Right };
+// A symbol drawn on a key, after its caption or alone: an arrow, or one of
+// the transport symbols of the band scope's sweep and log keys.
+enum class Glyph { None, Up, Down, Left, Right, Stop, Start, Pause, Record };
 
 // The receiver a key serves in the two-receiver layout, shown by a coloured
 // corner; keys of the one-receiver layout and shared keys carry none.

@@ -64,16 +64,24 @@ QPolygonF ArrowPolygon(const QRectF& box, Glyph glyph)
     case Glyph::Left:
         return QPolygonF({box.topRight(), box.bottomRight(), {box.left(), box.center().y()}});
     case Glyph::Right:
+    case Glyph::Start:
         return QPolygonF({box.topLeft(), box.bottomLeft(), {box.right(), box.center().y()}});
-    case Glyph::None:
-        break;
+    default:
+        return {};
     }
-    return {};
 }
 
-// The box of an arrow of the given length, pointing along its long side.
+bool IsArrow(Glyph glyph)
+{
+    return glyph == Glyph::Up || glyph == Glyph::Down || glyph == Glyph::Left || glyph == Glyph::Right;
+}
+
+// The box of a glyph of the given length: an arrow points along its long
+// side, the transport symbols are nearly square.
 QSizeF ArrowSize(Glyph glyph, qreal length)
 {
+    if (!IsArrow(glyph))
+        return {length * 0.75, length * 0.75};
     const bool vertical = glyph == Glyph::Up || glyph == Glyph::Down;
     return vertical ? QSizeF(length, length * 0.6) : QSizeF(length * 0.6, length);
 }
@@ -86,7 +94,21 @@ void PaintArrow(QPainter& painter, QPointF centre, Glyph glyph, qreal length, co
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
-    painter.drawPolygon(ArrowPolygon(box, glyph));
+    switch (glyph) {
+    case Glyph::Stop:
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        break;
+    case Glyph::Pause:
+        painter.drawRect(QRectF(box.left(), box.top(), box.width() * 0.35, box.height()));
+        painter.drawRect(QRectF(box.right() - box.width() * 0.35, box.top(), box.width() * 0.35, box.height()));
+        break;
+    case Glyph::Record:
+        painter.setBrush(palette::kRecordDot);
+        painter.drawEllipse(box);
+        break;
+    default:
+        painter.drawPolygon(ArrowPolygon(box, glyph));
+    }
     painter.restore();
 }
 

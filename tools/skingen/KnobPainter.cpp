@@ -84,6 +84,21 @@ void PaintDial(QPainter& painter, const QRectF& frame, qreal angle)
     PaintDimple(painter, centre + Direction(angle) * half * kDialMarkerRadius, frame.width() * kDialMarkerSize / 2);
 }
 
+// A knurled skirt round a flat top of `top` colour, the top `share` of the
+// radius wide: the marker is copied onto the flat top.
+void PaintRimmedFace(QPainter& painter, QSize size, const QColor& top, qreal share)
+{
+    const QRectF frame(QPointF(0, 0), size);
+    const QPointF centre = frame.center();
+    const qreal radius = frame.width() / 2 - 0.5;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(frame, kPanel);
+    PaintKnurledRim(painter, centre, radius, 0);
+    painter.setPen(QPen(kDialRimDark, 1.0));
+    painter.setBrush(top);
+    painter.drawEllipse(centre, radius * share, radius * share);
+}
+
 } // namespace
 
 void PaintKnobMarkerFrames(QPainter& painter, QSize size)
@@ -100,6 +115,16 @@ void PaintDialFrames(QPainter& painter, QSize size)
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (int frame = 0; frame < size.height() / side; ++frame)
         PaintDial(painter, QRectF(0, frame * side, side, side), frame * kDialDegreesPerFrame);
+}
+
+void PaintKnobFace(QPainter& painter, QSize size)
+{
+    PaintRimmedFace(painter, size, kKnobFace, 0.84);
+}
+
+void PaintDialFace(QPainter& painter, QSize size)
+{
+    PaintRimmedFace(painter, size, kDialFace, 0.8);
 }
 
 void PaintDialMarker(QPainter& painter, QSize size)

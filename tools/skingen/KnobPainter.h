@@ -15,6 +15,13 @@ void PaintKnobMarkerFrames(QPainter& painter, QSize size);
 // k x 5 degrees clockwise.
 void PaintDialFrames(QPainter& painter, QSize size);
 
+// A small knob's face: a knurled skirt round a flat top that the markers
+// are copied onto.
+void PaintKnobFace(QPainter& painter, QSize size);
+
+// A tuning dial's face without its marker, to be shown scaled down.
+void PaintDialFace(QPainter& painter, QSize size);
+
 // The dial's marker alone, on the flat dial face colour.
 void PaintDialMarker(QPainter& painter, QSize size);
 

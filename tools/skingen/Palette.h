@@ -51,4 +51,21 @@ inline constexpr QColor kDialFace{0x33, 0x36, 0x3b};
 inline constexpr QColor kDialRimLight{0x8a, 0x90, 0x98};
 inline constexpr QColor kDialRimDark{0x16, 0x18, 0x1b};
 
+// The panels' LCDs: a dark glass on which the operated receiver shows in
+// a pale blue, the other receiver in a deeper blue, a blocked receiver in
+// grey and alerts in red; unlit segments are a faint ghost.
+inline constexpr QColor kLcdGlass{0x07, 0x0a, 0x12};
+inline constexpr QColor kLcdGlassEdge{0x2a, 0x30, 0x3a};
+inline constexpr QColor kLcdOperated{195, 213, 255};
+inline constexpr QColor kLcdOther{129, 141, 241};
+inline constexpr QColor kLcdGrey{102, 104, 102};
+inline constexpr QColor kLcdAlertOperated{255, 154, 154};
+inline constexpr QColor kLcdAlertOther{171, 6, 25};
+inline constexpr QColor kLcdUnlit{0x1c, 0x22, 0x30};
+
+// Panel faces: brushed dark metal with engraved light lettering.
+inline constexpr QColor kFaceTop{0x2e, 0x32, 0x38};
+inline constexpr QColor kFaceBottom{0x1f, 0x22, 0x26};
+inline constexpr QColor kEngraving{0x9a, 0xa0, 0xa8};
+
 } // namespace skingen::palette

@@ -2,7 +2,9 @@
 
 #include "tools/skingen/KeyPainter.h"
 #include "tools/skingen/KnobPainter.h"
+#include "tools/skingen/LcdSpritePainter.h"
 #include "tools/skingen/MenuPainter.h"
+#include "tools/skingen/PanelPainter.h"
 #include "tools/skingen/Palette.h"
 #include "tools/skingen/TitleBarPainter.h"
 
@@ -24,6 +26,16 @@ struct DrawingPainter {
     void operator()(KnobMarkerFrames) const { PaintKnobMarkerFrames(painter, size); }
     void operator()(DialFrames) const { PaintDialFrames(painter, size); }
     void operator()(DialMarker) const { PaintDialMarker(painter, size); }
+    void operator()(const LcdCaption& drawing) const { PaintLcdCaption(painter, size, drawing); }
+    void operator()(const LcdDigit& drawing) const { PaintLcdDigit(painter, size, drawing); }
+    void operator()(const LcdBar& drawing) const { PaintLcdBar(painter, size, drawing); }
+    void operator()(const CentreMeterCell& drawing) const { PaintCentreMeterCell(painter, size, drawing); }
+    void operator()(const PassbandFlank& drawing) const { PaintPassbandFlank(painter, size, drawing); }
+    void operator()(const PassbandBase& drawing) const { PaintPassbandBase(painter, size, drawing); }
+    void operator()(KnobFace) const { PaintKnobFace(painter, size); }
+    void operator()(DialFace) const { PaintDialFace(painter, size); }
+    void operator()(const PanelBase& drawing) const { PaintPanelBase(painter, size, drawing); }
+    void operator()(const PanelLabel& drawing) const { PaintPanelLabel(painter, size, drawing); }
 };
 
 } // namespace

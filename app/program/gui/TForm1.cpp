@@ -4,8 +4,7 @@
 #include "app/program/gui/AnsiText.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/FormDefaultPlacement.h"
-#include "app/skin/SkinResources.h"
-#include "app/skin/SkinSheets.h"
+#include "app/skin/SkinBlits.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -40,16 +39,6 @@ constexpr int kSmallestTitlePixels = 6;
 constexpr int kPowerKey = 1;
 constexpr int kExitKey = 2;
 
-int SheetIndexOf(std::string_view name)
-{
-    const auto sheets = skin::SkinSheets::ControlBarSheets();
-    for (size_t i = 0; i < sheets.size(); ++i) {
-        if (sheets[i].name == name)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 // The font at the largest pixel size, down from its own, at which the text
 // fits the width.
 QFont FittedFont(QFont font, const QString& text, int width)
@@ -71,7 +60,6 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders)
     , prompts_([this] { return title_; }, this)
 {
     setFixedSize(kBarWidth, kBarHeight);
-    LoadSkinSheets();
     logic_ = std::make_unique<ControlBarLogic>(ControlBarLogic::Setup{
         registry, prompts_, core::CurrentTimerService(), folders.program, folders.data, [this](const std::string& title) {
             title_ = title;
@@ -107,12 +95,6 @@ QRect TForm1::PowerKeyRect()
 QRect TForm1::ExitKeyRect()
 {
     return {kBarWidth - 4 - kKeySide, kKeyTop, kKeySide, kKeySide};
-}
-
-void TForm1::LoadSkinSheets()
-{
-    for (const skin::SheetInfo& sheet : skin::SkinSheets::ControlBarSheets())
-        sheets_.push_back(skin::SkinResources::Load(sheet.name));
 }
 
 void TForm1::PlaceFromSettings()
@@ -155,25 +137,20 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm1::DrawCell(QPainter& painter, QPoint at, int sheetIndex, const QRect& cell) const
-{
-    if (sheetIndex >= 0 && !sheets_[sheetIndex].isNull())
-        painter.drawImage(at, sheets_[sheetIndex], cell);
-}
-
 void TForm1::DrawMenuIcon(QPainter& painter, const QRect& place, int row, int look) const
 {
-    const std::optional<skin::SheetCell> cell = skin::SkinSheets::MenuIcon(row * kLooksPerIcon + look);
-    if (cell)
-        DrawCell(painter, place.topLeft(), SheetIndexOf(cell->sheet), cell->rect);
+    QImage icon;
+    skin::DrawMenuIcon(sheets_, icon, row * kLooksPerIcon + look);
+    painter.drawImage(place.topLeft(), icon);
 }
 
 void TForm1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0x30, 0x32, 0x36));
-    if (const auto title = skin::SkinSheets::TitleBar(kControlBarTitleStrip))
-        DrawCell(painter, {0, 0}, SheetIndexOf(title->sheet), title->rect);
+    QImage title;
+    skin::DrawTitleBar(sheets_, title, kControlBarTitleStrip);
+    painter.drawImage(0, 0, title);
     painter.setPen(Qt::white);
     painter.setFont(FittedFont(font(), windowTitle(), kTitlePlate.width() - 2 * kTitleMargin));
     painter.drawText(kTitlePlate, Qt::AlignCenter, windowTitle());

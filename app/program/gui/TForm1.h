@@ -2,14 +2,13 @@
 
 #include "app/program/ControlBarLogic.h"
 #include "app/program/gui/MessageBoxPrompts.h"
+#include "app/skin/SkinBlits.h"
 #include "platform/qt/MessagePump.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace program {
 
@@ -30,8 +29,8 @@ public:
     ~TForm1() override;
 
     ControlBarLogic& Logic() { return *logic_; }
-    // The skin sheets, in the order they were loaded.
-    const std::vector<QImage>& SkinSheets() const { return sheets_; }
+    // The skin sheets the bar owns.
+    const skin::ControlBarSheets& SkinSheets() const { return sheets_; }
 
     // Hands the link the window for its events.
     void InitMainFormLink();
@@ -53,14 +52,12 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void LoadSkinSheets();
     void PlaceFromSettings();
-    void DrawCell(QPainter& painter, QPoint at, int sheetIndex, const QRect& cell) const;
     void DrawMenuIcon(QPainter& painter, const QRect& place, int row, int look) const;
 
     std::string title_;
     MessageBoxPrompts prompts_;
-    std::vector<QImage> sheets_;
+    skin::ControlBarSheets sheets_;
     std::unique_ptr<ControlBarLogic> logic_;
     std::unique_ptr<platform::MessagePump> pump_;
     bool shown_ = false;

@@ -53,10 +53,8 @@ protected:
 TEST_F(TForm1Test, IsAFramelessWindowWithTheSkinSheetsLoaded)
 {
     EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
-    const auto sheets = skin::SkinSheets::ControlBarSheets();
-    ASSERT_EQ(form_->SkinSheets().size(), sheets.size());
-    for (size_t i = 0; i < sheets.size(); ++i)
-        EXPECT_EQ(form_->SkinSheets()[i].size(), sheets[i].size) << sheets[i].name;
+    for (const skin::SheetInfo& sheet : skin::SkinSheets::ControlBarSheets())
+        EXPECT_EQ(form_->SkinSheets().Sheet(sheet.name).size(), sheet.size) << sheet.name;
     EXPECT_EQ(form_->windowTitle().toStdString(), form_->Logic().GetAppTitle());
 }
 

@@ -1,0 +1,62 @@
+#include "platform/DynamicLibrary.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
+
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+using testing_support::ChildProcess;
+
+// Distinct colours of an image, counted up to two.
+bool ShowsSomething(const QImage& image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
+{
+    const testing_support::TempFolder folder;
+    ChildProcess program({.arguments = {(platform::ProgramFolder() / "snapshot").string(), folder.Path().string()},
+                          .errorsToOutput = true});
+    ASSERT_TRUE(program.Started());
+    ASSERT_EQ(program.WaitForExit(120000), 0);
+
+    // The control bar as built so far: title strip, power and exit keys.
+    const QSize controlBar{79, 57};
+    const struct {
+        const char* file;
+        QSize size; // empty: any size that holds the window
+    } pictures[] = {
+        {"control-bar-single-off.png", controlBar},
+        {"control-bar-single-on.png", controlBar},
+        {"control-bar-dual-off.png", controlBar},
+        {"control-bar-dual-on.png", controlBar},
+        {"clone-progress.png", {}},
+    };
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.file);
+        const QImage image(QString::fromStdString((folder.Path() / picture.file).string()));
+        ASSERT_FALSE(image.isNull());
+        if (!picture.size.isEmpty()) {
+            EXPECT_EQ(image.size(), picture.size);
+        }
+        EXPECT_TRUE(ShowsSomething(image));
+    }
+    // The receiver's state shows: the power key lights up.
+    EXPECT_NE(QImage(QString::fromStdString((folder.Path() / "control-bar-dual-off.png").string())),
+              QImage(QString::fromStdString((folder.Path() / "control-bar-dual-on.png").string())));
+}
+
+} // namespace
