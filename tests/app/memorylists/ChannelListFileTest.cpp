@@ -138,6 +138,32 @@ TEST_F(ChannelListFileTest, AHandWrittenListReadsToItsChannels)
     EXPECT_EQ(tables->Bank[1], memory::BlankTemplate.Bank[1]);
 }
 
+TEST_F(ChannelListFileTest, AHandWrittenMonitorListReadsToItsChannels)
+{
+    Write("hand.mul", "[Type]\r\nAPP=ZN-DYXVora\r\nDATA=Multi CH Monitor\r\nDATAVER=1.00-00\r\n[BANK09]\r\n"
+                      "BANKNAME=Tower\r\nACTIVECH=30\r\nCSV\r\nCH No,Name,Sub Name,Frequency,Mode,Filter,SEL,SKIP\r\n"
+                      "00,zero,ZZ,118.1,AM,6k,ON,SKIP\r\n01,first,AB,118.1,AM,6k,ON,PSKIP\r\n25,last,CD,119.1,AM,6k,ON,SKIP\r\n"
+                      "26,beyond,EF,120.1,AM,6k,OFF,OFF\r\n");
+    ASSERT_TRUE(memory::ReadMcmFile(*tables, Path("hand.mul"), context));
+    EXPECT_TRUE(TakeMessages().empty());
+    memchtable first = testing_support::BlankChannel();
+    first.Used = 1;
+    first.Name = "first";
+    first.Freq = 118100000;
+    first.Mode = 2;
+    first.Filter = 1;
+    memchtable last = first;
+    last.Name = "last";
+    last.Freq = 119100000;
+    const memory::mcmbanktable& bank = tables->McmBank[9];
+    EXPECT_EQ(bank.Name, "Tower");
+    EXPECT_EQ(bank.ActiveCh, 0);
+    EXPECT_EQ(bank.Ch[0], first);
+    EXPECT_EQ(bank.Ch[24], last);
+    for (int c = 1; c < 24; ++c)
+        EXPECT_EQ(bank.Ch[c], testing_support::BlankChannel()) << c;
+}
+
 // A damaged copy of a written list and what reading it gives.
 struct DamageCase {
     const char* name;
