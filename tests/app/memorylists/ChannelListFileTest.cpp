@@ -108,7 +108,8 @@ TEST_F(ChannelListFileTest, AHandWrittenListReadsToItsChannels)
     Write("hand.mch", "[Type]\r\nAPP=zn-dyxkest\r\nDATA=Memory CH\r\nDATAVER=1.00-00\r\n"
                       "[bank7]\nBANKNAME=Marine  \nACTIVECH= 16 \nCSV\nCH No,Frequency,Mode,Filter\n16,156.800000,FM,15k\n"
                       "[BANK00]\r\nACTIVECH=x\r\nBANKNAME=Airband\r\nCSV\r\nCH No,Name,Frequency,Mode,Remark\r\n"
-                      "00,Tower,118.100000,AM,main\r\n\r\n03,Ground,121.900000,AM,\r\n99\r\n100,x,118.0,AM");
+                      "00,Tower,118.100000,AM,main\r\n\r\n03,Ground,121.900000,AM,\r\n99\r\n100,x,118.0,AM\r\n"
+                      "[BANK05]\r\nBANKNAME=two digits\r\n[BANK5]\r\nBANKNAME=one digit\r\n");
     ASSERT_TRUE(memory::ReadMemChFile(*tables, Path("hand.mch"), context));
     EXPECT_TRUE(TakeMessages().empty());
 
@@ -136,6 +137,7 @@ TEST_F(ChannelListFileTest, AHandWrittenListReadsToItsChannels)
     EXPECT_EQ(tables->Bank[7].ActiveCh, 16);
     EXPECT_EQ(tables->Bank[7].Ch[16], marine);
     EXPECT_EQ(tables->Bank[1], memory::BlankTemplate.Bank[1]);
+    EXPECT_EQ(tables->Bank[5].Name, "one digit");
 }
 
 TEST_F(ChannelListFileTest, AHandWrittenMonitorListReadsToItsChannels)
