@@ -41,14 +41,16 @@ public:
 
     // The input's first byte picks the locale (its top bit: the ',' / ';'
     // pair, else '.' / ',') and is left to the target for its own choice;
-    // the rest is the file. The tables are marked afresh.
+    // the rest is the file. Tables a read has changed are marked afresh.
     std::filesystem::path Take(const uint8_t* data, size_t size, const char* name)
     {
         const bool comma = (data[0] & 0x80) != 0;
         context_.decimalSeparator = comma ? ',' : '.';
         context_.listSeparator = comma ? ';' : ',';
         prompts_.shown.clear();
-        *tables_ = *marked_;
+        if (changed_)
+            *tables_ = *marked_;
+        changed_ = false;
         return InputFile(data + 1, size - 1, name);
     }
 
@@ -56,8 +58,9 @@ public:
     const memory::ListFileContext& Context() const { return context_; }
 
     // A read that refused its file must leave every table as it was.
-    void CheckRefusal(bool read) const
+    void CheckRefusal(bool read)
     {
+        changed_ = read;
         if (read)
             return;
         const memory::cmap_eepPc& t = *tables_;
@@ -73,6 +76,7 @@ private:
     memory::ListFileContext context_;
     std::unique_ptr<memory::cmap_eepPc> marked_ = std::make_unique<memory::cmap_eepPc>();
     std::unique_ptr<memory::cmap_eepPc> tables_ = std::make_unique<memory::cmap_eepPc>();
+    bool changed_ = true;
 };
 
 inline ListFileFuzzing& Lists()
