@@ -21,6 +21,7 @@ struct ListFileContext {
     bool cancellerColumns = false;
     bool dvColumns = false;
     bool p25Columns = false;
+    // Must be set before any file operation.
     core::Prompts* prompts = nullptr;
 };
 

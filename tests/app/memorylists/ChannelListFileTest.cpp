@@ -300,6 +300,50 @@ TEST_P(DamagedMemChFile, IsReadAsTheFormatSaysOrRefusedWithTheTablesAsTheyWere)
 }
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedMemChFile, ::testing::ValuesIn(DamageCases()), testing_support::CaseName());
 
+TEST_F(ChannelListFileTest, ADamagedMonitorListIsReadAsTheFormatSaysOrRefused)
+{
+    memchtable monitor = Repeater();
+    monitor.SubName.fill(' ');
+    monitor.Sel = 0;
+    tables->McmBank[0].Ch[0] = monitor;
+    ASSERT_TRUE(memory::WriteMcmFile(*tables, Path("list.mul"), context));
+    const std::string good = Read("list.mul");
+    const std::string row = "01,Local,145.500000";
+    ASSERT_NE(good.find(row), std::string::npos);
+
+    struct Damage {
+        std::string text;
+        bool accepted;
+        std::vector<std::string> messages;
+        bool monitorKept;
+    };
+    const Damage damages[] = {
+        {"", false, {FormatError}, false},
+        {good.substr(0, good.find("DATAVER")), false, {FormatError}, false},
+        {ReplaceAll(good, "Multi CH Monitor", "Memory CH"), false, {FormatError}, false},
+        {ReplaceAll(good, "CH No,", "No,"), false, {FormatError}, false},
+        {good.substr(0, good.find(row) + 12), true, {ReadAsBlank}, false},
+        {ReplaceAll(good, "[BANK00]", "[BANK99]"), true, {}, false},
+        {OtherLocale(good), true, {}, true},
+        {ReplaceAll(good, "\r\n", "\n"), true, {}, true},
+        {good.substr(0, good.size() - 2), true, {}, true},
+        {ReplaceAll(good, "15k,OFF,", "15k,maybe,"), true, {Corrected}, true},
+    };
+    for (const Damage& damage : damages) {
+        Write("damaged.mul", damage.text);
+        const auto before = std::make_unique<cmap_eepPc>(*full);
+        EXPECT_EQ(memory::ReadMcmFile(*full, Path("damaged.mul"), context), damage.accepted) << damage.text;
+        EXPECT_EQ(TakeMessages(), damage.messages) << damage.text;
+        if (!damage.accepted)
+            EXPECT_EQ(full->McmBank, before->McmBank);
+        else if (damage.monitorKept)
+            EXPECT_EQ(full->McmBank[0].Ch[0], monitor) << damage.text;
+        else
+            EXPECT_EQ(full->McmBank[0].Ch[0], testing_support::BlankChannel()) << damage.text;
+        EXPECT_EQ(full->Bank, before->Bank);
+    }
+}
+
 TEST_F(ChannelListFileTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
 {
     const auto before = std::make_unique<cmap_eepPc>(*full);
