@@ -56,6 +56,14 @@ std::string_view SkipBlanks(std::string_view text)
     return text;
 }
 
+std::string_view TrimmedBlanks(std::string_view text)
+{
+    text = SkipBlanks(text);
+    while (!text.empty() && IsBlankOrTab(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Blanks and tabs are below every lead and trail byte, so they can be found
 // byte by byte.
 void TrimBlanks(std::string& text)

@@ -22,6 +22,8 @@ std::optional<std::string> GetTokenAny(std::string_view text, std::string_view d
 
 // The text past its leading blanks and tabs.
 std::string_view SkipBlanks(std::string_view text);
+// The text without its leading and trailing blanks and tabs.
+std::string_view TrimmedBlanks(std::string_view text);
 // Removes leading and trailing blanks and tabs.
 void TrimBlanks(std::string& text);
 // Deletes every blank and tab.

@@ -309,12 +309,31 @@ void ValidateAutoModeTable(cmap_eepPc& tables, ValidationTally& tally)
     ValidateEach(tables.Auto, tally, ValidateAutoMode);
 }
 
+namespace {
+
+const core::SettingDesc& P25IdDescriptor(bool talkgroup)
+{
+    return Descriptor(talkgroup ? RowTgid : RowUnitId);
+}
+
+} // namespace
+
 void ValidateP25IdLists(cmap_eepPc& tables, int& corrected)
 {
-    for (p25idtable& entry : tables.P25UnitId)
-        entry.Id = static_cast<int32_t>(ClampToDescriptor(Descriptor(RowUnitId), static_cast<uint32_t>(entry.Id), corrected));
-    for (p25idtable& entry : tables.P25Tgid)
-        entry.Id = static_cast<int32_t>(ClampToDescriptor(Descriptor(RowTgid), static_cast<uint32_t>(entry.Id), corrected));
+    const auto validate = [&corrected](auto& entries, bool talkgroup) {
+        for (p25idtable& entry : entries)
+            entry.Id = static_cast<int32_t>(
+                ClampToDescriptor(P25IdDescriptor(talkgroup), static_cast<uint32_t>(entry.Id), corrected));
+    };
+    validate(tables.P25UnitId, false);
+    validate(tables.P25Tgid, true);
+}
+
+bool IsP25IdInRange(int32_t id, bool talkgroup)
+{
+    int outside = 0;
+    ClampToDescriptor(P25IdDescriptor(talkgroup), static_cast<uint32_t>(id), outside);
+    return outside == 0;
 }
 
 } // namespace memory

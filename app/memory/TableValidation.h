@@ -49,5 +49,7 @@ void ValidateAutoModeTable(cmap_eepPc& tables, ValidationTally& tally);
 // Every unit ID (1..9999999, default 1) and talkgroup ID (0..65535,
 // default 0), in use or not; each corrected ID adds one. Names stay.
 void ValidateP25IdLists(cmap_eepPc& tables, int& corrected);
+// Whether the ID lies in the range of a unit ID or of a talkgroup ID.
+bool IsP25IdInRange(int32_t id, bool talkgroup);
 
 } // namespace memory

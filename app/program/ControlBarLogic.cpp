@@ -202,6 +202,11 @@ void ControlBarLogic::InitMainFormLink()
     CallRx<RxSlot::RsSetHwndScanNotify>(core::RxMain, window_);
 }
 
+void ControlBarLogic::RestoreScanTables()
+{
+    program::RestoreScanTables(registry_, restored_);
+}
+
 void ControlBarLogic::FormShow()
 {
     session_.LoadPortSettings(registry_);

@@ -89,6 +89,9 @@ public:
 
     // Gives the link the window for its events.
     void InitMainFormLink();
+    // The start-up restore of the scan tables from the settings, once the
+    // link has the window; marks which tables came back.
+    void RestoreScanTables();
     // First show: the port settings, the port dialog when no port is known,
     // and power-on when the receiver was on at the last end.
     void FormShow();

@@ -11,4 +11,13 @@ namespace program {
 // each then marked as stored.
 void SaveScanTables(const core::RegistryHelper& registry, const core::StartupRestoreFlags& restored);
 
+// At start-up the tables of the scans come back from the settings: the skip
+// areas always, the program-scan edges and the auto-mode table only when
+// they were stored (each then marked as restored; the marks start clear). An
+// entry reads its values only when it was in use; an entry whose edges lie
+// outside 10 kHz..3,299,999,999 Hz (a missing edge among them) is left not
+// in use, its other values kept. A value out of its range reads as its
+// default.
+void RestoreScanTables(const core::RegistryHelper& registry, core::StartupRestoreFlags& restored);
+
 } // namespace program

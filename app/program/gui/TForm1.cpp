@@ -87,6 +87,11 @@ void TForm1::InitMainFormLink()
     logic_->InitMainFormLink();
 }
 
+void TForm1::RestoreScanTables()
+{
+    logic_->RestoreScanTables();
+}
+
 QRect TForm1::PowerKeyRect()
 {
     return {4, kKeyTop, kKeySide, kKeySide};

@@ -34,6 +34,8 @@ public:
 
     // Hands the link the window for its events.
     void InitMainFormLink();
+    // Brings the scan tables back from the settings.
+    void RestoreScanTables();
     // A signal asks the program to end: the closing sequence of the exit key,
     // without the editors' questions, which nobody may be there to answer;
     // then the event loop ends.

@@ -31,6 +31,7 @@ int Run(QApplication& app)
         program::TForm1 controlBar(platform::Registry::Instance(),
                                    {platform::ProgramFolder(), core::GetUserDataFolder()});
         controlBar.InitMainFormLink();
+        controlBar.RestoreScanTables();
         const platform::TerminationWatch endBySignal([&controlBar] { controlBar.CloseForSignal(); });
         controlBar.show();
         app.exec();

@@ -1,0 +1,40 @@
+#include "app/memorylists/ListFileContext.h"
+
+#include "platform/AtomicFile.h"
+
+namespace memory {
+namespace {
+
+void Warn(const ListFileContext& context, std::string_view text)
+{
+    context.prompts->Show(text, core::PromptIcon::Warning, core::PromptButtons::Ok);
+}
+
+} // namespace
+
+bool WriteListFile(const std::filesystem::path& path, std::string_view text, const ListFileContext& context)
+{
+    if (platform::WriteFileAtomically(path, text))
+        return true;
+    Warn(context, FileOpenErrorText);
+    return false;
+}
+
+void ReportImportResult(const ListFileContext& context, bool formatError, int blankCount, int correctedCount)
+{
+    if (formatError) {
+        Warn(context, FormatErrorText);
+        return;
+    }
+    if (blankCount > 0)
+        Warn(context, ReadAsBlankText);
+    if (correctedCount > 0)
+        Warn(context, CorrectedText);
+}
+
+void ReportUnreadableFile(const ListFileContext& context)
+{
+    Warn(context, FileOpenErrorText);
+}
+
+} // namespace memory

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/memory/LiveTables.h"
+#include "app/memorylists/ListFileContext.h"
+
+#include <filesystem>
+
+namespace memory {
+
+// The multi-channel-monitor list file (.mul: the 10 banks of 25 channels)
+// and the CSV file of one bank: the memory channel list's format with its
+// own DATA, rows numbered 01 to 25 and no sub name, SEL or SKIP columns.
+// Writing and reading behave as for the memory channel list (MemChListFile.h).
+
+bool WriteMcmFile(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
+bool ReadMcmFile(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
+bool ExportMcmBankCsv(const cmap_eepPc& tables, const std::filesystem::path& path, int bank,
+                      const ListFileContext& context);
+bool ImportMcmBankCsv(cmap_eepPc& tables, const std::filesystem::path& path, int bank, const ListFileContext& context);
+
+} // namespace memory

@@ -1,0 +1,210 @@
+#include "app/memorylists/RangeCsvFiles.h"
+
+#include "app/memory/TableValidation.h"
+#include "app/memorylists/ColumnVocabularies.h"
+#include "app/memorylists/CsvFields.h"
+#include "app/memorylists/ListFileHead.h"
+#include "app/memorylists/cmcLoadFile.h"
+
+#include <cstdio>
+#include <span>
+
+namespace memory {
+namespace {
+
+// A column of a range table past the four that every range has ("No",
+// "Name", "Frequency Low", "Frequency High"): its header, the text of an
+// entry's value, how a text sets it and what an entry gets when the file
+// lacks the column (nothing: the blank value stays).
+template <typename Entry>
+struct RangeColumn {
+    std::string_view header;
+    std::string (*text)(const Entry&, const ListFileContext&);
+    void (*parse)(Entry&, std::string_view);
+    void (*absent)(Entry&);
+};
+
+// A range table: its entries in the tables, its own columns and validation.
+template <typename Entry, std::size_t Count>
+struct RangeTable {
+    std::array<Entry, Count> cmap_eepPc::*entries;
+    std::span<const RangeColumn<Entry>> columns;
+    void (*validate)(cmap_eepPc&, ValidationTally&);
+};
+
+constexpr std::string_view NoHeader = "No";
+constexpr std::string_view CommonHeaders[] = {NoHeader, "Name", "Frequency Low", "Frequency High"};
+enum CommonColumn { ColNo, ColName, ColLow, ColHigh };
+
+// The skip area's enable is a byte: a text that is neither name reads as a
+// value validation turns off with a count.
+constexpr uint8_t UnreadableEnable = 0xFF;
+
+// clang-format off
+constexpr RangeColumn<scantable> ProgScanColumns[] = {
+    {"ATT", [](const scantable& e, const ListFileContext&) { return ProgScanAttText(e.Att); },
+     [](scantable& e, std::string_view t) { e.Att = ParseProgScanAtt(t); }, nullptr},
+};
+
+constexpr RangeColumn<skiptable> SkipColumns[] = {
+    {"Enable", [](const skiptable& e, const ListFileContext&) { return OnOffText(e.Enable); },
+     [](skiptable& e, std::string_view t) {
+         const int32_t on = ParseOnOff(t);
+         e.Enable = on == 0 || on == 1 ? static_cast<uint8_t>(on) : UnreadableEnable;
+     }, nullptr},
+};
+
+constexpr RangeColumn<autotable> AutoModeColumns[] = {
+    {"Offset", [](const autotable& e, const ListFileContext& x) { return OffsetText(e.Offset, x.decimalSeparator); },
+     [](autotable& e, std::string_view t) { e.Offset = ParseOffset(t); }, nullptr},
+    {"Mode", [](const autotable& e, const ListFileContext&) { return ModeText(e.Mode); },
+     [](autotable& e, std::string_view t) { e.Mode = ParseMode(t); },
+     [](autotable& e) { e.Mode = NotFound; }},
+    {"Filter", [](const autotable& e, const ListFileContext& x) { return FilterText(e.Filter, x.decimalSeparator); },
+     [](autotable& e, std::string_view t) { e.Filter = ParseFilter(t); }, nullptr},
+    {"TS", [](const autotable& e, const ListFileContext& x) { return TuningStepText(e.Ts, x.decimalSeparator); },
+     [](autotable& e, std::string_view t) { e.Ts = ParseTuningStep(t); }, nullptr},
+    {"User TS", [](const autotable& e, const ListFileContext& x) { return UserStepText(e.UserTs, x.decimalSeparator); },
+     [](autotable& e, std::string_view t) { e.UserTs = ParseUserStep(t); }, nullptr},
+};
+// clang-format on
+
+constexpr RangeTable<scantable, ProgScanCount> ProgScanTable{&cmap_eepPc::Scan, ProgScanColumns, ValidateProgScanTable};
+constexpr RangeTable<skiptable, SkipCount> SkipTable{&cmap_eepPc::Skip, SkipColumns, ValidateSkipTable};
+constexpr RangeTable<autotable, AutoModeCount> AutoModeTable{&cmap_eepPc::Auto, AutoModeColumns, ValidateAutoModeTable};
+
+template <typename Entry, std::size_t Count>
+std::string BuildRangeCsvHeader(const RangeTable<Entry, Count>& table, char separator)
+{
+    std::string header(NoHeader);
+    for (std::string_view name : std::span(CommonHeaders).subspan(1)) {
+        header += separator;
+        header += name;
+    }
+    for (const RangeColumn<Entry>& column : table.columns) {
+        header += separator;
+        header += column.header;
+    }
+    return header;
+}
+
+template <typename Entry, std::size_t Count>
+std::string FormatRangeCsvRow(const RangeTable<Entry, Count>& table, const Entry& entry, int index,
+                              const ListFileContext& context)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", index);
+    const char separator = context.listSeparator;
+    std::string row = number;
+    if (!entry.Used)
+        return row + std::string(std::size(CommonHeaders) - 1 + table.columns.size(), separator);
+    for (const std::string& text : {QuoteCsvField(entry.Name, separator), FormatMHz(entry.FreqLow, context.decimalSeparator),
+                                    FormatMHz(entry.FreqHigh, context.decimalSeparator)}) {
+        row += separator;
+        row += text;
+    }
+    for (const RangeColumn<Entry>& column : table.columns) {
+        row += separator;
+        row += column.text(entry, context);
+    }
+    return row;
+}
+
+// The entry index of a row read into a record that starts blank, or
+// NotFound for a row to ignore.
+template <typename Entry, std::size_t Count>
+int ParseRangeCsvRow(const RangeTable<Entry, Count>& table, const CsvRow& row, const CsvRow& header, Entry& record)
+{
+    record = (BlankTemplate.*table.entries)[0];
+    const int32_t index = ParseDecimalOr(GetCsvFieldByName(row, header, NoHeader).text, NotFound);
+    if (index < 0 || index >= static_cast<int32_t>(Count))
+        return NotFound;
+    const CsvField low = GetCsvFieldByName(row, header, CommonHeaders[ColLow]);
+    if (low.present && low.text.empty())
+        return index;
+    record.Used = low.present ? 1 : 0;
+    record.FreqLow = low.present ? ParseMHz(low.text) : 0;
+    const CsvField high = GetCsvFieldByName(row, header, CommonHeaders[ColHigh]);
+    record.FreqHigh = high.present ? ParseMHz(high.text) : 0;
+    const CsvField name = GetCsvFieldByName(row, header, CommonHeaders[ColName]);
+    if (name.present)
+        record.Name = name.text;
+    for (const RangeColumn<Entry>& column : table.columns) {
+        const CsvField field = GetCsvFieldByName(row, header, column.header);
+        if (field.present)
+            column.parse(record, field.text);
+        else if (column.absent != nullptr)
+            column.absent(record);
+    }
+    return index;
+}
+
+template <typename Entry, std::size_t Count>
+bool ExportRangeCsv(const RangeTable<Entry, Count>& table, const cmap_eepPc& tables, const std::filesystem::path& path,
+                    const ListFileContext& context)
+{
+    std::string text = BuildRangeCsvHeader(table, context.listSeparator);
+    text += LineEnd;
+    const auto& entries = tables.*table.entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        text += FormatRangeCsvRow(table, entries[i], static_cast<int>(i), context);
+        text += LineEnd;
+    }
+    return WriteListFile(path, text, context);
+}
+
+template <typename Entry, std::size_t Count>
+bool ImportRangeCsv(const RangeTable<Entry, Count>& table, cmap_eepPc& tables, const std::filesystem::path& path,
+                    const ListFileContext& context)
+{
+    cmcLoadFile file;
+    const char separator = LoadCsvFile(file, path, NoHeader, context);
+    if (separator == 0)
+        return false;
+    const cmcLoadFile::CsvBlock block = file.WholeFileCsvBlock();
+    const CsvRow header = SplitCsvRow(block.header, separator);
+    Entry record;
+    for (std::string_view row : block.rows) {
+        const int index = ParseRangeCsvRow(table, SplitCsvRow(row, separator), header, record);
+        if (index != NotFound)
+            (tables.*table.entries)[static_cast<std::size_t>(index)] = record;
+    }
+    ValidationTally tally;
+    table.validate(tables, tally);
+    ReportImportResult(context, false, tally.blank, tally.corrected);
+    return true;
+}
+
+} // namespace
+
+bool ExportProgScanCsv(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+{
+    return ExportRangeCsv(ProgScanTable, tables, path, context);
+}
+
+bool ExportSkipCsv(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+{
+    return ExportRangeCsv(SkipTable, tables, path, context);
+}
+
+bool ExportAutoModeCsv(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+{
+    return ExportRangeCsv(AutoModeTable, tables, path, context);
+}
+
+bool ImportProgScanCsv(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+{
+    return ImportRangeCsv(ProgScanTable, tables, path, context);
+}
+
+bool ImportSkipCsv(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+{
+    return ImportRangeCsv(SkipTable, tables, path, context);
+}
+
+bool ImportAutoModeCsv(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+{
+    return ImportRangeCsv(AutoModeTable, tables, path, context);
+}
+
+} // namespace memory

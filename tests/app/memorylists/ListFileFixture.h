@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/memory/LiveTables.h"
+#include "app/memorylists/ListFileContext.h"
+#include "app/memorylists/TableReset.h"
+#include "support/FakeModeAvailability.h"
+#include "support/FakePrompts.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace memorylists_testing {
+
+// The list files against real files in a temporary folder: the blank
+// template filled, every mode usable, the message boxes recorded. The
+// context has every optional column on and the '.' / ',' separators unless a
+// test changes them.
+class ListFileFixture : public ::testing::Test {
+protected:
+    ListFileFixture()
+    {
+        memory::ClearTables(memory::LiveTables);
+        memory::FillBlankTemplate();
+        context.appTitle = "ZN-DYXVora";
+        context.cancellerColumns = true;
+        context.dvColumns = true;
+        context.p25Columns = true;
+        context.prompts = &prompts;
+    }
+    ~ListFileFixture() override
+    {
+        memory::ClearTables(memory::LiveTables);
+        memory::ClearTables(memory::BlankTemplate);
+    }
+
+    std::filesystem::path Path(const std::string& name) const { return folder / name; }
+
+    std::filesystem::path Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+        return Path(name);
+    }
+
+    std::string Read(const std::string& name) const
+    {
+        std::ostringstream bytes;
+        bytes << std::ifstream(Path(name), std::ios::binary).rdbuf();
+        return bytes.str();
+    }
+
+    void UseSeparators(char decimal, char list)
+    {
+        context.decimalSeparator = decimal;
+        context.listSeparator = list;
+    }
+
+    // The texts of the message boxes shown so far, and none from now on.
+    std::vector<std::string> TakeMessages()
+    {
+        std::vector<std::string> texts;
+        for (const auto& shown : prompts.shown)
+            texts.push_back(shown.text);
+        prompts.shown.clear();
+        return texts;
+    }
+
+    testing_support::TempFolder folder;
+    testing_support::FakePrompts prompts;
+    testing_support::FakeModeAvailability modes;
+    memory::ListFileContext context;
+};
+
+inline const std::string FormatError(memory::FormatErrorText);
+inline const std::string ReadAsBlank(memory::ReadAsBlankText);
+inline const std::string Corrected(memory::CorrectedText);
+inline const std::string FileOpenError(memory::FileOpenErrorText);
+
+} // namespace memorylists_testing
