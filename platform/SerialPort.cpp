@@ -34,6 +34,9 @@ constexpr BaudRate kBaudRates[] = {
     {921600, B921600},
 };
 
+// The frame's data bits, from 5 to 8.
+constexpr tcflag_t kDataBits[] = {CS5, CS6, CS7, CS8};
+
 // What poll reports when the device is gone: unplugged, or the far end of a
 // pseudo-terminal closed.
 constexpr short kHangUpEvents = POLLHUP | POLLERR | POLLNVAL;
@@ -89,17 +92,28 @@ SerialPort::~SerialPort()
 
 bool SerialPort::OpenCom(int comNumber, uint32_t baud)
 {
+    return OpenCom(comNumber, SerialLine{.baud = baud});
+}
+
+bool SerialPort::OpenCom(int comNumber, const SerialLine& line)
+{
     const std::string devicePath = PortMap::Load().DevicePath(comNumber);
     if (devicePath.empty())
         return Fail(ENOENT);
-    return Open(devicePath, baud);
+    return Open(devicePath, line);
 }
 
 bool SerialPort::Open(const std::string& devicePath, uint32_t baud)
 {
+    return Open(devicePath, SerialLine{.baud = baud});
+}
+
+bool SerialPort::Open(const std::string& devicePath, const SerialLine& line)
+{
     if (IsOpen())
         return Fail(EBUSY);
-    fd_ = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int access = line.writeOnly ? O_WRONLY : O_RDWR;
+    fd_ = ::open(devicePath.c_str(), access | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0)
         return Fail(errno);
     // TIOCEXCL keeps other users out, except privileged ones; the lock keeps
@@ -110,15 +124,15 @@ bool SerialPort::Open(const std::string& devicePath, uint32_t baud)
         fd_ = -1;
         return Fail(error);
     }
-    if (!Configure(baud)) {
+    if (!Configure(line)) {
         const int error = lastError_;
         Close();
         return Fail(error);
     }
     lastError_ = 0;
     // Where the device has no modem lines (a pseudo-terminal), this does nothing.
-    SetDtr(true);
-    SetRts(true);
+    SetDtr(line.raiseDtr);
+    SetRts(line.raiseRts);
     return true;
 }
 
@@ -233,6 +247,18 @@ bool SerialPort::Write(const uint8_t* data, size_t length, uint32_t deadlineMs)
     return true;
 }
 
+int SerialPort::WriteAvailable(const uint8_t* data, size_t length)
+{
+    if (!IsOpen()) {
+        Fail(EBADF);
+        return -1;
+    }
+    const int written = fdio::WriteSome(fd_, data, length);
+    if (written < 0)
+        Fail(errno);
+    return written;
+}
+
 int SerialPort::OutQueueCount() const
 {
     return QueueCount(fd_, TIOCOUTQ);
@@ -259,18 +285,22 @@ bool SerialPort::SetRts(bool on)
     return SetModemLine(TIOCM_RTS, on);
 }
 
-bool SerialPort::Configure(uint32_t baud)
+bool SerialPort::Configure(const SerialLine& line)
 {
-    const std::optional<speed_t> speed = SpeedCode(baud);
-    if (!speed)
+    const std::optional<speed_t> speed = SpeedCode(line.baud);
+    if (!speed || line.dataBits < 5 || line.dataBits > 8)
         return Fail(EINVAL);
     termios settings{};
     if (::tcgetattr(fd_, &settings) != 0)
         return Fail(errno);
     ::cfmakeraw(&settings);
     settings.c_iflag &= ~(IXOFF | IXANY);
-    settings.c_cflag &= ~CSTOPB;
-    settings.c_cflag |= CS8 | CRTSCTS | CLOCAL | CREAD;
+    settings.c_cflag &= ~(CSIZE | CSTOPB | CRTSCTS);
+    settings.c_cflag |= kDataBits[line.dataBits - 5] | CLOCAL | CREAD;
+    if (line.twoStopBits)
+        settings.c_cflag |= CSTOPB;
+    if (line.rtsCtsFlow)
+        settings.c_cflag |= CRTSCTS;
     settings.c_cc[VMIN] = 0;
     settings.c_cc[VTIME] = 0;
     if (::cfsetispeed(&settings, *speed) != 0 || ::cfsetospeed(&settings, *speed) != 0)

@@ -7,6 +7,19 @@
 
 namespace platform {
 
+// How a port's line is set up when it opens: speed, frame, flow control, the
+// modem lines raised, and whether it is opened for writing only. Parity is
+// always off.
+struct SerialLine {
+    uint32_t baud = 38400;
+    int dataBits = 8;           // 5 to 8
+    bool twoStopBits = false;
+    bool rtsCtsFlow = true;
+    bool raiseDtr = true;
+    bool raiseRts = true;
+    bool writeOnly = false;
+};
+
 // A serial device opened through termios: exclusive, raw, 8N1 with RTS/CTS,
 // DTR then RTS raised after opening (where the device has modem lines; a
 // pseudo-terminal has none, which is not an error). Reads never block; writes
@@ -23,9 +36,12 @@ public:
 
     // Opens a COM number through the port map.
     bool OpenCom(int comNumber, uint32_t baud);
+    bool OpenCom(int comNumber, const SerialLine& line);
     // Fails on a device held by another port or process, on a baud rate
     // without a termios speed, and while this port is open.
     bool Open(const std::string& devicePath, uint32_t baud);
+    // The same with a line set up otherwise than 8N1 with RTS/CTS.
+    bool Open(const std::string& devicePath, const SerialLine& line);
     void Close();
     bool IsOpen() const;
 
@@ -46,6 +62,9 @@ public:
 
     // Writes all bytes within deadlineMs; a short write is a failure.
     bool Write(const uint8_t* data, size_t length, uint32_t deadlineMs);
+    // Hands the driver what it takes now, without waiting: the number of
+    // bytes taken (0 while its buffer is full), -1 on a failure.
+    int WriteAvailable(const uint8_t* data, size_t length);
 
     // Bytes the driver holds to send, or received and not read; 0 while closed.
     int OutQueueCount() const;
@@ -60,7 +79,7 @@ public:
     int LastError() const { return lastError_; }
 
 private:
-    bool Configure(uint32_t baud);
+    bool Configure(const SerialLine& line);
     bool SetModemLine(int line, bool on);
     void MarkVanished();
     // True once when the vanish has not been reported yet.

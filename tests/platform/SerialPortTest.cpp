@@ -14,6 +14,7 @@
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -161,6 +162,39 @@ TEST_F(SerialPortTest, WriteFailsAtItsDeadlineWhenTheFarEndStopsReading)
     EXPECT_FALSE(port.Write(bytes.data(), bytes.size(), 200));
     EXPECT_LT(SteadyClock::now() - start, kPatience);
     EXPECT_EQ(port.LastError(), ETIMEDOUT);
+}
+
+TEST_F(SerialPortTest, WriteOnlyLineTakesWhatTheDriverHoldsAndSetsItsFrame)
+{
+    SerialPort port;
+    const platform::SerialLine line{.baud = 4800, .dataBits = 7, .twoStopBits = true, .rtsCtsFlow = false,
+                                    .raiseDtr = false, .raiseRts = true, .writeOnly = true};
+    ASSERT_TRUE(port.Open(slavePath_, line)) << "errno " << port.LastError();
+    termios settings{}; // the master reads the settings of its slave
+    ASSERT_EQ(::tcgetattr(master_, &settings), 0);
+    // (A pseudo-terminal keeps eight data bits whatever it is asked.)
+    EXPECT_NE(settings.c_cflag & CSTOPB, 0U);
+    EXPECT_EQ(settings.c_cflag & CRTSCTS, 0U);
+    EXPECT_EQ(::cfgetospeed(&settings), static_cast<speed_t>(B4800));
+
+    // Nothing waits: a full driver takes part of the bytes, or none.
+    const Bytes bytes(4 * 1024 * 1024, 0x5A);
+    const int taken = port.WriteAvailable(bytes.data(), bytes.size());
+    EXPECT_GT(taken, 0);
+    EXPECT_LT(static_cast<size_t>(taken), bytes.size());
+    EXPECT_EQ(port.WriteAvailable(bytes.data(), bytes.size()), 0);
+    EXPECT_EQ(ReceiveAtFarEnd(16), Bytes(16, 0x5A));
+
+    // Written only: the port reads nothing of what the far end sends.
+    SendFromFarEnd({1, 2, 3});
+    uint8_t byte = 0;
+    EXPECT_EQ(port.Read(&byte, 1), -1);
+
+    CloseFarEnd();
+    EXPECT_EQ(port.WriteAvailable(bytes.data(), 1), -1);
+    port.Close();
+    EXPECT_EQ(port.WriteAvailable(bytes.data(), 1), -1);
+    EXPECT_EQ(port.LastError(), EBADF);
 }
 
 TEST_F(SerialPortTest, OpensExclusively)

@@ -4,9 +4,15 @@
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
 #include "app/program/ProgramObjects.h"
+#include "app/program/gui/MessageBoxPrompts.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/sheet/BuiltinText.h"
+#include "app/sheet/cmcEvMan.h"
+#include "app/sheet/cmcGTex.h"
+#include "app/slowdata/gui/TFormDvSlow.h"
+#include "app/slowdata/gui/indTerminalWin.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
 
@@ -78,6 +84,34 @@ QImage CloneProgress()
     return form.grab().toImage();
 }
 
+// The slow-data windows: the output's dialog as first opened, and the
+// terminal with a few lines received.
+class SlowDataShots {
+public:
+    SlowDataShots() { core::InstallTimerService(&timers_); }
+    ~SlowDataShots() { core::InstallTimerService(nullptr); }
+
+    void Save(const QDir& folder)
+    {
+        sheet::cmcEvMan bus(timers_);
+        program::MessageBoxPrompts prompts([] { return std::string(); });
+        slowdata::indSlowOut output(prompts, bus, timers_);
+        slowdata::DvSlowLogic logic(output, prompts, nullptr);
+        slowdata::TFormDvSlow dialog(logic, nullptr);
+        SaveImage(folder, QStringLiteral("slow-data-output.png"), dialog.grab().toImage());
+
+        sheet::GTex().SetBuiltinText(sheet::BuiltinText());
+        slowdata::TerminalLogic terminalLogic(false, bus);
+        slowdata::indTerminalWin terminal(terminalLogic, prompts);
+        terminalLogic.SetShown(true);
+        const std::string received = "CQ CQ CQ DE JA1ZZZ\rQTH TOKYO\rRIG 73\r";
+        terminalLogic.TakeSlowData(reinterpret_cast<const uint8_t*>(received.data()), received.size());
+        SaveImage(folder, QStringLiteral("slow-data-terminal.png"), terminal.grab().toImage());
+    }
+
+private:
+    program::QtTimerService timers_;
+};
 
 } // namespace
 
@@ -102,6 +136,7 @@ void RenderWindows(const QString& folder)
         ControlBarShots(folderOfModel, model).Save(dir);
     }
     SaveImage(dir, QStringLiteral("clone-progress.png"), CloneProgress());
+    SlowDataShots().Save(dir);
 }
 
 } // namespace snapshot

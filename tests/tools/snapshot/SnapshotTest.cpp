@@ -44,6 +44,8 @@ TEST(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
         {"control-bar-dual-off.png", controlBar},
         {"control-bar-dual-on.png", controlBar},
         {"clone-progress.png", {}},
+        {"slow-data-output.png", {228, 117}},
+        {"slow-data-terminal.png", {}},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.file);

@@ -1,4 +1,4 @@
-#include "app/program/gui/AnsiText.h"
+#include "app/widgets/AnsiText.h"
 
 #include "app/core/AnsiCodePage.h"
 
@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace program {
+namespace widgets {
 namespace {
 
 // Windows-1252 at 0x80 to 0x9F; the bytes it leaves undefined stay as they are.
@@ -39,4 +39,4 @@ QString FromAnsi(std::string_view text)
     return FromWestern(text);
 }
 
-} // namespace program
+} // namespace widgets

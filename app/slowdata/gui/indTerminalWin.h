@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/core/Prompts.h"
+#include "app/slowdata/TerminalLogic.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+
+class QLabel;
+class QAction;
+class QMenuBar;
+class QPlainTextEdit;
+class QVBoxLayout;
+
+namespace slowdata {
+
+// The "DV Terminal Window": an 81 x 24 character terminal that shows the
+// D-STAR slow data as a teleprinter would, with a log to a file, a status
+// bar (the log's indicator, file name and size) and its menu. Closing it
+// hides it; data that comes while it is closed is neither shown nor logged.
+class indTerminalWin final : public QWidget {
+    Q_OBJECT
+
+public:
+    // Asks for the log file's path; an empty path cancels.
+    using LogPathChooser = std::function<std::filesystem::path()>;
+
+    indTerminalWin(TerminalLogic& logic, core::Prompts& prompts, QWidget* owner = nullptr);
+
+    // Shows the window (placed inside the work area the first time) and
+    // starts taking slow data; brings it up when it is shown already.
+    void Show();
+    // "Log...": stops a running log, else asks for a file and starts one.
+    void StartLog();
+    void ToggleLog();
+    void ShowSettings();
+    // "The log is stopped. Are you sure?"; true on OK.
+    bool ConfirmStopLog();
+
+    void SetLogPathChooser(LogPathChooser chooser) { chooser_ = std::move(chooser); }
+    // Where the log's file dialog opens when it is not empty.
+    void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+
+    QPlainTextEdit* Memo() const { return Memo_; }
+    QMenuBar* TerminalMenu() const { return TerminalMenu_; }
+    QLabel* IndicatorPanel() const { return indicator_; }
+    QLabel* NamePanel() const { return namePanel_; }
+    QLabel* SizePanel() const { return sizePanel_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildStatusBar(QVBoxLayout* layout);
+    void Redraw();
+    void UpdateLogPanels();
+    std::filesystem::path ChooseLogPath();
+
+    TerminalLogic& logic_;
+    core::Prompts& prompts_;
+    QMenuBar* TerminalMenu_;
+    QPlainTextEdit* Memo_;
+    QLabel* indicator_ = nullptr;
+    QLabel* namePanel_ = nullptr;
+    QLabel* sizePanel_ = nullptr;
+    QAction* logAction_ = nullptr;
+    LogPathChooser chooser_;
+    std::filesystem::path dataFolder_;
+};
+
+} // namespace slowdata
