@@ -98,6 +98,7 @@ public:
         slowdata::indSlowOut output(prompts, bus, timers_);
         slowdata::DvSlowLogic logic(output, prompts, nullptr);
         slowdata::TFormDvSlow dialog(logic, nullptr);
+        dialog.show(); // it fills its controls as it opens
         SaveImage(folder, QStringLiteral("slow-data-output.png"), dialog.grab().toImage());
 
         sheet::GTex().SetBuiltinText(sheet::BuiltinText());
