@@ -25,8 +25,8 @@ bool BlankRejected(std::span<char> field, Allowed allowed)
     return replaced;
 }
 
-// The longest start of the text of at most limit bytes that ends on a
-// character boundary.
+} // namespace
+
 std::string_view CutToLimit(std::string_view text, std::size_t limit)
 {
     std::size_t end = 0;
@@ -38,8 +38,6 @@ std::string_view CutToLimit(std::string_view text, std::size_t limit)
     }
     return text.substr(0, end);
 }
-
-} // namespace
 
 std::string CleanTableText(std::string_view text, std::size_t limit, int& counter)
 {

@@ -16,6 +16,10 @@ namespace memory {
 // without splitting a double-byte character. The counter goes up by one
 // when the removal or the cut changed the text; trailing blanks alone do not
 // count.
+// The longest start of the text of at most limit bytes that ends on a
+// character boundary.
+std::string_view CutToLimit(std::string_view text, std::size_t limit);
+
 std::string CleanTableText(std::string_view text, std::size_t limit, int& counter);
 
 // Every byte that is not 0-9, A-Z, a-z, blank, '=', '-', '/' or '+' becomes a

@@ -1,0 +1,46 @@
+#include "app/cells/CellServices.h"
+
+#include "app/core/Installed.h"
+#include "app/core/InternalFault.h"
+
+namespace cells {
+namespace {
+
+core::Installed<const CellServices> installed;
+
+const CellServices& Services()
+{
+    return installed.Required("cell engine services");
+}
+
+template <typename Service>
+Service& Required(Service* service, const char* what)
+{
+    if (!service)
+        core::RaiseInternalFault(std::string("No ") + what + " is installed.");
+    return *service;
+}
+
+} // namespace
+
+void InstallCellServices(const CellServices* services)
+{
+    installed.Install(services);
+}
+
+core::Prompts& CellPrompts()
+{
+    return Required(Services().prompts, "message box");
+}
+
+cloning::cmcEeprom& CloneImage()
+{
+    return Required(Services().cloneImage, "clone image");
+}
+
+cloning::cmcEeprom& CloneDefaults()
+{
+    return Required(Services().cloneDefaults, "default clone image");
+}
+
+} // namespace cells
