@@ -2,6 +2,9 @@
 
 #include "app/core/Installed.h"
 #include "app/core/InternalFault.h"
+#include "app/image/BankSlotIndex.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/cmcEvMan.h"
 
 namespace cells {
 namespace {
@@ -41,6 +44,19 @@ cloning::cmcEeprom& CloneImage()
 cloning::cmcEeprom& CloneDefaults()
 {
     return Required(Services().cloneDefaults, "default clone image");
+}
+
+void TouchCloneData()
+{
+    static const CellServices none;
+    if (const auto touched = installed.Or(none).cloneDataTouched)
+        touched();
+}
+
+void CloneBankMapChanged()
+{
+    cloning::RebuildBankSlotIndex(CloneImage());
+    sheet::EvMan().Send(sheet::EvCloneBankMapChanged);
 }
 
 } // namespace cells

@@ -3,6 +3,7 @@
 
 #include "app/cells/CellServices.h"
 #include "app/cells/cmcCellCapsule.h"
+#include "app/image/BankSlotIndex.h"
 #include "app/sheet/CellNames.h"
 #include "app/sheet/ConfirmGTexMessage.h"
 #include "app/sheet/EventNumbers.h"
@@ -14,6 +15,8 @@
 
 namespace cells {
 namespace {
+
+constexpr int CloneChannelRows = 1100;
 
 constexpr core::ColorValue clWindowText = 0x80000008;
 constexpr core::ColorValue clBtnFace = 0x8000000F;
@@ -45,6 +48,40 @@ void MoveRows(const sheet::ChannelSource& source, int operation, int kind, int f
     rows.Paste(operation, source, kind, to, count);
 }
 
+// The clone channel the image's bank map places in the slot; -1 for an
+// empty slot and for one that several channels claim.
+int ChannelInSlot(int bank, int slot)
+{
+    const int row = cloning::GetBankSlot(CloneImage(), bank, slot);
+    return row < CloneChannelRows ? row : -1;
+}
+
+bool AnyChannelInSlots(int bank, int firstSlot, int count)
+{
+    for (int slot = firstSlot; slot < firstSlot + count; ++slot) {
+        if (ChannelInSlot(bank, slot) >= 0)
+            return true;
+    }
+    return false;
+}
+
+// Gives the clone channel another place in its bank, or empties it.
+void PlaceChannel(int row, int slot)
+{
+    sheet::datCh channel(&CloneImage());
+    channel.Load(sheet::KindCloneCh, row);
+    channel.BankCh = slot;
+    channel.StoreCurrent();
+}
+
+void EmptyChannel(int row)
+{
+    sheet::datCh channel(&CloneImage());
+    channel.Load(sheet::KindCloneCh, row);
+    channel.Used = 0;
+    channel.StoreCurrent();
+}
+
 } // namespace
 
 bool cmcCellCapsule::AnyInUse(const sheet::datCh& record, int firstRow, int count) const
@@ -74,17 +111,20 @@ void cmcCellCapsule::FillFromBlank(sheet::datCh& record, sheet::ChannelSource bl
         sheet::EvMan().Post(sheet::EvRedrawRow, 0, row);
 }
 
+std::pair<int, int> cmcCellCapsule::Block(int current, int first, int last) const
+{
+    if (!(rangeFlags & RangeGiven))
+        return {current, current};
+    return {std::clamp(std::min(rangeFirst, rangeLast), first, last),
+            std::clamp(std::max(rangeFirst, rangeLast), first, last)};
+}
+
 void cmcCellCapsule::TableOperation(sheet::datCh& record, sheet::ChannelSource blank, int firstRow, int lastRow)
 {
     const int current = record.Row();
     if (current < firstRow || current > lastRow)
         return;
-    int blockFirst = current;
-    int blockLast = current;
-    if (rangeFlags & RangeGiven) {
-        blockFirst = std::clamp(std::min(rangeFirst, rangeLast), firstRow, lastRow);
-        blockLast = std::clamp(std::max(rangeFirst, rangeLast), firstRow, lastRow);
-    }
+    const auto [blockFirst, blockLast] = Block(current, firstRow, lastRow);
     const bool editable = sheet::RowsOfKind(record.Kind()).editable;
     switch (operation) {
     case sheet::CL_PMenu_Copy:
@@ -113,6 +153,102 @@ void cmcCellCapsule::TableOperation(sheet::datCh& record, sheet::ChannelSource b
         break;
     }
     record.Reload();
+}
+
+void cmcCellCapsule::BankOperation(int bank, int firstSlot, int lastSlot)
+{
+    const int current = number;
+    if (current < firstSlot || current > lastSlot)
+        return;
+    const auto [blockFirst, blockLast] = Block(current, firstSlot, lastSlot);
+    switch (operation) {
+    case sheet::CL_PMenu_CarryUp:
+    case sheet::CL_PMenu_CarryDown:
+        MoveSlots(bank, blockFirst, blockLast, firstSlot, lastSlot, operation == sheet::CL_PMenu_CarryUp ? -1 : 1);
+        break;
+    case sheet::CL_PMenu_Clear:
+        ClearSlots(bank, blockFirst, blockLast);
+        break;
+    case sheet::CL_PMenu_Delete:
+        DeleteSlots(bank, blockFirst, blockLast, lastSlot);
+        break;
+    case sheet::CL_PMenu_Insert:
+        InsertSlots(bank, blockFirst, blockLast, lastSlot);
+        break;
+    default:
+        break;
+    }
+}
+
+void cmcCellCapsule::MoveSlots(int bank, int blockFirst, int blockLast, int firstSlot, int lastSlot, int direction)
+{
+    if (direction < 0 ? blockFirst <= firstSlot : blockLast >= lastSlot)
+        return;
+    // Each slot of the block, nearest the way it moves first, trades places
+    // with its neighbour on that side.
+    for (int i = 0; i <= blockLast - blockFirst; ++i) {
+        const int slot = direction < 0 ? blockFirst + i : blockLast - i;
+        const int moving = ChannelInSlot(bank, slot);
+        const int beside = ChannelInSlot(bank, slot + direction);
+        if (moving >= 0)
+            PlaceChannel(moving, slot + direction);
+        if (beside >= 0)
+            PlaceChannel(beside, slot);
+        CloneBankMapChanged();
+    }
+    SelectRows(blockFirst + direction, blockLast + direction);
+    MoveCursor(direction < 0 ? blockFirst + direction : blockLast + direction);
+    sheet::EvMan().Post(sheet::EvRedrawAllCells, 0, 0);
+}
+
+void cmcCellCapsule::ClearSlots(int bank, int blockFirst, int blockLast)
+{
+    if (!Confirmed("GI_AppMess_Conv_Clear"))
+        return;
+    for (int slot = blockFirst; slot <= blockLast; ++slot) {
+        if (const int row = ChannelInSlot(bank, slot); row >= 0)
+            EmptyChannel(row);
+    }
+    cloning::RebuildBankSlotIndex(CloneImage());
+    DataChanged();
+    ShowStatus("GI_AppMess_S_Clear");
+}
+
+void cmcCellCapsule::DeleteSlots(int bank, int blockFirst, int blockLast, int lastSlot)
+{
+    const int size = blockLast - blockFirst + 1;
+    if (AnyChannelInSlots(bank, blockFirst, size) && !Confirmed("GI_AppMess_Conv_Delete"))
+        return;
+    for (int slot = blockFirst; slot <= lastSlot; ++slot) {
+        const int row = ChannelInSlot(bank, slot);
+        if (row >= 0 && slot <= blockLast)
+            EmptyChannel(row);
+        else if (row >= 0)
+            PlaceChannel(row, slot - size);
+    }
+    cloning::RebuildBankSlotIndex(CloneImage());
+    rangeFlags = static_cast<uint8_t>(rangeFlags & ~RangeReturned);
+    MoveCursor(blockFirst);
+    DataChanged();
+    ShowStatus("GI_AppMess_S_Delete");
+}
+
+void cmcCellCapsule::InsertSlots(int bank, int blockFirst, int blockLast, int lastSlot)
+{
+    const int size = blockLast - blockFirst + 1;
+    if (AnyChannelInSlots(bank, lastSlot - size + 1, size) && !Confirmed("GI_AppMess_Conv_Overflow"))
+        return;
+    for (int slot = lastSlot; slot >= blockFirst; --slot) {
+        const int row = ChannelInSlot(bank, slot);
+        if (row >= 0 && slot + size > lastSlot)
+            EmptyChannel(row);
+        else if (row >= 0)
+            PlaceChannel(row, slot + size);
+    }
+    cloning::RebuildBankSlotIndex(CloneImage());
+    SelectRows(blockFirst, blockLast);
+    DataChanged();
+    ShowStatus("GI_AppMess_S_Insert");
 }
 
 void cmcCellCapsule::MoveCursor(int row)

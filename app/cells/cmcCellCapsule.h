@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace cells {
 
@@ -85,6 +86,10 @@ public:
     // firstRow..lastRow of the record's table (Copy, Paste, Move up and
     // down, Clear, Delete, Insert); cleared rows come from the template.
     void TableOperation(sheet::datCh& record, sheet::ChannelSource blank, int firstRow, int lastRow);
+    // The same operations on the slots firstSlot..lastSlot of a clone bank
+    // (banks A to Y, 0 to 20), the current one being the capsule's number:
+    // they move the channels' places in the bank, or empty the channels.
+    void BankOperation(int bank, int firstSlot, int lastSlot);
 
     const cmcCellCapsule* parentCapsule = nullptr;
     bool keyMode = false;
@@ -143,6 +148,12 @@ private:
     void DeleteRows(sheet::datCh& record, sheet::ChannelSource blank, int blockFirst, int blockLast, int lastRow);
     void InsertRows(sheet::datCh& record, sheet::ChannelSource blank, int blockFirst, int blockLast, int lastRow);
     void MoveCursor(int row);
+    void MoveSlots(int bank, int blockFirst, int blockLast, int firstSlot, int lastSlot, int direction);
+    void ClearSlots(int bank, int blockFirst, int blockLast);
+    void DeleteSlots(int bank, int blockFirst, int blockLast, int lastSlot);
+    void InsertSlots(int bank, int blockFirst, int blockLast, int lastSlot);
+    // The block of rows or slots the operation acts on within first..last.
+    std::pair<int, int> Block(int current, int first, int last) const;
     void FillFromBlank(sheet::datCh& record, sheet::ChannelSource blank, int firstRow, int count);
     bool AnyInUse(const sheet::datCh& record, int firstRow, int count) const;
     void SelectRows(int firstRow, int lastRow);

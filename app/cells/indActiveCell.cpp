@@ -422,6 +422,107 @@ void Remark(CellRun& run)
         Store(run);
 }
 
+// --- bank cells of the clone sheets -------------------------------------
+
+// The bank map follows the channels' places before anyone reads it again.
+void BankMapChanged(CellRun& run)
+{
+    CloneBankMapChanged();
+    run.flags |= ResultBankChanged;
+}
+
+void MarkBankConflict(CellRun& run)
+{
+    if (run.r.Kind() == KindCloneCh && run.r.HasBankConflict(CloneImage()))
+        run.c.stateFlags |= cmcCellCapsule::StateError;
+}
+
+int FirstFreeSlot(int group)
+{
+    for (int slot = 0; slot < memory::MemChPerBank; ++slot) {
+        if (cloning::GetBankSlot(CloneImage(), group, slot) == cloning::layout::SlotEmpty)
+            return slot;
+    }
+    return 0;
+}
+
+bool InBank(const datCh& r)
+{
+    return r.BankGroup < cloning::layout::BankGroupCount;
+}
+
+void BankGroup(CellRun& run)
+{
+    datCh& r = run.r;
+    if (r.Kind() != KindCloneCh)
+        return;
+    int32_t group = r.BankGroup;
+    if (run.c.ParseChoice("GI_Sheet_Sel_Mch_Bank_Group", group, 1, Flex0) && group != r.BankGroup) {
+        r.BankGroup = group;
+        r.BankCh = InBank(r) ? FirstFreeSlot(group) : 0;
+        Store(run);
+        BankMapChanged(run);
+    }
+    MarkBankConflict(run);
+}
+
+void BankSlot(CellRun& run)
+{
+    datCh& r = run.r;
+    if (r.Kind() != KindCloneCh || !InBank(r)) {
+        run.c.valueText.clear();
+        return;
+    }
+    int32_t slot = r.BankCh;
+    if (run.c.IntegerCell(slot, 0, memory::MemChPerBank - 1, r.BankGroup) && slot != r.BankCh) {
+        r.BankCh = slot;
+        Store(run);
+        BankMapChanged(run);
+    }
+    MarkBankConflict(run);
+}
+
+// The channel in a slot of a bank sheet; a new channel number puts that
+// channel there and sends the one before out of the bank.
+void SlotChannel(CellRun& run)
+{
+    const int bank = CloneBankOfSheet(run.c.sheetParameters);
+    if (bank < 0 || run.number < 0 || run.number >= memory::MemChPerBank)
+        return;
+    const int inSlot = cloning::GetBankSlot(CloneImage(), bank, run.number);
+    const bool emptySlot = inSlot == cloning::layout::SlotEmpty;
+    const int lastRow = RowsOfKind(KindCloneCh).last;
+    if (run.c.keyMode && (run.c.command == CmdSpace || run.c.command == CmdBackspace))
+        run.c.command = CmdEnter;
+    int32_t row = inSlot <= lastRow ? inSlot : 0;
+    if (run.c.ChannelNumberCell(row, 0, lastRow, emptySlot) && row != inSlot) {
+        datCh channel(&CloneImage());
+        if (inSlot <= lastRow) {
+            channel.Load(KindCloneCh, inSlot);
+            channel.BankGroup = cloning::layout::NoBankGroup;
+            channel.BankCh = 0;
+            channel.StoreCurrent();
+        }
+        channel.Load(KindCloneCh, row);
+        const bool wasInBank = InBank(channel);
+        if (!channel.Used) {
+            channel.Used = 1;
+            channel.Freq = HighestFrequency + 1;
+        }
+        channel.BankGroup = bank;
+        channel.BankCh = run.number;
+        channel.StoreCurrent();
+        CloneBankMapChanged();
+        run.empty = false;
+        if (wasInBank)
+            run.flags |= ResultBankChanged;
+    }
+    if (inSlot > lastRow + 1 && !emptySlot)
+        run.c.stateFlags |= cmcCellCapsule::StateError;
+    if (emptySlot && run.c.command == CmdNone && !run.c.Committing())
+        run.c.valueText.clear();
+}
+
 // --- range cells --------------------------------------------------------
 
 template <std::string datCh::*Name>
@@ -667,6 +768,7 @@ constexpr HandlerEntry Handlers[] = {
     {CL_Mch_Dcallsign, DvCallSign}, {CL_Mcm_Dcallsign, DvCallSign}, {CL_CLMch_Dcallsign, DvCallSign},
     {CL_Mch_Dssqlcode, DvCode}, {CL_Mcm_Dssqlcode, DvCode}, {CL_CLMch_Dssqlcode, DvCode},
     {CL_Mch_Remk, Remark}, {CL_Mcm_Remk, Remark},
+    {CL_Mch_Bank_Group, BankGroup}, {CL_Mch_Bank_ChNo, BankSlot}, {CL_Mch_Select_ChNo, SlotChannel},
     {CL_ScPg_Name, RangeName<&datCh::ScanName>},
     {CL_ScPg_FreqL, LowerEdge<&datCh::ScanLow>}, {CL_ScPg_FreqH, UpperEdge<&datCh::ScanHigh>},
     {CL_ScPg_Att, ScanAttenuator},
@@ -746,6 +848,7 @@ constexpr EmptyRule EmptyRules[] = {
     {CT_ScSk, EmptySkip, {CL_Misc_ChNo_0Base, CellNone}, {CL_ScSk_FreqL, CL_ScSk_Name}},
     {CT_Mcm, EmptyChannel, {CL_Misc_ChNo_McmBank_1Base, CellNone}, {CL_Mcm_Freq, CL_Mcm_Name}},
     {CT_CLMch, EmptyChannel, {CL_Misc_ChNo_0Base, CL_Misc_ChNo_ScanEdge}, {CL_CLMch_Freq, CL_CLMch_Name}},
+    {CT_CLBankCh, EmptyChannel, {CL_Misc_ChNo_0Base, CellNone}, {CL_Mch_Select_ChNo, CL_CLMch_Freq}},
     {CT_CLSkip, EmptySkip, {CL_Misc_ChNo_0Base, CellNone}, {CL_CLSkip_FreqL, CellNone}},
     {CT_CLAuto, EmptyAuto, {CL_Misc_ChNo_0Base, CellNone}, {CL_CLAuto_FreqL, CellNone}},
     {CT_P25UnitIdList, EmptyUnitId, {CL_Misc_ChNo_1Base, CellNone}, {CellNone, CellNone}},
@@ -782,8 +885,10 @@ bool RunsOnEmptyEntry(CellRun& run)
         return c.command != CmdNone || c.Committing();
     if (Contains(rule->keyCells, run.cell))
         return true;
+    // A bank slot's channel without a valid frequency asks for one first.
+    const bool slotTaken = run.category == CT_CLBankCh && run.r.Used;
     c.redirect = true;
-    c.cellIndex = rule->keyCells[0];
+    c.cellIndex = slotTaken ? CL_CLMch_Freq : rule->keyCells[0];
     c.redirectCommand = c.command;
     return false;
 }
@@ -811,7 +916,7 @@ std::pair<int, int> OperationRange(int category, int kind, int number)
 void RunOperation(CellRun& run, int category)
 {
     cmcCellCapsule& c = run.c;
-    const int number = run.r.Row();
+    const int number = c.number;
     switch (c.operation) {
     case CL_PMenu_RxEntry:
         PostForChannel(EvRxEntry, number);
@@ -822,10 +927,13 @@ void RunOperation(CellRun& run, int category)
     default:
         break;
     }
-    if (run.r.Kind() == KindNone || run.r.Kind() == KindCloneBankSlot)
-        return;
-    const auto [first, last] = OperationRange(category, run.r.Kind(), number);
-    c.TableOperation(run.r, run.blank, first, last);
+    if (category == CT_CLBankCh) {
+        if (const int bank = CloneBankOfSheet(c.sheetParameters); bank >= 0)
+            c.BankOperation(bank, 0, memory::MemChPerBank - 1);
+    } else if (run.r.Kind() != KindNone) {
+        const auto [first, last] = OperationRange(category, run.r.Kind(), number);
+        c.TableOperation(run.r, run.blank, first, last);
+    }
     EvMan().Post(EvChannelsEdited, 255, 255);
     if (category == CT_P25UnitIdList || category == CT_P25TGIDList) {
         EvMan().Post(EvP25IdListChanged, 0, 0);
@@ -897,7 +1005,7 @@ int indActiveCell::Process(cmcCellCapsule& c, bool notify)
     }
     const int kind = CategoryKind(dataCategory);
     datCh record(kind == KindNone && IsPopupCategory(category) ? ChannelSource() : SourceOf(dataCategory));
-    CellRun run{c, record, category, cell.cell, cell.number, ChannelSource()};
+    CellRun run{c, record, category, cell.cell, number, ChannelSource()};
     if (kind != KindNone)
         run.blank = BlankOf(dataCategory);
 
@@ -908,7 +1016,7 @@ int indActiveCell::Process(cmcCellCapsule& c, bool notify)
 
     c.category = category;
     c.cellIndex = cell.cell;
-    c.number = cell.number;
+    c.number = number;
     if (c.command == CmdDoubleClick)
         c.command = CmdEnter;
     const int operation = c.operation;
@@ -931,8 +1039,11 @@ int indActiveCell::Process(cmcCellCapsule& c, bool notify)
         run.flags |= ResultTableEntry;
     if (notify && c.callback)
         c.callback(c.userData, c, run.flags);
-    if (acted && operation != CL_PMenu_Copy && operation != CL_PMenu_RxEntry)
-        MarkTablesModified(dataCategory);
+    if (acted) {
+        TouchCloneData();
+        if (operation != CL_PMenu_Copy && operation != CL_PMenu_RxEntry)
+            MarkTablesModified(dataCategory);
+    }
     return c.editRequest;
 }
 

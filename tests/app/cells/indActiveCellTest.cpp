@@ -34,11 +34,14 @@ protected:
         return c;
     }
 
-    // Runs the engine for the cell with a key, or with a typed text.
-    cmcCellCapsule Run(const sheet::cmcCellObj& cell, int32_t key, const char* typed = nullptr, int operation = 0)
+    // Runs the engine for the cell with a key, or with a typed text, on a
+    // sheet with the parameters.
+    cmcCellCapsule Run(const sheet::cmcCellObj& cell, int32_t key, const char* typed = nullptr, int operation = 0,
+                       std::string_view parameters = "")
     {
         cmcCellCapsule c;
         c.cell = &cell;
+        c.sheetParameters = parameters;
         c.keyMode = key != 0;
         c.command = key;
         c.operation = operation;
@@ -47,6 +50,7 @@ protected:
             c.editState = cmcCellCapsule::EditClosed;
         }
         indActiveCell::Process(c, false);
+        c.cell = nullptr;
         return c;
     }
 
@@ -248,7 +252,6 @@ TEST_F(CellEngine, P25IdCellsCreateEntriesAndTellTheStore)
 
 TEST_F(CellEngine, ACloneBankSheetOutsideTheBanksShowsEmptySlots)
 {
-    cloning::RebuildBankSlotIndex(image);
     const sheet::cmcCellObj slot = Cell(sheet::CT_CLBankCh, sheet::CL_Misc_ChNo_0Base, 99);
     for (const char* parameters : {"110, 1", "99", "", "31"}) {
         cmcCellCapsule c;
@@ -276,6 +279,145 @@ TEST_F(CellEngine, NumberAndDrawingCells)
     indActiveCell::Process(pillar, false);
     EXPECT_EQ(pillar.fill, cells::CellFill::LowerPart);
     EXPECT_EQ(pillar.fillColour, 0x808080u);
+}
+
+} // namespace
+
+namespace {
+
+class CloneBankCells : public CellEngine {
+protected:
+    // Every clone channel empty, every slot free.
+    CloneBankCells()
+    {
+        for (int i = 0; i < 1100 / 8; ++i)
+            image.SetByte(cloning::layout::EmptyBitmap + i, 0xFF);
+        cloning::RebuildBankSlotIndex(image);
+    }
+
+    // Puts the clone channel in use at the bank place (group 255: no bank).
+    void Place(int row, int group, int slot, uint32_t frequency = 145000000)
+    {
+        sheet::datCh channel(&image);
+        channel.Load(sheet::KindCloneCh, row);
+        channel.Used = 1;
+        channel.Freq = frequency;
+        channel.BankGroup = group;
+        channel.BankCh = slot;
+        channel.StoreCurrent();
+        cloning::RebuildBankSlotIndex(image);
+    }
+
+    sheet::datCh Channel(int row)
+    {
+        sheet::datCh channel(&image);
+        channel.Load(sheet::KindCloneCh, row);
+        return channel;
+    }
+
+    // On the sheet of bank B.
+    cmcCellCapsule OnBankSheet(int cell, int slot, int32_t key, const char* typed = nullptr, int operation = 0)
+    {
+        return Run(Cell(sheet::CT_CLBankCh, cell, slot), key, typed, operation, "12, 0");
+    }
+};
+
+TEST_F(CloneBankCells, ASlotTakesTheChannelTypedIntoIt)
+{
+    EXPECT_EQ(OnBankSheet(sheet::CL_Mch_Select_ChNo, 5, 0).valueText, "");
+    const cmcCellCapsule put = OnBankSheet(sheet::CL_Mch_Select_ChNo, 5, 0, "7");
+    EXPECT_EQ(put.valueText, "7");
+    EXPECT_EQ(Channel(7).Used, 1);
+    EXPECT_EQ(Channel(7).Freq, 3300000000u);
+    EXPECT_EQ(Channel(7).BankGroup, 1);
+    EXPECT_EQ(Channel(7).BankCh, 5);
+    EXPECT_EQ(cloning::GetBankSlot(image, 1, 5), 7);
+    EXPECT_EQ(Events(), (std::vector<GotEvent>{{sheet::EvCloneBankMapChanged, 0, 0}}));
+
+    // The channel has no valid frequency yet: typing elsewhere asks for one.
+    const cmcCellCapsule mode = OnBankSheet(sheet::CL_CLMch_Mode, 5, '1');
+    EXPECT_TRUE(mode.redirect);
+    EXPECT_EQ(mode.cellIndex, sheet::CL_CLMch_Freq);
+
+    // Another channel in the slot sends the first one out of the bank.
+    Place(20, 255, 0);
+    OnBankSheet(sheet::CL_Mch_Select_ChNo, 5, 0, "20");
+    EXPECT_EQ(Channel(7).BankGroup, 255);
+    EXPECT_EQ(Channel(20).BankCh, 5);
+}
+
+TEST_F(CloneBankCells, SlotsClaimedTwiceShowTheErrorIcon)
+{
+    Place(3, 1, 4);
+    Place(9, 1, 4);
+    EXPECT_NE(OnBankSheet(sheet::CL_Mch_Select_ChNo, 4, 0).stateFlags & cmcCellCapsule::StateError, 0);
+    const sheet::cmcCellObj group = Cell(sheet::CT_CLMch, sheet::CL_Mch_Bank_Group, 3);
+    cmcCellCapsule c;
+    c.cell = &group;
+    indActiveCell::Process(c, false);
+    EXPECT_EQ(c.valueText, "B");
+    EXPECT_NE(c.stateFlags & cmcCellCapsule::StateError, 0);
+}
+
+TEST_F(CloneBankCells, BankAndSlotCellsMoveTheChannelToFreeSlots)
+{
+    Place(1, 2, 0);
+    Place(2, 2, 1);
+    Place(5, 255, 0);
+    uint32_t flags = 0;
+    const auto run = [&](int cell, int row, int32_t key, const char* typed) {
+        const sheet::cmcCellObj c = Cell(sheet::CT_CLMch, cell, row);
+        cmcCellCapsule capsule;
+        capsule.cell = &c;
+        capsule.keyMode = key != 0;
+        capsule.command = key;
+        capsule.callback = [](void* user, cmcCellCapsule&, uint32_t got) { *static_cast<uint32_t*>(user) = got; };
+        capsule.userData = &flags;
+        if (typed) {
+            capsule.typedText = typed;
+            capsule.editState = cmcCellCapsule::EditClosed;
+        }
+        indActiveCell::Process(capsule, true);
+        return capsule.valueText;
+    };
+    EXPECT_EQ(run(sheet::CL_Mch_Bank_ChNo, 5, 0, nullptr), "");
+    EXPECT_EQ(run(sheet::CL_Mch_Bank_Group, 5, 0, " c"), "C");
+    EXPECT_EQ(Channel(5).BankGroup, 2);
+    EXPECT_EQ(Channel(5).BankCh, 2);
+    EXPECT_NE(flags & cells::ResultBankChanged, 0u);
+    EXPECT_EQ(run(sheet::CL_Mch_Bank_ChNo, 1, cells::CmdSpace, nullptr), "3");
+    EXPECT_EQ(run(sheet::CL_Mch_Bank_ChNo, 1, cells::CmdBackspace, nullptr), "0");
+}
+
+TEST_F(CloneBankCells, BankOperationsMoveTheChannelsPlaces)
+{
+    for (int slot = 0; slot < 3; ++slot)
+        Place(10 + slot, 1, slot);
+    const auto operation = [&](int slot, int op) { return OnBankSheet(sheet::CL_Mch_Select_ChNo, slot, 0, nullptr, op); };
+
+    const cmcCellCapsule down = operation(0, sheet::CL_PMenu_CarryDown);
+    EXPECT_EQ(down.number, 1);
+    EXPECT_EQ(Channel(10).BankCh, 1);
+    EXPECT_EQ(Channel(11).BankCh, 0);
+
+    operation(1, sheet::CL_PMenu_Delete);
+    EXPECT_EQ(Channel(10).Used, 0);
+    EXPECT_EQ(Channel(12).BankCh, 1);
+    EXPECT_EQ(prompts.shown.size(), 1u);
+
+    operation(0, sheet::CL_PMenu_Insert);
+    EXPECT_EQ(Channel(11).BankCh, 1);
+    EXPECT_EQ(Channel(12).BankCh, 2);
+    EXPECT_EQ(cloning::GetBankSlot(image, 1, 0), cloning::layout::SlotEmpty);
+
+    // A page that is no bank offers nothing to act on.
+    const sheet::cmcCellObj cell = Cell(sheet::CT_CLBankCh, sheet::CL_Mch_Select_ChNo, 1);
+    cmcCellCapsule outside;
+    outside.cell = &cell;
+    outside.sheetParameters = "99";
+    outside.operation = sheet::CL_PMenu_Delete;
+    indActiveCell::Process(outside, false);
+    EXPECT_EQ(Channel(11).BankCh, 1);
 }
 
 } // namespace
