@@ -1,6 +1,10 @@
 #include "app/cells/CellHelpers.h"
 
+#include "app/cells/CellServices.h"
+#include "app/image/ImageLayout.h"
 #include "app/memory/ModeFixups.h"
+#include "app/sheet/ChannelKind.h"
+#include "app/sheet/datCh.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +18,8 @@ constexpr int ModeLsb = 0, ModeDv = 7, ModeP25 = 8;
 constexpr std::size_t IntegerTextLength = 9;
 constexpr int FirstTreeBank = 11;
 constexpr int CloneBankCount = 21;
+constexpr int ClonePageRows = 100;
+constexpr int CloneChannelPages = 11;
 
 constexpr std::string_view ModeLists[] = {
     "GI_Sheet_Sel_Mch_MODE",     "GI_Sheet_Sel_Mch_MODE_1300",     "GI_Sheet_Sel_Mch_MODE_DV",
@@ -82,6 +88,22 @@ int CloneBankOfSheet(std::string_view sheetParameters)
         return -1;
     const int bank = value - FirstTreeBank;
     return bank >= 0 && bank < CloneBankCount ? bank : -1;
+}
+
+bool ClonePageHasData(int page)
+{
+    const bool hundred = page >= 0 && page < CloneChannelPages;
+    const int bank = page - FirstTreeBank;
+    if (!hundred && (bank < 0 || bank >= CloneBankCount))
+        return false;
+    sheet::datCh channel(&CloneImage());
+    const int rows = hundred ? ClonePageRows : CloneChannelPages * ClonePageRows;
+    for (int i = 0; i < rows; ++i) {
+        channel.Load(sheet::KindCloneCh, hundred ? page * ClonePageRows + i : i);
+        if (channel.Used && (hundred || channel.BankGroup == bank))
+            return true;
+    }
+    return false;
 }
 
 } // namespace cells

@@ -28,4 +28,9 @@ bool HasDigit(std::string_view text);
 // tree passes 11 to 31). -1 when the field names no bank.
 int CloneBankOfSheet(std::string_view sheetParameters);
 
+// Whether a page of the clone memory sheets has anything to print: pages 0
+// to 10 are the hundreds of the clone channels (10 the scan edges), pages 11
+// to 31 the banks A to Y; any other page has nothing.
+bool ClonePageHasData(int page);
+
 } // namespace cells

@@ -1,6 +1,7 @@
 #include "app/cells/indActiveCell.h"
 
 #include "CellEngineFixture.h"
+#include "app/cells/CellHelpers.h"
 #include "app/core/OperatingState.h"
 #include "app/core/SettingTables.h"
 #include "app/image/BankSlotIndex.h"
@@ -203,9 +204,12 @@ TEST_F(CellEngine, ChannelOperationsWorkWithinTheBankOfTheCursor)
     EXPECT_EQ(Mem(149).Name, "ch48");
     EXPECT_EQ(Mem(150).Name, "ch47");
     EXPECT_EQ(up.number, 149);
+    Events();
 
     // Five copied channels pasted at row 97 ask first, then three fit.
-    Operation(120, sheet::CL_PMenu_Copy, 120, 124);
+    const cmcCellCapsule copy = Operation(120, sheet::CL_PMenu_Copy, 120, 124);
+    EXPECT_EQ(copy.rangeFlags & cmcCellCapsule::RangeReturned, cmcCellCapsule::RangeReturned);
+    EXPECT_EQ(Events().front(), (GotEvent{sheet::EvStatusText, 0x80000008, 0x8000000F}));
     memory::ClearMemChModified();
     Operation(197, sheet::CL_PMenu_Paste, -1, -1);
     ASSERT_EQ(prompts.shown.size(), 2u);
@@ -225,6 +229,23 @@ TEST_F(CellEngine, ChannelOperationsWorkWithinTheBankOfTheCursor)
     Operation(100, sheet::CL_PMenu_Delete, -1, -1);
     EXPECT_EQ(Mem(100).Name, "ch1");
     EXPECT_EQ(Mem(199).Used, 0);
+}
+
+TEST_F(CellEngine, MonitorChannelsAreCopiedWithinTheirBank)
+{
+    const sheet::cmcCellObj cell = Cell(sheet::CT_Mcm, sheet::CL_Mcm_Name, 37);
+    cmcCellCapsule c;
+    c.cell = &cell;
+    c.operation = sheet::CL_PMenu_Copy;
+    c.rangeFlags = cmcCellCapsule::RangeGiven;
+    c.rangeFirst = 20;
+    c.rangeLast = 60;
+    indActiveCell::Process(c, false);
+    EXPECT_EQ(sheet::SharedClipboard().FirstRow(), 25);
+    EXPECT_EQ(sheet::SharedClipboard().Count(), 25);
+    EXPECT_EQ(c.rangeFirst, 25);
+    EXPECT_EQ(c.rangeLast, 49);
+    EXPECT_FALSE(memory::IsMcmModified());
 }
 
 TEST_F(CellEngine, RxEntryAndMemoryWriteAreHandedToTheMemoryEditor)
@@ -290,7 +311,7 @@ protected:
     // Every clone channel empty, every slot free.
     CloneBankCells()
     {
-        for (int i = 0; i < 1100 / 8; ++i)
+        for (int i = 0; i < (1100 + 7) / 8; ++i)
             image.SetByte(cloning::layout::EmptyBitmap + i, 0xFF);
         cloning::RebuildBankSlotIndex(image);
     }
@@ -409,6 +430,12 @@ TEST_F(CloneBankCells, BankOperationsMoveTheChannelsPlaces)
     EXPECT_EQ(Channel(11).BankCh, 1);
     EXPECT_EQ(Channel(12).BankCh, 2);
     EXPECT_EQ(cloning::GetBankSlot(image, 1, 0), cloning::layout::SlotEmpty);
+
+    EXPECT_TRUE(cells::ClonePageHasData(0));
+    EXPECT_TRUE(cells::ClonePageHasData(12));
+    EXPECT_FALSE(cells::ClonePageHasData(1));
+    EXPECT_FALSE(cells::ClonePageHasData(11));
+    EXPECT_FALSE(cells::ClonePageHasData(32));
 
     // A page that is no bank offers nothing to act on.
     const sheet::cmcCellObj cell = Cell(sheet::CT_CLBankCh, sheet::CL_Mch_Select_ChNo, 1);
