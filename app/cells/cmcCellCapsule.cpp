@@ -2,7 +2,6 @@
 
 #include "app/cells/CellHelpers.h"
 #include "app/cells/CellServices.h"
-#include "app/core/AnsiCodePage.h"
 #include "app/core/OperatingState.h"
 #include "app/core/TextHelpers.h"
 #include "app/core/uitool.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/core/ColorNames.h"
-#include "app/memory/LiveTables.h"
 #include "app/sheet/cmcCellObj.h"
 #include "app/sheet/datCh.h"
 

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <span>
 
 namespace cells {
 namespace {
@@ -52,10 +51,11 @@ struct CellRun {
     uint32_t flags = ResultDone;
 };
 
+// A cell's handler: its value cell over the record's field and the rules
+// that go with the field. The memory, monitor and clone channel cells of a
+// field share one handler.
 using Handler = void (*)(CellRun&);
 
-// The three channel categories share their field handlers; a cell names
-// the same field in each.
 bool IsFm(const datCh& r)
 {
     return r.Mode == ModeFm;
@@ -933,6 +933,8 @@ void RunOperation(CellRun& run, int category)
     } else if (run.r.Kind() != KindNone) {
         const auto [first, last] = OperationRange(category, run.r.Kind(), number);
         c.TableOperation(run.r, run.blank, first, last);
+    } else {
+        return;
     }
     EvMan().Post(EvChannelsEdited, 255, 255);
     if (category == CT_P25UnitIdList || category == CT_P25TGIDList) {
