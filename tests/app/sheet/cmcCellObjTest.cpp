@@ -187,6 +187,31 @@ TEST_F(CellLanguage, MalformedDefinitionsAreInternalFaults)
     }
 }
 
+TEST_F(CellLanguage, OddItemsLeaveTheCellSoundAndStayWithinTheText)
+{
+    const cmcCellObj colour = One("{(Color=clNoSuch)(Colour=clBlue)(Color.bg=clRed)}");
+    EXPECT_EQ(colour.colour, 0xFFu);
+    const cmcCellObj unknownFirst = One("{(Color=clNoSuch)}");
+    EXPECT_EQ(unknownFirst.colour, cmcCellObj::clWindow);
+
+    EXPECT_EQ(One("{(%Flex0[99999999999])}").number, 2147483647);
+    EXPECT_EQ(One("{(%Flex0[-99999999999])}").number, -2147483647 - 1);
+    EXPECT_EQ(One("{(%Flex0[])}").number, 0);
+    EXPECT_FALSE(One("{(Flag5=1)(Flag1=2)(Flag0)}").Flag(0));
+
+    // An item or a brace group left open runs to the end of the cell.
+    const cmcCellObj open = One("{S(%Flex1[3]:abc");
+    EXPECT_EQ(open.cell, sheet::Flex1);
+    EXPECT_EQ(*open.parameter, "abc");
+    EXPECT_TRUE(open.IsSelectable());
+    EXPECT_FALSE(open.HasText());
+
+    const std::string longText(20000, 'x');
+    EXPECT_EQ(One("{W}" + longText).GetText(), longText);
+    // A lone backslash at the end stays as it is.
+    EXPECT_EQ(One("trailing backslash\\").GetText(), "trailing backslash\\");
+}
+
 TEST_F(CellLanguage, TheChoiceCacheLooksUpAndStepsInScreenOrder)
 {
     sheet::cmcFCache cache;
