@@ -248,6 +248,37 @@ TEST_F(CellEngine, MonitorChannelsAreCopiedWithinTheirBank)
     EXPECT_FALSE(memory::IsMcmModified());
 }
 
+TEST_F(CellEngine, RangeAndBankCellsOverTheLiveTables)
+{
+    // The lower edge creates an auto-mode range; its user step steps by 1 Hz.
+    Run(Cell(sheet::CT_ScAt, sheet::CL_ScAt_FreqL, 4), 0, "7.05");
+    EXPECT_EQ(LiveTables.Auto[4].Used, 1);
+    EXPECT_EQ(LiveTables.Auto[4].FreqLow, 7050000u);
+    LiveTables.Auto[4].UserTs = 9999999;
+    LiveTables.Auto[4].Ts = 26;
+    const cmcCellCapsule step = Run(Cell(sheet::CT_ScAt, sheet::CL_ScAt_UserTs, 4), cells::CmdSpace);
+    EXPECT_EQ(step.valueText, "  0.001");
+    EXPECT_FALSE(step.greyText);
+    EXPECT_EQ(LiveTables.Auto[4].UserTs, 1);
+
+    // A name creates a skip range at the default frequency.
+    Run(Cell(sheet::CT_ScSk, sheet::CL_ScSk_Name, 2), 0, "AIRPORT ");
+    EXPECT_EQ(LiveTables.Skip[2].Used, 1);
+    EXPECT_EQ(LiveTables.Skip[2].Name, "AIRPORT");
+
+    // A bank name hands any key to the bank's select cell.
+    LiveTables.Bank[5].Name = "AIR";
+    EXPECT_EQ(RunActiveCellText(Cell(sheet::CT_ScBk, sheet::CL_ScBk_Name, 5), 0), "AIR");
+    const cmcCellCapsule name = Run(Cell(sheet::CT_ScBk, sheet::CL_ScBk_Name, 5), cells::CmdSpace);
+    EXPECT_TRUE(name.redirect);
+    EXPECT_EQ(name.cellIndex, sheet::CL_ScBk_Sel);
+    EXPECT_EQ(name.redirectCommand, cells::CmdSpace);
+    core::ScanSet[0].banksel[5] = 0;
+    EXPECT_EQ(Run(Cell(sheet::CT_ScBk, sheet::CL_ScBk_Sel, 5), cells::CmdSpace).valueText, "ON");
+    EXPECT_EQ(core::ScanSet[0].banksel[5], 1);
+    EXPECT_FALSE(memory::IsMemChModified());
+}
+
 TEST_F(CellEngine, RxEntryAndMemoryWriteAreHandedToTheMemoryEditor)
 {
     FillBank(3, 5);
