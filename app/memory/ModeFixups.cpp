@@ -24,11 +24,6 @@ constexpr int FilterForMode[ModeCount][FilterCount] = {
 
 core::Installed<const core::ModeAvailabilityServices> installed;
 
-const core::ModeAvailabilityServices& Availability()
-{
-    return installed.Required("mode availability");
-}
-
 // What an unusable mode falls back to.
 int FallbackMode(int mode)
 {
@@ -52,9 +47,14 @@ void InstallModeAvailability(const core::ModeAvailabilityServices* services)
     installed.Install(services);
 }
 
+const core::ModeAvailabilityServices& ModeAvailability()
+{
+    return installed.Required("mode availability");
+}
+
 int FixModeForFrequency(uint32_t frequency, int mode)
 {
-    const core::ModeAvailabilityServices& checks = Availability();
+    const core::ModeAvailabilityServices& checks = ModeAvailability();
     const bool unusable = checks.IsModeBlockedAbove1300(frequency, mode) || checks.IsDvUnavailableOption(frequency, mode)
                           || checks.IsP25UnavailableRange(frequency, mode);
     return unusable ? FallbackMode(mode) : mode;
@@ -62,7 +62,7 @@ int FixModeForFrequency(uint32_t frequency, int mode)
 
 int FixModeForReceiver(uint32_t frequency, int mode, int rx)
 {
-    return Availability().IsModeUnavailable(frequency, mode, rx) ? FallbackMode(mode) : mode;
+    return ModeAvailability().IsModeUnavailable(frequency, mode, rx) ? FallbackMode(mode) : mode;
 }
 
 int FixFilterForMode(int mode, int filter)

@@ -14,6 +14,8 @@ namespace memory {
 // program installs them at start-up; nullptr removes them. A mode fix-up with
 // none installed is an internal fault.
 void InstallModeAvailability(const core::ModeAvailabilityServices* services);
+// The installed checks; none installed is an internal fault.
+const core::ModeAvailabilityServices& ModeAvailability();
 
 // A mode usable at the frequency on any receiver: when the region plan blocks
 // the mode above 1,300 MHz, or it is DV or P25 without its option or outside

@@ -5,8 +5,9 @@
 namespace sheet {
 
 // The built-in text block of the keyed text table (cmcGTex): the program's
-// message texts, file-dialog filters and printer texts, each key followed by
-// its value lines and a lone "#", closed by "#End_Of_Ovl". Constant data,
+// message texts, file-dialog filters and printer texts, the choice lists of
+// the channel cells and the cell models, each key followed by its value
+// lines and a lone "#", closed by "#End_Of_Ovl". Built once, then constant;
 // lines ended by "\n".
 std::string_view BuiltinText();
 

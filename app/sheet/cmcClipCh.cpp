@@ -80,4 +80,10 @@ void datClipCh::StoreEntry(int operation, ChannelSource target, int kind, int ro
     cmcClipCh::StoreEntry(operation, target, kind, row, emptied);
 }
 
+datClipCh& SharedClipboard()
+{
+    static datClipCh clipboard;
+    return clipboard;
+}
+
 } // namespace sheet

@@ -58,4 +58,8 @@ private:
     datCh work_;
 };
 
+// The program's shared clipboard, which every sheet copies into and pastes
+// from for the whole run.
+datClipCh& SharedClipboard();
+
 } // namespace sheet

@@ -229,11 +229,20 @@ TEST_F(BuiltinTable, KeysStandInTheBlocksOrderAndTheClosingKeyIsLast)
             keys.emplace_back(lastLine.substr(1));
         start = end + 1;
     }
+    // The messages open the block; the choice lists and the cell models
+    // follow, each family together, and the closing key ends it.
+    std::vector<std::string> families;
+    for (size_t i = std::size(BuiltinMessages); i < keys.size(); ++i) {
+        const std::string family = keys[i].substr(0, keys[i].find('_', 3));
+        if (families.empty() || families.back() != family)
+            families.push_back(family);
+    }
+    keys.resize(std::min(keys.size(), std::size(BuiltinMessages)));
     std::vector<std::string> expected;
     for (const MessageCase& message : BuiltinMessages)
         expected.emplace_back(message.key);
-    expected.emplace_back("End_Of_Ovl");
     EXPECT_EQ(keys, expected);
+    EXPECT_EQ(families, (std::vector<std::string>{"GI_Sheet", "CellModel", "End"}));
     EXPECT_EQ(lastLine, "#End_Of_Ovl");
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace cells {
+
+// Helpers of the value cells: which list a mode or filter cell offers, and
+// the filters typed numbers pass through.
+
+// The mode list for a channel at the frequency: without LSB, USB and CW
+// where the region plan blocks them, with DV and P25 where they can be used.
+std::string_view ModeListForFrequency(uint32_t frequency);
+// The filter list of the mode.
+std::string_view FilterListForMode(int mode);
+
+// Digits, '.' and '-' kept, cut to nine characters, read as a number and
+// rounded half away from zero; 0 when no number can be read.
+int32_t ParseIntegerText(std::string_view text);
+// Every character removed that is neither a digit nor one of keep.
+std::string KeepDigitsAnd(std::string_view text, std::string_view keep);
+// Whether the text holds a digit.
+bool HasDigit(std::string_view text);
+
+// The clone bank (0 to 20, banks A to Y) that a clone bank sheet shows: the
+// first comma-separated field of its parameters, digits only, minus 11 (the
+// tree passes 11 to 31). -1 when the field names no bank.
+int CloneBankOfSheet(std::string_view sheetParameters);
+
+// Whether a page of the clone memory sheets has anything to print: pages 0
+// to 10 are the hundreds of the clone channels (10 the scan edges), pages 11
+// to 31 the banks A to Y; any other page has nothing.
+bool ClonePageHasData(int page);
+
+} // namespace cells

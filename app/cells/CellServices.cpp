@@ -1,0 +1,62 @@
+#include "app/cells/CellServices.h"
+
+#include "app/core/Installed.h"
+#include "app/core/InternalFault.h"
+#include "app/image/BankSlotIndex.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/cmcEvMan.h"
+
+namespace cells {
+namespace {
+
+core::Installed<const CellServices> installed;
+
+const CellServices& Services()
+{
+    return installed.Required("cell engine services");
+}
+
+template <typename Service>
+Service& Required(Service* service, const char* what)
+{
+    if (!service)
+        core::RaiseInternalFault(std::string("No ") + what + " is installed.");
+    return *service;
+}
+
+} // namespace
+
+void InstallCellServices(const CellServices* services)
+{
+    installed.Install(services);
+}
+
+core::Prompts& CellPrompts()
+{
+    return Required(Services().prompts, "message box");
+}
+
+cloning::cmcEeprom& CloneImage()
+{
+    return Required(Services().cloneImage, "clone image");
+}
+
+cloning::cmcEeprom& CloneDefaults()
+{
+    return Required(Services().cloneDefaults, "default clone image");
+}
+
+void TouchCloneData()
+{
+    static const CellServices none;
+    if (const auto touched = installed.Or(none).cloneDataTouched)
+        touched();
+}
+
+void CloneBankMapChanged()
+{
+    cloning::RebuildBankSlotIndex(CloneImage());
+    sheet::EvMan().Send(sheet::EvCloneBankMapChanged);
+}
+
+} // namespace cells

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/core/Prompts.h"
+#include "app/image/cmcEeprom.h"
+
+namespace cells {
+
+// What the cell engine reaches beyond the live tables: the message boxes of
+// the channel edit operations' questions, and the clone image the clone
+// editor edits with the model's default image, its template for new
+// entries. The program installs them when the clone editor is set up; tests
+// install their own. nullptr removes them. Reaching one with none installed
+// is an internal fault. The clone editor also hears, when it asks to, that
+// a cell got a command, an edit or an operation, so that it checks its data
+// again.
+struct CellServices {
+    core::Prompts* prompts = nullptr;
+    cloning::cmcEeprom* cloneImage = nullptr;
+    cloning::cmcEeprom* cloneDefaults = nullptr;
+    void (*cloneDataTouched)() = nullptr;
+};
+
+void InstallCellServices(const CellServices* services);
+
+core::Prompts& CellPrompts();
+cloning::cmcEeprom& CloneImage();
+cloning::cmcEeprom& CloneDefaults();
+// Tells the clone editor, when one listens, that its data may have changed.
+void TouchCloneData();
+
+// Rebuilds the clone image's bank map from its channels' places, then tells
+// the clone window that the map changed.
+void CloneBankMapChanged();
+
+} // namespace cells
