@@ -1,7 +1,7 @@
 #include "app/program/gui/FaultBox.h"
 
 #include "app/core/InternalFault.h"
-#include "app/program/gui/AnsiText.h"
+#include "app/core/gui/AnsiText.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,7 +20,7 @@ void ShowFault(const std::string& message)
         return;
     }
     const QString caption = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    QMessageBox::critical(nullptr, caption, FromAnsi(message));
+    QMessageBox::critical(nullptr, caption, core::FromAnsi(message));
 }
 
 } // namespace

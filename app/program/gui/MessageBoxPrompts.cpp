@@ -1,6 +1,6 @@
 #include "app/program/gui/MessageBoxPrompts.h"
 
-#include "app/program/gui/AnsiText.h"
+#include "app/core/gui/AnsiText.h"
 
 #include <QMessageBox>
 
@@ -65,7 +65,7 @@ MessageBoxPrompts::MessageBoxPrompts(Caption caption, QWidget* parent)
 
 core::PromptAnswer MessageBoxPrompts::Show(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons)
 {
-    QMessageBox box(IconOf(icon), FromAnsi(caption_()), FromAnsi(text), ButtonsOf(buttons), parent_);
+    QMessageBox box(IconOf(icon), core::FromAnsi(caption_()), core::FromAnsi(text), ButtonsOf(buttons), parent_);
     return AnswerOf(box.exec());
 }
 

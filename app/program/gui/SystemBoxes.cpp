@@ -1,6 +1,6 @@
 #include "app/program/gui/SystemBoxes.h"
 
-#include "app/program/gui/AnsiText.h"
+#include "app/core/gui/AnsiText.h"
 #include "platform/SystemMessageBox.h"
 
 #include <QApplication>
@@ -33,8 +33,8 @@ void ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon
 // another thread it is left to the GUI thread.
 void ShowSystemBox(const std::string& text, const std::string& caption, platform::SystemBoxIcon icon)
 {
-    const QString boxText = FromAnsi(text);
-    const QString boxCaption = FromAnsi(caption);
+    const QString boxText = core::FromAnsi(text);
+    const QString boxCaption = core::FromAnsi(caption);
     if (QThread::currentThread() == qApp->thread())
         ShowBox(boxText, boxCaption, IconOf(icon));
     else

@@ -1,7 +1,7 @@
 #include "app/program/gui/TForm1.h"
 
 #include "app/core/TimerService.h"
-#include "app/program/gui/AnsiText.h"
+#include "app/core/gui/AnsiText.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/FormDefaultPlacement.h"
 #include "app/skin/SkinResources.h"
@@ -75,8 +75,8 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders)
     logic_ = std::make_unique<ControlBarLogic>(ControlBarLogic::Setup{
         registry, prompts_, core::CurrentTimerService(), folders.program, folders.data, [this](const std::string& title) {
             title_ = title;
-            setWindowTitle(FromAnsi(title));
-            QGuiApplication::setApplicationDisplayName(FromAnsi(title));
+            setWindowTitle(core::FromAnsi(title));
+            QGuiApplication::setApplicationDisplayName(core::FromAnsi(title));
         },
         [this] { update(); }});
     pump_ = std::make_unique<platform::MessagePump>(logic_->Window());

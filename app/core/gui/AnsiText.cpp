@@ -1,4 +1,4 @@
-#include "app/program/gui/AnsiText.h"
+#include "app/core/gui/AnsiText.h"
 
 #include "app/core/AnsiCodePage.h"
 
@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace program {
+namespace core {
 namespace {
 
 // Windows-1252 at 0x80 to 0x9F; the bytes it leaves undefined stay as they are.
@@ -31,7 +31,7 @@ QString FromWestern(std::string_view text)
 
 QString FromAnsi(std::string_view text)
 {
-    if (core::CurrentAnsiCodePage() == core::AnsiCodePage::Japanese) {
+    if (CurrentAnsiCodePage() == AnsiCodePage::Japanese) {
         QStringDecoder decoder("Shift_JIS");
         if (decoder.isValid())
             return decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
@@ -39,4 +39,4 @@ QString FromAnsi(std::string_view text)
     return FromWestern(text);
 }
 
-} // namespace program
+} // namespace core

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-namespace program {
+namespace core {
 
 // The program's 8-bit text (the ANSI code page in force) as a widget shows it.
 QString FromAnsi(std::string_view text);
 
-} // namespace program
+} // namespace core
