@@ -20,11 +20,25 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Answers every save dialog with one file, so a window can be shown logging.
+class FixedFile final : public digital::SaveFileChooser {
+public:
+    explicit FixedFile(std::filesystem::path file) : file_(std::move(file)) {}
+    std::optional<std::filesystem::path> ChooseCsvFile(QWidget*, const QString&, const std::filesystem::path&) override
+    {
+        return file_;
+    }
+
+private:
+    std::filesystem::path file_;
+};
 
 // One window rendered: its file name and how it is made.
 struct Snapshot {
@@ -73,7 +87,8 @@ int Render(const std::filesystem::path& folder)
     {
         program::ProgramObjects objects;
         program::MessageBoxPrompts prompts([] { return std::string("ZN-DYXVora"); });
-        digital::DialogSaveFileChooser files;
+        const std::filesystem::path logFile = folder / "snapshot-call-log.csv";
+        FixedFile files(logFile);
         std::filesystem::path exportFolder = folder;
         core::Setting.dv.PopCallw = 1;
         core::Setting.dv.PopRMesw = 1;
@@ -84,6 +99,12 @@ int Render(const std::filesystem::path& folder)
         const digital::CallRecordServices services{store, prompts, files, folder, exportFolder};
         const std::vector<Snapshot> snapshots = {
             {"dv-received-call-record.png", [&] { return std::make_unique<digital::TReceiveCallPanel>(services); }},
+            {"dv-received-call-record-logging.png",
+             [&] {
+                 auto window = std::make_unique<digital::TReceiveCallPanel>(services);
+                 window->btnLogClick();
+                 return window;
+             }},
             {"p25-received-call-record.png", [&] { return std::make_unique<digital::TReceiveCallPanel_P25>(services); }},
             {"dv-message.png", [&] { return std::make_unique<digital::TMessagePanel>(store, prompts); }},
         };
@@ -97,6 +118,8 @@ int Render(const std::filesystem::path& folder)
                 ++failures;
             }
         }
+        std::error_code ignored;
+        std::filesystem::remove(logFile, ignored);
     }
     core::InstallTimerService(nullptr);
     return failures == 0 ? 0 : 1;
