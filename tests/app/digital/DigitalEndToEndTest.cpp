@@ -95,4 +95,22 @@ TEST_F(DigitalEndToEndTest, ReceptionsReachTheStoreAndTheWindows)
     EXPECT_EQ(p25Window_.Grid().Text(0, 10), "  *");
 }
 
+TEST_F(DigitalEndToEndTest, AP25IdWithoutACallKindIsNotRecordedAndABreakInIs)
+{
+    link_.Receiver().SendReply(sim::reply::P25RxId(0x01, 0x0010, 4660));
+    ASSERT_TRUE(HandleEventsUntil([] { return core::Ram.rx[core::RxMain].P25CallUnitId == 4660; }));
+    EXPECT_EQ(core::Ram.rx[core::RxMain].P25CallActive, 0);
+    const std::array<uint8_t, 3> header = {0x21, 0, 0};
+    link_.Receiver().SendReply(sim::reply::CallSign(header, "JH3ABC      CQCQCQ  JP3YHH AJP3YHH G"));
+    ASSERT_TRUE(HandleEventsUntil([&] { return !store.DvCalls()[0].IsBlank(); }));
+    Step();
+
+    EXPECT_TRUE(store.P25Calls()[0].IsBlank());
+    EXPECT_EQ(p25Window_.Grid().Text(0, 2), "");
+    EXPECT_EQ(store.DvCalls()[0].Bk, "*");
+    EXPECT_EQ(dvWindow_.Grid().Text(0, 6), "RPT?");
+    EXPECT_EQ(dvWindow_.Grid().Text(0, 10), "  *");
+    EXPECT_EQ(dvWindow_.Grid().Text(0, 2), "");
+}
+
 } // namespace
