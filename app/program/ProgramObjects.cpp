@@ -1,5 +1,6 @@
 #include "app/program/ProgramObjects.h"
 
+#include "app/digital/indVRig.h"
 #include "app/rxlogic/EventBeep.h"
 
 namespace program {
@@ -9,10 +10,14 @@ ProgramObjects::ProgramObjects()
 {
     sheet::InstallEvMan(eventBus_.get());
     core::CreatePocketBeepRepeater();
+    receptions_ = std::make_unique<digital::indVRig>();
+    digital::InstallVRig(receptions_.get());
 }
 
 ProgramObjects::~ProgramObjects()
 {
+    digital::InstallVRig(nullptr);
+    receptions_.reset();
     core::DestroyPocketBeepRepeater();
     sheet::InstallEvMan(nullptr);
 }

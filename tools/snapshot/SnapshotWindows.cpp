@@ -1,7 +1,14 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
 #include "app/clone/gui/CloneProgressForm.h"
+#include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
+#include "app/digital/gui/SaveFileChooser.h"
+#include "app/digital/gui/TMessagePanel.h"
+#include "app/digital/gui/TReceiveCallPanel.h"
+#include "app/digital/gui/TReceiveCallPanel_P25.h"
+#include "app/digital/indMessage.h"
+#include "app/digital/indVRig.h"
 #include "app/core/TimerService.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/MessageBoxPrompts.h"
@@ -16,6 +23,7 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -114,6 +122,89 @@ private:
     program::QtTimerService timers_;
 };
 
+// Answers every save dialog with one file, so a window can be shown logging.
+class FixedFile final : public digital::SaveFileChooser {
+public:
+    explicit FixedFile(std::filesystem::path file) : file_(std::move(file)) {}
+    std::optional<std::filesystem::path> ChooseCsvFile(QWidget*, const QString&, const std::filesystem::path&) override
+    {
+        return file_;
+    }
+
+private:
+    std::filesystem::path file_;
+};
+
+void FillDigitalRecords(digital::indVRig& store)
+{
+    const char* const callers[][4] = {
+        {"JA1XYZ", "ID51", "CQCQCQ", ""}, {"JH3ABC", "", "JA1XYZ", "*"}, {"7L4DEF", "D74", "CQCQCQ", ""},
+    };
+    for (const auto& c : callers) {
+        digital::dst_VRig_ReceiveCallSign call;
+        call.Caller = c[0];
+        call.CallerSuffix = c[1];
+        call.Called = c[2];
+        call.RxRpt1 = "JP1YIU B";
+        call.RxRpt2 = "JP1YIU G";
+        call.Mode = "DV";
+        call.Emr = c[3];
+        call.Status = "RPT UP";
+        store.AddReceiveCallSign(call);
+    }
+    const char* const ids[][3] = {{"Group", "4660", "255"}, {"Individual", "12345678", ""}, {"Group", "101", "1"}};
+    for (const auto& id : ids) {
+        digital::dst_VRig_ReceiveCallSign_P25 call;
+        call.CallType = id[0];
+        call.UnitId = id[1];
+        call.Tgid = id[2];
+        store.AddReceiveCallSignP25(call);
+    }
+    digital::indMessage messages(store.GetMessageData());
+    messages.InsertMessage(0, "QRV on 439.01       ");
+    messages.InsertCaller(0, "JA1XYZ  ", "ID51");
+    messages.InsertMessage(0, "73 de JH3ABC        ");
+    messages.InsertCaller(0, "JH3ABC  ", "");
+    store.SetMessageData(messages.Data());
+}
+
+// The records of digital reception, filled with sample calls and messages:
+// the two call-record windows (the DV one also while it logs) and the
+// message window.
+void SaveDigitalShots(const QDir& folder, const std::filesystem::path& scratch)
+{
+    program::QtTimerService timers;
+    core::InstallTimerService(&timers);
+    {
+        program::ProgramObjects objects;
+        program::MessageBoxPrompts prompts([] { return std::string("ZN-DYXVora"); });
+        FixedFile files(scratch / "call-log.csv");
+        std::filesystem::path exportFolder = scratch;
+        core::Setting.dv.PopCallw = 1;
+        core::Setting.dv.PopRMesw = 1;
+        core::Setting.p25.PopCallw = 1;
+        core::Sys[core::RxMain].Freq = 439010000;
+        digital::indVRig& store = digital::VRig();
+        FillDigitalRecords(store);
+        const digital::CallRecordServices services{store, prompts, files, scratch, exportFolder};
+        const auto save = [&folder](const char* file, QWidget& window) {
+            window.show();
+            QApplication::processEvents();
+            SaveImage(folder, QString::fromLatin1(file), window.grab().toImage());
+        };
+        digital::TReceiveCallPanel calls(services);
+        save("dv-received-call-record.png", calls);
+        calls.btnLogClick();
+        save("dv-received-call-record-logging.png", calls);
+        calls.btnLogClick();
+        digital::TReceiveCallPanel_P25 p25Calls(services);
+        save("p25-received-call-record.png", p25Calls);
+        digital::TMessagePanel messages(store, prompts);
+        save("dv-message.png", messages);
+    }
+    core::InstallTimerService(nullptr);
+}
+
 } // namespace
 
 void SaveImage(const QDir& folder, const QString& file, const QImage& image)
@@ -138,6 +229,7 @@ void RenderWindows(const QString& folder)
     }
     SaveImage(dir, QStringLiteral("clone-progress.png"), CloneProgress());
     SlowDataShots().Save(dir);
+    SaveDigitalShots(dir, std::filesystem::path(scratch.path().toStdString()));
 }
 
 } // namespace snapshot

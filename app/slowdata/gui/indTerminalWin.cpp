@@ -1,24 +1,22 @@
 #include "app/slowdata/gui/indTerminalWin.h"
 
 #include "app/core/AnsiCodePage.h"
-#include "app/core/WindowPlacement.h"
 #include "app/sheet/cmcGTex.h"
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/DialogFont.h"
 #include "app/widgets/FileDialogFilter.h"
+#include "app/widgets/FormHelpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -123,11 +121,7 @@ void indTerminalWin::BuildStatusBar(QVBoxLayout* layout)
 void indTerminalWin::Show()
 {
     if (!logic_.IsShown()) {
-        const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-        const QRect area = screen->availableGeometry();
-        const core::WindowRect placed = core::KeepInWorkArea({x(), y(), frameGeometry().width(), frameGeometry().height()},
-                                                             {area.left(), area.top(), area.width(), area.height()});
-        move(placed.left, placed.top);
+        widgets::KeepFormInWorkArea(*this);
         show();
         logic_.SetShown(true);
         return;
@@ -139,6 +133,7 @@ void indTerminalWin::Show()
 
 void indTerminalWin::showEvent(QShowEvent* event)
 {
+    widgets::ShowNormalInWorkArea(*this);
     logic_.OnShowOrHide(true);
     QWidget::showEvent(event);
 }

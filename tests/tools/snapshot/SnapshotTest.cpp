@@ -46,6 +46,10 @@ TEST(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
         {"clone-progress.png", {}},
         {"slow-data-output.png", {228, 117}},
         {"slow-data-terminal.png", {}},
+        {"dv-received-call-record.png", {}},
+        {"dv-received-call-record-logging.png", {}},
+        {"p25-received-call-record.png", {}},
+        {"dv-message.png", {}},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.file);
@@ -55,6 +59,20 @@ TEST(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
             EXPECT_EQ(image.size(), picture.size);
         }
         EXPECT_TRUE(ShowsSomething(image));
+    }
+    // The record windows keep their fixed widths.
+    const struct {
+        const char* file;
+        int width;
+    } recordWindows[] = {
+        {"dv-received-call-record.png", 735},
+        {"dv-received-call-record-logging.png", 735},
+        {"p25-received-call-record.png", 735},
+        {"dv-message.png", 415},
+    };
+    for (const auto& window : recordWindows) {
+        EXPECT_EQ(QImage(QString::fromStdString((folder.Path() / window.file).string())).width(), window.width)
+            << window.file;
     }
     // The receiver's state shows: the power key lights up.
     EXPECT_NE(QImage(QString::fromStdString((folder.Path() / "control-bar-dual-off.png").string())),

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Registry.h"
+
+#include <string>
+
+namespace digital {
+
+class indVRig;
+
+// The store's lists in the registry, under the settings root: one key per
+// entry 0..99 ("\Setting\log\DvRCall\<n>", "\Setting\log\P25RCall\<n>",
+// "\Setting\log\DvRMess\<n>") holding the entry's texts as string values.
+// Entry 100 is never stored.
+void SaveDvCallRecords(platform::Registry& registry, const indVRig& store);
+void SaveP25CallRecords(platform::Registry& registry, const indVRig& store);
+void SaveDvMessages(platform::Registry& registry, const indVRig& store);
+
+// Each reads its list back into the store; a missing key or value reads as
+// an empty text. A stored list that is damaged (a value of another type, or
+// a text too long or holding control bytes) loads as an empty list and the
+// result is a note saying so for the user; "" when the list loaded.
+std::string LoadDvCallRecords(platform::Registry& registry, indVRig& store);
+std::string LoadDvMessages(platform::Registry& registry, indVRig& store);
+// Posts event 57 for both P25 ID lists, so the names come from the lists in
+// force now.
+std::string LoadP25CallRecords(platform::Registry& registry, indVRig& store);
+
+} // namespace digital

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/digital/CallGrid.h"
+#include "app/digital/CallRecordLog.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+class QCheckBox;
+class QPushButton;
+class QHBoxLayout;
+
+namespace core {
+class Prompts;
+}
+namespace sheet {
+struct cmcEvent;
+}
+
+namespace digital {
+
+class indVRig;
+class LogStatusBar;
+class RecordGrid;
+class SaveFileChooser;
+
+// What a call-record window works with.
+struct CallRecordServices {
+    indVRig& store;
+    core::Prompts& prompts;
+    SaveFileChooser& files;
+    // The folder the log dialog opens in.
+    std::filesystem::path dataFolder;
+    // The folder the export dialog opens in; the folder of an exported file
+    // becomes it. Shared by the call-record windows.
+    std::filesystem::path& exportFolder;
+};
+
+// A window of received calls: a read-only grid of the store's call list,
+// newest first; "Clear" empties the list after asking, "Export" writes it to
+// a CSV file, "Log" writes every new call to a CSV file while it runs. It
+// follows the store's events, and pops up for a new call when the user
+// asked for that or the call is flagged. The D-STAR and P25 windows differ
+// in their columns, texts and events.
+class CallRecordPanel : public QWidget {
+public:
+    ~CallRecordPanel() override;
+
+    // The published handlers.
+    void GetDialogData();
+    void SetDialogData();
+    void btnReplyClick();
+    void btnSaveAsClick();
+    void btnLogClick();
+
+    bool IsLogging() const { return log_.IsLogging(); }
+    // Flips logging; power-off stops a running log with it.
+    void ToggleLog();
+
+    RecordGrid& Grid() { return *grid_; }
+    QCheckBox& PopUpBox() { return *popUp_; }
+    QPushButton& ClearButton() { return *clear_; }
+    QPushButton& ExportButton() { return *export_; }
+    QPushButton& LogButton() { return *logButton_; }
+    const LogStatusBar& StatusBar() const { return *statusBar_; }
+    int LogCount() const { return log_.LogCount(); }
+
+protected:
+    // The store's events this window follows; 0 for none.
+    struct Events {
+        uint32_t added;
+        uint32_t updated;
+        uint32_t cleared;
+        uint32_t resolved;
+    };
+
+    static constexpr int FixedWidth = 735;
+    static constexpr int MinimumHeight = 105;
+
+    CallRecordPanel(const CallRecordServices& services, const char* caption, const char* popUpText,
+                    std::span<const GridColumn> columns, Events events, int height);
+
+    indVRig& Store() { return services_.store; }
+    // The row of the pop-up check box (the box, then a stretch); a window
+    // inserts its own options after the box.
+    QHBoxLayout& OptionRow() { return *optionRow_; }
+    void RefreshGrid();
+
+    virtual std::vector<std::string> RowTexts(int entry) const = 0;
+    virtual std::string CsvHeader(char separator) const = 0;
+    virtual std::string NewestCsvLine(char separator) const = 0;
+    virtual std::string ExportText(char separator) const = 0;
+    virtual void ClearStore() = 0;
+    virtual bool NewestPops() const = 0;
+    // The setting of the pop-up check box.
+    virtual uint8_t& PopSetting() = 0;
+    // The check boxes into the settings.
+    virtual void StoreDialogData();
+    // The settings into the check boxes.
+    virtual void LoadDialogData();
+
+    void showEvent(QShowEvent* event) override;
+
+    bool updating_ = false;
+
+private:
+    static void OnEvent(void* user, const sheet::cmcEvent& event);
+    void OnCallAdded();
+    void ShowLogState();
+    void ShowFileError();
+
+    CallRecordServices services_;
+    Events events_;
+    CallRecordLog log_;
+    RecordGrid* grid_;
+    QCheckBox* popUp_;
+    QHBoxLayout* optionRow_;
+    QPushButton* clear_;
+    QPushButton* export_;
+    QPushButton* logButton_;
+    LogStatusBar* statusBar_;
+};
+
+} // namespace digital

@@ -1,0 +1,172 @@
+#include "app/core/RegistryHelper.h"
+#include "app/digital/VRigRegistry.h"
+#include "app/digital/indMessage.h"
+#include "app/sheet/EventNumbers.h"
+#include "platform/Registry.h"
+#include "support/TempFolder.h"
+
+#include "DigitalFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+using digital::dst_VRig_ReceiveCallSign;
+using digital::dst_VRig_ReceiveCallSign_P25;
+
+constexpr platform::Hive kUser = platform::Hive::CurrentUser;
+
+std::string EntryKey(const char* list, int n)
+{
+    return std::string(core::SettingsRootKey) + "\\Setting\\log\\" + list + "\\" + std::to_string(n);
+}
+
+class VRigRegistryTest : public digital_testing::DigitalFixture {
+protected:
+    // Fills every shown entry of the three lists and entry 100, which is
+    // never stored.
+    void FillStore()
+    {
+        memory::LiveTables.P25UnitId[0] = {1, 77, "Old name"};
+        for (int i = 100; i >= 0; --i) {
+            dst_VRig_ReceiveCallSign dv;
+            dv.Caller = "JA" + std::to_string(i);
+            dv.CallerSuffix = "ID51";
+            dv.Called = "CQCQCQ";
+            dv.RxRpt1 = "JP1YIU A";
+            dv.RxRpt2 = "JP1YIU G";
+            dv.Bk = i % 2 ? "*" : "";
+            dv.Emr = i % 3 ? "" : "*";
+            dv.Status = "RPT UP";
+            dv.Mode = "DV";
+            store.AddReceiveCallSign(dv);
+            dst_VRig_ReceiveCallSign_P25 p25;
+            p25.CallType = "Group";
+            p25.UnitId = std::to_string(i == 3 ? 77 : 1000 + i);
+            p25.Tgid = std::to_string(i);
+            p25.Emr = i % 5 ? "" : "*";
+            store.AddReceiveCallSignP25(p25);
+        }
+        digital::indMessage messages;
+        for (int i = 100; i >= 0; --i) {
+            messages.InsertMessage(0, "Message, \"" + std::to_string(i) + "\"");
+            messages.InsertCaller(0, "JA" + std::to_string(i), i % 2 ? "" : "ID51");
+        }
+        store.SetMessageData(messages.Data());
+    }
+
+    void SaveAll()
+    {
+        digital::SaveDvCallRecords(registry(), store);
+        digital::SaveDvMessages(registry(), store);
+        digital::SaveP25CallRecords(registry(), store);
+    }
+
+    platform::Registry& registry() { return *registry_; }
+    // A restart: the hive read again from its file.
+    void Reopen() { registry_ = std::make_unique<platform::Registry>(folder_.Path()); }
+
+    testing_support::TempFolder folder_;
+    std::unique_ptr<platform::Registry> registry_ = std::make_unique<platform::Registry>(folder_.Path());
+};
+
+TEST_F(VRigRegistryTest, TheListsSurviveARestartWithoutEntry100)
+{
+    FillStore();
+    SaveAll();
+    const digital::DvCallList dv = store.DvCalls();
+    const digital::P25CallList p25 = store.P25Calls();
+    const digital::dst_VRig_MessageData messages = store.GetMessageData();
+    TakeEvents();
+
+    Reopen();
+    digital::indVRig restarted{[] { return std::string("later"); }};
+    memory::LiveTables.P25UnitId[0].Name = "New name";
+    EXPECT_EQ(digital::LoadDvCallRecords(registry(), restarted), "");
+    EXPECT_EQ(digital::LoadDvMessages(registry(), restarted), "");
+    EXPECT_EQ(digital::LoadP25CallRecords(registry(), restarted), "");
+    Step();
+    Step();
+
+    for (int n = 0; n < 100; ++n) {
+        EXPECT_EQ(restarted.DvCalls()[n], dv[n]) << n;
+        dst_VRig_ReceiveCallSign_P25 expected = p25[n];
+        if (expected.UnitId == "77")
+            expected.UnitName = "New name";
+        EXPECT_EQ(restarted.P25Calls()[n], expected) << n;
+        EXPECT_EQ(restarted.GetMessageData().Message[n], messages.Message[n]) << n;
+        EXPECT_EQ(restarted.GetMessageData().CallerSuffix[n], messages.CallerSuffix[n]) << n;
+    }
+    EXPECT_EQ(restarted.DvCalls()[100], dst_VRig_ReceiveCallSign{});
+    EXPECT_EQ(restarted.P25Calls()[100], dst_VRig_ReceiveCallSign_P25{});
+    EXPECT_EQ(restarted.GetMessageData().Message[100], "");
+    EXPECT_EQ(std::count(events.begin(), events.end(), sheet::EvDvCallUpdated), 100);
+}
+
+TEST_F(VRigRegistryTest, EveryValueIsWrittenUnderItsName)
+{
+    FillStore();
+    SaveAll();
+    EXPECT_EQ(registry().ReadString(kUser, EntryKey("DvRCall", 0), "Mode     "), "DV");
+    EXPECT_EQ(registry().ReadString(kUser, EntryKey("DvRCall", 99), "/"), "ID51");
+    EXPECT_EQ(registry().ReadString(kUser, EntryKey("DvRCall", 99), "Rx RPT2"), "JP1YIU G");
+    EXPECT_EQ(registry().ReadString(kUser, EntryKey("DvRCall", 4), "BK"), "");
+    EXPECT_EQ(registry().ReadString(kUser, EntryKey("P25RCall", 2), "Call Type"), "Group");
+    EXPECT_EQ(registry().ReadString(kUser, EntryKey("P25RCall", 2), "Unit ID Name"), std::nullopt);
+    EXPECT_EQ(registry().ReadString(kUser, EntryKey("DvRMess", 0), "Message"), "Message, \"0\"");
+    EXPECT_FALSE(registry().KeyExists(kUser, EntryKey("DvRCall", 100)));
+}
+
+struct DamageCase {
+    const char* name;
+    const char* list;
+    const char* value;
+    // Stores the damage.
+    void (*damage)(platform::Registry&, const std::string& key, const char* value);
+};
+
+class VRigRegistryDamageTest : public VRigRegistryTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(VRigRegistryDamageTest, ADamagedListLoadsEmptyWithANote)
+{
+    FillStore();
+    SaveAll();
+    GetParam().damage(registry(), EntryKey(GetParam().list, 42), GetParam().value);
+    Reopen();
+    digital::indVRig restarted;
+    const std::string notes = digital::LoadDvCallRecords(registry(), restarted) +
+                              digital::LoadDvMessages(registry(), restarted) +
+                              digital::LoadP25CallRecords(registry(), restarted);
+    EXPECT_NE(notes.find("damaged"), std::string::npos) << notes;
+    const std::string list = GetParam().list;
+    EXPECT_EQ(restarted.DvCalls()[0].Caller, list == "DvRCall" ? "" : "JA0");
+    EXPECT_EQ(restarted.P25Calls()[0].UnitId, list == "P25RCall" ? "" : "1000");
+    EXPECT_EQ(restarted.GetMessageData().Caller[0], list == "DvRMess" ? "" : "JA0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VRigRegistryDamageTest, ::testing::Values(
+    DamageCase{"NumberInPlaceOfText", "DvRCall", "Caller",
+               [](platform::Registry& r, const std::string& key, const char* value) { r.WriteDword(kUser, key, value, 7); }},
+    DamageCase{"ControlBytes", "DvRMess", "Message",
+               [](platform::Registry& r, const std::string& key, const char* value) {
+                   r.WriteString(kUser, key, value, "line\r\nbreak");
+               }},
+    DamageCase{"Overlong", "P25RCall", "Unit ID",
+               [](platform::Registry& r, const std::string& key, const char* value) {
+                   r.WriteString(kUser, key, value, std::string(5000, '9'));
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VRigRegistryTest, MissingKeysReadAsEmptyEntries)
+{
+    EXPECT_EQ(digital::LoadDvCallRecords(registry(), store), "");
+    EXPECT_EQ(digital::LoadP25CallRecords(registry(), store), "");
+    EXPECT_TRUE(store.DvCalls()[0].IsBlank());
+    EXPECT_EQ(store.DvCalls()[0].Valid, 1);
+}
+
+} // namespace
