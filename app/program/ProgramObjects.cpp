@@ -9,10 +9,14 @@ ProgramObjects::ProgramObjects()
 {
     sheet::InstallEvMan(eventBus_.get());
     core::CreatePocketBeepRepeater();
+    engines_ = std::make_unique<engines::EngineSet>();
+    core::InstallEngineHooks(engines_.get());
 }
 
 ProgramObjects::~ProgramObjects()
 {
+    core::InstallEngineHooks(nullptr);
+    engines_.reset();
     core::DestroyPocketBeepRepeater();
     sheet::InstallEvMan(nullptr);
 }

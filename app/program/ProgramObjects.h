@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/engines/EngineSet.h"
 #include "app/sheet/cmcEvMan.h"
 
 #include <memory>
@@ -7,8 +8,8 @@
 namespace program {
 
 // The shared objects that live from before the windows are made until after
-// they are gone: the event bus and the pocket-beep repeater. Needs the timer
-// service in place.
+// they are gone: the event bus, the pocket-beep repeater and the engines,
+// which it installs. Needs the timer service in place.
 class ProgramObjects {
 public:
     ProgramObjects();
@@ -16,8 +17,11 @@ public:
     ProgramObjects(const ProgramObjects&) = delete;
     ProgramObjects& operator=(const ProgramObjects&) = delete;
 
+    engines::EngineSet& Engines() { return *engines_; }
+
 private:
     std::unique_ptr<sheet::cmcEvMan> eventBus_;
+    std::unique_ptr<engines::EngineSet> engines_;
 };
 
 } // namespace program
