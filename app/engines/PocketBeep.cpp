@@ -154,7 +154,12 @@ bool IsPocketBeepShown(int rx, int arm)
     if (!IsReceiver(rx) || arm < 0 || arm >= int(std::size(core::Ram.rx[rx].PocketBeepArm)))
         return false;
     const core::ram_rx_s& ram = core::Ram.rx[rx];
-    return ram.PocketBeepArm[arm] != 0 || (blinkOn && ram.PocketBeepHit);
+    return ram.PocketBeepArm[arm] != 0 || (PocketBeepBlinkPhase() && ram.PocketBeepHit);
+}
+
+bool PocketBeepBlinkPhase()
+{
+    return blinkOn;
 }
 
 void RestartSquelchQuiet(int rx)

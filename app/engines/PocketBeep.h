@@ -36,6 +36,8 @@ void PocketBeepTimerStep();
 // The arm is set, or the hit blinks in its on phase: the LCD shows the
 // indicator.
 bool IsPocketBeepShown(int rx, int arm);
+// The blink's on phase.
+bool PocketBeepBlinkPhase();
 // MONI changed: the check waits 200 ms for the squelch to settle.
 void RestartSquelchQuiet(int rx);
 // Arms, hits and the blink phase cleared (start-up).
