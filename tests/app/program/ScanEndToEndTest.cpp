@@ -225,5 +225,26 @@ TEST_F(ScanEndToEndTest, PowerOffWhileScanningStopsTheScan)
     EXPECT_EQ(core::Sys[RxMain].Freq, last);
 }
 
+// The receiver vanishes while scanning: the watchdog's power-off stops the
+// scan too, and nothing of it runs on while the failure is shown.
+TEST_F(ScanEndToEndTest, LinkFailureWhileScanningStopsTheScan)
+{
+    sim::SimulatedReceiver& receiver = PowerOn();
+    Place(Base);
+    core::ScanSet[RxMain].ProgAllArea = 1;
+    receiver.ClearRecords();
+    EXPECT_EQ(Operate(OpProgScan), core::ResultAccepted);
+    ASSERT_TRUE(WaitUntil([&] { return Handed().size() >= 3; }));
+
+    receiver.Vanish();
+    ASSERT_TRUE(WaitUntil([&] { return !prompts_.shown.empty(); }));
+    EXPECT_FALSE(Logic().HeartbeatRunning());
+    EXPECT_FALSE(Logic().WatchdogRunning());
+    ExpectScanEnded();
+    const uint32_t last = core::Sys[RxMain].Freq;
+    QTest::qWait(300);
+    EXPECT_EQ(core::Sys[RxMain].Freq, last);
+}
+
 } // namespace
 } // namespace program_testing
