@@ -36,6 +36,7 @@ constexpr int Step25k = 16;
 
 // Operations of the operation table.
 constexpr uint16_t OpProgScan = 36;
+constexpr uint16_t OpAutoMwScan = 37;
 constexpr uint16_t OpMemoScan = 38;
 constexpr uint16_t OpToneScan = 39;
 constexpr uint16_t OpScanStop = 43;
@@ -145,6 +146,30 @@ TEST_F(ScanEndToEndTest, ProgramScanStopsOnASignalResumesAndStops)
     receiver.ClearRecords();
     EXPECT_EQ(Operate(OpScanStop), core::ResultAccepted);
     EXPECT_TRUE(receiver.WaitForCommand("H880", kPatienceMs));
+    ExpectScanEnded();
+}
+
+// The auto memory-write scan keeps the busy frequency it stopped on in the
+// first free channel of its bank once it moves on.
+TEST_F(ScanEndToEndTest, AutoMemoryWriteScanKeepsTheBusyFrequency)
+{
+    sim::SimulatedReceiver& receiver = PowerOn();
+    Place(Base);
+    memory::LiveTables.Scan[0] = {1, "", Base, Base + 100000, 2};
+    core::ScanSet[RxMain].MwBank = 4;
+    receiver.SetSignal(sim::Receiver::Main, Base + 50000);
+
+    EXPECT_EQ(Operate(OpAutoMwScan), core::ResultAccepted);
+    ASSERT_TRUE(WaitUntil([] { return Scan().Holding == 1; }));
+    EXPECT_EQ(core::Sys[RxMain].Freq, Base + 50000);
+    receiver.ClearSignal(sim::Receiver::Main, Base + 50000);
+    const memory::memchtable& kept = memory::LiveTables.Bank[4].Ch[0];
+    ASSERT_TRUE(WaitUntil([&] { return kept.Used == 1; }));
+    EXPECT_EQ(kept.Freq, Base + 50000);
+    EXPECT_EQ(kept.Name, "NONAME");
+    EXPECT_EQ(memory::LiveTables.Bank[4].Ch[1].Used, 0);
+
+    EXPECT_EQ(Operate(OpAutoMwScan), core::ResultAccepted);
     ExpectScanEnded();
 }
 
