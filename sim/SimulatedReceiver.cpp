@@ -161,6 +161,34 @@ void SimulatedReceiver::ScriptCloneFault(CloneResponder::Fault fault)
     clone_.ScriptFault(fault);
 }
 
+void SimulatedReceiver::SetSignal(Receiver receiver, uint32_t hz, ScanResponder::Signal signal)
+{
+    std::lock_guard lock(mutex_);
+    const std::vector<std::string> replies = scan_.SetSignal(receiver, hz, signal);
+    if (powered_)
+        QueueReplies(replies);
+}
+
+void SimulatedReceiver::ClearSignal(Receiver receiver, uint32_t hz)
+{
+    std::lock_guard lock(mutex_);
+    const std::vector<std::string> replies = scan_.ClearSignal(receiver, hz);
+    if (powered_)
+        QueueReplies(replies);
+}
+
+void SimulatedReceiver::EndNextScan(Receiver receiver)
+{
+    std::lock_guard lock(mutex_);
+    scan_.EndNextScan(receiver);
+}
+
+uint32_t SimulatedReceiver::Frequency(Receiver receiver) const
+{
+    std::lock_guard lock(mutex_);
+    return scan_.Frequency(receiver);
+}
+
 std::string SimulatedReceiver::Transcript() const
 {
     std::lock_guard lock(mutex_);
@@ -361,6 +389,9 @@ void SimulatedReceiver::Handle(ReceivedCommand command)
         if (!command.fields.empty())
             settings_[command.prefix] = command.fields;
         Answer(command.prefix);
+        const std::vector<std::string> replies = scan_.Answer(command.prefix, command.fields);
+        if (powered_)
+            QueueReplies(replies);
         SendScriptedReplies(command.prefix);
     }
     commands_.push_back(std::move(command));
@@ -404,6 +435,12 @@ void SimulatedReceiver::Queue(std::string bytes, bool isReply)
     }
     output_ += bytes;
     terminal_.Wake();
+}
+
+void SimulatedReceiver::QueueReplies(const std::vector<std::string>& replies)
+{
+    for (const std::string& reply : replies)
+        Queue(reply, true);
 }
 
 void SimulatedReceiver::StopServing()

@@ -5,6 +5,7 @@
 #include "sim/CloneResponder.h"
 #include "sim/CommandSplitter.h"
 #include "sim/ReceiverIdentity.h"
+#include "sim/ScanResponder.h"
 
 #include <atomic>
 #include <chrono>
@@ -33,7 +34,10 @@ namespace sim {
 //   other without one, until "H100" brings the line feeds back;
 // - every setting command is kept (the last field values per command);
 // - clone frames (0xFE up to 0xFD) are kept whole, apart from the text, and
-//   answered as the receiver's clone side does (CloneResponder.h).
+//   answered as the receiver's clone side does (CloneResponder.h);
+// - while it is on, scan and tone-scan requests are answered for the
+//   frequency and tone last given, against the signals a test placed
+//   (ScanResponder.h).
 // Everything else it sends is scripted by the test. All public functions are
 // safe to call from any thread.
 class SimulatedReceiver {
@@ -87,6 +91,14 @@ public:
     void SetCloneImage(CloneResponder::Model model, CloneResponder::Bytes image);
     void ScriptCloneFault(CloneResponder::Fault fault);
 
+    // The scan side: signals on frequencies (a change where the receiver
+    // listens sends its status at once), and the end of the next scan.
+    void SetSignal(Receiver receiver, uint32_t hz, ScanResponder::Signal signal = {});
+    void ClearSignal(Receiver receiver, uint32_t hz);
+    void EndNextScan(Receiver receiver);
+    // The frequency the receiver was last given.
+    uint32_t Frequency(Receiver receiver) const;
+
     // What the host sent: every byte as received, the commands in order
     // (unparsed text among them), the last field values of each setting
     // command by its prefix ("J41", "K0", ...), the complete clone frames.
@@ -128,6 +140,7 @@ private:
     void Answer(const std::string& prefix);
     void SendScriptedReplies(const std::string& prefix);
     void Queue(std::string bytes, bool isReply);
+    void QueueReplies(const std::vector<std::string>& replies);
 
     void StopServing();
     bool WaitUntil(uint32_t timeoutMs, const std::function<bool()>& condition) const;
@@ -155,6 +168,7 @@ private:
     std::map<std::string, std::vector<int64_t>, std::less<>> settings_;
     std::vector<Bytes> cloneFrames_;
     CloneResponder clone_;
+    ScanResponder scan_;
     std::string output_;
     size_t bytesSent_ = 0;
     std::vector<std::pair<std::string, std::string>> scriptedReplies_; // prefix, reply

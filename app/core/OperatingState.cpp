@@ -14,8 +14,15 @@ ram_s Ram;
 
 namespace {
 
-void ResetReceiverRunState(ram_rx_s& rx)
+constexpr int32_t ScanDelayBaseMs = 1000;
+constexpr int32_t ScanDelayStepMs = 290;
+constexpr int32_t ScanToneCtcss = 1;
+
+void ResetReceiverRunState(ram_rx_s& rx, const scanset_s& scan)
 {
+    rx.Scan = {};
+    rx.Scan.ToneKind = ScanToneCtcss;
+    rx.Scan.DelayTime = ScanDelayTime(scan.Delay);
     rx.SnapToStepGrid = 0;
     rx.DuplexFreqInUse = 0;
     rx.DuplexFreq = 0;
@@ -53,8 +60,13 @@ void ResetRunState()
     Ram.SpeakerOn = 0;
     Ram.DiversityStatus = 0;
     Ram.CloneBusy = 0;
-    for (ram_rx_s& rx : Ram.rx)
-        ResetReceiverRunState(rx);
+    for (int rx = 0; rx < ReceiverCount; ++rx)
+        ResetReceiverRunState(Ram.rx[rx], ScanSet[rx]);
+}
+
+int32_t ScanDelayTime(int32_t delay)
+{
+    return delay * ScanDelayStepMs + ScanDelayBaseMs;
 }
 
 bool IsDualModel()

@@ -207,6 +207,31 @@ struct setting_s {
     int32_t PocketBeepRepeat{};
 };
 
+// The scan of one receiver (scan kinds: EngineHooks.h).
+struct scanstate_s {
+    int32_t Kind{};
+    int32_t AllAreas{};             // program scan without edges
+    uint32_t Lower{};               // edges, Hz
+    uint32_t Upper{};
+    int32_t ToneKind{};             // 1 CTCSS, 0 DTCS
+    uint8_t Down{};                 // direction: 1 down, 0 up
+    uint8_t Holding{};              // stopped on a signal, waiting to resume
+    int32_t ToneIndex{};            // code tried now, from 1
+    uint8_t DirectionChanged{};     // the dial turned while scanning
+    uint8_t Jumped{};               // the last step wrapped or skipped a range
+    uint8_t Paused{};               // paused by the user
+    int32_t DelayTime{};            // ms
+    cmcTick SignalTimer;            // since the signal was last present
+    cmcTick DelayTimer;             // since the scan stopped on the signal
+    cmcTick SettleTimer;
+    int32_t Held{};                 // another engine has the receiver
+    int32_t SavedSignalTime{};      // the two timers' remaining times while held
+    int32_t SavedDelayTime{};
+};
+
+// Delay × 290 + 1000.
+int32_t ScanDelayTime(int32_t delay);
+
 // Run-time state of one receiver.
 struct ram_rx_s {
     uint8_t SnapToStepGrid{};
@@ -223,6 +248,8 @@ struct ram_rx_s {
     int32_t SmeterLevel{};          // as last polled
     int32_t SmeterShown{};          // segments shown
     uint8_t PocketBeepHit{};
+    cmcTick SquelchQuietTimer;      // 200 ms after the MONI flag changed
+    cmcTick SmeterTimer;            // time base of the S-meter's decay
     int32_t LastDvSql{};            // last non-zero DV and P25 squelch choices
     int32_t LastP25Sql{};
 
@@ -248,6 +275,8 @@ struct ram_rx_s {
     int32_t WxStationStatus[2]{};
 
     uint8_t SetterFlags[4]{};
+
+    scanstate_s Scan;
 };
 
 // Run-time state; only Region is stored.

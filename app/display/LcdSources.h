@@ -8,8 +8,10 @@ namespace display {
 // state of their own: the meter panel's blink phase, the tone scan's step,
 // the weather channel, the digital-call blinks, the centre meter, the dial,
 // the AF-gain knob, the band scope's sweep, the multi-channel monitor's
-// channels and the control bar's menu windows and requests. The panels and engines install their answers; until
-// then nothing blinks, no tone scan steps, and the readings are at rest.
+// channels and the control bar's menu windows and requests. The panels and
+// engines install their answers; until then the scan's pause, busy stop and
+// tone step and the digital-call and pocket-beep blinks are the engines'
+// own, nothing else blinks, and the readings are at rest.
 class LcdSources {
 public:
     virtual ~LcdSources() = default;
@@ -17,8 +19,8 @@ public:
     // The meter panel's 500-ms condition blink phase of the receiver is on.
     virtual bool ScanBlink(int /*rx*/) const { return false; }
     // The scan of the receiver pauses on a signal, or stopped on one.
-    virtual bool IsScanPaused(int /*rx*/) const { return false; }
-    virtual bool IsScanBusyStop(int /*rx*/) const { return false; }
+    virtual bool IsScanPaused(int rx) const;
+    virtual bool IsScanBusyStop(int rx) const;
 
     // The code or tone a running tone scan stands on: DTCS code numbers or
     // CTCSS tone numbers, as the name tables count them.
@@ -26,15 +28,15 @@ public:
         bool dtcs = false;
         int32_t number = 0;
     };
-    virtual ToneStep ToneScanStep(int /*rx*/) const { return {}; }
+    virtual ToneStep ToneScanStep(int rx) const;
 
     // The weather channel the alert occupies the receiver with.
     virtual int32_t WxChannel(int /*rx*/) const { return 0; }
 
-    virtual bool IsDigitalBlinkA() const { return false; }
-    virtual bool IsDigitalBlinkB() const { return false; }
+    virtual bool IsDigitalBlinkA() const;
+    virtual bool IsDigitalBlinkB() const;
     // The blink phase that shows a triggered pocket beep.
-    virtual bool PocketBeepBlink() const { return false; }
+    virtual bool PocketBeepBlink() const;
 
     // The centre meter, 0..255 with 128 centred.
     virtual int32_t CentreMeter(int /*rx*/) const { return 128; }

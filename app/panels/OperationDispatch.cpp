@@ -112,14 +112,6 @@ constexpr CodePair DspOffRemap[] = {
     {57, 1}, {58, 1}, {164, 1}, {167, 1}, {165, 0}, {166, 0}, {168, 0}, {169, 0}, {EndOfPairs, 0},
 };
 
-// The sound kind of each result; NoSound for none. Results 7 to 10 sound as
-// 1 to 4, also while key beeps are off.
-constexpr int NoSound = 255;
-constexpr int OperationSoundTable[] = {
-    NoSound, core::SoundOk, core::SoundErr, core::SoundWc, core::SoundExit, NoSound, NoSound,
-    core::SoundOk, core::SoundErr, core::SoundWc, core::SoundExit, NoSound, NoSound,
-};
-constexpr uint8_t LastResultNeedingBeeps = 6;
 
 
 int OperatedReceiver()
@@ -282,15 +274,6 @@ uint8_t CallOperation(uint16_t operation)
             return row.handler ? row.handler() : OpNone();
     }
     return OpNone();
-}
-
-void PlayOperationSound(uint8_t result)
-{
-    if (result >= std::size(OperationSoundTable))
-        return;
-    const int kind = OperationSoundTable[result];
-    if (kind != NoSound && (core::Setting.BeepEnable || result > LastResultNeedingBeeps))
-        core::Sounds().Play(kind, 0);
 }
 
 void ResetPanelKeyState()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/rxlogic/OperationSound.h"
+
 #include <cstdint>
 
 namespace panels {
@@ -37,9 +39,7 @@ bool PanelKeyUp(uint16_t code, uint8_t button);
 void InjectPanelKey(uint16_t code, uint8_t button);
 void ExecutePanelKey();
 uint8_t CallOperation(uint16_t operation);
-// Plays the key sound of a result; results 7 to 10 sound even while key
-// beeps are off.
-void PlayOperationSound(uint8_t result);
+using core::PlayOperationSound;
 void ResetPanelKeyState();
 void ArmLongPress();
 void DisarmLongPress();

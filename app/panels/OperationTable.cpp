@@ -1,5 +1,7 @@
 #include "app/panels/OperationTable.h"
 
+#include "app/engines/ScanEngine.h"
+#include "app/engines/ScanOperations.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelOperations.h"
 #include "app/panels/TenKeyEntry.h"
@@ -32,6 +34,26 @@ constexpr OperationHandler OpMemChSelect = OnReceiver<core::OpMemChSelect>;
 constexpr OperationHandler OpMemChSelect2 = OnReceiver<core::OpMemChSelect2>;
 constexpr OperationHandler OpMemWrite = OnReceiver<core::OpMemWrite>;
 constexpr OperationHandler OpMemSpare = OnReceiver<core::OpMemSpare>;
+constexpr OperationHandler OpProgScan = OnReceiver<engines::OpProgScan>;
+constexpr OperationHandler OpAutoMwScan = OnReceiver<engines::OpAutoMwScan>;
+constexpr OperationHandler OpMemoScan = OnReceiver<engines::OpMemoScan>;
+constexpr OperationHandler OpToneScan = OnReceiver<engines::OpToneScan>;
+constexpr OperationHandler OpScanPause = OnReceiver<engines::OpScanPause>;
+constexpr OperationHandler OpScanStop = OnReceiver<engines::OpScanStop>;
+
+// The scan speed and delay keys: ±5, with the result of the key or of its
+// silent repeat.
+template <void (*Step)(int, bool), bool Up, uint8_t Result>
+uint8_t OpScanSettingStep()
+{
+    Step(KeyLayer.operatedReceiver, Up);
+    return Result;
+}
+
+template <bool Up, uint8_t Result>
+constexpr OperationHandler OpScanSpeedStep = OpScanSettingStep<engines::StepScanSpeed, Up, Result>;
+template <bool Up, uint8_t Result>
+constexpr OperationHandler OpScanDelayStep = OpScanSettingStep<engines::StepScanDelay, Up, Result>;
 
 // MCL and MW: the short press arms the long press, whose hold action may
 // follow.
@@ -97,14 +119,14 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {33, OpNb},
     {34, OpAgc},
     {35, nullptr},  // OpScanSet
-    {36, nullptr},  // OpProgScan
-    {37, nullptr},  // OpAutoMwScan
-    {38, nullptr},  // OpMemoScan
-    {39, nullptr},  // OpToneScan
+    {36, OpProgScan},
+    {37, OpAutoMwScan},
+    {38, OpMemoScan},
+    {39, OpToneScan},
     {40, nullptr},  // OpPrioStart
     {41, nullptr},  // OpWxKey
-    {42, nullptr},  // OpScanPause
-    {43, nullptr},  // OpScanStop
+    {42, OpScanPause},
+    {43, OpScanStop},
     {44, OpStopScans},
     {45, OpStopWatches},
     {46, nullptr},  // OpScopeStop
@@ -216,18 +238,18 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {149, OpIfShiftStep<true, false, ResultAccepted>},
     {150, OpIfShiftStep<true, false, ResultSilent>},
     {151, OpIfShiftStep<true, true, ResultSilent>},
-    {152, nullptr},  // OpScanSpeedDown
-    {153, nullptr},  // OpScanSpeedDown, silent
-    {154, nullptr},  // OpScanSpeedDown, silent
-    {155, nullptr},  // OpScanSpeedUp
-    {156, nullptr},  // OpScanSpeedUp, silent
-    {157, nullptr},  // OpScanSpeedUp, silent
-    {158, nullptr},  // OpScanDelayDown
-    {159, nullptr},  // OpScanDelayDown, silent
-    {160, nullptr},  // OpScanDelayDown, silent
-    {161, nullptr},  // OpScanDelayUp
-    {162, nullptr},  // OpScanDelayUp, silent
-    {163, nullptr},  // OpScanDelayUp, silent
+    {152, OpScanSpeedStep<false, ResultAccepted>},
+    {153, OpScanSpeedStep<false, ResultSilent>},
+    {154, OpScanSpeedStep<false, ResultSilent>},
+    {155, OpScanSpeedStep<true, ResultAccepted>},
+    {156, OpScanSpeedStep<true, ResultSilent>},
+    {157, OpScanSpeedStep<true, ResultSilent>},
+    {158, OpScanDelayStep<false, ResultAccepted>},
+    {159, OpScanDelayStep<false, ResultSilent>},
+    {160, OpScanDelayStep<false, ResultSilent>},
+    {161, OpScanDelayStep<true, ResultAccepted>},
+    {162, OpScanDelayStep<true, ResultSilent>},
+    {163, OpScanDelayStep<true, ResultSilent>},
     {164, OpNrLevelStep<false, ResultAccepted>},
     {165, OpNrLevelStep<false, ResultSilent>},
     {166, OpNrLevelStep<false, ResultSilent>},

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "app/rxlogic/OperationSound.h"
+
 #include <cstdint>
 
 namespace panels {
 
 // Operation results: they choose the key sound.
-inline constexpr uint8_t ResultSilent = 0;
-inline constexpr uint8_t ResultAccepted = 1;     // "BEEP_OK"
-inline constexpr uint8_t ResultRefused = 2;      // "BEEP_ERR"
-inline constexpr uint8_t ResultMemoryDone = 3;   // "BEEP_WC"
-inline constexpr uint8_t ResultEntryDone = 4;    // "BEEP_EXIT"
+using core::ResultAccepted;
+using core::ResultEntryDone;
+using core::ResultMemoryDone;
+using core::ResultRefused;
+using core::ResultSilent;
 
 // A handler reads the receiver and argument of the operation being
 // dispatched (KeyLayer) and returns its result.

@@ -2,6 +2,7 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
+#include "app/engines/PocketBeep.h"
 #include "app/panels/NumericRoutines.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/OperationTable.h"
@@ -134,6 +135,7 @@ void ToggleMonitor(int rx)
 {
     core::ram_rx_s& ram = core::Ram.rx[rx];
     ram.MonitorOn = ram.MonitorOn ? 0 : 1;
+    engines::RestartSquelchQuiet(rx);
     core::UpdateDuplexFrequency(rx);
     MarkChanged();
 }

@@ -23,10 +23,6 @@ int32_t CentreMeter[core::ReceiverCount] = {CentreMeterMiddle, CentreMeterMiddle
 namespace {
 
 constexpr int32_t kClosedSquelch = 255;
-constexpr int32_t kToneReverseCtcss = 0x80;
-constexpr int32_t kToneReverseDtcs = 0x200;
-constexpr int32_t kMskOn = 0x1000;
-constexpr int32_t kTrainOn = 0x2000;
 constexpr int32_t kScopeTimeKind = 1;
 constexpr int32_t kScopeDvState = 3;
 
@@ -229,33 +225,17 @@ uint32_t TunedFrequency(int rx)
 
 int32_t CtcssValue(const core::sys_s& sys)
 {
-    if (!(sys.Tone & 1))
-        return 0;
-    return sys.Ctcss | ((sys.Tone & core::ToneReverse) ? kToneReverseCtcss : 0);
+    return core::CtcssValue(sys.Tone, sys.Ctcss);
 }
 
 int32_t DtcsValue(const core::sys_s& sys)
 {
-    if (!(sys.Tone & 2))
-        return 0;
-    return (sys.Dtcs | (sys.DtcsP * 256)) | ((sys.Tone & core::ToneReverse) ? kToneReverseDtcs : 0);
+    return core::DtcsValue(sys.Tone, sys.Dtcs, sys.DtcsP);
 }
 
 int32_t ToneCancellerValue(const core::sys_s& sys)
 {
-    if (sys.Msk)
-        return kMskOn;
-    if (sys.Train)
-        return kTrainOn | (sys.TrainFreq / 10);
-    return 0;
-}
-
-std::array<uint8_t, 8> CallSignSetOf(std::string_view callSign)
-{
-    std::array<uint8_t, 8> set;
-    set.fill(' ');
-    std::copy_n(callSign.begin(), std::min(callSign.size(), set.size()), set.begin());
-    return set;
+    return core::ToneCancellerValue(sys.Msk != 0, sys.Train != 0, sys.TrainFreq);
 }
 
 } // namespace program

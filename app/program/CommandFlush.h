@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/ToneEncoding.h"
 
 #include <array>
 #include <cstdint>
@@ -43,7 +44,6 @@ uint32_t TunedFrequency(int rx);
 int32_t CtcssValue(const core::sys_s& sys);
 int32_t DtcsValue(const core::sys_s& sys);
 int32_t ToneCancellerValue(const core::sys_s& sys);
-// The first 8 characters, padded with blanks to 8.
-std::array<uint8_t, 8> CallSignSetOf(std::string_view callSign);
+using core::CallSignSetOf;
 
 } // namespace program

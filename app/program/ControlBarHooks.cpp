@@ -2,6 +2,10 @@
 
 #include "app/core/Installed.h"
 #include "app/display/LcdEngine.h"
+#include "app/display/MeterHold.h"
+#include "app/engines/DigitalCalls.h"
+#include "app/engines/PocketBeep.h"
+#include "app/engines/ScanEngine.h"
 
 namespace program {
 namespace {
@@ -20,6 +24,41 @@ void ControlBarHooks::ForceLcdUpdate()
 {
     display::LcdFlags |= display::LcdDrawAll;
     display::ForceLcdUpdate();
+}
+
+void ControlBarHooks::ModePanelPoll()
+{
+    engines::PocketBeepTimerStep();
+}
+
+void ControlBarHooks::TunerBlink()
+{
+    engines::BlinkDigitalIndicator();
+}
+
+void ControlBarHooks::ScanTick(int rx)
+{
+    engines::ScanTick(rx);
+}
+
+void ControlBarHooks::CheckPocketBeep(int rx)
+{
+    engines::CheckPocketBeep(rx);
+}
+
+void ControlBarHooks::UpdateMeterHold(int32_t reading, int rx)
+{
+    display::UpdateMeterHold(reading, rx);
+}
+
+void ControlBarHooks::PollCallIndications()
+{
+    engines::PollCallIndications();
+}
+
+void ControlBarHooks::ResetCallIndications(int rx)
+{
+    engines::ResetCallIndications(rx);
 }
 
 ControlBarHooks& BarHooks()

@@ -22,7 +22,8 @@ struct ScopeRun {
 // the panels, the scan and watch engines, the digital-reception records and
 // the settings dialogs. Each installs its answers; until then the defaults
 // below do nothing, report nothing running, and a port choice is cancelled;
-// the LCD's run the display engine.
+// the LCD's run the display engine, and the scan, pocket-beep, call
+// indication and meter steps run the engines.
 class ControlBarHooks {
 public:
     virtual ~ControlBarHooks() = default;
@@ -78,12 +79,12 @@ public:
     virtual void McmBoxInfoStep() {}
     virtual void ScopeStep() {}
     virtual void MeterScanBlink() {}
-    virtual void ModePanelPoll() {}
+    virtual void ModePanelPoll();
     virtual void RecordingClockStep() {}
-    virtual void TunerBlink() {}
+    virtual void TunerBlink();
 
     // Scan and watch engines.
-    virtual void ScanTick(int /*rx*/) {}
+    virtual void ScanTick(int rx);
     virtual void PrioTask(int /*rx*/) {}
     virtual void SetPrioOn(int /*rx*/, bool /*on*/) {}
     virtual void McmTask() {}
@@ -94,7 +95,7 @@ public:
     virtual bool IsWxWatchEnabled(int /*rx*/) const { return false; }
     virtual void StartWxWatch(int /*rx*/) {}
     virtual void StopWxWatch(int /*rx*/) {}
-    virtual void CheckPocketBeep(int /*rx*/) {}
+    virtual void CheckPocketBeep(int rx);
 
     // Band scope.
     virtual ScopeRun ScopeRunState() const { return {}; }
@@ -106,15 +107,15 @@ public:
     virtual void StopScope() {}
 
     // Meters and decoders polled by the command flush.
-    virtual void UpdateMeterHold(int32_t /*reading*/, int /*rx*/) {}
+    virtual void UpdateMeterHold(int32_t reading, int rx);
     virtual void PollDtmfDecoder(int /*rx*/) {}
 
     // Digital receptions: the link events 3 to 9, the slow-data chunks,
     // the call indications' time-outs, the slow-data output and the logs.
     virtual void OnDigitalEvent(uint32_t /*code*/) {}
     virtual void OnDvSlowData() {}
-    virtual void PollCallIndications() {}
-    virtual void ResetCallIndications(int /*rx*/) {}
+    virtual void PollCallIndications();
+    virtual void ResetCallIndications(int rx);
     virtual bool OpenSlowDataOutput(int /*com*/, int /*baud*/) { return true; }
     virtual void SlowDataOutputStep() {}
     virtual void StopCallLogs() {}

@@ -12,10 +12,14 @@ ProgramObjects::ProgramObjects()
     core::CreatePocketBeepRepeater();
     receptions_ = std::make_unique<digital::indVRig>();
     digital::InstallVRig(receptions_.get());
+    engines_ = std::make_unique<engines::EngineSet>();
+    core::InstallEngineHooks(engines_.get());
 }
 
 ProgramObjects::~ProgramObjects()
 {
+    core::InstallEngineHooks(nullptr);
+    engines_.reset();
     digital::InstallVRig(nullptr);
     receptions_.reset();
     core::DestroyPocketBeepRepeater();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/engines/EngineSet.h"
 #include "app/sheet/cmcEvMan.h"
 
 #include <memory>
@@ -11,8 +12,9 @@ class indVRig;
 namespace program {
 
 // The shared objects that live from before the windows are made until after
-// they are gone: the event bus, the pocket-beep repeater and the store of
-// digital receptions. Needs the timer service in place.
+// they are gone: the event bus, the pocket-beep repeater, the store of
+// digital receptions and the engines, which it installs. Needs the timer
+// service in place.
 class ProgramObjects {
 public:
     ProgramObjects();
@@ -20,9 +22,12 @@ public:
     ProgramObjects(const ProgramObjects&) = delete;
     ProgramObjects& operator=(const ProgramObjects&) = delete;
 
+    engines::EngineSet& Engines() { return *engines_; }
+
 private:
     std::unique_ptr<sheet::cmcEvMan> eventBus_;
     std::unique_ptr<digital::indVRig> receptions_;
+    std::unique_ptr<engines::EngineSet> engines_;
 };
 
 } // namespace program

@@ -65,6 +65,9 @@ public:
 
     // Priority watch: one of PrioStates.
     virtual int PrioState(int /*rx*/) const { return PrioOff; }
+    // The watch runs but has given the receiver back to the scan.
+    virtual bool HasPrioYielded(int /*rx*/) const { return false; }
+    virtual void StopPrioWatch(int /*rx*/) {}
     virtual bool IsPrioChannelShown(int /*rx*/) const { return false; }
     virtual bool PrioHoldsSavedVfo(int /*rx*/) const { return false; }
     virtual void ReturnPrioToVfo(int /*rx*/) {}
@@ -83,6 +86,8 @@ public:
 
     // Multi-channel monitor (MAIN only): one of McmStates.
     virtual int McmState() const { return McmOff; }
+    // Scanning, but on hold while another engine has MAIN.
+    virtual bool IsMcmHolding() const { return false; }
     virtual bool IsMcmForcingNbOff() const { return false; }
     virtual void StopMcm() {}
 

@@ -27,6 +27,8 @@ public:
     bool editorsAgree = true;
     bool wxEnabled[2]{};
     bool slowDataOpens = true;
+    // The scan ticks also run the program's scan engine.
+    bool runEngines = false;
     // The port dialog: fills in the session and gives OK, or is cancelled.
     std::function<bool(program::LinkSession&)> portDialog = [](program::LinkSession&) { return false; };
 
@@ -79,7 +81,12 @@ public:
     void RecordingClockStep() override { Add("RecordingClockStep"); }
     void TunerBlink() override { Add("TunerBlink"); }
 
-    void ScanTick(int rx) override { Add(Request("ScanTick", rx)); }
+    void ScanTick(int rx) override
+    {
+        Add(Request("ScanTick", rx));
+        if (runEngines)
+            program::ControlBarHooks::ScanTick(rx);
+    }
     void PrioTask(int rx) override { Add(Request("PrioTask", rx)); }
     void SetPrioOn(int rx, bool on) override { Add(Request(on ? "PrioOn" : "PrioOff", rx)); }
     void McmTask() override { Add("McmTask"); }

@@ -57,6 +57,7 @@ protected:
         testing_support::ResetReceiverLogicState();
         core::InstallTimerService(&timers_);
         objects_ = std::make_unique<program::ProgramObjects>();
+        core::InstallEngineHooks(&engines_);
     }
 
     ~ProgramTest() override
@@ -143,6 +144,8 @@ protected:
     }
 
     program::ControlBarLogic& Logic() { return *logic_; }
+    // The program's own engines in place of the fakes.
+    void UseProgramEngines() { core::InstallEngineHooks(&objects_->Engines()); }
     sim::SimulatedReceiver& Receiver() { return *receiver_; }
 
     FakeBarHooks hooks_;

@@ -1,0 +1,182 @@
+#include "app/engines/PocketBeep.h"
+
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
+#include "app/core/cmcTask.h"
+#include "app/engines/ScanEngine.h"
+#include "app/rxlogic/EventBeep.h"
+#include "app/rxlogic/WindowHooks.h"
+#include "app/rxlogic/indRxFunc.h"
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+namespace engines {
+namespace {
+
+using core::CallRx;
+using core::RxSlot;
+
+constexpr int BlinkTimerMs = 40;
+constexpr int SquelchQuietMs = 200;
+constexpr int BlinkOnMs = 600;
+constexpr int BlinkOffMs = 400;
+
+std::unique_ptr<core::cmcTask> blinkTimer;
+bool blinkOn = false;
+core::cmcTick blinkTick;
+
+bool IsReceiver(int rx)
+{
+    return rx >= 0 && rx < core::ReceiverCount;
+}
+
+bool IsArmed(int rx)
+{
+    const auto& arms = core::Ram.rx[rx].PocketBeepArm;
+    return std::any_of(std::begin(arms), std::end(arms), [](uint8_t arm) { return arm != 0; });
+}
+
+bool IsBusy(int rx)
+{
+    return IsArmed(rx) || core::Ram.rx[rx].PocketBeepHit;
+}
+
+void SetBlinkTimer(bool on)
+{
+    if (blinkTimer)
+        blinkTimer->SetInterval(on ? BlinkTimerMs : -1);
+}
+
+void OnBlinkTimer(void* /*user*/, core::cmcTask& /*task*/)
+{
+    PocketBeepTimerStep();
+}
+
+} // namespace
+
+void CreatePocketBlinkTimer(core::TimerService& timers)
+{
+    blinkTimer = std::make_unique<core::cmcTask>(timers);
+    blinkTimer->SetCallback(OnBlinkTimer, nullptr);
+}
+
+void DestroyPocketBlinkTimer()
+{
+    if (blinkTimer)
+        blinkTimer->Detach();
+    blinkTimer.reset();
+}
+
+void CheckPocketBeep(int rx)
+{
+    if (!IsReceiver(rx) || !IsArmed(rx))
+        return;
+    core::ram_rx_s& ram = core::Ram.rx[rx];
+    if (ram.MonitorOn == 1) {
+        ram.SquelchQuietTimer.Start(SquelchQuietMs);
+        return;
+    }
+    if (ram.SquelchQuietTimer.Remaining() != 0)
+        return;
+    if (CallRx<RxSlot::RsGetSqlOpen>(rx) == 0 || CallRx<RxSlot::RsGetToneDet>(rx) == 0)
+        return;
+    ram.PocketBeepHit = 1;
+    blinkOn = true;
+    blinkTick.Reset();
+    core::PlayEventBeep(core::EventBeepPocket, rx);
+    ClearPocketBeepArm(rx);
+    core::SetRefreshFlag();
+}
+
+void ClearPocketBeepArm(int rx)
+{
+    if (!IsReceiver(rx) || !IsArmed(rx))
+        return;
+    std::fill(std::begin(core::Ram.rx[rx].PocketBeepArm), std::end(core::Ram.rx[rx].PocketBeepArm), 0);
+    core::Windows().RefreshOptionDialogs(rx);
+    StopPocketBlinkIfIdle();
+}
+
+void ResetPocketBeep(int rx)
+{
+    if (!IsReceiver(rx))
+        return;
+    if (!IsArmed(rx)) {
+        StopPocketBlinkIfIdle();
+        return;
+    }
+    ClearPocketBeepHit(rx);
+    StopScan(rx);
+    SetBlinkTimer(true);
+    blinkOn = false;
+}
+
+void ClearPocketBeepHit(int rx)
+{
+    if (!IsReceiver(rx))
+        return;
+    core::ram_rx_s& ram = core::Ram.rx[rx];
+    if (ram.PocketBeepHit) {
+        ram.PocketBeepHit = 0;
+        StopPocketBlinkIfIdle();
+        core::SetRefreshFlag();
+    }
+    core::PlayEventBeep(core::EventBeepStop, core::RxMain);
+}
+
+void StopPocketBlinkIfIdle()
+{
+    if (!IsBusy(core::RxMain) && !IsBusy(core::RxSub))
+        SetBlinkTimer(false);
+}
+
+void BlinkPocketBeep()
+{
+    const bool hit = core::Ram.rx[core::RxMain].PocketBeepHit || core::Ram.rx[core::RxSub].PocketBeepHit;
+    if (!hit || blinkTick.Remaining() != 0)
+        return;
+    blinkOn = !blinkOn;
+    blinkTick.Start(blinkOn ? BlinkOnMs : BlinkOffMs);
+    core::SetRefreshFlag();
+}
+
+void PocketBeepTimerStep()
+{
+    for (int rx = 0; rx < core::ReceiverCount; ++rx)
+        CheckPocketBeep(rx);
+    BlinkPocketBeep();
+}
+
+bool IsPocketBeepShown(int rx, int arm)
+{
+    if (!IsReceiver(rx) || arm < 0 || arm >= int(std::size(core::Ram.rx[rx].PocketBeepArm)))
+        return false;
+    const core::ram_rx_s& ram = core::Ram.rx[rx];
+    return ram.PocketBeepArm[arm] != 0 || (PocketBeepBlinkPhase() && ram.PocketBeepHit);
+}
+
+bool PocketBeepBlinkPhase()
+{
+    return blinkOn;
+}
+
+void RestartSquelchQuiet(int rx)
+{
+    if (IsReceiver(rx))
+        core::Ram.rx[rx].SquelchQuietTimer.Start(SquelchQuietMs);
+}
+
+void ResetPocketBeepState()
+{
+    for (core::ram_rx_s& ram : core::Ram.rx) {
+        std::fill(std::begin(ram.PocketBeepArm), std::end(ram.PocketBeepArm), 0);
+        ram.PocketBeepHit = 0;
+    }
+    blinkOn = false;
+    blinkTick.Reset();
+    SetBlinkTimer(false);
+}
+
+} // namespace engines

@@ -1,0 +1,102 @@
+#include "app/engines/ScanOperations.h"
+
+#include "app/core/OperatingState.h"
+#include "app/engines/ScanEngine.h"
+#include "app/rxlogic/EngineHooks.h"
+#include "app/rxlogic/OperationSound.h"
+
+namespace engines {
+namespace {
+
+bool IsScanOrPrioRunning(int rx)
+{
+    const core::EngineHooks& engines = core::Engines();
+    return engines.ScanKind(rx) != core::ScanNone || engines.PrioState(rx) != core::PrioOff;
+}
+
+bool IsChannelViewShown(int rx)
+{
+    const core::EngineHooks& engines = core::Engines();
+    return engines.IsPrioChannelShown(rx) || engines.IsParkedOnWx(rx);
+}
+
+void SwitchChannelViewsOff(int rx)
+{
+    core::EngineHooks& engines = core::Engines();
+    engines.SetPrioChannelView(rx, false);
+    engines.LeaveWxChannel(rx);
+}
+
+bool ProgramEdges(int rx)
+{
+    const core::scanset_s& set = core::ScanSet[rx];
+    return SetProgScanEdges(rx, set.ProgNo, set.ProgAllArea != 0);
+}
+
+bool AutoMwEdges(int rx)
+{
+    return SetAutoMwScanEdges(rx, core::ScanSet[rx].ProgNo);
+}
+
+bool NoEdges(int /*rx*/)
+{
+    return true;
+}
+
+uint8_t ToggleScan(int rx, int kind, bool (*edges)(int rx))
+{
+    if (IsScanOrPrioRunning(rx)) {
+        core::Engines().StopScan(rx);
+        return core::ResultAccepted;
+    }
+    if (IsChannelViewShown(rx)) {
+        SwitchChannelViewsOff(rx);
+        return core::ResultRefused;
+    }
+    return edges(rx) && StartScan(rx, kind) ? core::ResultAccepted : core::ResultRefused;
+}
+
+} // namespace
+
+uint8_t OpProgScan(int rx)
+{
+    return ToggleScan(rx, core::ScanProgram, ProgramEdges);
+}
+
+uint8_t OpAutoMwScan(int rx)
+{
+    return ToggleScan(rx, core::ScanAutoMw, AutoMwEdges);
+}
+
+uint8_t OpMemoScan(int rx)
+{
+    return ToggleScan(rx, core::ScanMemory, NoEdges);
+}
+
+uint8_t OpToneScan(int rx)
+{
+    return ToggleScan(rx, core::ScanTone, NoEdges);
+}
+
+uint8_t OpScanPause(int rx)
+{
+    if (IsChannelViewShown(rx)) {
+        SwitchChannelViewsOff(rx);
+        return core::ResultRefused;
+    }
+    if (core::Engines().WxState(rx) == core::WxAlertActive || !IsScanOrPrioRunning(rx))
+        return core::ResultRefused;
+    SetScanPause(rx, core::Ram.rx[rx].Scan.Paused == 0);
+    return core::ResultAccepted;
+}
+
+uint8_t OpScanStop(int rx)
+{
+    SwitchChannelViewsOff(rx);
+    if (!IsScanOrPrioRunning(rx))
+        return core::ResultRefused;
+    core::Engines().StopScan(rx);
+    return core::ResultAccepted;
+}
+
+} // namespace engines
