@@ -118,14 +118,9 @@ TFormPortSelect::~TFormPortSelect()
     SaveDialogPosition(registry_, PositionKey, PositionOf(*this));
 }
 
-void TFormPortSelect::Prepare(program::LinkSession& session)
-{
-    selection_ = std::make_unique<PortSelection>(session, sources_);
-}
-
 bool TFormPortSelect::Execute(program::LinkSession& session)
 {
-    Prepare(session);
+    selection_ = std::make_unique<PortSelection>(session, sources_);
     return exec() == QDialog::Accepted;
 }
 

@@ -32,8 +32,6 @@ public:
 
     // Shows the dialog for the session; true when it ended with OK.
     bool Execute(program::LinkSession& session);
-    // Fills the dialog for the session without showing it.
-    void Prepare(program::LinkSession& session);
 
     QComboBox* cbSelect = nullptr;
     QComboBox* cbComm = nullptr;

@@ -392,8 +392,10 @@ bool TFormShortCut::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched != Edit1 || key.isAutoRepeat())
+    if (watched != Edit1)
         return QDialog::eventFilter(watched, event);
+    if (key.isAutoRepeat())
+        return true;
     if (press)
         editor_.Edit1KeyDown(code, ShiftStateOf(key.modifiers(), QGuiApplication::mouseButtons()));
     else
