@@ -3,12 +3,17 @@
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/program/LinkSession.h"
+#include "app/program/PortChoice.h"
+#include "app/program/PortSearchBinding.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/settings/gui/SettingsDialogHooks.h"
 #include "app/settings/gui/ShortcutKeyFilter.h"
 #include "app/settings/gui/TFormPortSelect.h"
 #include "app/settings/gui/TFormShortCut.h"
 #include "platform/PortMap.h"
 #include "platform/Registry.h"
+#include "portsearch/SearchDyx.h"
+#include "portsearch/SysfsFixture.h"
 #include "support/FakePrompts.h"
 #include "support/ReceiverLogicFixture.h"
 #include "support/ScopedEnvironment.h"
@@ -50,21 +55,40 @@ protected:
     }
     ~SettingsDialogsTest() override { panels::ResetPanelKeyState(); }
 
+    // The search over a fixture sysfs tree with two receivers that give the
+    // same serial-number text, on COM39 and COM40 with capture devices 1 and 2.
     settings::PortSources Sources()
     {
+        testing_support::SysfsFixture sysfs(folder / "sys");
+        sysfs.Device("usb1", 0x1D6B0002);
+        const std::pair<const char*, int> receivers[] = {{"1-1", 1}, {"1-3", 2}};
+        for (const auto& [hub, card] : receivers) {
+            const std::string bridge = std::string(hub) + ".1";
+            const std::string audio = std::string(hub) + ".2";
+            sysfs.Device(hub, HubId).Device(bridge, BridgeId).Tty(bridge, "ttyUSB" + std::to_string(5 + card));
+            sysfs.Device(audio, AudioId).SoundCard(audio, card).Serial(bridge, "RX0001");
+        }
         settings::PortSources sources;
-        sources.findReceivers = [](PortRecord* out, int32_t) {
-            out[0] = {};
-            out[0].comPort = 7;
-            out[0].waveInDevice = 2;
-            std::strcpy(out[0].name, "RX0001");
-            return 1;
-        };
-        sources.captureDevices = [] {
-            return std::vector<platform::CaptureDevice>{{4, 1, 0, "CODEC", "USB Audio CODEC", "USB Audio"}};
+        sources.captureDevices = [] { return CaptureList(); };
+        sources.findReceivers = [this](PortRecord* out, int32_t bytes) {
+            const portsearch::SearchSources search{folder / "sys", CaptureList(),
+                                                   platform::PortMap::Load(folder / "portmap")};
+            return portsearch::SearchDyx(out, bytes, &program::PortSearchBinding::kReceiverIds, sizeof(UsbIdTriple),
+                                         search);
         };
         return sources;
     }
+
+    static std::vector<platform::CaptureDevice> CaptureList()
+    {
+        return {{0, 0, 0, "PCH", "HDA Intel PCH", "ALC892 Analog"},
+                {1, 1, 0, "CODEC", "USB Audio CODEC", "USB Audio"},
+                {2, 2, 0, "CODEC_1", "USB Audio CODEC", "USB Audio"}};
+    }
+
+    static constexpr uint32_t HubId = 0x04242502;
+    static constexpr uint32_t AudioId = 0x08BB2901;
+    static constexpr uint32_t BridgeId = 0x10C4EA60;
 
     testing_support::TempFolder folder;
     testing_support::ScopedEnvironment portMapFile{"DYX_PORTMAP_FILE", (folder / "portmap").string()};
@@ -81,16 +105,18 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
     EXPECT_FALSE(dialog.Execute(session));
     EXPECT_EQ(session.ComPort, 3);
-    EXPECT_EQ(dialog.cbSelect->itemText(0), QStringLiteral("RX0001  COM=7"));
+    ASSERT_EQ(dialog.cbSelect->count(), 2);
+    EXPECT_EQ(dialog.cbSelect->itemText(0), QStringLiteral("RX0001  COM=39"));
 
     QTimer::singleShot(0, &dialog, [&dialog] {
         Snapshot(dialog, "port-setting");
         QTest::mouseClick(dialog.btOk, Qt::LeftButton);
     });
     EXPECT_TRUE(dialog.Execute(session));
-    EXPECT_EQ(session.ComPort, 7);
-    EXPECT_EQ(session.WaveInDevice, 2);
+    EXPECT_EQ(session.ComPort, 39) << "of two equal receivers the first is taken";
+    EXPECT_EQ(session.WaveInDevice, 1);
     EXPECT_EQ(session.usbid, "RX0001");
+    EXPECT_EQ(dialog.cbSelect->currentIndex(), 0);
 
     core::Common.UsbAudEna = 1;
     QTimer::singleShot(0, &dialog, [&dialog] {
@@ -104,7 +130,7 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
     EXPECT_TRUE(dialog.Execute(session));
     EXPECT_EQ(core::Common.PortSelType, 1);
     EXPECT_EQ(session.ComPort, 150);
-    EXPECT_EQ(session.WaveInDevice, 4) << "the device's number, not its place in the list";
+    EXPECT_EQ(session.WaveInDevice, 1) << "the first USB audio device";
 
     core::ControlBar.LinkPowered = 1;
     QTimer::singleShot(0, &dialog, [&dialog] {
@@ -115,6 +141,22 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
     EXPECT_TRUE(dialog.Execute(session));
     EXPECT_EQ(session.ComPort, 150) << "while the receiver is on OK stores nothing";
     core::ControlBar.LinkPowered = 0;
+}
+
+TEST_F(SettingsDialogsTest, ClosingThePortDialogStopsThePowerOnThatAskedForIt)
+{
+    TFormPortSelect portSelect(Sources(), registry);
+    TFormShortCut setting(registry, prompts);
+    const settings::SettingsDialogHooks hooks(portSelect, setting);
+    program::LinkSession session;
+    session.ComPort = 5;
+    session.Com = "COM151";
+    const program::PortSearchBinding noLibrary(folder.Path());
+    program::PortChoice choice(session, noLibrary);
+    QTimer::singleShot(0, &portSelect, [&portSelect] { portSelect.reject(); });
+    EXPECT_FALSE(choice.Choose(true));
+    EXPECT_EQ(session.ComPort, 0);
+    EXPECT_EQ(session.Com, "COM151");
 }
 
 TEST_F(SettingsDialogsTest, BindingMadeOnThePageReachesItsActionFromEveryWindow)
