@@ -84,6 +84,8 @@ public:
     Position GetPosition() const { return position_; }
     void SetPosition(Position position) { position_ = position; }
     const LinkSession& Session() const { return session_; }
+    const PortSearchBinding& PortSearch() const { return *portSearch_; }
+    const core::RegistryHelper& Registry() const { return registry_; }
     bool HeartbeatRunning() const { return heartbeat_->Running(); }
     bool WatchdogRunning() const { return watchdogTimer_->IsActive(); }
 

@@ -3,16 +3,12 @@
 #include "app/program/ControlBarKeys.h"
 
 namespace program {
-namespace {
-
-std::string Cut(std::string text, size_t length)
+std::string LinkSession::Cut(std::string text, size_t length)
 {
     if (text.size() > length)
         text.resize(length);
     return text;
 }
-
-} // namespace
 
 void LinkSession::LoadPortSettings(const core::RegistryHelper& registry)
 {

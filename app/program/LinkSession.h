@@ -35,6 +35,9 @@ struct LinkSession {
     uint8_t UnknownCpu = 0;          // the last power-on read an unknown CPU identity
     std::array<PortRecord, kPortRecordCount> PortRecordTable{};
 
+    // The text cut to a field of length characters.
+    static std::string Cut(std::string text, size_t length);
+
     // Reads the stored choice; texts are cut to their fields.
     void LoadPortSettings(const core::RegistryHelper& registry);
     void SavePortSettings(const core::RegistryHelper& registry) const;

@@ -10,11 +10,14 @@
 #include "app/digital/indMessage.h"
 #include "app/digital/indVRig.h"
 #include "app/core/TimerService.h"
+#include "app/program/LinkSession.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/MessageBoxPrompts.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/settings/gui/TFormPortSelect.h"
+#include "app/settings/gui/TFormShortCut.h"
 #include "app/sheet/BuiltinText.h"
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/cmcGTex.h"
@@ -26,7 +29,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -205,6 +210,48 @@ void SaveDigitalShots(const QDir& folder, const std::filesystem::path& scratch)
     core::InstallTimerService(nullptr);
 }
 
+// The Setting dialog's pages and the port dialog, for one model; what they
+// store goes to a registry in a scratch folder.
+void SaveSettingsShots(const QDir& folder, const std::filesystem::path& scratch, const Model& model)
+{
+    constexpr const char* kPageNames[] = {"automode", "shortcut", "dv", "p25", "others"};
+    platform::Registry store(scratch / "settings");
+    const core::RegistryHelper registry(store);
+    const bool dual = model.number == core::ModelDual;
+    core::Common.mtype = static_cast<int32_t>(model.number);
+    core::Ram.DvOption = dual ? 1 : 0;
+    core::Ram.P25Option = dual ? 1 : 0;
+    program::MessageBoxPrompts prompts([] { return std::string(); });
+
+    settings::TFormShortCut setting(registry, prompts);
+    setting.ShowDigitalPages(dual, dual);
+    setting.show();
+    for (int page = 0; page < settings::SettingPageCount; ++page) {
+        if (!setting.SettingPageControl->isTabVisible(page))
+            continue;
+        setting.SettingPageControl->setCurrentIndex(page);
+        SaveImage(folder, QStringLiteral("setting-%1-%2.png").arg(QLatin1String(kPageNames[page]), QLatin1String(model.file)),
+                  setting.grab().toImage());
+    }
+    setting.hide();
+
+    settings::PortSources sources;
+    sources.findReceivers = [](PortRecord*, int32_t) { return 0; };
+    sources.captureDevices = [] { return std::vector<platform::CaptureDevice>{}; };
+    settings::TFormPortSelect port(sources, registry);
+    program::LinkSession session;
+    QImage portImage;
+    QTimer::singleShot(0, &port, [&] {
+        portImage = port.grab().toImage();
+        port.reject();
+    });
+    port.Execute(session);
+    SaveImage(folder, QStringLiteral("port-setting-%1.png").arg(QLatin1String(model.file)), portImage);
+    core::Common.mtype = 0;
+    core::Ram.DvOption = 0;
+    core::Ram.P25Option = 0;
+}
+
 } // namespace
 
 void SaveImage(const QDir& folder, const QString& file, const QImage& image)
@@ -226,6 +273,7 @@ void RenderWindows(const QString& folder)
     for (const Model& model : kModels) {
         const std::filesystem::path folderOfModel = std::filesystem::path(scratch.path().toStdString()) / model.file;
         ControlBarShots(folderOfModel, model).Save(dir);
+        SaveSettingsShots(dir, folderOfModel, model);
     }
     SaveImage(dir, QStringLiteral("clone-progress.png"), CloneProgress());
     SlowDataShots().Save(dir);

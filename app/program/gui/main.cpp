@@ -9,7 +9,13 @@
 #include "app/program/gui/FaultBox.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/SystemBoxes.h"
+#include "app/program/gui/MessageBoxPrompts.h"
 #include "app/program/gui/TForm1.h"
+#include "app/settings/gui/ControlBarShortcutTargets.h"
+#include "app/settings/gui/SettingsDialogHooks.h"
+#include "app/settings/gui/ShortcutKeyFilter.h"
+#include "app/settings/gui/TFormPortSelect.h"
+#include "app/settings/gui/TFormShortCut.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
 #include "platform/qt/TerminationWatch.h"
@@ -32,6 +38,14 @@ int Run(QApplication& app)
                                    {platform::ProgramFolder(), core::GetUserDataFolder()});
         controlBar.InitMainFormLink();
         controlBar.RestoreScanTables();
+        program::ControlBarLogic& logic = controlBar.Logic();
+        program::MessageBoxPrompts prompts([&logic] { return logic.GetAppTitle(); }, &controlBar);
+        settings::TFormPortSelect portSelect(settings::PortSources::Of(logic.PortSearch()), logic.Registry(), &controlBar);
+        settings::TFormShortCut setting(logic.Registry(), prompts, &controlBar);
+        const settings::SettingsDialogHooks dialogHooks(portSelect, setting);
+        const settings::ControlBarShortcutTargets shortcutTargets(controlBar);
+        settings::ShortcutKeyFilter shortcutKeys(setting.List());
+        shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);
         const platform::TerminationWatch endBySignal([&controlBar] { controlBar.CloseForSignal(); });
         controlBar.show();
         app.exec();

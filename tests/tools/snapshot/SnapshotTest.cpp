@@ -50,6 +50,13 @@ TEST(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
         {"dv-received-call-record-logging.png", {}},
         {"p25-received-call-record.png", {}},
         {"dv-message.png", {}},
+        {"setting-automode-single.png", {}},
+        {"setting-shortcut-single.png", {}},
+        {"setting-others-single.png", {}},
+        {"setting-dv-dual.png", {}},
+        {"setting-p25-dual.png", {}},
+        {"port-setting-single.png", {257, 286}},
+        {"port-setting-dual.png", {257, 286}},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.file);

@@ -1,0 +1,169 @@
+#include "app/settings/PortSelection.h"
+
+#include "app/core/OperatingState.h"
+#include "app/program/LinkSession.h"
+#include "app/program/PortChoice.h"
+#include "app/program/PortSearchBinding.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "platform/PortMap.h"
+
+#include <cstring>
+#include <utility>
+
+namespace settings {
+namespace {
+
+using program::LinkSession;
+
+constexpr char ReceiverAudioName[] = "USB Audio";
+constexpr int PortSelManual = 1;
+
+bool IsManual()
+{
+    return core::Common.PortSelType == PortSelManual;
+}
+
+// The record's name up to its terminating zero, or all of it when it has none.
+std::string NameOf(const PortRecord& record)
+{
+    return std::string(record.name, strnlen(record.name, sizeof(record.name)));
+}
+
+} // namespace
+
+PortSources PortSources::Of(const program::PortSearchBinding& search)
+{
+    PortSources sources;
+    sources.findReceivers = [&search](PortRecord* records, int32_t bufferBytes) {
+        return search.FindReceiverPort(records, bufferBytes);
+    };
+    return sources;
+}
+
+PortSelection::PortSelection(program::LinkSession& session, PortSources sources)
+    : session_(session)
+    , sources_(std::move(sources))
+{
+    samplingRateIndex = session.SamplingRate;
+}
+
+PortSelection::Found PortSelection::SearchPorts(bool all)
+{
+    Found found;
+    if (all || !IsManual())
+        found.receivers = FillReceivers(found.receiver);
+    if (all || IsManual()) {
+        FillAudioDevices();
+        found.com = FillComPorts();
+    }
+    return found;
+}
+
+// Of several records with the stored name the first is taken, as the
+// automatic port choice at power-on takes it.
+int PortSelection::FillReceivers(bool& found)
+{
+    receiverItems.clear();
+    receiverIndex = -1;
+    PortRecord* records = session_.PortRecordTable.data();
+    const int count = sources_.findReceivers(records, sizeof(session_.PortRecordTable));
+    for (int i = 0; i < count; ++i) {
+        receiverItems.push_back(NameOf(records[i]) + "  COM=" + std::to_string(records[i].comPort));
+        if (!found && session_.usbid == NameOf(records[i])) {
+            receiverIndex = i;
+            found = true;
+        }
+    }
+    if (count > 0 && receiverIndex < 0)
+        receiverIndex = 0;
+    return count;
+}
+
+// Positions in the list are not device numbers: a device that can't be
+// opened leaves no item, so each item keeps its device's number.
+void PortSelection::FillAudioDevices()
+{
+    audioItems.clear();
+    audioDevices.clear();
+    audioIndex = -1;
+    for (const platform::CaptureDevice& device : sources_.captureDevices()) {
+        if (audioIndex < 0 && device.cardName == session_.Audio)
+            audioIndex = static_cast<int>(audioItems.size());
+        audioItems.push_back(device.cardName);
+        audioDevices.push_back(device.number);
+    }
+    if (audioIndex >= 0 || audioItems.empty())
+        return;
+    audioIndex = 0;
+    for (size_t i = 0; i < audioItems.size(); ++i) {
+        if (audioItems[i].find(ReceiverAudioName) != std::string::npos) {
+            audioIndex = static_cast<int>(i);
+            return;
+        }
+    }
+}
+
+bool PortSelection::FillComPorts()
+{
+    comItems.clear();
+    comIndex = -1;
+    for (const int number : platform::PortMap::Load().PresentPorts()) {
+        const std::string name = "COM" + std::to_string(number);
+        if (comIndex < 0 && name == session_.Com)
+            comIndex = static_cast<int>(comItems.size());
+        comItems.push_back(name);
+    }
+    const bool found = comIndex >= 0;
+    if (!found && session_.Com.empty() && !comItems.empty())
+        comIndex = 0;
+    comText = comIndex >= 0 ? comItems[static_cast<size_t>(comIndex)] : session_.Com;
+    return found;
+}
+
+void PortSelection::ApplySelection()
+{
+    session_.Com = LinkSession::Cut(comText, LinkSession::kComLength);
+    const bool audioChosen = audioIndex >= 0 && audioIndex < static_cast<int>(audioItems.size());
+    const int audioDevice = audioChosen ? audioDevices[static_cast<size_t>(audioIndex)] : -1;
+    session_.Audio =
+        audioChosen ? LinkSession::Cut(audioItems[static_cast<size_t>(audioIndex)], LinkSession::kAudioLength) : "";
+    session_.ManualWaveInDevice = audioDevice;
+    session_.SamplingRate = samplingRateIndex;
+    if (IsManual()) {
+        session_.ComPort = program::PortChoice::ComNumberOf(session_.Com);
+        session_.WaveInDevice = audioDevice;
+    }
+    if (receiverIndex < 0 || receiverIndex >= static_cast<int>(receiverItems.size()))
+        return;
+    const PortRecord& record = session_.PortRecordTable[static_cast<size_t>(receiverIndex)];
+    session_.usbid = LinkSession::Cut(NameOf(record), LinkSession::kUsbIdLength);
+    if (!IsManual()) {
+        session_.ComPort = record.comPort;
+        session_.WaveInDevice = record.waveInDevice;
+    }
+}
+
+bool PortSelection::IsPowered()
+{
+    return core::ControlBar.LinkPowered != 0;
+}
+
+PortSelection::Enables PortSelection::EnabledControls()
+{
+    const bool off = !IsPowered();
+    Enables enables;
+    enables.select = off && !IsManual();
+    enables.search = off;
+    enables.modes = off;
+    enables.comm = off && IsManual();
+    enables.audio = off && IsManual() && core::Common.UsbAudEna != 0;
+    return enables;
+}
+
+void PortSelection::SetModes(bool manual, bool usbAudio)
+{
+    core::Common.PortSelType = manual ? PortSelManual : 0;
+    core::Common.UsbAudEna = usbAudio ? 1 : 0;
+}
+
+} // namespace settings

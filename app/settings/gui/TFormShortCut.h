@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/settings/SettingPages.h"
+#include "app/settings/ShortcutEditor.h"
+#include "app/settings/ShortcutList.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace core {
+class Prompts;
+class RegistryHelper;
+} // namespace core
+
+namespace settings {
+
+// "Setting": the pages "Auto Mode", "Shortcut", "DV", "P25" and "Others".
+// It owns the shortcut list, loaded when it is created and saved when it is
+// destroyed; its position and page are kept under "\Display\setting".
+class TFormShortCut : public QDialog {
+    Q_OBJECT
+
+public:
+    enum Page { PageAutoMode, PageShortcut, PageDv, PageP25, PageOthers };
+
+    TFormShortCut(const core::RegistryHelper& registry, core::Prompts& prompts, QWidget* parent = nullptr);
+    ~TFormShortCut() override;
+
+    const ShortcutList& List() const { return list_; }
+    ShortcutEditor& Editor() { return editor_; }
+
+    // Fills the DV, P25 and Others pages from the settings.
+    void SetDialogData();
+    // The control core shows the digital pages only where their options are
+    // fitted; a hidden page that was active gives way to the first.
+    void ShowDigitalPages(bool dstar, bool p25);
+
+    QTabWidget* SettingPageControl = nullptr;
+    // The auto-mode sheet is created on this panel.
+    QFrame* pnScanAuto = nullptr;
+    QTableWidget* StringGridSet = nullptr;
+    QComboBox* CategoryBox = nullptr;
+    QComboBox* ActionBox = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* ButtonAdd = nullptr;
+    QPushButton* ButtonSet = nullptr;
+    QPushButton* ButtonDelete = nullptr;
+    QPushButton* ButtonDefault = nullptr;
+    struct DvControls {
+        QCheckBox* callDisplay;
+        QRadioButton* baud4800;
+        QRadioButton* baud9600;
+        QRadioButton* digital;
+        QRadioButton* analog;
+        QCheckBox* standbyBeep;
+        QRadioButton* optionAuto;
+        QRadioButton* optionOn;
+        QLabel* slowFunction;
+        QLabel* slowComCaption;
+        QLabel* slowCom;
+        QLabel* slowBaudCaption;
+        QLabel* slowBaud;
+    } dv{};
+    struct P25Controls {
+        QCheckBox* idDisplay;
+        QCheckBox* hex;
+        QRadioButton* optionAuto;
+        QRadioButton* optionOn;
+    } p25{};
+    QRadioButton* sqlDelayShort = nullptr;
+    QRadioButton* sqlDelayLong = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* BuildAutoModePage();
+    QWidget* BuildShortcutPage();
+    QWidget* BuildDvPage();
+    QWidget* BuildP25Page();
+    QWidget* BuildOthersPage();
+    void ShowEditor();
+    void RebuildShortcutGrid();
+    void GetDialogDataDv();
+    void GetDialogDataP25();
+    void rgSQLDelayClick();
+
+    const core::RegistryHelper& registry_;
+    ShortcutList list_;
+    ShortcutEditor editor_;
+    bool filling_ = false;
+};
+
+} // namespace settings

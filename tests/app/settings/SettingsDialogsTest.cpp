@@ -1,0 +1,220 @@
+#include "app/core/OperatingState.h"
+#include "app/core/RegistryHelper.h"
+#include "app/panels/KeyCodes.h"
+#include "app/panels/OperationDispatch.h"
+#include "app/program/LinkSession.h"
+#include "app/program/PortChoice.h"
+#include "app/program/PortSearchBinding.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/settings/gui/SettingsDialogHooks.h"
+#include "app/settings/gui/ShortcutKeyFilter.h"
+#include "app/settings/gui/TFormPortSelect.h"
+#include "app/settings/gui/TFormShortCut.h"
+#include "platform/PortMap.h"
+#include "platform/Registry.h"
+#include "portsearch/SearchDyx.h"
+#include "portsearch/SysfsFixture.h"
+#include "support/FakePrompts.h"
+#include "support/ReceiverLogicFixture.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TempFolder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+using settings::TFormPortSelect;
+using settings::TFormShortCut;
+
+// Renders a window to a PNG in the folder DYX_SNAPSHOT_DIR names, when set.
+void Snapshot(QWidget& window, const char* name)
+{
+    if (const char* folder = std::getenv("DYX_SNAPSHOT_DIR"))
+        window.grab().save(QString::fromLatin1(folder) + "/" + name + ".png");
+}
+
+class SettingsDialogsTest : public testing_support::ReceiverLogicTest {
+protected:
+    SettingsDialogsTest()
+    {
+        std::ofstream(folder / "tty") << "";
+        platform::PortMap::WriteEntry(folder / "portmap", 150, (folder / "tty").string());
+        panels::ResetPanelKeyState();
+    }
+    ~SettingsDialogsTest() override { panels::ResetPanelKeyState(); }
+
+    // The search over a fixture sysfs tree with two receivers that give the
+    // same serial-number text, on COM39 and COM40 with capture devices 1 and 2.
+    settings::PortSources Sources()
+    {
+        testing_support::SysfsFixture sysfs(folder / "sys");
+        sysfs.Device("usb1", 0x1D6B0002);
+        const std::pair<const char*, int> receivers[] = {{"1-1", 1}, {"1-3", 2}};
+        for (const auto& [hub, card] : receivers) {
+            const std::string bridge = std::string(hub) + ".1";
+            const std::string audio = std::string(hub) + ".2";
+            sysfs.Device(hub, HubId).Device(bridge, BridgeId).Tty(bridge, "ttyUSB" + std::to_string(5 + card));
+            sysfs.Device(audio, AudioId).SoundCard(audio, card).Serial(bridge, "RX0001");
+        }
+        settings::PortSources sources;
+        sources.captureDevices = [] { return CaptureList(); };
+        sources.findReceivers = [this](PortRecord* out, int32_t bytes) {
+            const portsearch::SearchSources search{folder / "sys", CaptureList(),
+                                                   platform::PortMap::Load(folder / "portmap")};
+            return portsearch::SearchDyx(out, bytes, &program::PortSearchBinding::kReceiverIds, sizeof(UsbIdTriple),
+                                         search);
+        };
+        return sources;
+    }
+
+    static std::vector<platform::CaptureDevice> CaptureList()
+    {
+        return {{0, 0, 0, "PCH", "HDA Intel PCH", "ALC892 Analog"},
+                {1, 1, 0, "CODEC", "USB Audio CODEC", "USB Audio"},
+                {2, 2, 0, "CODEC_1", "USB Audio CODEC", "USB Audio"}};
+    }
+
+    static constexpr uint32_t HubId = 0x04242502;
+    static constexpr uint32_t AudioId = 0x08BB2901;
+    static constexpr uint32_t BridgeId = 0x10C4EA60;
+
+    testing_support::TempFolder folder;
+    testing_support::ScopedEnvironment portMapFile{"DYX_PORTMAP_FILE", (folder / "portmap").string()};
+    platform::Registry store{folder / "registry"};
+    core::RegistryHelper registry{store};
+    testing_support::FakePrompts prompts;
+};
+
+TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
+{
+    TFormPortSelect dialog(Sources(), registry);
+    program::LinkSession session;
+    session.ComPort = 3;
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+    EXPECT_FALSE(dialog.Execute(session));
+    EXPECT_EQ(session.ComPort, 3);
+    ASSERT_EQ(dialog.cbSelect->count(), 2);
+    EXPECT_EQ(dialog.cbSelect->itemText(0), QStringLiteral("RX0001  COM=39"));
+
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        Snapshot(dialog, "port-setting");
+        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+    });
+    EXPECT_TRUE(dialog.Execute(session));
+    EXPECT_EQ(session.ComPort, 39) << "of two equal receivers the first is taken";
+    EXPECT_EQ(session.WaveInDevice, 1);
+    EXPECT_EQ(session.usbid, "RX0001");
+    EXPECT_EQ(dialog.cbSelect->currentIndex(), 0);
+
+    core::Common.UsbAudEna = 1;
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.rbManual->click();
+        EXPECT_TRUE(dialog.cbComm->isEnabled());
+        EXPECT_TRUE(dialog.cbAudio->isEnabled());
+        EXPECT_FALSE(dialog.cbSelect->isEnabled());
+        dialog.cbComm->setEditText(QStringLiteral("COM150"));
+        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+    });
+    EXPECT_TRUE(dialog.Execute(session));
+    EXPECT_EQ(core::Common.PortSelType, 1);
+    EXPECT_EQ(session.ComPort, 150);
+    EXPECT_EQ(session.WaveInDevice, 1) << "the first USB audio device";
+
+    core::ControlBar.LinkPowered = 1;
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        EXPECT_FALSE(dialog.btSearch->isVisible());
+        dialog.cbComm->setEditText(QStringLiteral("COM1"));
+        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+    });
+    EXPECT_TRUE(dialog.Execute(session));
+    EXPECT_EQ(session.ComPort, 150) << "while the receiver is on OK stores nothing";
+    core::ControlBar.LinkPowered = 0;
+}
+
+TEST_F(SettingsDialogsTest, ClosingThePortDialogStopsThePowerOnThatAskedForIt)
+{
+    TFormPortSelect portSelect(Sources(), registry);
+    TFormShortCut setting(registry, prompts);
+    const settings::SettingsDialogHooks hooks(portSelect, setting);
+    program::LinkSession session;
+    session.ComPort = 5;
+    session.Com = "COM151";
+    const program::PortSearchBinding noLibrary(folder.Path());
+    program::PortChoice choice(session, noLibrary);
+    QTimer::singleShot(0, &portSelect, [&portSelect] { portSelect.reject(); });
+    EXPECT_FALSE(choice.Choose(true));
+    EXPECT_EQ(session.ComPort, 0);
+    EXPECT_EQ(session.Com, "COM151");
+}
+
+TEST_F(SettingsDialogsTest, BindingMadeOnThePageReachesItsActionFromEveryWindow)
+{
+    QWidget controlBar;
+    QWidget panel;
+    {
+        TFormShortCut setting(registry, prompts);
+        setting.show();
+        setting.SettingPageControl->setCurrentIndex(TFormShortCut::PageShortcut);
+        setting.CategoryBox->setCurrentIndex(settings::CategoryScan);
+        emit setting.CategoryBox->activated(settings::CategoryScan);
+        QTest::keyClick(setting.Edit1, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(setting.Edit1->text(), QStringLiteral("Ctrl + P"));
+        QTest::mouseClick(setting.ButtonAdd, Qt::LeftButton);
+        QTest::keyClick(setting.Edit1, Qt::Key_Up, Qt::ShiftModifier);
+        QTest::mouseClick(setting.ButtonAdd, Qt::LeftButton);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].text, "Shift + Up is Already registered.");
+        Snapshot(setting, "setting-shortcut");
+        setting.hide();
+
+        settings::ShortcutKeyFilter keys(setting.List());
+        keys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);
+        keys.Watch(panel, settings::ShortcutKeyFilter::When::Always);
+        QTest::keyClick(&controlBar, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(panels::KeyLayer.pendingKey, panels::KeyNone) << "the control bar waits for power";
+        QTest::keyClick(&panel, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(panels::KeyLayer.pendingKey, panels::KeyMainProgScan);
+        panels::KeyLayer.pendingKey = panels::KeyNone;
+        core::ControlBar.LinkPowered = 1;
+        QTest::keyClick(&controlBar, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(panels::KeyLayer.pendingKey, panels::KeyMainProgScan);
+        core::ControlBar.LinkPowered = 0;
+    }
+    TFormShortCut restored(registry, prompts);
+    EXPECT_EQ(restored.List().Count(), 33u) << "stored at the end, read at the start";
+    EXPECT_GE(restored.List().FindEnabled('P', settings::ModCtrl), 0);
+}
+
+TEST_F(SettingsDialogsTest, PagesShowTheSettingsAndKeepTheirPage)
+{
+    core::Setting.p25.PopIDp = 1;
+    {
+        TFormShortCut setting(registry, prompts);
+        setting.SettingPageControl->setCurrentIndex(TFormShortCut::PageP25);
+        setting.show();
+        setting.p25.idDisplay->click();
+        EXPECT_EQ(core::Setting.p25.PopIDp, 0);
+        EXPECT_FALSE(setting.p25.hex->isEnabled());
+        setting.SettingPageControl->setCurrentIndex(TFormShortCut::PageDv);
+        Snapshot(setting, "setting-dv");
+        setting.ShowDigitalPages(false, true);
+        EXPECT_EQ(setting.SettingPageControl->currentIndex(), TFormShortCut::PageAutoMode);
+        setting.SettingPageControl->setCurrentIndex(TFormShortCut::PageOthers);
+    }
+    TFormShortCut again(registry, prompts);
+    EXPECT_EQ(again.SettingPageControl->currentIndex(), TFormShortCut::PageOthers);
+}
+
+} // namespace
