@@ -54,7 +54,7 @@ TFormRecording::TFormRecording(RecordingControl& control, RecordingWindowLayout 
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), control_(control), layout_(layout)
 {
     setWindowTitle(QStringLiteral("Recording"));
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(kFontPixels);
     setFont(font);
     Build();
