@@ -54,6 +54,7 @@ bool TWavePlayRec::OpenInput(int device, int channels, int bits, int rate)
     decimated_.assign(blockSamples, 0);
     index_ = 0;
     filter_.Clear();
+    diversity_.Clear();
     if (!input->Start(errorText_))
         return false;
     input_ = std::move(input);
@@ -81,7 +82,7 @@ bool TWavePlayRec::OpenOutput(int channels, int /*bits*/, int rate)
         return false;
     outputChannels_ = channels;
     silence_.assign(bytes / 2, 0);
-    diversity_.Clear();
+    clearDiversity_ = true;
     return true;
 }
 
@@ -94,12 +95,6 @@ void TWavePlayRec::CloseOutput()
     output_->Reset(ignored);
     output_.reset();
     silence_.clear();
-}
-
-bool TWavePlayRec::IsOutputOpen() const
-{
-    const std::lock_guard lock(outputMutex_);
-    return output_ != nullptr;
 }
 
 void TWavePlayRec::StartMonitor()
@@ -169,6 +164,8 @@ void TWavePlayRec::ProcessCapturedBlock(uint32_t recordedBytes)
 
 void TWavePlayRec::UpdateDiversity()
 {
+    if (clearDiversity_.exchange(false))
+        diversity_.Clear();
     diversityReported_ = captureFormat_.channels == 2 && core::CallRx<core::RxSlot::RsGetDiverCity>(0) != 0;
     diversity_.Update(diversityReported_);
 }
@@ -297,12 +294,6 @@ void TWavePlayRec::SetPaused(int rx, bool paused)
 void TWavePlayRec::SetRecRemote(int rx, bool on)
 {
     recordings_[static_cast<size_t>(rx)].recRemote = on;
-}
-
-bool TWavePlayRec::IsRecordingFileOpen(int rx) const
-{
-    const std::lock_guard lock(fileMutex_);
-    return recordings_[static_cast<size_t>(rx)].file.IsOpen();
 }
 
 uint32_t TWavePlayRec::RecordedMs(int rx) const

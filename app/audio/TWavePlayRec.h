@@ -58,7 +58,6 @@ public:
     void StartMonitor();
     void StopMonitor();
     bool IsInputOpen() const { return input_ != nullptr; }
-    bool IsOutputOpen() const;
 
     // Receiver 0 sets the MAIN gain, 1 the SUB gain.
     void SetVolume(int rx, float gain);
@@ -68,11 +67,8 @@ public:
     // multi-channel monitor's scan); the window thread keeps it current.
     void SetMainSquelchHeld(bool held) { mainHeld_ = held; }
 
-    int GetOutDeviceCount() const { return devices_.OutputDeviceCount(); }
     bool HasCaptureError() const { return captureError_; }
     const std::string& ErrorText() const { return errorText_; }
-    // The capture's format (channels, rate 44100 after the capture stage).
-    int CaptureChannels() const { return captureFormat_.channels; }
 
     // Recording files. The file is written in the format the options and the
     // capture give; false with the reason in error.
@@ -80,14 +76,11 @@ public:
     void CloseRecordingFile(int rx);
     void SetPaused(int rx, bool paused);
     void SetRecRemote(int rx, bool on);
-    bool IsRecordingFileOpen(int rx) const;
     uint32_t RecordedMs(int rx) const;
     // True once after a write of the receiver's file failed.
     bool TakeWriteError(int rx);
     // True once after the receiver's file passed the split size.
     bool TakeSplitDue(int rx);
-    // The recording format a file of the receiver gets with these options.
-    WaveFormat RecordingFormat(const RecordingOptions& options) const;
 
 private:
     struct Recording {
@@ -103,6 +96,8 @@ private:
         std::atomic<uint32_t> ms{0};
     };
 
+    // The format a recording file gets with these options.
+    WaveFormat RecordingFormat(const RecordingOptions& options) const;
     void CaptureTurn(const platform::StopToken& stop);
     void ProcessCapturedBlock(uint32_t recordedBytes);
     void UpdateDiversity();
@@ -131,7 +126,10 @@ private:
     InterpolationFilter filter_;
     DiversityLevel diversity_;
     std::atomic<bool> monitoring_{false};
+    // Requests from the window thread to the capture thread, which owns
+    // the filter and diversity state.
     std::atomic<bool> clearFilter_{false};
+    std::atomic<bool> clearDiversity_{false};
     bool diversityReported_ = false;
     int outputChannels_ = 0;
     std::atomic<float> mainGain_{1.0f};
