@@ -93,6 +93,8 @@ TEST_P(RecordingFilesTest, HoldTheCapturedSamplesBehindAnExactHeader)
     if (subFile)
         StartFile(1, "sub.wav", options);
 
+    const audio::WaveFormat fileFormat{static_cast<uint16_t>(c.channels == 2 && c.stereo ? 2 : 1),
+                                       static_cast<uint32_t>(44100 / c.divisor), 16};
     std::vector<int16_t> left, right;
     for (int block = 0; block < 3; ++block) {
         const std::vector<int16_t> l = Ramp(kStereoFrames, 1000 * block);
@@ -100,16 +102,15 @@ TEST_P(RecordingFilesTest, HoldTheCapturedSamplesBehindAnExactHeader)
         left.insert(left.end(), l.begin(), l.end());
         right.insert(right.end(), r.begin(), r.end());
         Feed(c.channels == 2 ? Interleave(l, r) : l);
-        const uint32_t dataBytes = static_cast<uint32_t>((block + 1) * kMonoBlock * 2 * (c.stereo && c.channels == 2 ? 2 : 1) / c.divisor);
+        const auto dataBytes = static_cast<uint32_t>((block + 1) * kMonoBlock * 2 * fileFormat.channels / c.divisor);
         const std::string file = ReadFile(File("main.wav"));
         EXPECT_EQ(file.size(), audio::WavFile::kHeaderBytes + dataBytes) << "block " << block;
+        EXPECT_EQ(file.substr(0, audio::WavFile::kHeaderBytes), audio::WavFile::Header(fileFormat, dataBytes)) << "block " << block;
     }
     EXPECT_EQ(engine_.RecordedMs(0), 150u);
     engine_.CloseRecordingFile(0);
     engine_.CloseRecordingFile(1);
 
-    const audio::WaveFormat fileFormat{static_cast<uint16_t>(c.channels == 2 && c.stereo ? 2 : 1),
-                                       static_cast<uint32_t>(44100 / c.divisor), 16};
     const std::vector<int16_t> mainSource = c.channels == 2 && c.stereo ? Interleave(left, right) : left;
     EXPECT_EQ(ReadFile(File("main.wav")), WavBytes(fileFormat, Averaged(mainSource, fileFormat.channels, c.divisor)));
     if (subFile) {
