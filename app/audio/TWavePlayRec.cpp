@@ -18,7 +18,7 @@ long FramesOf(uint32_t bytes, int channels)
 
 } // namespace
 
-TWavePlayRec::TWavePlayRec(WaveDevices& devices) : devices_(devices) {}
+TWavePlayRec::TWavePlayRec(WaveDevices& devices, uint32_t splitBytes) : devices_(devices), splitBytes_(splitBytes) {}
 
 TWavePlayRec::~TWavePlayRec()
 {
@@ -213,7 +213,7 @@ void TWavePlayRec::WriteTo(int rx, std::span<const int16_t> source, int channels
     }
     recording.bytes += static_cast<uint32_t>(bytes.size());
     recording.ms += kBlockMs;
-    if (recording.bytes > kSplitBytes)
+    if (recording.bytes > splitBytes_)
         recording.splitDue = true;
 }
 

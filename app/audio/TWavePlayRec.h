@@ -44,7 +44,9 @@ public:
     static constexpr uint32_t kNewFileBytes = 40;
     static constexpr uint32_t kBlockMs = 50;
 
-    explicit TWavePlayRec(WaveDevices& devices);
+    // A file whose byte count (40 for a new file, then every sample byte)
+    // passes splitBytes is due for its split.
+    explicit TWavePlayRec(WaveDevices& devices, uint32_t splitBytes = kSplitBytes);
     ~TWavePlayRec();
     TWavePlayRec(const TWavePlayRec&) = delete;
     TWavePlayRec& operator=(const TWavePlayRec&) = delete;
@@ -109,6 +111,7 @@ private:
     std::span<int16_t> Block(int index);
 
     WaveDevices& devices_;
+    const uint32_t splitBytes_;
     std::unique_ptr<WaveStream> input_;
     std::unique_ptr<WaveStream> output_;
     mutable std::mutex outputMutex_;

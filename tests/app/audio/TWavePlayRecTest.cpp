@@ -275,5 +275,34 @@ TEST_F(RecordingReportsTest, AFailedWriteStopsTheRecordingAndKeepsAWholeFile)
     EXPECT_EQ(ReadFile(File("270305_001.wav")), WavBytes({1, 44100, 16}, Join({a, b})));
 }
 
+// A file that passes the split size is closed and the recording goes on in
+// the next file of the day; reaching the size exactly does not split.
+TEST_F(RecordingReportsTest, AFullFileGoesOnInTheNextFile)
+{
+    ScriptedWaveDevices devices;
+    audio::TWavePlayRec engine(devices, TWavePlayRec::kNewFileBytes + 2 * kMonoBlock * 2);
+    audio::RecordingControl control({engine, prompts_, folder_.Path(), [] { return std::tm{}; }, [](uint8_t) {},
+                                     [] { return true; }, [] { return false; }});
+    ASSERT_TRUE(engine.OpenInput(0, 1, 16, 44100));
+    control.StartRecording(0, false);
+    const auto a = Ramp(kMonoBlock, 1), b = Ramp(kMonoBlock, 2), c = Ramp(kMonoBlock, 3), d = Ramp(kMonoBlock, 4);
+    for (const auto& block : {a, b}) {
+        devices.QueueBlock(block);
+        ASSERT_TRUE(devices.WaitUntilProcessed());
+    }
+    control.tmRecTimer();
+    EXPECT_EQ(audio::Recording.Setting[0].FileName, "000100_001.wav");
+    devices.QueueBlock(c);
+    ASSERT_TRUE(devices.WaitUntilProcessed());
+    control.tmRecTimer();
+    EXPECT_EQ(audio::Recording.Setting[0].FileName, "000100_002.wav");
+    devices.QueueBlock(d);
+    ASSERT_TRUE(devices.WaitUntilProcessed());
+    control.StopRecording(0, false);
+    EXPECT_EQ(ReadFile(File("000100_001.wav")), WavBytes({1, 44100, 16}, Join({a, b, c})));
+    EXPECT_EQ(ReadFile(File("000100_002.wav")), WavBytes({1, 44100, 16}, d));
+    EXPECT_TRUE(prompts_.shown.empty());
+}
+
 } // namespace
 } // namespace audio_testing
