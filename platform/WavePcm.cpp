@@ -62,7 +62,7 @@ int SetHardware(snd_pcm_t* pcm, const PcmShape& shape)
     if (code >= 0)
         code = snd_pcm_hw_params_set_access(pcm, hw, SND_PCM_ACCESS_RW_INTERLEAVED);
     if (code >= 0)
-        code = snd_pcm_hw_params_set_format(pcm, hw, SND_PCM_FORMAT_S16_LE);
+        code = snd_pcm_hw_params_set_format(pcm, hw, shape.bits == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE);
     if (code >= 0)
         code = snd_pcm_hw_params_set_channels(pcm, hw, static_cast<unsigned>(shape.channels));
     if (code >= 0)
@@ -132,7 +132,7 @@ bool WavePcm::Start(std::string& error)
     return code >= 0;
 }
 
-bool WavePcm::WaitReadable(int wakeFd)
+bool WavePcm::WaitReady(int wakeFd)
 {
     const int count = snd_pcm_poll_descriptors_count(handle_->pcm);
     if (count <= 0)
@@ -160,7 +160,7 @@ long WavePcm::ReadFrames(int16_t* data, long frames, int wakeFd)
         if (got > 0) {
             done += got;
         } else if (got == -EAGAIN || got == 0) {
-            if (!WaitReadable(wakeFd))
+            if (!WaitReady(wakeFd))
                 break;
         } else if (got == -EPIPE) {
             // Overrun: what was lost is lost; the capture goes on.
@@ -173,7 +173,29 @@ long WavePcm::ReadFrames(int16_t* data, long frames, int wakeFd)
     return done;
 }
 
-long WavePcm::WriteFrames(const int16_t* data, long frames)
+bool WavePcm::WaitForRoom(long frames, int wakeFd)
+{
+    for (;;) {
+        snd_pcm_sframes_t room = snd_pcm_avail_update(handle_->pcm);
+        if (room == -EPIPE && snd_pcm_prepare(handle_->pcm) >= 0)
+            room = snd_pcm_avail_update(handle_->pcm);
+        if (room < 0)
+            return false;
+        if (room >= frames)
+            return true;
+        if (!WaitReady(wakeFd))
+            return false;
+    }
+}
+
+void WavePcm::Drain()
+{
+    snd_pcm_nonblock(handle_->pcm, 0);
+    snd_pcm_drain(handle_->pcm);
+    snd_pcm_nonblock(handle_->pcm, 1);
+}
+
+long WavePcm::WriteFrames(const void* data, long frames)
 {
     snd_pcm_sframes_t written = snd_pcm_writei(handle_->pcm, data, static_cast<snd_pcm_uframes_t>(frames));
     if (written == -EPIPE && snd_pcm_prepare(handle_->pcm) >= 0)

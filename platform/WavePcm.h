@@ -6,14 +6,15 @@
 
 namespace platform {
 
-// The shape of one PCM stream: signed 16-bit little-endian samples,
-// interleaved, in periods of periodFrames frames, periods of them in the
-// device's buffer.
+// The shape of one PCM stream: signed 16-bit little-endian samples (or
+// unsigned 8-bit ones), interleaved, in periods of periodFrames frames,
+// periods of them in the device's buffer.
 struct PcmShape {
     int channels = 1;
     int rate = 44100;
     int periodFrames = 2205;
     int periods = 8;
+    int bits = 16;
 };
 
 // One ALSA PCM opened for wave input or wave output, the stand-in for a
@@ -40,7 +41,12 @@ public:
 
     // Playback: hands frames to the device without waiting; a device that
     // ran dry is restarted first. The frames taken: 0 when there is no room.
-    long WriteFrames(const int16_t* data, long frames);
+    long WriteFrames(const void* data, long frames);
+    // Playback: waits until the device has room for frames frames; false
+    // when woken by wakeFd or when the device failed.
+    bool WaitForRoom(long frames, int wakeFd);
+    // Playback: waits until everything handed over has been played.
+    void Drain();
     // The frames handed to the device and not yet played, from the device's
     // own delay and room; never below 0.
     long QueuedFrames();
@@ -54,7 +60,9 @@ private:
     struct Handle;
     explicit WavePcm(std::unique_ptr<Handle> handle);
 
-    bool WaitReadable(int wakeFd);
+    // Waits until the device can be read or written; false when woken or
+    // when the device failed.
+    bool WaitReady(int wakeFd);
 
     std::unique_ptr<Handle> handle_;
 };

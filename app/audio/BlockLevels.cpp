@@ -30,6 +30,14 @@ void ApplyGains(std::span<int16_t> block, int channels, float left, float right)
         block[i] = Scale(block[i], channels == 2 && i % 2 == 1 ? right : left);
 }
 
+void ApplyVolume8(std::span<uint8_t> block, float volume)
+{
+    for (uint8_t& sample : block) {
+        const auto scaled = static_cast<float>(static_cast<int32_t>(static_cast<float>(sample) * volume));
+        sample = static_cast<uint8_t>(std::clamp<int32_t>(static_cast<int32_t>(scaled + (1.0f - volume) * 128.0f), 0, 255));
+    }
+}
+
 void MixChannels(std::span<int16_t> block)
 {
     for (size_t i = 0; i + 1 < block.size(); i += 2) {

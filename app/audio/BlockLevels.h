@@ -15,6 +15,10 @@ void DoubleLevel(std::span<int16_t> block);
 // blocks and the left samples of stereo blocks by left, right samples by right.
 void ApplyGains(std::span<int16_t> block, int channels, float left, float right);
 
+// Scales unsigned 8-bit samples around their centre 128: truncate(truncate(
+// b x volume) + (1 - volume) x 128), at most 255.
+void ApplyVolume8(std::span<uint8_t> block, float volume);
+
 // Makes both channels of a stereo block their half-and-half mix.
 void MixChannels(std::span<int16_t> block);
 

@@ -11,7 +11,9 @@ public:
 
     long Read(int16_t* data, long frames, int wakeFd) override { return pcm_->ReadFrames(data, frames, wakeFd); }
     bool Start(std::string& error) override { return pcm_->Start(error); }
-    long Write(const int16_t* data, long frames) override { return pcm_->WriteFrames(data, frames); }
+    long Write(const void* data, long frames) override { return pcm_->WriteFrames(data, frames); }
+    bool WaitForRoom(long frames, int wakeFd) override { return pcm_->WaitForRoom(frames, wakeFd); }
+    void Drain() override { pcm_->Drain(); }
     long Queued() override { return pcm_->QueuedFrames(); }
     bool Reset(std::string& error) override { return pcm_->Reset(error); }
 

@@ -17,7 +17,12 @@ public:
     virtual long Read(int16_t* data, long frames, int wakeFd) = 0;
     virtual bool Start(std::string& error) = 0;
     // Output: hands the frames over without waiting; the frames taken.
-    virtual long Write(const int16_t* data, long frames) = 0;
+    virtual long Write(const void* data, long frames) = 0;
+    // Output: waits until there is room for frames frames (wakeFd cuts the
+    // wait short); false when woken or when the device failed.
+    virtual bool WaitForRoom(long frames, int wakeFd) = 0;
+    // Output: waits until everything handed over was played.
+    virtual void Drain() = 0;
     // Output: the frames handed over and not yet played.
     virtual long Queued() = 0;
     // Drops what is queued.

@@ -15,8 +15,10 @@ struct WaveFormat {
     bool operator==(const WaveFormat&) const = default;
 };
 
-// The bytes of one 50-ms block of 16-bit samples: channels x rate x 2 / 20,
-// rounded up to a multiple of 16.
+// The bytes of one block of 1/blocksPerSecond s in the format: bytes per
+// second / blocksPerSecond, rounded up to a multiple of 16.
+uint32_t BlockBytes(const WaveFormat& format, uint32_t blocksPerSecond);
+// The bytes of one 50-ms block of 16-bit samples.
 uint32_t BlockBytes(int channels, int rate);
 
 } // namespace audio

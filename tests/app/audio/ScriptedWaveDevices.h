@@ -6,6 +6,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -57,32 +58,52 @@ public:
             return nullptr;
         }
         ++openedInputs_;
-        return std::make_unique<Stream>(*this, shape.channels);
+        return std::make_unique<Stream>(*this, shape.channels, shape.bits);
     }
     std::unique_ptr<audio::WaveStream> OpenOutput(const platform::PcmShape& shape, std::string&) override
     {
-        return std::make_unique<Stream>(*this, shape.channels);
+        ++openedOutputs_;
+        return std::make_unique<Stream>(*this, shape.channels, shape.bits);
+    }
+    int OpenedOutputs() const { return openedOutputs_; }
+    // While held, the output has no room: a play waits before each block.
+    void HoldOutput(bool held)
+    {
+        const std::lock_guard lock(mutex_);
+        outputHeld_ = held;
+        released_.notify_all();
     }
     int OutputDeviceCount() const override { return 2; }
 
 private:
     class Stream final : public audio::WaveStream {
     public:
-        Stream(ScriptedWaveDevices& devices, int channels) : devices_(devices), channels_(channels) {}
+        Stream(ScriptedWaveDevices& devices, int channels, int bits) : devices_(devices), channels_(channels), bits_(bits) {}
         long Read(int16_t* data, long frames, int wakeFd) override { return devices_.Read(data, frames * channels_, wakeFd) / channels_; }
         bool Start(std::string&) override { return true; }
-        long Write(const int16_t* data, long frames) override
+        // 16-bit samples are kept; 8-bit ones only counted.
+        long Write(const void* data, long frames) override
         {
             const std::lock_guard lock(devices_.mutex_);
-            devices_.played_.insert(devices_.played_.end(), data, data + frames * channels_);
+            const auto* samples = static_cast<const int16_t*>(data);
+            if (bits_ == 16)
+                devices_.played_.insert(devices_.played_.end(), samples, samples + frames * channels_);
             return frames;
         }
+        bool WaitForRoom(long, int) override
+        {
+            std::unique_lock lock(devices_.mutex_);
+            devices_.released_.wait(lock, [this] { return !devices_.outputHeld_; });
+            return true;
+        }
+        void Drain() override {}
         long Queued() override { return 0; }
         bool Reset(std::string&) override { return true; }
 
     private:
         ScriptedWaveDevices& devices_;
         int channels_;
+        int bits_;
     };
 
     long Read(int16_t* data, long samples, int wakeFd)
@@ -115,8 +136,11 @@ private:
     std::deque<std::vector<int16_t>> blocks_;
     std::vector<int16_t> played_;
     bool waiting_ = false;
+    std::condition_variable released_;
+    bool outputHeld_ = false;
     bool inputMissing_ = false;
-    int openedInputs_ = 0;
+    std::atomic<int> openedInputs_ = 0;
+    std::atomic<int> openedOutputs_ = 0;
     const int ready_;
 };
 
