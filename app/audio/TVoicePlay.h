@@ -21,7 +21,7 @@ public:
     // were playing already (their play goes on).
     int Play(const std::filesystem::path& file, bool useCore0, int device0, bool useCore1, int device1);
     void Stop();
-    TVoicePlayCore& Core(int index) { return *cores_[static_cast<size_t>(index)]; }
+    TVoicePlayCore& Core(int index) const { return *cores_[static_cast<size_t>(index)]; }
 
 private:
     std::array<std::unique_ptr<TVoicePlayCore>, 2> cores_;

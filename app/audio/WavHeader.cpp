@@ -1,6 +1,7 @@
 #include "app/audio/WavHeader.h"
 
 #include <array>
+#include <fstream>
 #include <string_view>
 
 namespace audio {
@@ -74,6 +75,21 @@ VoiceStatus ReadWavHeader(std::istream& file, uint64_t fileSize, WavHeader& head
         position += size + (size & 1u);
     }
     return VoiceBadFormat;
+}
+
+} // namespace audio
+
+namespace audio {
+
+uint32_t WavLengthMs(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const uint64_t size = std::filesystem::file_size(path, error);
+    std::ifstream file(path, std::ios::binary);
+    WavHeader header;
+    if (error || !file || ReadWavHeader(file, size, header) != VoiceIdle)
+        return 0;
+    return static_cast<uint32_t>(uint64_t{header.dataBytes} * 1000 / header.format.AverageBytesPerSecond());
 }
 
 } // namespace audio

@@ -3,6 +3,7 @@
 #include "app/audio/WaveFormat.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <istream>
 
 namespace audio {
@@ -31,5 +32,8 @@ struct WavHeader {
 // 192000 Hz is accepted (VoiceBadFormat otherwise); the data size is cut to
 // what the file holds. VoiceIdle when the file can be played.
 VoiceStatus ReadWavHeader(std::istream& file, uint64_t fileSize, WavHeader& header);
+
+// The playing time of a WAV file in milliseconds; 0 when it cannot be played.
+uint32_t WavLengthMs(const std::filesystem::path& path);
 
 } // namespace audio
