@@ -39,16 +39,17 @@ PcmInfo NewPcmInfo()
     return PcmInfo(info, &snd_pcm_info_free);
 }
 
-// True when the device has a capture stream; fills info with its details.
-bool CanCapture(snd_ctl_t* control, int device, snd_pcm_info_t* info)
+// True when the device has a stream of that direction; fills info with its
+// details.
+bool HasStream(snd_ctl_t* control, int device, snd_pcm_stream_t stream, snd_pcm_info_t* info)
 {
     snd_pcm_info_set_device(info, static_cast<unsigned>(device));
     snd_pcm_info_set_subdevice(info, 0);
-    snd_pcm_info_set_stream(info, SND_PCM_STREAM_CAPTURE);
+    snd_pcm_info_set_stream(info, stream);
     return snd_ctl_pcm_info(control, info) >= 0;
 }
 
-void AppendCaptureDevicesOf(int card, std::vector<CaptureDevice>& list)
+void AppendDevicesOf(int card, snd_pcm_stream_t stream, std::vector<CaptureDevice>& list)
 {
     const Control control = OpenControl(card);
     if (!control)
@@ -59,7 +60,7 @@ void AppendCaptureDevicesOf(int card, std::vector<CaptureDevice>& list)
         return;
     int device = -1;
     while (snd_ctl_pcm_next_device(control.get(), &device) >= 0 && device >= 0) {
-        if (!CanCapture(control.get(), device, pcmInfo.get()))
+        if (!HasStream(control.get(), device, stream, pcmInfo.get()))
             continue;
         CaptureDevice entry;
         entry.number = static_cast<int>(list.size());
@@ -72,15 +73,25 @@ void AppendCaptureDevicesOf(int card, std::vector<CaptureDevice>& list)
     }
 }
 
-} // namespace
-
-std::vector<CaptureDevice> ListCaptureDevices()
+std::vector<CaptureDevice> ListDevices(snd_pcm_stream_t stream)
 {
     std::vector<CaptureDevice> list;
     int card = -1;
     while (snd_card_next(&card) >= 0 && card >= 0)
-        AppendCaptureDevicesOf(card, list);
+        AppendDevicesOf(card, stream, list);
     return list;
+}
+
+} // namespace
+
+std::vector<CaptureDevice> ListCaptureDevices()
+{
+    return ListDevices(SND_PCM_STREAM_CAPTURE);
+}
+
+int CountPlaybackDevices()
+{
+    return static_cast<int>(ListDevices(SND_PCM_STREAM_PLAYBACK).size());
 }
 
 } // namespace platform

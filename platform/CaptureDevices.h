@@ -22,4 +22,8 @@ struct CaptureDevice {
 // opened is passed over; a machine without sound cards gives an empty list.
 std::vector<CaptureDevice> ListCaptureDevices();
 
+// The number of PCM devices with a playback stream, counted the same way:
+// the wave-output devices.
+int CountPlaybackDevices();
+
 } // namespace platform

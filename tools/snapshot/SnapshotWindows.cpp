@@ -1,5 +1,7 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
+#include "app/audio/RecordingControl.h"
+#include "app/audio/gui/TFormRecording.h"
 #include "app/clone/gui/CloneProgressForm.h"
 #include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
@@ -252,6 +254,28 @@ void SaveSettingsShots(const QDir& folder, const std::filesystem::path& scratch,
     core::Ram.P25Option = 0;
 }
 
+// The recording window with its settings group shown, MAIN's file named,
+// over an engine without devices.
+void SaveRecordingShot(const QDir& folder, const Model& model)
+{
+    audio::AlsaWaveDevices devices;
+    program::MessageBoxPrompts prompts([] { return std::string(); });
+    audio::TWavePlayRec engine(devices);
+    audio::RecordingControl control({engine, prompts, "/home/user/Documents/Zarn/ZN-DYXKest_Vora",
+                                     [] { return std::tm{}; }, [](uint8_t) {}, [] { return true; },
+                                     [] { return false; }});
+    core::Common.mtype = static_cast<int32_t>(model.number);
+    core::Common.Dual = 1;
+    audio::Recording = {};
+    audio::Recording.Folder = "/home/user/Documents/Zarn/ZN-DYXKest_Vora/rec";
+    audio::Recording.Setting[0] = {"270305_001.wav", 0, 1, 1, 0};
+    audio::Recording.Setting[1].RateIndex = 1;
+    audio::TFormRecording form(control, audio::RecordingWindowLayout{0, 0, true});
+    SaveImage(folder, QStringLiteral("recording-%1.png").arg(QLatin1String(model.file)), form.grab().toImage());
+    core::Common.mtype = 0;
+    core::Common.Dual = 0;
+}
+
 } // namespace
 
 void SaveImage(const QDir& folder, const QString& file, const QImage& image)
@@ -274,6 +298,7 @@ void RenderWindows(const QString& folder)
         const std::filesystem::path folderOfModel = std::filesystem::path(scratch.path().toStdString()) / model.file;
         ControlBarShots(folderOfModel, model).Save(dir);
         SaveSettingsShots(dir, folderOfModel, model);
+        SaveRecordingShot(dir, model);
     }
     SaveImage(dir, QStringLiteral("clone-progress.png"), CloneProgress());
     SlowDataShots().Save(dir);

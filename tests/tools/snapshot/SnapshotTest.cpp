@@ -57,6 +57,8 @@ TEST(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
         {"setting-p25-dual.png", {}},
         {"port-setting-single.png", {257, 286}},
         {"port-setting-dual.png", {257, 286}},
+        {"recording-single.png", {}},
+        {"recording-dual.png", {}},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.file);

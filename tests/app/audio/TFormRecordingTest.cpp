@@ -1,0 +1,162 @@
+#include "app/audio/gui/TFormRecording.h"
+#include "app/core/OperatingState.h"
+#include "ScriptedWaveDevices.h"
+#include "support/FakeLink.h"
+#include "support/FakePrompts.h"
+#include "support/TempFolder.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace audio_testing {
+namespace {
+
+using audio::TFormRecording;
+
+class TFormRecordingTest : public testing::Test {
+protected:
+    explicit TFormRecordingTest(int model = core::ModelDual)
+    {
+        core::Common.mtype = model;
+        core::Common.Dual = 1;
+        audio::Recording = {};
+        audio::Recording.Folder = folder_.Path().string();
+        EXPECT_TRUE(engine_.OpenInput(0, model == core::ModelDual ? 2 : 1, 16, 44100));
+    }
+    ~TFormRecordingTest() override { core::Common = {}; }
+
+    TFormRecording& Form()
+    {
+        if (!form_) {
+            form_ = std::make_unique<TFormRecording>(control_, audio::RecordingWindowLayout{});
+            form_->show();
+        }
+        return *form_;
+    }
+
+    testing_support::FakeLink link_;
+    testing_support::TempFolder folder_;
+    ScriptedWaveDevices devices_;
+    audio::TWavePlayRec engine_{devices_};
+    testing_support::FakePrompts prompts_;
+    std::vector<uint8_t> sounds_;
+    audio::RecordingControl control_{{engine_, prompts_, folder_.Path(), [] {
+                                          std::tm date{};
+                                          date.tm_year = 126;
+                                          date.tm_mon = 11;
+                                          date.tm_mday = 17;
+                                          return date;
+                                      },
+                                      [this](uint8_t code) { sounds_.push_back(code); },
+                                      [] { return core::Common.Dual != 0; }, [] { return false; }}};
+    std::unique_ptr<TFormRecording> form_;
+};
+
+TEST_F(TFormRecordingTest, RecordPauseAndStopDriveTheRecordingFromTheButtons)
+{
+    TFormRecording& form = Form();
+    QTest::mouseClick(form.btMrec, Qt::LeftButton);
+    ASSERT_TRUE(control_.IsRecording(0));
+    EXPECT_TRUE(form.btMrec->isChecked());
+    EXPECT_EQ(form.lblMname->text(), "261217_001.wav");
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "261217_001.wav"));
+    EXPECT_FALSE(form.cbMsample->isEnabled());
+    EXPECT_FALSE(form.chkStereo->isEnabled());
+    EXPECT_TRUE(form.cbSsample->isEnabled());
+
+    QTest::mouseClick(form.btMpause, Qt::LeftButton);
+    EXPECT_TRUE(audio::Recording.Setting[0].Paused);
+    EXPECT_TRUE(form.btMpause->isChecked());
+
+    QTest::mouseClick(form.btMstop, Qt::LeftButton);
+    EXPECT_FALSE(control_.IsRecording(0));
+    EXPECT_FALSE(form.btMrec->isChecked());
+    EXPECT_FALSE(form.btMpause->isChecked());
+    EXPECT_EQ(form.lblMname->text(), "");
+    EXPECT_TRUE(form.chkStereo->isEnabled());
+    EXPECT_TRUE(sounds_.empty()) << "the buttons record without the key sound";
+}
+
+TEST_F(TFormRecordingTest, SettingsGoToTheRecordingSettingsAndTheStereoOptionLocksSub)
+{
+    TFormRecording& form = Form();
+    QTest::mouseClick(form.btSet, Qt::LeftButton);
+    ASSERT_TRUE(form.GroupBox1->isVisible());
+    form.cbMsample->setCurrentIndex(2);
+    form.chkSremote->setChecked(true);
+    form.chkStereo->setChecked(true);
+    EXPECT_EQ(audio::Recording.Setting[0].RateIndex, 2);
+    EXPECT_EQ(audio::Recording.Setting[1].RecRemote, 1);
+    EXPECT_EQ(audio::Recording.Stereo, 1);
+    EXPECT_FALSE(form.btSrec->isEnabled());
+    EXPECT_FALSE(form.cbSsample->isEnabled());
+
+    form.ebFolder->setFocus();
+    form.ebFolder->setText(QString::fromStdString((folder_ / "elsewhere").string()));
+    QTest::keyClick(form.ebFolder, Qt::Key_Return);
+    EXPECT_EQ(audio::Recording.Folder, (folder_ / "elsewhere").string());
+}
+
+// The width a control needs to show its whole caption; 0 for the others.
+int WidthNeeded(const QWidget& widget)
+{
+    constexpr int kButtonMargins = 8;
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->fontMetrics().horizontalAdvance(label->text());
+    if (const auto* check = qobject_cast<const QCheckBox*>(&widget))
+        return check->sizeHint().width();
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget))
+        return button->fontMetrics().horizontalAdvance(button->text()) + kButtonMargins;
+    return 0;
+}
+
+struct LayoutCase {
+    const char* name;
+    int model;
+    QSize withoutGroup;
+    QSize withGroup;
+    QRect btMrec;
+    bool subShown;
+};
+
+class TFormRecordingLayoutTest : public TFormRecordingTest, public testing::WithParamInterface<LayoutCase> {
+protected:
+    TFormRecordingLayoutTest() : TFormRecordingTest(GetParam().model) {}
+};
+
+// Each model's layout; every caption fits its control.
+TEST_P(TFormRecordingLayoutTest, PlacesTheControlsOfTheModelAndClipsNoText)
+{
+    const LayoutCase& c = GetParam();
+    TFormRecording& form = Form();
+    EXPECT_EQ(form.size(), c.withoutGroup);
+    EXPECT_EQ(form.btMrec->geometry(), c.btMrec);
+    EXPECT_EQ(form.btSrec->isVisible(), c.subShown);
+    form.btSetClick();
+    EXPECT_EQ(form.chkStereo->isVisible(), c.subShown);
+    EXPECT_EQ(form.size(), c.withGroup);
+    EXPECT_TRUE(form.GroupBox1->isVisible());
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        if (widget->isVisible()) {
+            EXPECT_LE(WidthNeeded(*widget), widget->width()) << widget->objectName().toStdString();
+        }
+    }
+    EXPECT_LE(form.lblMname->geometry().right(), form.width()) << "a file name fits the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, TFormRecordingLayoutTest,
+                         testing::Values(LayoutCase{"Single", core::ModelSingle, {284, 74}, {284, 181}, {14, 10, 23, 22}, false},
+                                         LayoutCase{"Dual", core::ModelDual, {334, 106}, {334, 281}, {52, 10, 23, 22}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace audio_testing
