@@ -322,22 +322,25 @@ void DropDigitalCheck()
     UpdateEmergencyBlink();
 }
 
-void RestoreDvCallKind()
+bool TakeDvHeader(bool allBlank)
 {
-    if (dvPen.state != KeepState::Ended)
-        return;
+    const bool restoring = dvPen.state == KeepState::Ended;
     dvPen.state = KeepState::Idle;
+    if (!restoring || !allBlank)
+        return false;
     SetDvCallKind(dvPen.kind);
     UpdateEmergencyBlink();
+    return true;
 }
 
-void RestoreP25Emergency(int32_t unitId, int32_t talkgroup, int32_t flags)
+bool TakeP25Call(int32_t flags, int32_t talkgroup, int32_t unitId)
 {
-    if (p25Pen.state != KeepState::Ended || unitId != p25Pen.unitId || talkgroup != p25Pen.talkgroup ||
-        flags != p25Pen.flags)
-        return;
+    const bool restoring = p25Pen.state == KeepState::Ended;
     p25Pen.state = KeepState::Idle;
+    if (!restoring || unitId != p25Pen.unitId || talkgroup != p25Pen.talkgroup || flags != p25Pen.flags)
+        return false;
     SetP25Emergency(p25Pen.emergency);
+    return true;
 }
 
 void PollCallIndications()

@@ -66,11 +66,13 @@ void BeginDigitalCheck();
 void EndDigitalCheck();
 // The check found a signal: what was kept aside is dropped.
 void DropDigitalCheck();
-// Within 1 s of a check's end: a call-sign event with an empty header
-// brings the kept D-STAR kind back, a P25 ID event with the same unit,
-// talkgroup and flags the kept emergency flag.
-void RestoreDvCallKind();
-void RestoreP25Emergency(int32_t unitId, int32_t talkgroup, int32_t flags);
+// A call-sign event ends what is kept of the D-STAR call; within 1 s of a
+// check's end, one whose header is all blank brings the kept kind back and
+// is taken over (true): the call simply goes on.
+bool TakeDvHeader(bool allBlank);
+// The same for a P25 ID event: within that second, the same flags,
+// talkgroup and unit bring the kept emergency flag back (true).
+bool TakeP25Call(int32_t flags, int32_t talkgroup, int32_t unitId);
 
 // The command flush's poll: the call count, the texts' and the kept
 // values' time-outs.

@@ -4,18 +4,23 @@
 
 #include "app/core/DataFolder.h"
 #include "app/core/TimerService.h"
+#include "app/digital/DigitalReception.h"
+#include "app/digital/indVRig.h"
+#include "app/program/EngineCallIndications.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/SingleInstance.h"
 #include "app/program/gui/FaultBox.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/SystemBoxes.h"
 #include "app/program/gui/MessageBoxPrompts.h"
+#include "app/program/gui/ProgramHooks.h"
 #include "app/program/gui/TForm1.h"
 #include "app/settings/gui/ControlBarShortcutTargets.h"
-#include "app/settings/gui/SettingsDialogHooks.h"
+#include "app/settings/gui/SettingsDialogs.h"
 #include "app/settings/gui/ShortcutKeyFilter.h"
 #include "app/settings/gui/TFormPortSelect.h"
 #include "app/settings/gui/TFormShortCut.h"
+#include "app/slowdata/indSlowOut.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
 #include "platform/qt/TerminationWatch.h"
@@ -42,7 +47,11 @@ int Run(QApplication& app)
         program::MessageBoxPrompts prompts([&logic] { return logic.GetAppTitle(); }, &controlBar);
         settings::TFormPortSelect portSelect(settings::PortSources::Of(logic.PortSearch()), logic.Registry(), &controlBar);
         settings::TFormShortCut setting(logic.Registry(), prompts, &controlBar);
-        const settings::SettingsDialogHooks dialogHooks(portSelect, setting);
+        settings::SettingsDialogs dialogs(portSelect, setting);
+        program::EngineCallIndications callIndications;
+        digital::DigitalReception reception(digital::VRig(), callIndications);
+        slowdata::indSlowOut slowDataOutput(prompts);
+        const program::ProgramHooks hooks({dialogs, reception, slowDataOutput});
         const settings::ControlBarShortcutTargets shortcutTargets(controlBar);
         settings::ShortcutKeyFilter shortcutKeys(setting.List());
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);

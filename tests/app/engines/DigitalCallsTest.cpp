@@ -104,11 +104,13 @@ TEST_F(DigitalCallsTest, CallKindIsKeptAcrossAShortCheck)
     struct Case {
         const char* what;
         uint32_t afterCheckMs;
+        bool allBlank;
         int kindAfter;
     };
     const Case cases[] = {
-        {"the call goes on within the second", 900, engines::DvCallBreakIn},
-        {"too late", 1100, engines::DvCallNone},
+        {"the call goes on within the second", 900, true, engines::DvCallBreakIn},
+        {"too late", 1100, true, engines::DvCallNone},
+        {"another call", 900, false, engines::DvCallNone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,8 +122,9 @@ TEST_F(DigitalCallsTest, CallKindIsKeptAcrossAShortCheck)
         engines::EndDigitalCheck();
         timers.Advance(c.afterCheckMs);
         engines::PollCallIndications();
-        engines::RestoreDvCallKind();
+        EXPECT_EQ(engines::TakeDvHeader(c.allBlank), c.kindAfter != engines::DvCallNone);
         EXPECT_EQ(engines::GetDvCallKind(), c.kindAfter);
+        EXPECT_FALSE(engines::TakeDvHeader(true)); // the second is over
         engines::ResetCallIndications(RxMain);
     }
 }
@@ -156,8 +159,9 @@ TEST_F(DigitalCallsTest, P25EmergencyComesBackOnlyForTheSameCall)
         }
         EXPECT_TRUE(blinked);
         engines::EndDigitalCheck();
-        engines::RestoreP25Emergency(c.unitId, c.talkgroup, 2);
+        EXPECT_EQ(engines::TakeP25Call(2, c.talkgroup, c.unitId), c.emergencyAfter);
         EXPECT_EQ(Main().P25Emergency != 0, c.emergencyAfter);
+        EXPECT_FALSE(engines::TakeP25Call(2, 5, 1234)); // the second is over
         engines::ResetCallIndications(RxMain);
     }
 }

@@ -6,7 +6,8 @@
 #include "app/program/PortChoice.h"
 #include "app/program/PortSearchBinding.h"
 #include "app/rxlogic/ControlBarState.h"
-#include "app/settings/gui/SettingsDialogHooks.h"
+#include "app/program/ControlBarHooks.h"
+#include "app/settings/gui/SettingsDialogs.h"
 #include "app/settings/gui/ShortcutKeyFilter.h"
 #include "app/settings/gui/TFormPortSelect.h"
 #include "app/settings/gui/TFormShortCut.h"
@@ -147,7 +148,14 @@ TEST_F(SettingsDialogsTest, ClosingThePortDialogStopsThePowerOnThatAskedForIt)
 {
     TFormPortSelect portSelect(Sources(), registry);
     TFormShortCut setting(registry, prompts);
-    const settings::SettingsDialogHooks hooks(portSelect, setting);
+    settings::SettingsDialogs dialogs(portSelect, setting);
+    // The control bar reaches the dialog through its hooks.
+    struct DialogHooks final : program::ControlBarHooks {
+        explicit DialogHooks(settings::SettingsDialogs& d) : dialogs(d) { program::InstallControlBarHooks(this); }
+        ~DialogHooks() override { program::InstallControlBarHooks(nullptr); }
+        bool ShowPortDialog(program::LinkSession& session) override { return dialogs.ShowPortDialog(session); }
+        settings::SettingsDialogs& dialogs;
+    } hooks(dialogs);
     program::LinkSession session;
     session.ComPort = 5;
     session.Com = "COM151";
