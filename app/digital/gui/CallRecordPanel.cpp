@@ -4,7 +4,7 @@
 #include "app/core/TextHelpers.h"
 #include "app/widgets/FormHelpers.h"
 #include "app/digital/CallRecordCsv.h"
-#include "app/digital/gui/LogStatusBar.h"
+#include "app/widgets/LogStatusBar.h"
 #include "app/digital/gui/RecordGrid.h"
 #include "app/digital/gui/RecordGridPanel.h"
 #include "app/digital/gui/SaveFileChooser.h"
@@ -48,7 +48,7 @@ CallRecordPanel::CallRecordPanel(const CallRecordServices& services, const char*
     popUp_->setChecked(true);
     clear_ = new QPushButton(QStringLiteral("Clear"), this);
     export_ = new QPushButton(QStringLiteral("Export"), this);
-    statusBar_ = new LogStatusBar(this);
+    statusBar_ = new widgets::LogStatusBar(this, LogNameWidth, LogCountWidth);
     logButton_ = new QPushButton(QStringLiteral("Log"), this);
 
     optionRow_ = new QHBoxLayout;
@@ -190,8 +190,11 @@ void CallRecordPanel::OnCallAdded()
 
 void CallRecordPanel::ShowLogState()
 {
-    statusBar_->Show(log_.IsLogging(), QString::fromStdString(log_.LogFileName().filename().string()),
-                     log_.LogCount());
+    const bool logging = log_.IsLogging();
+    statusBar_->Show(logging,
+                     logging ? QStringLiteral(" ") + QString::fromStdString(log_.LogFileName().filename().string())
+                             : QString(),
+                     logging ? QStringLiteral(" %1").arg(log_.LogCount()) : QString());
 }
 
 void CallRecordPanel::ShowFileError()

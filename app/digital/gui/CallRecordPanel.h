@@ -20,11 +20,13 @@ class Prompts;
 namespace sheet {
 struct cmcEvent;
 }
+namespace widgets {
+class LogStatusBar;
+}
 
 namespace digital {
 
 class indVRig;
-class LogStatusBar;
 class RecordGrid;
 class SaveFileChooser;
 
@@ -48,6 +50,10 @@ struct CallRecordServices {
 // in their columns, texts and events.
 class CallRecordPanel : public QWidget {
 public:
+    // The log status bar's name and count panels.
+    static constexpr int LogNameWidth = 120;
+    static constexpr int LogCountWidth = 40;
+
     ~CallRecordPanel() override;
 
     // The published handlers.
@@ -66,7 +72,7 @@ public:
     QPushButton& ClearButton() { return *clear_; }
     QPushButton& ExportButton() { return *export_; }
     QPushButton& LogButton() { return *logButton_; }
-    const LogStatusBar& StatusBar() const { return *statusBar_; }
+    const widgets::LogStatusBar& StatusBar() const { return *statusBar_; }
     int LogCount() const { return log_.LogCount(); }
 
 protected:
@@ -122,7 +128,7 @@ private:
     QPushButton* clear_;
     QPushButton* export_;
     QPushButton* logButton_;
-    LogStatusBar* statusBar_;
+    widgets::LogStatusBar* statusBar_;
 };
 
 } // namespace digital

@@ -6,13 +6,13 @@
 #include "app/widgets/DialogFont.h"
 #include "app/widgets/FileDialogFilter.h"
 #include "app/widgets/FormHelpers.h"
+#include "app/widgets/LogStatusBar.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -28,9 +28,7 @@ namespace {
 constexpr int kScreenColumns = 81;
 constexpr int kScreenRows = 24;
 constexpr int kStatusBarHeight = 22;
-constexpr int kIndicatorWidth = 40;
 constexpr int kSizePanelWidth = 80;
-constexpr int kNamePanelMinimum = 100;
 
 QFont TerminalFont()
 {
@@ -42,14 +40,6 @@ QFont TerminalFont()
     return font;
 }
 
-QLabel* LoweredPanel(QWidget* parent)
-{
-    auto* panel = new QLabel(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setFixedHeight(kStatusBarHeight - 2);
-    return panel;
-}
-
 } // namespace
 
 indTerminalWin::indTerminalWin(TerminalLogic& logic, core::Prompts& prompts, QWidget* owner)
@@ -58,6 +48,7 @@ indTerminalWin::indTerminalWin(TerminalLogic& logic, core::Prompts& prompts, QWi
     , prompts_(prompts)
     , TerminalMenu_(new QMenuBar(this))
     , Memo_(new QPlainTextEdit(this))
+    , StatusBar_(new widgets::LogStatusBar(this, 0, kSizePanelWidth))
 {
     setWindowTitle(QStringLiteral("DV Terminal Window"));
     setFont(widgets::DialogFont());
@@ -70,7 +61,8 @@ indTerminalWin::indTerminalWin(TerminalLogic& logic, core::Prompts& prompts, QWi
     Memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(Memo_);
-    BuildStatusBar(layout);
+    StatusBar_->setFixedHeight(kStatusBarHeight);
+    layout->addWidget(StatusBar_);
     BuildMenu();
 
     const QFontMetrics blank(Memo_->font());
@@ -96,26 +88,6 @@ void indTerminalWin::BuildMenu()
     view->addAction(QStringLiteral("Buffer &Clear"), this, [this] { logic_.Clear(); });
     QMenu* option = TerminalMenu_->addMenu(QStringLiteral("&Option"));
     option->addAction(QStringLiteral("&Setting..."), this, [this] { ShowSettings(); });
-}
-
-void indTerminalWin::BuildStatusBar(QVBoxLayout* layout)
-{
-    auto* bar = new QWidget(this);
-    bar->setFixedHeight(kStatusBarHeight);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 1, 0, 1);
-    row->setSpacing(2);
-    indicator_ = LoweredPanel(bar);
-    indicator_->setFixedWidth(kIndicatorWidth);
-    indicator_->setAlignment(Qt::AlignCenter);
-    namePanel_ = LoweredPanel(bar);
-    namePanel_->setMinimumWidth(kNamePanelMinimum);
-    sizePanel_ = LoweredPanel(bar);
-    sizePanel_->setFixedWidth(kSizePanelWidth);
-    row->addWidget(indicator_);
-    row->addWidget(namePanel_, 1);
-    row->addWidget(sizePanel_);
-    layout->addWidget(bar);
 }
 
 void indTerminalWin::Show()
@@ -275,17 +247,9 @@ void indTerminalWin::Redraw()
 
 void indTerminalWin::UpdateLogPanels()
 {
-    const bool logging = logic_.IsLogging();
-    indicator_->setText(QStringLiteral("Log"));
-    QFont bold = indicator_->font();
-    bold.setBold(logging);
-    indicator_->setFont(bold);
-    indicator_->setStyleSheet(logging ? QStringLiteral("color: white; background: green;") : QString());
-    indicator_->setEnabled(logging);
-    namePanel_->setText(widgets::FromAnsi(logic_.LogNameText()));
-    sizePanel_->setText(widgets::FromAnsi(logic_.LogSizeText()));
+    StatusBar_->Show(logic_.IsLogging(), widgets::FromAnsi(logic_.LogNameText()), widgets::FromAnsi(logic_.LogSizeText()));
     if (logAction_ != nullptr)
-        logAction_->setChecked(logging);
+        logAction_->setChecked(logic_.IsLogging());
 }
 
 } // namespace slowdata

@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <functional>
 
-class QLabel;
 class QAction;
 class QMenuBar;
 class QPlainTextEdit;
 class QVBoxLayout;
+
+namespace widgets {
+class LogStatusBar;
+}
 
 namespace slowdata {
 
@@ -45,9 +48,7 @@ public:
 
     QPlainTextEdit* Memo() const { return Memo_; }
     QMenuBar* TerminalMenu() const { return TerminalMenu_; }
-    QLabel* IndicatorPanel() const { return indicator_; }
-    QLabel* NamePanel() const { return namePanel_; }
-    QLabel* SizePanel() const { return sizePanel_; }
+    const widgets::LogStatusBar& StatusBar() const { return *StatusBar_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,7 +57,6 @@ protected:
 
 private:
     void BuildMenu();
-    void BuildStatusBar(QVBoxLayout* layout);
     void Redraw();
     void UpdateLogPanels();
     std::filesystem::path ChooseLogPath();
@@ -65,9 +65,7 @@ private:
     core::Prompts& prompts_;
     QMenuBar* TerminalMenu_;
     QPlainTextEdit* Memo_;
-    QLabel* indicator_ = nullptr;
-    QLabel* namePanel_ = nullptr;
-    QLabel* sizePanel_ = nullptr;
+    widgets::LogStatusBar* StatusBar_;
     QAction* logAction_ = nullptr;
     LogPathChooser chooser_;
     std::filesystem::path dataFolder_;

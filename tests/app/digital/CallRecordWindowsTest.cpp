@@ -1,5 +1,5 @@
 #include "app/core/OperatingState.h"
-#include "app/digital/gui/LogStatusBar.h"
+#include "app/widgets/LogStatusBar.h"
 #include "app/digital/gui/RecordGrid.h"
 #include "app/digital/gui/TMessagePanel.h"
 #include "app/digital/gui/TReceiveCallPanel.h"
@@ -151,12 +151,12 @@ TEST_F(DvCallWindowTest, TheLogKeepsEveryCallAcrossClearsUntilStopped)
         }
     }
     EXPECT_EQ(window.LogCount(), 150);
-    EXPECT_EQ(window.StatusBar().CountText(), " 150");
-    const QString shown = digital::LogStatusBar::FitText(window.StatusBar().fontMetrics(),
-                                                         window.StatusBar().FileNameText(),
-                                                         digital::LogStatusBar::FileNameWidth - 4);
+    EXPECT_EQ(window.StatusBar().SecondText(), " 150");
+    const QString shown = widgets::LogStatusBar::FitText(window.StatusBar().fontMetrics(),
+                                                         window.StatusBar().NameText(),
+                                                         digital::CallRecordPanel::LogNameWidth - 4);
     EXPECT_TRUE(shown.endsWith("...")) << shown.toStdString();
-    EXPECT_LE(window.StatusBar().fontMetrics().horizontalAdvance(shown), digital::LogStatusBar::FileNameWidth - 4);
+    EXPECT_LE(window.StatusBar().fontMetrics().horizontalAdvance(shown), digital::CallRecordPanel::LogNameWidth - 4);
 
     window.ToggleLog();
     store.AddReceiveCallSign(DvCall("AFTER"));
@@ -166,7 +166,7 @@ TEST_F(DvCallWindowTest, TheLogKeepsEveryCallAcrossClearsUntilStopped)
     EXPECT_EQ(rows[0][2], "Caller");
     for (std::size_t i = 0; i < logged.size(); ++i)
         EXPECT_EQ(rows[i + 1], logged[i]) << i;
-    EXPECT_EQ(window.StatusBar().CountText(), "");
+    EXPECT_EQ(window.StatusBar().SecondText(), "");
 }
 
 class P25CallWindowTest : public digital_testing::WindowFixture {

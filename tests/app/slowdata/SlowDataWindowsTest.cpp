@@ -5,6 +5,7 @@
 #include "app/sheet/cmcGTex.h"
 #include "app/slowdata/gui/TFormDvSlow.h"
 #include "app/slowdata/gui/indTerminalWin.h"
+#include "app/widgets/LogStatusBar.h"
 #include "platform/PortMap.h"
 #include "platform/PseudoTerminal.h"
 
@@ -83,9 +84,9 @@ TEST_F(SlowDataWindowsTest, TerminalShowsWhatComesWhileOpenAndAsksBeforeALogEnds
 
     window.StartLog();
     ASSERT_TRUE(logic.IsLogging());
-    EXPECT_EQ(window.NamePanel()->text(), " dv.txt");
+    EXPECT_EQ(window.StatusBar().NameText(), " dv.txt");
     PostSlowData({'7', '3'});
-    EXPECT_EQ(window.SizePanel()->text(), " 2 bytes");
+    EXPECT_EQ(window.StatusBar().SecondText(), " 2 bytes");
 
     prompts_.answer = [](const FakePrompts::Shown&) { return core::PromptAnswer::Cancel; };
     EXPECT_FALSE(window.close());
@@ -95,7 +96,7 @@ TEST_F(SlowDataWindowsTest, TerminalShowsWhatComesWhileOpenAndAsksBeforeALogEnds
     EXPECT_FALSE(logic.IsLogging());
     ASSERT_EQ(prompts_.shown.size(), 2U);
     EXPECT_EQ(prompts_.shown[0].text, "The log is stopped.\r\nAre you sure?");
-    EXPECT_EQ(window.NamePanel()->text(), "");
+    EXPECT_EQ(window.StatusBar().NameText(), "");
 
     PostSlowData({'!'}); // closed: not shown
     EXPECT_EQ(window.Memo()->toPlainText(), "CQ\nDE\nX73");

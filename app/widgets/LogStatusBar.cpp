@@ -1,11 +1,13 @@
-#include "app/digital/gui/LogStatusBar.h"
+#include "app/widgets/LogStatusBar.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-namespace digital {
+#include <algorithm>
+
+namespace widgets {
 namespace {
 
 const QColor kLoggingGreen(2, 200, 121);
@@ -13,18 +15,28 @@ constexpr int kTextMargin = 2;
 
 } // namespace
 
-LogStatusBar::LogStatusBar(QWidget* parent)
+LogStatusBar::LogStatusBar(QWidget* parent, int nameWidth, int secondWidth)
     : QWidget(parent)
+    , nameWidth_(nameWidth)
+    , secondWidth_(secondWidth)
 {
-    setFixedWidth(IndicatorWidth + FileNameWidth + CountWidth);
+    if (nameWidth_ > 0)
+        setFixedWidth(IndicatorWidth + nameWidth_ + secondWidth_);
+    else
+        setMinimumWidth(IndicatorWidth + LeastNameWidth + secondWidth_);
 }
 
-void LogStatusBar::Show(bool logging, const QString& fileName, int count)
+void LogStatusBar::Show(bool logging, const QString& nameText, const QString& secondText)
 {
     logging_ = logging;
-    fileName_ = logging ? QStringLiteral(" ") + fileName : QString();
-    count_ = logging ? QStringLiteral(" %1").arg(count) : QString();
+    name_ = nameText;
+    second_ = secondText;
     update();
+}
+
+int LogStatusBar::NameWidth() const
+{
+    return nameWidth_ > 0 ? nameWidth_ : std::max(LeastNameWidth, width() - IndicatorWidth - secondWidth_);
 }
 
 QString LogStatusBar::FitText(const QFontMetrics& metrics, const QString& text, int width)
@@ -42,10 +54,11 @@ QString LogStatusBar::FitText(const QFontMetrics& metrics, const QString& text, 
 void LogStatusBar::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    const int nameWidth = NameWidth();
     const QRect panels[] = {
         {0, 0, IndicatorWidth, height()},
-        {IndicatorWidth, 0, FileNameWidth, height()},
-        {IndicatorWidth + FileNameWidth, 0, CountWidth, height()},
+        {IndicatorWidth, 0, nameWidth, height()},
+        {IndicatorWidth + nameWidth, 0, secondWidth_, height()},
     };
     for (const QRect& panel : panels) {
         QStyleOptionFrame frame;
@@ -70,8 +83,8 @@ void LogStatusBar::paintEvent(QPaintEvent* /*event*/)
     for (int i = 1; i < 3; ++i) {
         const QRect inside = panels[i].adjusted(kTextMargin, 1, -kTextMargin, -1);
         painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter,
-                         FitText(metrics, i == 1 ? fileName_ : count_, inside.width()));
+                         FitText(metrics, i == 1 ? name_ : second_, inside.width()));
     }
 }
 
-} // namespace digital
+} // namespace widgets
