@@ -20,6 +20,7 @@
 #include "app/settings/gui/ShortcutKeyFilter.h"
 #include "app/settings/gui/TFormPortSelect.h"
 #include "app/settings/gui/TFormShortCut.h"
+#include "app/slowdata/gui/TFormDvSlow.h"
 #include "app/slowdata/indSlowOut.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
@@ -51,6 +52,10 @@ int Run(QApplication& app)
         program::EngineCallIndications callIndications;
         digital::DigitalReception reception(digital::VRig(), callIndications);
         slowdata::indSlowOut slowDataOutput(prompts);
+        slowdata::DvSlowLogic slowDataSettings(slowDataOutput, prompts, [&setting] { setting.SetDialogData(); });
+        // Its own window: it disables the setting dialog while it is shown.
+        slowdata::TFormDvSlow slowDataDialog(slowDataSettings, [&setting](bool on) { setting.setEnabled(on); });
+        setting.SetSlowDataDialog(&slowDataDialog);
         const program::ProgramHooks hooks({dialogs, reception, slowDataOutput});
         const settings::ControlBarShortcutTargets shortcutTargets(controlBar);
         settings::ShortcutKeyFilter shortcutKeys(setting.List());

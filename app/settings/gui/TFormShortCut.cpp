@@ -203,7 +203,15 @@ QWidget* TFormShortCut::BuildDvPage()
     slowLayout->addWidget(dv.slowCom, 1, 1);
     slowLayout->addWidget(dv.slowBaudCaption, 2, 0);
     slowLayout->addWidget(dv.slowBaud, 2, 1);
+    dv.btSlowDataSet = new QPushButton(QStringLiteral("Set"), slow);
+    slowLayout->addWidget(dv.btSlowDataSet, 3, 1, Qt::AlignRight);
     slowLayout->setColumnStretch(1, 1);
+    connect(dv.btSlowDataSet, &QPushButton::clicked, this, [this] {
+        if (slowDataDialog_ != nullptr) {
+            slowDataDialog_->show();
+            slowDataDialog_->raise();
+        }
+    });
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(dv.callDisplay, 0, 0, 1, 2);
@@ -369,6 +377,8 @@ void TFormShortCut::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
     editor_.FormHide();
     RebuildShortcutGrid();
+    if (slowDataDialog_ != nullptr)
+        slowDataDialog_->hide();
     core::SetRefreshFlag();
 }
 

@@ -43,6 +43,9 @@ public:
     // The control core shows the digital pages only where their options are
     // fitted; a hidden page that was active gives way to the first.
     void ShowDigitalPages(bool dstar, bool p25);
+    // The slow-data output's dialog, which the DV page's "Set" shows and
+    // this window hides with itself.
+    void SetSlowDataDialog(QWidget* dialog) { slowDataDialog_ = dialog; }
 
     QTabWidget* SettingPageControl = nullptr;
     // The auto-mode sheet is created on this panel.
@@ -69,6 +72,7 @@ public:
         QLabel* slowCom;
         QLabel* slowBaudCaption;
         QLabel* slowBaud;
+        QPushButton* btSlowDataSet;
     } dv{};
     struct P25Controls {
         QCheckBox* idDisplay;
@@ -100,6 +104,7 @@ private:
     ShortcutList list_;
     ShortcutEditor editor_;
     bool filling_ = false;
+    QWidget* slowDataDialog_ = nullptr;
 };
 
 } // namespace settings

@@ -21,6 +21,7 @@
 #include "support/TempFolder.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -142,6 +143,19 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
     EXPECT_TRUE(dialog.Execute(session));
     EXPECT_EQ(session.ComPort, 150) << "while the receiver is on OK stores nothing";
     core::ControlBar.LinkPowered = 0;
+}
+
+TEST_F(SettingsDialogsTest, TheDvPageOpensTheSlowDataDialogAndHidingClosesIt)
+{
+    TFormShortCut setting(registry, prompts);
+    QDialog slowData;
+    setting.SetSlowDataDialog(&slowData);
+    setting.show();
+    setting.SettingPageControl->setCurrentIndex(TFormShortCut::PageDv);
+    QTest::mouseClick(setting.dv.btSlowDataSet, Qt::LeftButton);
+    EXPECT_TRUE(slowData.isVisible());
+    setting.hide();
+    EXPECT_FALSE(slowData.isVisible());
 }
 
 TEST_F(SettingsDialogsTest, ClosingThePortDialogStopsThePowerOnThatAskedForIt)
