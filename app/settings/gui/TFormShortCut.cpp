@@ -1,16 +1,20 @@
 #include "app/settings/gui/TFormShortCut.h"
 
 #include "app/core/ChangeFlags.h"
+#include "app/core/DataFolder.h"
 #include "app/core/ReentryGuard.h"
 #include "app/settings/ShortcutDispatch.h"
 #include "app/settings/gui/DialogLook.h"
+#include "app/settings/gui/VirtualKeys.h"
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/DialogFont.h"
-#include "app/settings/gui/VirtualKeys.h"
+#include "app/widgets/FileDialogFilter.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,16 +24,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace settings {
 namespace {
 
 constexpr char PositionKey[] = "setting";
+constexpr std::string_view kCsvFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
 constexpr int ColumnCount = 4;
 constexpr int RowPadding = 3;
 constexpr int ClientWidth = 460;
@@ -58,6 +66,7 @@ TFormShortCut::TFormShortCut(const core::RegistryHelper& registry, core::Prompts
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
     , registry_(registry)
     , editor_(list_, prompts)
+    , autoMode_(prompts)
 {
     setWindowTitle(QStringLiteral("Setting"));
     setFont(widgets::DialogFont());
@@ -71,7 +80,15 @@ TFormShortCut::TFormShortCut(const core::RegistryHelper& registry, core::Prompts
     SettingPageControl->addTab(BuildDvPage(), QStringLiteral("DV"));
     SettingPageControl->addTab(BuildP25Page(), QStringLiteral("P25"));
     SettingPageControl->addTab(BuildOthersPage(), QStringLiteral("Others"));
+    btnMenu = new QPushButton(QStringLiteral("MENU"), this);
+    AutoModePopup = new QMenu(this);
+    QMenu* autoMode = AutoModePopup->addMenu(QStringLiteral("&Auto Mode"));
+    autoMode->addAction(QStringLiteral("&Default"), this, [this] { autoMode_.Default(); });
+    autoMode->addAction(QStringLiteral("&Import..."), this, [this] { OpenAutoMode1Click(); });
+    autoMode->addAction(QStringLiteral("&Export..."), this, [this] { SaveAsAutoMode1Click(); });
+    connect(btnMenu, &QPushButton::clicked, this, [this] { btnMenu_Click(); });
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(btnMenu, 0, Qt::AlignLeft);
     layout->addWidget(SettingPageControl);
 
     SettingPageControl->setCurrentIndex(LoadSettingTab(registry_));
@@ -86,6 +103,36 @@ TFormShortCut::~TFormShortCut()
     list_.SaveShortcuts(registry_);
     SaveDialogPosition(registry_, PositionKey, PositionOf(*this));
     SaveSettingTab(registry_, SettingPageControl->currentIndex());
+}
+
+// The pop-up menu opens just right of and below the mouse when the mouse is
+// over the button, else under the button.
+void TFormShortCut::btnMenu_Click()
+{
+    const QPoint mouse = QCursor::pos();
+    const QPoint at = btnMenu->rect().contains(btnMenu->mapFromGlobal(mouse))
+                          ? QPoint(std::max(0, mouse.x() + 3), std::max(0, mouse.y() + 3))
+                          : btnMenu->mapToGlobal(QPoint(0, btnMenu->height()));
+    AutoModePopup->popup(at);
+}
+
+void TFormShortCut::OpenAutoMode1Click()
+{
+    const QString file = QFileDialog::getOpenFileName(
+        this, QString(), QString::fromStdString(core::GetUserDataFolder().string()),
+        widgets::FileDialogFilter(kCsvFilter));
+    if (!file.isEmpty())
+        autoMode_.Import(file.toStdString());
+}
+
+void TFormShortCut::SaveAsAutoMode1Click()
+{
+    QFileDialog dialog(this, QString(), QString::fromStdString(core::GetUserDataFolder().string()),
+                       widgets::FileDialogFilter(kCsvFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        autoMode_.Export(dialog.selectedFiles().front().toStdString());
 }
 
 // The auto-mode sheet over the working auto-mode table fills this panel

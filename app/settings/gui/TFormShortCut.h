@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/AutoModeMenu.h"
 #include "app/settings/SettingPages.h"
 #include "app/settings/ShortcutEditor.h"
 #include "app/settings/ShortcutList.h"
@@ -11,6 +12,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -48,6 +50,9 @@ public:
     void SetSlowDataDialog(QWidget* dialog) { slowDataDialog_ = dialog; }
 
     QTabWidget* SettingPageControl = nullptr;
+    // "MENU" and its pop-up "&Auto Mode" menu: Default, Import, Export.
+    QPushButton* btnMenu = nullptr;
+    QMenu* AutoModePopup = nullptr;
     // The auto-mode sheet is created on this panel.
     QFrame* pnScanAuto = nullptr;
     QTableWidget* StringGridSet = nullptr;
@@ -89,6 +94,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void btnMenu_Click();
+    void OpenAutoMode1Click();
+    void SaveAsAutoMode1Click();
     QWidget* BuildAutoModePage();
     QWidget* BuildShortcutPage();
     QWidget* BuildDvPage();
@@ -105,6 +113,7 @@ private:
     ShortcutEditor editor_;
     bool filling_ = false;
     QWidget* slowDataDialog_ = nullptr;
+    AutoModeMenu autoMode_;
 };
 
 } // namespace settings

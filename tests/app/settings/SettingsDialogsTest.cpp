@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -143,6 +144,23 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
     EXPECT_TRUE(dialog.Execute(session));
     EXPECT_EQ(session.ComPort, 150) << "while the receiver is on OK stores nothing";
     core::ControlBar.LinkPowered = 0;
+}
+
+TEST_F(SettingsDialogsTest, MenuKeyPopsUpTheAutoModeMenu)
+{
+    TFormShortCut setting(registry, prompts);
+    setting.show();
+    EXPECT_EQ(setting.btnMenu->text(), QStringLiteral("MENU"));
+    QStringList items;
+    for (QAction* menu : setting.AutoModePopup->actions()) {
+        items.append(menu->text());
+        for (QAction* item : menu->menu()->actions())
+            items.append(item->text());
+    }
+    EXPECT_EQ(items.join('|'), QStringLiteral("&Auto Mode|&Default|&Import...|&Export..."));
+    QTest::mouseClick(setting.btnMenu, Qt::LeftButton);
+    EXPECT_TRUE(setting.AutoModePopup->isVisible());
+    setting.AutoModePopup->close();
 }
 
 TEST_F(SettingsDialogsTest, TheDvPageOpensTheSlowDataDialogAndHidingClosesIt)

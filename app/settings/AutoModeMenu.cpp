@@ -1,0 +1,49 @@
+#include "app/settings/AutoModeMenu.h"
+
+#include "app/core/OperatingState.h"
+#include "app/core/RegionDefaults.h"
+#include "app/memory/LiveTableServices.h"
+#include "app/memory/LiveTables.h"
+#include "app/memorylists/RangeCsvFiles.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/cmcEvMan.h"
+
+namespace settings {
+
+AutoModeMenu::AutoModeMenu(core::Prompts& prompts) : prompts_(prompts) {}
+
+memory::ListFileContext AutoModeMenu::Context() const
+{
+    memory::ListFileContext context;
+    if (core::Ram.DecimalSeparator != 0)
+        context.decimalSeparator = core::Ram.DecimalSeparator;
+    if (core::Ram.ListSeparator != 0)
+        context.listSeparator = core::Ram.ListSeparator;
+    context.prompts = &prompts_;
+    return context;
+}
+
+bool AutoModeMenu::Import(const std::filesystem::path& path)
+{
+    return memory::ImportAutoModeCsv(memory::LiveTables, path, Context());
+}
+
+bool AutoModeMenu::Export(const std::filesystem::path& path)
+{
+    return memory::ExportAutoModeCsv(memory::LiveTables, path, Context());
+}
+
+bool AutoModeMenu::Default()
+{
+    if (prompts_.Show("Auto Mode Settings will return to default.\r\nAre you sure?", core::PromptIcon::Warning,
+                      core::PromptButtons::OkCancel)
+        != core::PromptAnswer::Ok)
+        return false;
+    memory::LiveTableServices tables;
+    core::SetDefaultAutoModeTable(core::Ram.Region, core::ControlBar.ExclusionBypass != 0, tables);
+    sheet::EvMan().Post(sheet::EvRedrawAllCells);
+    return true;
+}
+
+} // namespace settings
