@@ -5,6 +5,7 @@
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
 #include "support/FakeClock.h"
+#include "support/FileText.h"
 #include "support/FakeModeAvailability.h"
 #include "support/FakePrompts.h"
 #include "support/ManualTimerService.h"
@@ -13,12 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
+using testing_support::FileText;
 using testing_support::FakePrompts;
 
 class AutoModeMenuTest : public ::testing::Test {
@@ -49,11 +49,6 @@ protected:
         return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.Used; }));
     }
 
-    static std::string FileText(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
 
     testing_support::FakeClock clock_;
     testing_support::ManualTimerService timers_{clock_};

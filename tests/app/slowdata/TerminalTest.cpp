@@ -5,17 +5,18 @@
 #include "app/slowdata/TerminalLogic.h"
 #include "app/slowdata/TerminalScreen.h"
 #include "support/FakeClock.h"
+#include "support/FileText.h"
 #include "support/ManualTimerService.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testing_support::FileText;
 
 using Bytes = std::vector<uint8_t>;
 using Lines = std::vector<std::string>;
@@ -136,11 +137,6 @@ protected:
         timers_.Advance(sheet::cmcEvMan::TickIntervalMs);
     }
 
-    static std::string FileText(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
 
     testing_support::FakeClock clock_;
     testing_support::ManualTimerService timers_{clock_};
