@@ -22,8 +22,7 @@
 #include "app/rxlogic/EventBeep.h"
 #include "app/rxlogic/WindowHooks.h"
 #include "app/rxlogic/indRxFunc.h"
-#include "app/sheet/EventNumbers.h"
-#include "app/sheet/cmcEvMan.h"
+#include "app/sheet/SheetFactory.h"
 #include "link/RxNotify.h"
 #include "platform/Locale.h"
 
@@ -223,7 +222,7 @@ void ControlBarLogic::FormShow()
 
 bool ControlBarLogic::QueryCloseEditors()
 {
-    sheet::EvMan().Send(sheet::EvCommitEdits);
+    sheet::CommitCellEdit();
     if (BarHooks().IsCloneWindowVisible()) {
         BarHooks().RaiseCloneWindow();
         prompts_.Show(kCloseCloneFirst, core::PromptIcon::Information, core::PromptButtons::Ok);
