@@ -18,6 +18,9 @@ constexpr uint8_t kFrameEnd = 0xFD;
 constexpr uint32_t kIdleWaitMs = 100;
 // How soon it tries again when the line took only part of what it sent.
 constexpr uint32_t kRetryWaitMs = 1;
+// The band-scope sweep request, and the shortest time a live sweep takes.
+constexpr std::string_view kSweepPrefix = "ME00001";
+constexpr int64_t kMinSweepMs = 100;
 
 // Paced sending: the time one byte takes on the line, and how much unused
 // line time may be made up in one burst after the thread was held up.
@@ -120,6 +123,12 @@ void SimulatedReceiver::Vanish()
     terminal_.Close();
     vanished_ = true;
     output_.clear();
+}
+
+void SimulatedReceiver::SetLiveSpectrum(bool live)
+{
+    std::lock_guard lock(mutex_);
+    liveSpectrum_ = live;
 }
 
 void SimulatedReceiver::SetPaced(bool paced)
@@ -316,6 +325,7 @@ size_t SimulatedReceiver::ReadHost(size_t most)
 void SimulatedReceiver::WriteHost()
 {
     std::lock_guard lock(mutex_);
+    SweepIfDue();
     if (output_.empty())
         return;
     const bool paced = paced_;
@@ -335,7 +345,7 @@ uint32_t SimulatedReceiver::WaitMs()
 {
     std::lock_guard lock(mutex_);
     if (output_.empty())
-        return kIdleWaitMs;
+        return liveSpectrum_ && sweepState_ != 0 ? std::min(kIdleWaitMs, MsUntil(nextSweep_)) : kIdleWaitMs;
     if (!paced_)
         return kRetryWaitMs;
     return MsUntil(nextByteDue_);
@@ -388,6 +398,8 @@ void SimulatedReceiver::Handle(ReceivedCommand command)
     if (command.Parsed()) {
         if (!command.fields.empty())
             settings_[command.prefix] = command.fields;
+        if (command.prefix == kSweepPrefix)
+            NoteSweepRequest(command.fields);
         Answer(command.prefix);
         const std::vector<std::string> replies = scan_.Answer(command.prefix, command.fields);
         if (powered_)
@@ -395,6 +407,29 @@ void SimulatedReceiver::Handle(ReceivedCommand command)
         SendScriptedReplies(command.prefix);
     }
     commands_.push_back(std::move(command));
+}
+
+void SimulatedReceiver::NoteSweepRequest(const std::vector<int64_t>& fields)
+{
+    if (fields.size() != 4)
+        return;
+    sweepPoints_ = fields[0];
+    sweepDwellMs_ = fields[1];
+    sweepState_ = fields[2];
+    sweepPitchHz_ = fields[3];
+    nextSweep_ = SteadyClock::now();
+}
+
+void SimulatedReceiver::SweepIfDue()
+{
+    const SteadyClock::time_point now = SteadyClock::now();
+    if (!liveSpectrum_ || !powered_ || silent_ || sweepState_ == 0 || now < nextSweep_)
+        return;
+    const auto sinceStart = std::chrono::duration_cast<std::chrono::milliseconds>(now - started_).count();
+    QueueReplies(spectrum_.Sweep(scan_.Frequency(Receiver::Main), static_cast<uint32_t>(sweepPitchHz_),
+                                 static_cast<int>(sweepPoints_), static_cast<uint32_t>(sinceStart)));
+    const int64_t sweepMs = std::max<int64_t>(sweepPoints_ * sweepDwellMs_, kMinSweepMs);
+    nextSweep_ = now + std::chrono::milliseconds(sweepMs);
 }
 
 void SimulatedReceiver::Answer(const std::string& prefix)

@@ -6,6 +6,7 @@
 #include "sim/CommandSplitter.h"
 #include "sim/ReceiverIdentity.h"
 #include "sim/ScanResponder.h"
+#include "sim/SpectrumModel.h"
 
 #include <atomic>
 #include <chrono>
@@ -91,6 +92,12 @@ public:
     void SetCloneImage(CloneResponder::Model model, CloneResponder::Bytes image);
     void ScriptCloneFault(CloneResponder::Fault fault);
 
+    // Live band scope: while the host asks for sweeps, the receiver sweeps
+    // on its own, one sweep per sweep time, showing SpectrumModel's band
+    // around the frequency it was last given. Off, band-scope samples are
+    // only what a test sends.
+    void SetLiveSpectrum(bool live);
+
     // The scan side: signals on frequencies (a change where the receiver
     // listens sends its status at once), and the end of the next scan.
     void SetSignal(Receiver receiver, uint32_t hz, ScanResponder::Signal signal = {});
@@ -142,6 +149,9 @@ private:
     void Queue(std::string bytes, bool isReply);
     void QueueReplies(const std::vector<std::string>& replies);
 
+    void NoteSweepRequest(const std::vector<int64_t>& fields);
+    void SweepIfDue();
+
     void StopServing();
     bool WaitUntil(uint32_t timeoutMs, const std::function<bool()>& condition) const;
 
@@ -176,6 +186,15 @@ private:
     bool silent_ = false;
     bool garbleNext_ = false;
     bool vanished_ = false;
+    // The live band scope: the sweep last asked for, and when the next is due.
+    bool liveSpectrum_ = false;
+    SpectrumModel spectrum_;
+    int64_t sweepPoints_ = 0;
+    int64_t sweepDwellMs_ = 0;
+    int64_t sweepState_ = 0;
+    int64_t sweepPitchHz_ = 0;
+    SteadyClock::time_point started_ = SteadyClock::now();
+    SteadyClock::time_point nextSweep_;
 };
 
 } // namespace sim

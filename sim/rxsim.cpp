@@ -8,6 +8,9 @@
 // matrix-version, matrix, firmware-type, public-version, private-version.
 //
 // --paced: the receiver takes and gives no faster than the line rate.
+//
+// While the program asks for band-scope sweeps the receiver answers with a
+// few slowly drifting carriers over noise around its frequency.
 
 #include "platform/PortMap.h"
 #include "sim/SimulatedReceiver.h"
@@ -121,6 +124,7 @@ int main(int argc, char** argv)
         return kUsageError;
 
     sim::SimulatedReceiver receiver(options->identity);
+    receiver.SetLiveSpectrum(true);
     receiver.SetPaced(options->paced);
     receiver.SetPacedInput(options->paced);
     if (!receiver.Start()) {

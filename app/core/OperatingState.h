@@ -2,6 +2,7 @@
 
 #include "app/core/cmcTick.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -295,6 +296,17 @@ struct ram_s {
     int32_t DiversityStatus{};      // as last polled
     uint8_t CloneBusy{};
     ram_rx_s rx[ReceiverCount];
+    // The band scope (MAIN only).
+    int32_t ScopeKind{};            // 0 off, 1 FREQ, 2 TIME
+    uint8_t ScopePaused{};          // by the user (FREQ kind)
+    uint8_t ScopeSuspended{};       // while other engines hold MAIN (FREQ kind)
+    std::array<uint8_t, 512> ScopeLevels{};   // per point, 128 the centre
+    int32_t ScopePoints{};          // points asked for, 1 to 254
+    uint32_t ScopeStepHz{};
+    uint32_t ScopePitchHz{};        // between neighbouring points
+    uint32_t ScopeDwell{};          // per point, ms
+    std::array<std::array<uint8_t, 512>, 4> LevelHistory{};   // one ring per plot width
+    std::array<int32_t, 4> LevelHistoryPos{};
 };
 
 extern sys_s Sys[ReceiverCount];

@@ -4,6 +4,8 @@
 #include "app/engines/DigitalCalls.h"
 #include "app/engines/PocketBeep.h"
 #include "app/engines/ScanEngine.h"
+#include "app/scope/ScopeEngine.h"
+#include "app/scope/ScopeLog.h"
 
 namespace engines {
 
@@ -46,6 +48,16 @@ void EngineSet::MarkScanJumped(int rx)
 void EngineSet::StopScan(int rx)
 {
     engines::StopScan(rx);
+}
+
+bool EngineSet::IsScopeSweeping() const
+{
+    return scope::IsScopeSweeping();
+}
+
+int EngineSet::ScopeLogKind() const
+{
+    return scope::ScopeLogKind();
 }
 
 void EngineSet::EndDvCall()

@@ -22,6 +22,9 @@ public:
     void MarkScanJumped(int rx) override;
     void StopScan(int rx) override;
 
+    bool IsScopeSweeping() const override;
+    int ScopeLogKind() const override;
+
     void EndDvCall() override;
     void EndDvCallDisplay() override;
     void EndP25Display() override;

@@ -4,6 +4,7 @@
 #include "app/engines/ScanOperations.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelOperations.h"
+#include "app/panels/ScopeOperations.h"
 #include "app/panels/TenKeyEntry.h"
 #include "app/rxlogic/MemoryChannelOps.h"
 #include "app/rxlogic/Tuning.h"
@@ -129,16 +130,16 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {43, OpScanStop},
     {44, OpStopScans},
     {45, OpStopWatches},
-    {46, nullptr},  // OpScopeStop
-    {47, nullptr},  // OpScopeStart
-    {48, nullptr},  // OpScopePause
-    {49, nullptr},  // OpScopeUp
-    {50, nullptr},  // OpScopeDown
-    {51, nullptr},  // OpScopeFreq
-    {52, nullptr},  // OpScopeTime
-    {53, nullptr},  // OpScopeSave
-    {54, nullptr},  // OpScopeSaveStop
-    {55, nullptr},  // OpScopeBlink
+    {46, OpScopeStop},
+    {47, OpScopeStart},
+    {48, OpScopePause},
+    {49, OpScopeUp},
+    {50, OpScopeDown},
+    {51, OpScopeFreq},
+    {52, OpScopeTime},
+    {53, OpScopeSave},
+    {54, OpScopeSaveStop},
+    {55, OpScopeBlink},
     {56, OpDsp},
     {57, OpDspAnf},
     {58, OpDspNr},

@@ -17,7 +17,6 @@ namespace program {
 using core::CallRx;
 using core::RxSlot;
 
-uint8_t ScopeStartFlag = 0;
 int32_t CentreMeter[core::ReceiverCount] = {CentreMeterMiddle, CentreMeterMiddle};
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/core/OperatingState.h"
 #include "app/rxlogic/ToneEncoding.h"
+#include "app/scope/ScopeEngine.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace program {
 
 // Set by the band-scope engine when a sweep is to be (re)started; cleared at
 // the end of every flush.
-extern uint8_t ScopeStartFlag;
+using scope::ScopeStartFlag;
 // The centre-meter reading of each receiver, as the meter panel shows it.
 extern int32_t CentreMeter[core::ReceiverCount];
 inline constexpr int32_t CentreMeterMiddle = 128;

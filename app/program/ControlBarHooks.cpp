@@ -1,11 +1,13 @@
 #include "app/program/ControlBarHooks.h"
 
 #include "app/core/Installed.h"
+#include "app/core/OperatingState.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/MeterHold.h"
 #include "app/engines/DigitalCalls.h"
 #include "app/engines/PocketBeep.h"
 #include "app/engines/ScanEngine.h"
+#include "app/scope/ScopeEngine.h"
 
 namespace program {
 namespace {
@@ -34,6 +36,50 @@ void ControlBarHooks::ModePanelPoll()
 void ControlBarHooks::TunerBlink()
 {
     engines::BlinkDigitalIndicator();
+}
+
+void ControlBarHooks::ScopeStep()
+{
+    // The scope's step timer runs from its start to its stop.
+    if (core::Ram.ScopeKind != scope::ScopeKindOff)
+        scope::ScopeStep();
+}
+
+ScopeRun ControlBarHooks::ScopeRunState() const
+{
+    return {core::Ram.ScopePoints, static_cast<int32_t>(core::Ram.ScopeDwell),
+            static_cast<int32_t>(core::Ram.ScopePitchHz), core::Ram.ScopePaused != 0,
+            core::Ram.ScopeSuspended != 0};
+}
+
+bool ControlBarHooks::IsScopeSweepRunning() const
+{
+    return scope::IsScopeSweepRunning();
+}
+
+void ControlBarHooks::ApplyScopeMuteRequests(bool on)
+{
+    scope::ApplyScopeMuteRequests(on ? 1 : 0);
+}
+
+void ControlBarHooks::ReadScopeSweep()
+{
+    scope::ReadScopeSweep();
+}
+
+void ControlBarHooks::ClearScopeLevels()
+{
+    core::Ram.ScopeLevels.fill(0);
+}
+
+void ControlBarHooks::StartScope()
+{
+    scope::StartScope();
+}
+
+void ControlBarHooks::StopScope()
+{
+    scope::StopScope();
 }
 
 void ControlBarHooks::ScanTick(int rx)

@@ -23,7 +23,7 @@ struct ScopeRun {
 // the settings dialogs. Each installs its answers; until then the defaults
 // below do nothing, report nothing running, and a port choice is cancelled;
 // the LCD's run the display engine, and the scan, pocket-beep, call
-// indication and meter steps run the engines.
+// indication, band-scope and meter steps run the engines.
 class ControlBarHooks {
 public:
     virtual ~ControlBarHooks() = default;
@@ -77,7 +77,7 @@ public:
 
     // Timer steps of the panels run by the heartbeat.
     virtual void McmBoxInfoStep() {}
-    virtual void ScopeStep() {}
+    virtual void ScopeStep();
     virtual void MeterScanBlink() {}
     virtual void ModePanelPoll();
     virtual void RecordingClockStep() {}
@@ -98,13 +98,13 @@ public:
     virtual void CheckPocketBeep(int rx);
 
     // Band scope.
-    virtual ScopeRun ScopeRunState() const { return {}; }
-    virtual bool IsScopeSweepRunning() const { return false; }
-    virtual void ApplyScopeMuteRequests(bool /*on*/) {}
-    virtual void ReadScopeSweep() {}
-    virtual void ClearScopeLevels() {}
-    virtual void StartScope() {}
-    virtual void StopScope() {}
+    virtual ScopeRun ScopeRunState() const;
+    virtual bool IsScopeSweepRunning() const;
+    virtual void ApplyScopeMuteRequests(bool on);
+    virtual void ReadScopeSweep();
+    virtual void ClearScopeLevels();
+    virtual void StartScope();
+    virtual void StopScope();
 
     // Meters and decoders polled by the command flush.
     virtual void UpdateMeterHold(int32_t reading, int rx);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -78,6 +79,9 @@ public:
     }
 
     void SetResult(const std::string& name, int32_t value) { results_[name] = value; }
+    // An answer that depends on the call's arguments; it wins over SetResult.
+    using Answer = std::function<int32_t(const std::vector<int64_t>&)>;
+    void SetAnswer(const std::string& name, Answer answer) { answers_[name] = std::move(answer); }
 
 private:
     static int64_t ToInt(int32_t value) { return value; }
@@ -89,6 +93,9 @@ private:
         const core::RxSlotEntry& entry = core::RxSlotTable[slot];
         std::string name = rx == 0 ? entry.mainName : entry.subName;
         calls_.push_back({name, std::move(args)});
+        const auto answer = answers_.find(name);
+        if (answer != answers_.end())
+            return answer->second(calls_.back().args);
         const auto result = results_.find(name);
         return result == results_.end() ? 0 : result->second;
     }
@@ -120,6 +127,7 @@ private:
     core::indRxFunc binding_;
     std::vector<Call> calls_;
     std::map<std::string, int32_t> results_;
+    std::map<std::string, Answer> answers_;
 };
 
 } // namespace testing_support

@@ -230,8 +230,6 @@ TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler
             withoutHandler.insert(row.operation);
     }
     std::set<int> expected = {19, 31, 35, 40, 41, 59, 60, 61, 70, 71, 72, 73, 82, 116, 170};
-    for (int op = 46; op <= 55; ++op)
-        expected.insert(op);
     for (int op = 110; op <= 114; ++op)
         expected.insert(op);
     for (int op = 173; op <= 183; ++op)
