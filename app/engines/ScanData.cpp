@@ -1,5 +1,6 @@
 #include "app/engines/ScanData.h"
 
+#include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/AvailabilityChecks.h"
@@ -96,6 +97,17 @@ ScanValue RequestValue(int rx)
 }
 
 } // namespace
+
+void SwitchMonitorOff(int rx)
+{
+    core::ram_rx_s& ram = core::Ram.rx[rx];
+    if (ram.MonitorOn != 1)
+        return;
+    ram.MonitorOn = 0;
+    core::UpdateDuplexFrequency(rx);
+    core::SetSendFlag();
+    core::SetRefreshFlag();
+}
 
 void ClearAfterAlertReason(int rx)
 {

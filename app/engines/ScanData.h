@@ -25,6 +25,9 @@ void SendScanCommand(int rx);
 // 1 while a tone scan runs neither paused nor held, else 0.
 void SendToneScanCommand(int rx);
 
+// A scan that starts ends the monitor (MONI).
+void SwitchMonitorOff(int rx);
+
 // The mute, busy-hide and S-meter-hide reason that the end of a weather
 // alert leaves set is released by the scan.
 void ClearAfterAlertReason(int rx);

@@ -91,9 +91,12 @@ public:
     virtual bool IsMcmForcingNbOff() const { return false; }
     virtual void StopMcm() {}
 
-    // AFC.
+    // AFC: back to the centre before a step, a new centre after a retune;
+    // the centre kept around another engine's excursion (0 while AFC is off).
     virtual void ReleaseAfc(int /*rx*/) {}
     virtual void RecenterAfc(int /*rx*/) {}
+    virtual uint32_t AfcCentre(int /*rx*/) const { return 0; }
+    virtual void SetAfcCentre(int /*rx*/, uint32_t /*frequency*/) {}
 
     // Band scope (MAIN): sweeping, and the kind of a running CSV log.
     virtual bool IsScopeSweeping() const { return false; }
