@@ -109,10 +109,22 @@ void SwitchMonitorOff(int rx)
     core::SetRefreshFlag();
 }
 
+void SetAllReasons(int rx, uint16_t reason, bool on)
+{
+    core::SetMuteAndBusyHideReason(reason, on, rx);
+    core::SetSmeterHideReason(reason, on, rx);
+}
+
 void ClearAfterAlertReason(int rx)
 {
-    core::SetMuteAndBusyHideReason(core::ReasonAfterAlert, false, rx);
-    core::SetSmeterHideReason(core::ReasonAfterAlert, false, rx);
+    SetAllReasons(rx, core::ReasonAfterAlert, false);
+}
+
+void EndWxCheck(int rx)
+{
+    const int state = core::Engines().WxState(rx);
+    if (state == core::WxWatching || state == core::WxChecking)
+        core::Engines().EndWxAlert(rx);
 }
 
 void SendVfoSettings(int rx)

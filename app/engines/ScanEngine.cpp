@@ -82,14 +82,6 @@ void OnScanTimer(void* user, core::cmcTask& /*task*/)
     ScanTick(static_cast<int>(reinterpret_cast<intptr_t>(user)));
 }
 
-// A weather-alert check of the receiver gives way to the scan.
-void EndWxCheck(int rx)
-{
-    const int state = core::Engines().WxState(rx);
-    if (state == core::WxWatching || state == core::WxChecking)
-        core::Engines().EndWxAlert(rx);
-}
-
 bool SameFrequency(uint32_t a, uint32_t b)
 {
     return a / CompareUnitHz == b / CompareUnitHz;
@@ -391,12 +383,6 @@ void TickRunning(int rx)
         TickScanning(rx, status);
 }
 
-void SetHoldReason(int rx, bool on)
-{
-    core::SetMuteAndBusyHideReason(core::ReasonHold, on, rx);
-    core::SetSmeterHideReason(core::ReasonHold, on, rx);
-}
-
 // Kinds 1 and 2 with edges: the edge pair's attenuator, unless it leaves it.
 void ApplyEdgeAttenuator(int rx)
 {
@@ -592,7 +578,7 @@ void PauseForOtherEngine(int rx, bool on)
     if ((s.Held != 0) == on)
         return;
     if (on) {
-        SetHoldReason(rx, true);
+        SetAllReasons(rx, core::ReasonHold, true);
         s.Held = 1;
         SendScanState(rx);
         s.SavedSignalTime = s.SignalTimer.Remaining();

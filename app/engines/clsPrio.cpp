@@ -31,11 +31,6 @@ constexpr int StatusCheckingFirst = 2;
 constexpr int StatusCheckingLast = 5;
 constexpr int StatusFound = 16;
 
-// P25 station-connect statuses.
-constexpr int StationIdle = 0;
-constexpr int StationConnected = 1;
-constexpr int StationLeaving = 2;
-
 constexpr int DelayTypeTimed = 1;
 constexpr int DelayTypeWrite = 2;
 
@@ -204,16 +199,6 @@ bool clsPrio::IsPostponed() const
            core::IsReceiverDialogOpen(rx_);
 }
 
-// On MAIN no check interrupts a P25 station connection, except one that
-// has just changed from leaving to connected.
-bool clsPrio::IsStationIdle() const
-{
-    if (rx_ != core::RxMain)
-        return true;
-    const int32_t(&status)[2] = StationStatus(rx_);
-    return status[0] == StationIdle || (status[0] == StationConnected && status[1] == StationLeaving);
-}
-
 void clsPrio::RestartMeters()
 {
     intervalTimer_.Start(IdleMeterMs);
@@ -225,11 +210,7 @@ void clsPrio::OnTask()
     const core::ReentryGuard guard(inTask_);
     if (!guard.Entered())
         return;
-    if (rx_ == core::RxMain) {
-        int32_t(&status)[2] = StationStatus(rx_);
-        status[1] = status[0];
-        status[0] = CallRx<RxSlot::RsGetP25StConnect>(rx_);
-    }
+    ReadStationStatus(rx_, StationStatus(rx_));
     if (task_.IsStopped())
         return;
     core::clsScanLock& lock = core::ScanLock[rx_];
@@ -256,19 +237,12 @@ void clsPrio::OnTask()
     }
     if ((state_ == core::PrioWatching || state_ == core::PrioListening) && request != 0)
         SetPaused(true);
-    Finish();
-}
-
-void clsPrio::Finish()
-{
-    int32_t(&status)[2] = StationStatus(rx_);
-    if (status[0] == StationConnected)
-        status[1] = StationConnected;
+    SettleStationStatus(StationStatus(rx_));
 }
 
 void clsPrio::TickWatching()
 {
-    if (!Elapsed(intervalTimer_, core::ScanSet[rx_].PrioInterval * 1000) || !IsStationIdle() ||
+    if (!Elapsed(intervalTimer_, core::ScanSet[rx_].PrioInterval * 1000) || !IsStationFree(StationStatus(rx_)) ||
         !core::ScanLock[rx_].Access(true, Owner))
         return;
     if (!IsPriorityChannelUsable()) {

@@ -51,12 +51,10 @@ private:
     void TunePriorityChannel(int flag);
     bool IsPriorityChannelUsable() const;
     bool IsPostponed() const;
-    bool IsStationIdle() const;
     void RestartMeters();
     void TickWatching();
     void TickChecking();
     void TickListening();
-    void Finish();
 
     core::cmcTask task_;
     int rx_ = 0;

@@ -4,6 +4,7 @@
 #include "app/core/OperatingState.h"
 #include "app/core/ReentryGuard.h"
 #include "app/engines/DigitalCalls.h"
+#include "app/engines/ScanData.h"
 #include "app/engines/WatchTimers.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandPlan.h"
@@ -41,10 +42,6 @@ constexpr int StatusCheckingA = 1;
 constexpr int StatusCheckingB = 2;
 constexpr int StatusAlert = 3;
 
-constexpr int StationIdle = 0;
-constexpr int StationConnected = 1;
-constexpr int StationLeaving = 2;
-
 constexpr int32_t Filter15k = 2;
 
 // Weather channels 1 to 10.
@@ -54,12 +51,6 @@ constexpr std::array<uint32_t, 10> WxFrequencies = {162550000, 162400000, 162475
 int32_t (&StationStatus(int rx))[2]
 {
     return core::Ram.rx[rx].WxStationStatus;
-}
-
-void SetAllHoldReasons(int rx, uint16_t reason, bool on)
-{
-    core::SetMuteAndBusyHideReason(reason, on, rx);
-    core::SetSmeterHideReason(reason, on, rx);
 }
 
 } // namespace
@@ -168,7 +159,7 @@ void clsWxAlert::TuneWxChannel()
         core::SetAgc(rx_, true);
     if (core::Sys[rx_].Vsc != 0)
         core::ToggleVsc(rx_);
-    SetAllHoldReasons(rx_, core::ReasonHold, false);
+    SetAllReasons(rx_, core::ReasonHold, false);
     if (core::IsOperated(rx_)) {
         core::Windows().HideDialog(core::OptionDialog::Offset, rx_);
         core::Windows().HideDialog(core::OptionDialog::UserTs, rx_);
@@ -243,8 +234,8 @@ void clsWxAlert::EndAlert()
         // next scan command.
         if (engines.ScanKind(rx_) != core::ScanNone ||
             (rx_ == core::RxMain && engines.McmState() == core::McmScanning))
-            SetAllHoldReasons(rx_, core::ReasonAfterAlert, true);
-        SetAllHoldReasons(rx_, core::ReasonHold, false);
+            SetAllReasons(rx_, core::ReasonAfterAlert, true);
+        SetAllReasons(rx_, core::ReasonHold, false);
     }
     RestoreTuning();
     if (state_ == core::WxWatching)
@@ -257,10 +248,7 @@ void clsWxAlert::OnTask()
     if (!guard.Entered())
         return;
     int32_t(&status)[2] = StationStatus(rx_);
-    if (rx_ == core::RxMain) {
-        status[1] = status[0];
-        status[0] = CallRx<RxSlot::RsGetP25StConnect>(rx_);
-    }
+    ReadStationStatus(rx_, status);
     if (task_.IsStopped())
         return;
     if (core::Ram.rx[rx_].MonitorOn != 0 || (rx_ == core::RxSub && core::Common.Dual == 0)) {
@@ -280,18 +268,14 @@ void clsWxAlert::OnTask()
         Stop(false);
         break;
     }
-    if (status[0] == StationConnected)
-        status[1] = StationConnected;
+    SettleStationStatus(status);
 }
 
 void clsWxAlert::TickWatching()
 {
     if (!Elapsed(checkTimer_, CheckEveryMs))
         return;
-    const int32_t(&status)[2] = StationStatus(rx_);
-    const bool stationIdle =
-        status[0] == StationIdle || (status[0] == StationConnected && status[1] == StationLeaving);
-    if (stationIdle && core::ScanLock[rx_].Access(true, Owner))
+    if (IsStationFree(StationStatus(rx_)) && core::ScanLock[rx_].Access(true, Owner))
         BeginCheck();
     else
         core::ScanLock[rx_].SetRequest(1);
@@ -300,7 +284,7 @@ void clsWxAlert::TickWatching()
 void clsWxAlert::BeginCheck()
 {
     state_ = core::WxChecking;
-    SetAllHoldReasons(rx_, core::ReasonHold, true);
+    SetAllReasons(rx_, core::ReasonHold, true);
     CallRx<RxSlot::RsSendWXAlert>(rx_, core::ScanSet[rx_].WxChannel);
     if (rx_ == core::RxMain) {
         EndDvCallDisplay();

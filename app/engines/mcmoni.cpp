@@ -60,20 +60,6 @@ void ClearReadings(McmLevels& levels)
     }
 }
 
-// A weather-alert check of MAIN gives way to the monitor.
-void EndWxCheck()
-{
-    const int state = core::Engines().WxState(Rx);
-    if (state == core::WxWatching || state == core::WxChecking)
-        core::Engines().EndWxAlert(Rx);
-}
-
-void SetHoldReasons(uint16_t reason, bool on)
-{
-    core::SetMuteAndBusyHideReason(reason, on, Rx);
-    core::SetSmeterHideReason(reason, on, Rx);
-}
-
 } // namespace
 
 mcmoni::mcmoni(const MeterScale& scale, core::TimerService& timers) : scale_(scale), task_(timers)
@@ -124,7 +110,7 @@ bool mcmoni::StartScan()
 {
     hold_ = 0;
     resumeAfterMonitor_ = 0;
-    EndWxCheck();
+    EndWxCheck(Rx);
     if (!Lock().Access(true, Owner))
         return false;
     ClearReadings(listA_);
@@ -151,7 +137,7 @@ void mcmoni::Stop()
 {
     task_.SetInterval(-1);
     if (state_ != core::McmOff) {
-        EndWxCheck();
+        EndWxCheck(Rx);
         const int former = state_;
         state_ = core::McmOff;
         if (former == core::McmScanning) {
@@ -185,7 +171,7 @@ void mcmoni::SetHold(bool on)
     if ((hold_ != 0) == on)
         return;
     if (on) {
-        SetHoldReasons(core::ReasonHold, true);
+        SetAllReasons(Rx, core::ReasonHold, true);
         hold_ = 1;
         SendScanState(Rx);
         SetActiveNb(false);
