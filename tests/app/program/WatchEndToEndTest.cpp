@@ -7,10 +7,11 @@
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ReasonManagers.h"
 #include "app/rxlogic/clsScanLock.h"
-#include "sim/ReplyText.h"
 #include "support/FakeReceiverHooks.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 // The priority watch, the AFC and the weather alert end to end: the
 // program's engines, libRigcore.so and a simulated receiver at line rate.
@@ -103,13 +104,13 @@ TEST_F(WatchEndToEndTest, AfcFollowsTheCentreMeterAndReturnsToTheCentre)
     Place(Base);
     engines::clsAfc& afc = ProgramEngines().Afc(RxMain);
     afc.SetEnable(true);
-    receiver.SendReply(sim::reply::CentreMeter(sim::Receiver::Main, 120));
+    receiver.SetCentreMeter(sim::Receiver::Main, 120);
     ASSERT_TRUE(WaitUntil([] { return Freq() <= Base - 300; }));
-    receiver.SendReply(sim::reply::CentreMeter(sim::Receiver::Main, 128));
+    receiver.SetCentreMeter(sim::Receiver::Main, 128);
     ASSERT_TRUE(WaitUntil([] { return core::Ram.rx[RxMain].CentreMeter == 128; }));
     const uint32_t held = Freq();
     EXPECT_TRUE(WaitForSetting("K0", held));
-    receiver.SendReply(sim::reply::CentreMeter(sim::Receiver::Main, 140));
+    receiver.SetCentreMeter(sim::Receiver::Main, 140);
     ASSERT_TRUE(WaitUntil([&] { return Freq() > held; }));
     EXPECT_EQ(afc.GetCentre(), Base);
 
@@ -123,10 +124,21 @@ TEST_F(WatchEndToEndTest, WeatherAlertIsFoundParksTheReceiverAndEnds)
     sim::SimulatedReceiver& receiver = PowerOn();
     Place(Base);
     core::ScanSet[RxMain].WxChannel = 2;
-    receiver.ReplyAfter("HA", sim::reply::WeatherAlertStatus(sim::Receiver::Main, 3));
     engines::clsWxAlert& wx = ProgramEngines().WxAlert(RxMain);
 
+    // A check without the alert tone leaves the receiver where it is.
     ASSERT_TRUE(wx.Start());
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const sim::ReceivedCommand& command : receiver.Commands()) {
+            if (command.prefix == "HA" && command.fields == std::vector<int64_t>{2})
+                return true;
+        }
+        return false;
+    }));
+    ASSERT_TRUE(WaitUntil([&] { return wx.GetState() == core::WxWatching; }));
+    EXPECT_EQ(Freq(), Base);
+
+    receiver.SetWxAlert(sim::Receiver::Main, 2, true);
     ASSERT_TRUE(WaitUntil([&] { return wx.GetState() == core::WxAlertActive; }));
     EXPECT_EQ(Freq(), 162400000u);
     EXPECT_TRUE(WaitForSetting("K0", 162400000));
