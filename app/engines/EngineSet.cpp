@@ -165,6 +165,46 @@ void EngineSet::SetAfcCentre(int rx, uint32_t frequency)
     afc_[rx].SetCentre(frequency);
 }
 
+void EngineSet::StepPrioWatch(int rx)
+{
+    prio_[rx].OnTask();
+}
+
+void EngineSet::StepWxAlert(int rx)
+{
+    wx_[rx].OnTask();
+}
+
+void EngineSet::StepAfc(int rx)
+{
+    afc_[rx].OnTask();
+}
+
+void EngineSet::StepMcm()
+{
+    mcm_.OnTask();
+}
+
+void EngineSet::SetAfcEnabled(int rx, bool on)
+{
+    afc_[rx].SetEnable(on);
+}
+
+bool EngineSet::IsWxWatchEnabled(int rx) const
+{
+    return wx_[rx].GetEnabled();
+}
+
+void EngineSet::StartWxWatch(int rx)
+{
+    wx_[rx].Start();
+}
+
+void EngineSet::StopWxWatch(int rx)
+{
+    wx_[rx].Stop(true);
+}
+
 void EngineSet::EndDvCall()
 {
     OnTalkEvent(true);

@@ -58,6 +58,15 @@ public:
     uint32_t AfcCentre(int rx) const override;
     void SetAfcCentre(int rx, uint32_t frequency) override;
 
+    void StepPrioWatch(int rx) override;
+    void StepWxAlert(int rx) override;
+    void StepAfc(int rx) override;
+    void StepMcm() override;
+    void SetAfcEnabled(int rx, bool on) override;
+    bool IsWxWatchEnabled(int rx) const override;
+    void StartWxWatch(int rx) override;
+    void StopWxWatch(int rx) override;
+
     void EndDvCall() override;
     void EndDvCallDisplay() override;
     void EndP25Display() override;

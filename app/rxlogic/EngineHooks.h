@@ -98,6 +98,18 @@ public:
     virtual uint32_t AfcCentre(int /*rx*/) const { return 0; }
     virtual void SetAfcCentre(int /*rx*/, uint32_t /*frequency*/) {}
 
+    // The heartbeat's and the link status event's steps of the watches, and
+    // the switches that power-on and power-off work.
+    virtual void StepPrioWatch(int /*rx*/) {}
+    virtual void StepWxAlert(int /*rx*/) {}
+    virtual void StepAfc(int /*rx*/) {}
+    virtual void StepMcm() {}
+    virtual void SetAfcEnabled(int /*rx*/, bool /*on*/) {}
+    virtual bool IsWxWatchEnabled(int /*rx*/) const { return false; }
+    virtual void StartWxWatch(int /*rx*/) {}
+    // Stops the watch and switches it off.
+    virtual void StopWxWatch(int /*rx*/) {}
+
     // Band scope (MAIN): sweeping, and the kind of a running CSV log.
     virtual bool IsScopeSweeping() const { return false; }
     virtual int ScopeLogKind() const { return ScopeNotLogging; }
