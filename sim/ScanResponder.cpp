@@ -11,7 +11,7 @@ constexpr int64_t kScanOnMask = 0x7F;
 constexpr int64_t kToneScanOnMask = 0x03;
 
 // The commands the scan side follows, and what they carry.
-enum class Carries { Frequency, Tone, Scan, ToneScan };
+enum class Carries { Frequency, Tone, Scan, ToneScan, WxAlert };
 struct ScanCommand {
     std::string_view prefix;
     Receiver receiver;
@@ -23,6 +23,7 @@ constexpr ScanCommand kScanCommands[] = {
     {"J51", Receiver::Main, Carries::Tone},     {"J71", Receiver::Sub, Carries::Tone},
     {"H8", Receiver::Main, Carries::Scan},      {"HC", Receiver::Sub, Carries::Scan},
     {"H6", Receiver::Main, Carries::ToneScan},  {"H7", Receiver::Sub, Carries::ToneScan},
+    {"HA", Receiver::Main, Carries::WxAlert},   {"HE", Receiver::Sub, Carries::WxAlert},
 };
 
 } // namespace
@@ -45,6 +46,8 @@ std::vector<std::string> ScanResponder::Answer(std::string_view prefix, const st
         return ScanRequest(command->receiver, (fields.front() & kScanOnMask) != 0, false);
     case Carries::ToneScan:
         return ScanRequest(command->receiver, (fields.front() & kToneScanOnMask) != 0, true);
+    case Carries::WxAlert:
+        return WxAlertRequest(command->receiver, static_cast<int>(fields.front()));
     }
     return {};
 }
@@ -92,6 +95,26 @@ uint8_t ScanResponder::StatusBits(const Side& side) const
     if (signal->ctcss != 0 && signal->ctcss == side.ctcss)
         bits |= reply::kToneDetected;
     return bits;
+}
+
+void ScanResponder::SetWxAlert(Receiver receiver, int channel, bool on)
+{
+    std::set<int>& alerts = SideOf(receiver).wxAlerts;
+    if (on)
+        alerts.insert(channel);
+    else
+        alerts.erase(channel);
+}
+
+// A check of weather channel n (1 to 10) reports the check, then the alert
+// tone or its absence; 0 ends a check.
+std::vector<std::string> ScanResponder::WxAlertRequest(Receiver receiver, int channel)
+{
+    if (channel == 0)
+        return {reply::WeatherAlertStatus(receiver, kWxIdle)};
+    const bool alert = SideOf(receiver).wxAlerts.count(channel) != 0;
+    return {reply::WeatherAlertStatus(receiver, kWxChecking),
+            reply::WeatherAlertStatus(receiver, alert ? kWxAlert : kWxIdle)};
 }
 
 std::vector<std::string> ScanResponder::ScanRequest(Receiver receiver, bool on, bool tone)

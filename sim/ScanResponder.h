@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ namespace sim {
 // its status lines (busy, AF open, squelch open, tone detected) and its scan
 // status: 1 no signal here, 3 then 16 a signal found (for the tone scan: the
 // signal's tone found), 0 to a stop, or the end of the scan once scripted.
+// It also answers the weather-alert checks: 1 checking, then 3 when the test
+// has put the alert tone on that weather channel, else 0.
 class ScanResponder {
 public:
     static constexpr uint8_t kNoSignal = 1;
@@ -23,6 +26,9 @@ public:
     static constexpr uint8_t kFound = 16;
     static constexpr uint8_t kStopped = 0;
     static constexpr uint8_t kEnded = 0xFF;
+    static constexpr uint8_t kWxIdle = 0;
+    static constexpr uint8_t kWxChecking = 1;
+    static constexpr uint8_t kWxAlert = 3;
 
     // A carrier on a frequency; with a CTCSS tone number (1 to 51) it carries
     // that tone, with 0 none.
@@ -40,6 +46,8 @@ public:
     // The next scan request of the receiver is answered with the end of the
     // scan.
     void EndNextScan(Receiver receiver);
+    // Puts the alert tone on weather channel 1 to 10, or takes it off.
+    void SetWxAlert(Receiver receiver, int channel, bool on);
 
     uint32_t Frequency(Receiver receiver) const;
 
@@ -49,6 +57,7 @@ private:
         uint8_t ctcss = 0;      // tone number, the reverse flag dropped
         bool endNext = false;
         std::map<uint32_t, Signal> carriers;
+        std::set<int> wxAlerts;
     };
 
     Side& SideOf(Receiver receiver) { return sides_[receiver == Receiver::Main ? 0 : 1]; }
@@ -56,6 +65,7 @@ private:
     const Signal* SignalHere(const Side& side) const;
     uint8_t StatusBits(const Side& side) const;
     std::vector<std::string> ScanRequest(Receiver receiver, bool on, bool tone);
+    std::vector<std::string> WxAlertRequest(Receiver receiver, int channel);
 
     Side sides_[2];
 };

@@ -192,6 +192,19 @@ void SimulatedReceiver::EndNextScan(Receiver receiver)
     scan_.EndNextScan(receiver);
 }
 
+void SimulatedReceiver::SetWxAlert(Receiver receiver, int channel, bool on)
+{
+    std::lock_guard lock(mutex_);
+    scan_.SetWxAlert(receiver, channel, on);
+}
+
+void SimulatedReceiver::SetCentreMeter(Receiver receiver, uint8_t level)
+{
+    std::lock_guard lock(mutex_);
+    if (powered_)
+        Queue(reply::CentreMeter(receiver, level), true);
+}
+
 uint32_t SimulatedReceiver::Frequency(Receiver receiver) const
 {
     std::lock_guard lock(mutex_);

@@ -103,6 +103,10 @@ public:
     void SetSignal(Receiver receiver, uint32_t hz, ScanResponder::Signal signal = {});
     void ClearSignal(Receiver receiver, uint32_t hz);
     void EndNextScan(Receiver receiver);
+    void SetWxAlert(Receiver receiver, int channel, bool on);
+    // Reports the centre meter's reading (128 on frequency), as the receiver
+    // does when it changes.
+    void SetCentreMeter(Receiver receiver, uint8_t level);
     // The frequency the receiver was last given.
     uint32_t Frequency(Receiver receiver) const;
 

@@ -31,6 +31,7 @@ void ResetReceiverRunState(ram_rx_s& rx, const scanset_s& scan)
     rx.Busy = 0;
     rx.Spare = 0;
     rx.SmeterLevel = 0;
+    rx.CentreMeter = CentreMeterMiddle;
     rx.SmeterShown = 0;
     rx.DvSignal = 0;
     rx.DvCallState = 0;

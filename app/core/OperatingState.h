@@ -234,6 +234,8 @@ struct scanstate_s {
 int32_t ScanDelayTime(int32_t delay);
 
 // Run-time state of one receiver.
+inline constexpr int32_t CentreMeterMiddle = 128;
+
 struct ram_rx_s {
     uint8_t SnapToStepGrid{};
     int32_t UserTsHz{};             // user step of the current band
@@ -247,6 +249,7 @@ struct ram_rx_s {
     uint8_t Busy{};                 // busy as last polled
     uint8_t Spare{};
     int32_t SmeterLevel{};          // as last polled
+    int32_t CentreMeter{CentreMeterMiddle};  // as last polled; 128 on frequency
     int32_t SmeterShown{};          // segments shown
     uint8_t PocketBeepHit{};
     cmcTick SquelchQuietTimer;      // 200 ms after the MONI flag changed

@@ -9,8 +9,17 @@
 
 namespace engines {
 
-EngineSet::EngineSet(core::TimerService& timers)
+EngineSet::EngineSet(const MeterScale& scale, core::TimerService& timers)
+    : prio_{clsPrio(timers), clsPrio(timers)},
+      wx_{clsWxAlert(timers), clsWxAlert(timers)},
+      afc_{clsAfc(timers), clsAfc(timers)},
+      mcm_(scale, timers)
 {
+    for (int rx = 0; rx < core::ReceiverCount; ++rx) {
+        prio_[rx].SetReceiver(rx);
+        wx_[rx].SetReceiver(rx);
+        afc_[rx].SetReceiver(rx);
+    }
     CreateScanTimers(timers);
     CreatePocketBlinkTimer(timers);
     CreateEmergencyBlinkTimer(timers);
@@ -58,6 +67,154 @@ bool EngineSet::IsScopeSweeping() const
 int EngineSet::ScopeLogKind() const
 {
     return scope::ScopeLogKind();
+}
+
+int EngineSet::PrioState(int rx) const
+{
+    return prio_[rx].GetState();
+}
+
+bool EngineSet::HasPrioYielded(int rx) const
+{
+    return prio_[rx].IsPaused();
+}
+
+void EngineSet::StopPrioWatch(int rx)
+{
+    prio_[rx].Stop();
+}
+
+bool EngineSet::IsPrioChannelShown(int rx) const
+{
+    return prio_[rx].GetOn();
+}
+
+bool EngineSet::PrioHoldsSavedVfo(int rx) const
+{
+    return prio_[rx].HasSavedVfo();
+}
+
+void EngineSet::ReturnPrioToVfo(int rx)
+{
+    prio_[rx].ReturnToVfo();
+}
+
+void EngineSet::SetPrioChannelView(int rx, bool on)
+{
+    prio_[rx].SetOn(on);
+}
+
+int EngineSet::WxState(int rx) const
+{
+    return wx_[rx].GetState();
+}
+
+bool EngineSet::IsWxBusy(int rx) const
+{
+    return wx_[rx].IsBusy();
+}
+
+bool EngineSet::IsParkedOnWx(int rx) const
+{
+    return wx_[rx].GetOnWxChannel();
+}
+
+void EngineSet::EndWxAlert(int rx)
+{
+    wx_[rx].EndAlert();
+}
+
+void EngineSet::LeaveWxChannel(int rx)
+{
+    wx_[rx].SetWxChannel(false);
+}
+
+void EngineSet::SuspendWxWatch(int rx, bool suspended)
+{
+    if (suspended)
+        wx_[rx].Stop(false);
+    else
+        wx_[rx].RestartIfEnabled();
+}
+
+int EngineSet::McmState() const
+{
+    return mcm_.GetState();
+}
+
+bool EngineSet::IsMcmHolding() const
+{
+    return mcm_.IsHolding();
+}
+
+bool EngineSet::IsMcmForcingNbOff() const
+{
+    return mcm_.GetActiveNb();
+}
+
+void EngineSet::StopMcm()
+{
+    mcm_.Stop();
+}
+
+void EngineSet::ReleaseAfc(int rx)
+{
+    afc_[rx].Release();
+}
+
+void EngineSet::RecenterAfc(int rx)
+{
+    afc_[rx].Recenter();
+}
+
+uint32_t EngineSet::AfcCentre(int rx) const
+{
+    return afc_[rx].GetCentre();
+}
+
+void EngineSet::SetAfcCentre(int rx, uint32_t frequency)
+{
+    afc_[rx].SetCentre(frequency);
+}
+
+void EngineSet::StepPrioWatch(int rx)
+{
+    prio_[rx].OnTask();
+}
+
+void EngineSet::StepWxAlert(int rx)
+{
+    wx_[rx].OnTask();
+}
+
+void EngineSet::StepAfc(int rx)
+{
+    afc_[rx].OnTask();
+}
+
+void EngineSet::StepMcm()
+{
+    mcm_.OnTask();
+}
+
+void EngineSet::SetAfcEnabled(int rx, bool on)
+{
+    afc_[rx].SetEnable(on);
+}
+
+bool EngineSet::IsWxWatchEnabled(int rx) const
+{
+    return wx_[rx].GetEnabled();
+}
+
+void EngineSet::StartWxWatch(int rx)
+{
+    wx_[rx].Start();
+}
+
+void EngineSet::StopWxWatch(int rx)
+{
+    wx_[rx].Stop(true);
 }
 
 void EngineSet::EndDvCall()

@@ -1,5 +1,6 @@
 #include "app/engines/ScanData.h"
 
+#include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/AvailabilityChecks.h"
@@ -97,10 +98,33 @@ ScanValue RequestValue(int rx)
 
 } // namespace
 
+void SwitchMonitorOff(int rx)
+{
+    core::ram_rx_s& ram = core::Ram.rx[rx];
+    if (ram.MonitorOn != 1)
+        return;
+    ram.MonitorOn = 0;
+    core::UpdateDuplexFrequency(rx);
+    core::SetSendFlag();
+    core::SetRefreshFlag();
+}
+
+void SetAllReasons(int rx, uint16_t reason, bool on)
+{
+    core::SetMuteAndBusyHideReason(reason, on, rx);
+    core::SetSmeterHideReason(reason, on, rx);
+}
+
 void ClearAfterAlertReason(int rx)
 {
-    core::SetMuteAndBusyHideReason(core::ReasonAfterAlert, false, rx);
-    core::SetSmeterHideReason(core::ReasonAfterAlert, false, rx);
+    SetAllReasons(rx, core::ReasonAfterAlert, false);
+}
+
+void EndWxCheck(int rx)
+{
+    const int state = core::Engines().WxState(rx);
+    if (state == core::WxWatching || state == core::WxChecking)
+        core::Engines().EndWxAlert(rx);
 }
 
 void SendVfoSettings(int rx)

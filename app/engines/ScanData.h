@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace memory {
 struct memchtable;
 }
@@ -24,6 +26,17 @@ void SendScanState(int rx);
 void SendScanCommand(int rx);
 // 1 while a tone scan runs neither paused nor held, else 0.
 void SendToneScanCommand(int rx);
+
+// A scan that starts ends the monitor (MONI).
+void SwitchMonitorOff(int rx);
+
+// Sets or clears a reason of the receiver's mute, busy-hide and S-meter-hide
+// managers together.
+void SetAllReasons(int rx, uint16_t reason, bool on);
+
+// A weather-alert watch of the receiver that waits or checks gives way to
+// the engine that starts.
+void EndWxCheck(int rx);
 
 // The mute, busy-hide and S-meter-hide reason that the end of a weather
 // alert leaves set is released by the scan.

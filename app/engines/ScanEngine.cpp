@@ -5,6 +5,7 @@
 #include "app/core/ReentryGuard.h"
 #include "app/core/cmcTask.h"
 #include "app/engines/ScanData.h"
+#include "app/engines/WatchTimers.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/DialStep.h"
@@ -31,12 +32,6 @@ using core::CallRx;
 using core::RxSlot;
 using core::scanstate_s;
 
-constexpr int ScanTimerMs = 50;
-// A meter restarted with this counts as idle; t s have passed when at most
-// this minus 1000 t ms remain.
-constexpr int IdleMeterMs = 1000000;
-constexpr int SettleMs = 100;
-constexpr int SettleP25Ms = 600;
 constexpr uint32_t MuteStepFromHz = 5000;
 constexpr int AttUnchanged = 2;
 constexpr int ToneCtcss = 1;
@@ -79,41 +74,12 @@ void ReleaseLock(int rx)
 void SetScanTimer(int rx, bool on)
 {
     if (scanTimers[rx])
-        scanTimers[rx]->SetInterval(on ? ScanTimerMs : -1);
+        scanTimers[rx]->SetInterval(on ? EngineTaskMs : -1);
 }
 
 void OnScanTimer(void* user, core::cmcTask& /*task*/)
 {
     ScanTick(static_cast<int>(reinterpret_cast<intptr_t>(user)));
-}
-
-bool Elapsed(core::cmcTick& meter, int ms)
-{
-    return meter.Remaining() <= IdleMeterMs - ms;
-}
-
-int SettleTime(int rx)
-{
-    return core::GetMode(rx) == core::ModeP25 ? SettleP25Ms : SettleMs;
-}
-
-// A weather-alert check of the receiver gives way to the scan.
-void EndWxCheck(int rx)
-{
-    const int state = core::Engines().WxState(rx);
-    if (state == core::WxWatching || state == core::WxChecking)
-        core::Engines().EndWxAlert(rx);
-}
-
-void SwitchMonitorOff(int rx)
-{
-    core::ram_rx_s& ram = core::Ram.rx[rx];
-    if (ram.MonitorOn != 1)
-        return;
-    ram.MonitorOn = 0;
-    core::UpdateDuplexFrequency(rx);
-    core::SetSendFlag();
-    core::SetRefreshFlag();
 }
 
 bool SameFrequency(uint32_t a, uint32_t b)
@@ -417,12 +383,6 @@ void TickRunning(int rx)
         TickScanning(rx, status);
 }
 
-void SetHoldReason(int rx, bool on)
-{
-    core::SetMuteAndBusyHideReason(core::ReasonHold, on, rx);
-    core::SetSmeterHideReason(core::ReasonHold, on, rx);
-}
-
 // Kinds 1 and 2 with edges: the edge pair's attenuator, unless it leaves it.
 void ApplyEdgeAttenuator(int rx)
 {
@@ -618,7 +578,7 @@ void PauseForOtherEngine(int rx, bool on)
     if ((s.Held != 0) == on)
         return;
     if (on) {
-        SetHoldReason(rx, true);
+        SetAllReasons(rx, core::ReasonHold, true);
         s.Held = 1;
         SendScanState(rx);
         s.SavedSignalTime = s.SignalTimer.Remaining();

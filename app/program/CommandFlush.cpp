@@ -17,7 +17,6 @@ namespace program {
 using core::CallRx;
 using core::RxSlot;
 
-int32_t CentreMeter[core::ReceiverCount] = {CentreMeterMiddle, CentreMeterMiddle};
 
 namespace {
 
@@ -87,8 +86,8 @@ void PollReceiver(int rx)
         core::SetRefreshFlag();
     }
     const int32_t centre = CallRx<RxSlot::RsGetCmeter>(rx);
-    if (centre != CentreMeter[rx]) {
-        CentreMeter[rx] = centre;
+    if (centre != state.CentreMeter) {
+        state.CentreMeter = centre;
         core::SetRefreshFlag();
     }
     state.SmeterLevel = CallRx<RxSlot::RsGetSmeter>(rx);
@@ -136,7 +135,7 @@ void ResetReceiverStatus()
         state.Busy = 0;
         state.SmeterLevel = 0;
         state.SmeterShown = 0;
-        CentreMeter[rx] = CentreMeterMiddle;
+        state.CentreMeter = core::CentreMeterMiddle;
     }
 }
 

@@ -19,9 +19,6 @@ namespace program {
 // Set by the band-scope engine when a sweep is to be (re)started; cleared at
 // the end of every flush.
 using scope::ScopeStartFlag;
-// The centre-meter reading of each receiver, as the meter panel shows it.
-extern int32_t CentreMeter[core::ReceiverCount];
-inline constexpr int32_t CentreMeterMiddle = 128;
 
 void CommandFlush();
 // The next flush passes the whole state.

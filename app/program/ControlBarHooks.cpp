@@ -8,6 +8,7 @@
 #include "app/engines/PocketBeep.h"
 #include "app/engines/ScanEngine.h"
 #include "app/scope/ScopeEngine.h"
+#include "app/rxlogic/EngineHooks.h"
 
 namespace program {
 namespace {
@@ -85,6 +86,56 @@ void ControlBarHooks::StopScope()
 void ControlBarHooks::ScanTick(int rx)
 {
     engines::ScanTick(rx);
+}
+
+void ControlBarHooks::PrioTask(int rx)
+{
+    core::Engines().StepPrioWatch(rx);
+}
+
+void ControlBarHooks::SetPrioOn(int rx, bool on)
+{
+    core::Engines().SetPrioChannelView(rx, on);
+}
+
+void ControlBarHooks::McmTask()
+{
+    core::Engines().StepMcm();
+}
+
+void ControlBarHooks::StopMcm()
+{
+    core::Engines().StopMcm();
+}
+
+void ControlBarHooks::AfcTask(int rx)
+{
+    core::Engines().StepAfc(rx);
+}
+
+void ControlBarHooks::SetAfcEnabled(int rx, bool on)
+{
+    core::Engines().SetAfcEnabled(rx, on);
+}
+
+void ControlBarHooks::WxTask(int rx)
+{
+    core::Engines().StepWxAlert(rx);
+}
+
+bool ControlBarHooks::IsWxWatchEnabled(int rx) const
+{
+    return core::Engines().IsWxWatchEnabled(rx);
+}
+
+void ControlBarHooks::StartWxWatch(int rx)
+{
+    core::Engines().StartWxWatch(rx);
+}
+
+void ControlBarHooks::StopWxWatch(int rx)
+{
+    core::Engines().StopWxWatch(rx);
 }
 
 void ControlBarHooks::CheckPocketBeep(int rx)

@@ -22,8 +22,9 @@ struct ScopeRun {
 // the panels, the scan and watch engines, the digital-reception records and
 // the settings dialogs. Each installs its answers; until then the defaults
 // below do nothing, report nothing running, and a port choice is cancelled;
-// the LCD's run the display engine, and the scan, pocket-beep, call
-// indication, band-scope and meter steps run the engines.
+// the LCD's run the display engine, and the scan, watch, pocket-beep, call
+// indication, band-scope and meter steps and switches run the installed
+// engines.
 class ControlBarHooks {
 public:
     virtual ~ControlBarHooks() = default;
@@ -85,16 +86,16 @@ public:
 
     // Scan and watch engines.
     virtual void ScanTick(int rx);
-    virtual void PrioTask(int /*rx*/) {}
-    virtual void SetPrioOn(int /*rx*/, bool /*on*/) {}
-    virtual void McmTask() {}
-    virtual void StopMcm() {}
-    virtual void AfcTask(int /*rx*/) {}
-    virtual void SetAfcEnabled(int /*rx*/, bool /*on*/) {}
-    virtual void WxTask(int /*rx*/) {}
-    virtual bool IsWxWatchEnabled(int /*rx*/) const { return false; }
-    virtual void StartWxWatch(int /*rx*/) {}
-    virtual void StopWxWatch(int /*rx*/) {}
+    virtual void PrioTask(int rx);
+    virtual void SetPrioOn(int rx, bool on);
+    virtual void McmTask();
+    virtual void StopMcm();
+    virtual void AfcTask(int rx);
+    virtual void SetAfcEnabled(int rx, bool on);
+    virtual void WxTask(int rx);
+    virtual bool IsWxWatchEnabled(int rx) const;
+    virtual void StartWxWatch(int rx);
+    virtual void StopWxWatch(int rx);
     virtual void CheckPocketBeep(int rx);
 
     // Band scope.

@@ -1,6 +1,7 @@
 #include "app/program/ProgramObjects.h"
 
 #include "app/digital/indVRig.h"
+#include "app/display/LevelMaps.h"
 #include "app/rxlogic/EventBeep.h"
 
 namespace program {
@@ -12,7 +13,9 @@ ProgramObjects::ProgramObjects()
     core::CreatePocketBeepRepeater();
     receptions_ = std::make_unique<digital::indVRig>();
     digital::InstallVRig(receptions_.get());
-    engines_ = std::make_unique<engines::EngineSet>();
+    engines_ = std::make_unique<engines::EngineSet>(
+        engines::MeterScale{display::LevelToMeterSegments, display::MeterSegmentsToSignalClass,
+                            display::MeterSegmentsToBarLength});
     core::InstallEngineHooks(engines_.get());
 }
 

@@ -52,11 +52,6 @@ bool IsOneOf(int32_t mode, std::initializer_list<int32_t> modes)
     return false;
 }
 
-bool IsOperated(int rx)
-{
-    return rx == (Common.Main == 1 ? RxMain : RxSub);
-}
-
 bool AnyToneDialogShown(int rx)
 {
     for (OptionDialog dialog : {OptionDialog::Tsql, OptionDialog::Dtcs, OptionDialog::Train, OptionDialog::P25,
@@ -68,6 +63,18 @@ bool AnyToneDialogShown(int rx)
 }
 
 } // namespace
+
+bool IsOperated(int rx)
+{
+    return rx == (Common.Main == 1 ? RxMain : RxSub);
+}
+
+bool IsReceiverDialogOpen(int rx)
+{
+    const WindowHooks& windows = Windows();
+    return windows.IsDialogShown(OptionDialog::UserTs, rx) || windows.IsDialogShown(OptionDialog::Offset, rx) ||
+           (IsOperated(rx) && AnyToneDialogShown(rx));
+}
 
 int32_t GetMode(int rx)
 {
@@ -177,8 +184,7 @@ bool CanAfcRetune(int rx)
     const WindowHooks& windows = Windows();
     return IsAfcAvailable(rx) && !Ram.rx[rx].DuplexFreqInUse && !engines.IsScopeSweeping() &&
            !windows.IsLongPressHeld(rx) && engines.ScanKind(rx) != ScanTone && !engines.IsWxBusy(rx) &&
-           !windows.IsDialogShown(OptionDialog::UserTs, rx) && !windows.IsDialogShown(OptionDialog::Offset, rx) &&
-           !(IsOperated(rx) && AnyToneDialogShown(rx));
+           !IsReceiverDialogOpen(rx);
 }
 
 bool IsNbAvailable(int rx)

@@ -14,6 +14,12 @@ namespace core {
 
 // The stored mode, 5 (FM) for anything above 8; the stored filter, 3 (50k)
 // for 255.
+// The receiver is the one the panels operate.
+bool IsOperated(int rx);
+// The user tuning-step or duplex-offset dialog of the receiver is open, or a
+// tone or digital squelch dialog while the receiver is the operated one.
+bool IsReceiverDialogOpen(int rx);
+
 int32_t GetMode(int rx);
 int32_t GetFilter(int rx);
 

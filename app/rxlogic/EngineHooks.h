@@ -91,9 +91,24 @@ public:
     virtual bool IsMcmForcingNbOff() const { return false; }
     virtual void StopMcm() {}
 
-    // AFC.
+    // AFC: back to the centre before a step, a new centre after a retune;
+    // the centre kept around another engine's excursion (0 while AFC is off).
     virtual void ReleaseAfc(int /*rx*/) {}
     virtual void RecenterAfc(int /*rx*/) {}
+    virtual uint32_t AfcCentre(int /*rx*/) const { return 0; }
+    virtual void SetAfcCentre(int /*rx*/, uint32_t /*frequency*/) {}
+
+    // The heartbeat's and the link status event's steps of the watches, and
+    // the switches that power-on and power-off work.
+    virtual void StepPrioWatch(int /*rx*/) {}
+    virtual void StepWxAlert(int /*rx*/) {}
+    virtual void StepAfc(int /*rx*/) {}
+    virtual void StepMcm() {}
+    virtual void SetAfcEnabled(int /*rx*/, bool /*on*/) {}
+    virtual bool IsWxWatchEnabled(int /*rx*/) const { return false; }
+    virtual void StartWxWatch(int /*rx*/) {}
+    // Stops the watch and switches it off.
+    virtual void StopWxWatch(int /*rx*/) {}
 
     // Band scope (MAIN): sweeping, and the kind of a running CSV log.
     virtual bool IsScopeSweeping() const { return false; }

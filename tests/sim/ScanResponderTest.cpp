@@ -43,6 +43,13 @@ TEST(ScanResponderTest, AnswersScanRequestsForWhereTheReceiverListens)
          {sim::reply::Status(Receiver::Sub, kCarrier), sim::reply::ScanStatus(Receiver::Sub, 3),
           sim::reply::ScanStatus(Receiver::Sub, 16)}},
         {"settings that are no scan", {{"J41", {0x20}}}, {}},
+        {"a weather check without the alert tone", {{"HA", {2}}},
+         {sim::reply::WeatherAlertStatus(Receiver::Main, 1), sim::reply::WeatherAlertStatus(Receiver::Main, 0)}},
+        {"the alert tone on the weather channel", {{"HA", {5}}},
+         {sim::reply::WeatherAlertStatus(Receiver::Main, 1), sim::reply::WeatherAlertStatus(Receiver::Main, 3)}},
+        {"a weather check ended", {{"HA", {5}}, {"HA", {0}}}, {sim::reply::WeatherAlertStatus(Receiver::Main, 0)}},
+        {"SUB's weather check", {{"HE", {5}}},
+         {sim::reply::WeatherAlertStatus(Receiver::Sub, 1), sim::reply::WeatherAlertStatus(Receiver::Sub, 0)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -50,6 +57,7 @@ TEST(ScanResponderTest, AnswersScanRequestsForWhereTheReceiverListens)
         scan.SetSignal(Receiver::Main, 145100000, {});
         scan.SetSignal(Receiver::Main, 145200000, {12});
         scan.SetSignal(Receiver::Sub, 145100000, {});
+        scan.SetWxAlert(Receiver::Main, 5, true);
         Replies replies;
         for (const Command& command : c.commands)
             replies = scan.Answer(command.prefix, command.fields);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/core/OperatingState.h"
+#include "app/display/LevelMaps.h"
 #include "app/engines/EngineSet.h"
+#include "app/memory/LiveTables.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/EventBeep.h"
 #include "support/FakeClock.h"
@@ -45,11 +47,40 @@ protected:
         core::BandMem[rx][core::Sys[rx].Band].Ts = step;
     }
 
+    // Memory channel (bank, ch) in use at f, FM 15 kHz.
+    static void SetChannel(int bank, int ch, uint32_t f, void (*adjust)(memory::memchtable&) = nullptr)
+    {
+        memory::memchtable& channel = memory::LiveTables.Bank[static_cast<size_t>(bank)].Ch[static_cast<size_t>(ch)];
+        channel = {};
+        channel.Used = 1;
+        channel.Freq = f;
+        channel.Mode = 5;
+        channel.Filter = 2;
+        channel.Ts = Step25k;
+        if (adjust)
+            adjust(channel);
+    }
+
     size_t CallCount(const char* name) const { return link.CallsTo(name).size(); }
+
+    // Advances the clock 50 ms at a time until done holds, at most limit
+    // ms; the time taken, or -1.
+    template <typename Done>
+    int AdvanceUntil(Done done, int limit = 60000)
+    {
+        for (int elapsed = 0; elapsed <= limit; elapsed += 50) {
+            if (done())
+                return elapsed;
+            timers.Advance(50);
+        }
+        return -1;
+    }
 
     testing_support::FakeClock clock{1000};
     testing_support::ManualTimerService timers{clock};
-    engines::EngineSet set{timers};
+    engines::EngineSet set{engines::MeterScale{display::LevelToMeterSegments, display::MeterSegmentsToSignalClass,
+                                               display::MeterSegmentsToBarLength},
+                           timers};
 };
 
 } // namespace engines_testing

@@ -36,19 +36,6 @@ public:
         memory::LiveTables.Scan[static_cast<size_t>(pair)] = {1, "", low, high, att};
     }
 
-    static void SetChannel(int bank, int ch, uint32_t f, void (*adjust)(memory::memchtable&) = nullptr)
-    {
-        memory::memchtable& channel = memory::LiveTables.Bank[static_cast<size_t>(bank)].Ch[static_cast<size_t>(ch)];
-        channel = {};
-        channel.Used = 1;
-        channel.Freq = f;
-        channel.Mode = 5;
-        channel.Filter = 2;
-        channel.Ts = Step25k;
-        if (adjust)
-            adjust(channel);
-    }
-
     // The frequencies the receiver was handed, in order.
     std::vector<int64_t> HandedFrequencies() const
     {

@@ -204,7 +204,7 @@ TEST_F(CommandFlushTest, PollingChangesSetTheRefreshFlag)
 
     link.SetResult("RsGetCmeter_Sub", 140);
     program::CommandFlush();
-    EXPECT_EQ(program::CentreMeter[core::RxSub], 140);
+    EXPECT_EQ(core::Ram.rx[core::RxSub].CentreMeter, 140);
     EXPECT_TRUE(core::RefreshFlags & core::RefreshFlagBit);
 }
 
@@ -229,12 +229,12 @@ TEST_F(CommandFlushTest, ResetReceiverStatusClearsMetersAndCentresTheCentreMeter
     core::Ram.rx[core::RxSub].Busy = 1;
     core::Ram.rx[core::RxSub].SmeterLevel = 200;
     core::Ram.rx[core::RxSub].SmeterShown = 20;
-    program::CentreMeter[core::RxSub] = 3;
+    core::Ram.rx[core::RxSub].CentreMeter = 3;
     program::ResetReceiverStatus();
     EXPECT_EQ(core::Ram.rx[core::RxSub].Busy, 0);
     EXPECT_EQ(core::Ram.rx[core::RxSub].SmeterLevel, 0);
     EXPECT_EQ(core::Ram.rx[core::RxSub].SmeterShown, 0);
-    EXPECT_EQ(program::CentreMeter[core::RxSub], program::CentreMeterMiddle);
+    EXPECT_EQ(core::Ram.rx[core::RxSub].CentreMeter, core::CentreMeterMiddle);
     EXPECT_TRUE(hooks.Has("ClearScopeLevels"));
 }
 

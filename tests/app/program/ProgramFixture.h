@@ -146,6 +146,7 @@ protected:
     program::ControlBarLogic& Logic() { return *logic_; }
     // The program's own engines in place of the fakes.
     void UseProgramEngines() { core::InstallEngineHooks(&objects_->Engines()); }
+    engines::EngineSet& ProgramEngines() { return objects_->Engines(); }
     sim::SimulatedReceiver& Receiver() { return *receiver_; }
 
     FakeBarHooks hooks_;

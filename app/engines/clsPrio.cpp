@@ -1,0 +1,299 @@
+#include "app/engines/clsPrio.h"
+
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
+#include "app/core/ReentryGuard.h"
+#include "app/engines/DigitalCalls.h"
+#include "app/engines/ScanData.h"
+#include "app/engines/WatchTimers.h"
+#include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/EngineHooks.h"
+#include "app/rxlogic/MemoryChannelOps.h"
+#include "app/rxlogic/MemoryChannelTransfer.h"
+#include "app/rxlogic/OperationSound.h"
+#include "app/rxlogic/ReasonManagers.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/rxlogic/ReceiverSetters.h"
+#include "app/rxlogic/TenKeyState.h"
+#include "app/rxlogic/clsScanLock.h"
+#include "app/rxlogic/indRxFunc.h"
+
+namespace engines {
+namespace {
+
+using core::CallRx;
+using core::RxSlot;
+
+constexpr int Owner = core::clsScanLock::ScanOwner;
+
+// The receiver's scan statuses during a check.
+constexpr int StatusCheckingFirst = 2;
+constexpr int StatusCheckingLast = 5;
+constexpr int StatusFound = 16;
+
+constexpr int DelayTypeTimed = 1;
+constexpr int DelayTypeWrite = 2;
+
+// Current and previous.
+int32_t (&StationStatus(int rx))[2]
+{
+    return core::Ram.rx[rx].PrioStationStatus;
+}
+
+} // namespace
+
+clsPrio::clsPrio(core::TimerService& timers) : task_(timers)
+{
+    task_.SetCallback(OnTimer, this);
+}
+
+clsPrio::~clsPrio()
+{
+    task_.Detach();
+}
+
+void clsPrio::OnTimer(void* user, core::cmcTask& /*task*/)
+{
+    static_cast<clsPrio*>(user)->OnTask();
+}
+
+void clsPrio::SaveVfo()
+{
+    const core::sys_s& sys = core::Sys[rx_];
+    savedBank_ = sys.Bank;
+    savedCh_ = sys.Ch < 0 ? 0 : sys.Ch;
+    core::ChannelFromReceiver(rx_, savedVfo_);
+    if (savedVfo_.Freq == 0)
+        savedVfo_.Used = 0;
+    savedCentre_ = core::Engines().AfcCentre(rx_);
+    savedVsc_ = sys.Vsc;
+}
+
+void clsPrio::RestoreVfo()
+{
+    if (!HasSavedVfo())
+        return;
+    core::SetBankChannel(rx_, savedBank_, savedCh_);
+    core::LoadChannel(rx_, savedVfo_);
+    savedVfo_.Freq = core::Sys[rx_].Freq;
+    SendChannelScanData(rx_, savedVfo_, 0);
+    core::Engines().SetAfcCentre(rx_, savedCentre_);
+    savedCh_ = -1;
+    if (core::Sys[rx_].Vsc != savedVsc_)
+        core::ToggleVsc(rx_);
+    onPrio_ = 0;
+    core::SetRefreshFlag();
+}
+
+void clsPrio::TunePriorityChannel(int flag)
+{
+    const core::scanset_s& set = core::ScanSet[rx_];
+    core::RecallMemoryChannel(rx_, set.PrioBank, set.PrioCh);
+    SendChannelScanData(rx_, core::LiveChannel({set.PrioBank, set.PrioCh}), flag);
+    core::SetRefreshFlag();
+}
+
+bool clsPrio::IsPriorityChannelUsable() const
+{
+    const core::scanset_s& set = core::ScanSet[rx_];
+    if (set.PrioBank < 0 || set.PrioBank >= memory::MemBankCount || set.PrioCh < 0 ||
+        set.PrioCh >= memory::MemChPerBank)
+        return false;
+    return core::IsChannelUsable(core::LiveChannel({set.PrioBank, set.PrioCh}), rx_);
+}
+
+bool clsPrio::SetOn(bool on)
+{
+    if ((onPrio_ != 0) != on) {
+        Stop();
+        onPrio_ = 0;
+        if (on) {
+            core::EngineHooks& engines = core::Engines();
+            if (engines.ScanKind(rx_) != core::ScanNone)
+                engines.StopScan(rx_);
+            engines.SuspendWxWatch(rx_, true);
+            if (rx_ == core::RxMain && engines.McmState() != core::McmOff)
+                engines.StopMcm();
+            if (IsPriorityChannelUsable()) {
+                SaveVfo();
+                TunePriorityChannel(0);
+                onPrio_ = 1;
+            }
+        }
+        core::SetRefreshFlag();
+        core::Engines().SuspendWxWatch(rx_, false);
+    }
+    return (onPrio_ != 0) == on;
+}
+
+bool clsPrio::Start()
+{
+    Stop();
+    if (IsPriorityChannelUsable()) {
+        core::Ram.rx[rx_].Scan.Paused = 0;
+        paused_ = 0;
+        state_ = core::PrioWatching;
+        ReturnToVfo();
+        task_.SetInterval(EngineTaskMs);
+    }
+    core::SetRefreshFlag();
+    core::SetSendFlag();
+    return state_ != core::PrioOff;
+}
+
+void clsPrio::Stop()
+{
+    task_.SetInterval(-1);
+    ReturnToVfo();
+    state_ = core::PrioOff;
+    core::ScanLock[rx_].Access(false, Owner);
+    paused_ = 0;
+    core::SetRefreshFlag();
+    core::SetSendFlag();
+}
+
+void clsPrio::ReturnToVfo()
+{
+    const bool wasChecking = state_ == core::PrioChecking;
+    if (wasChecking && rx_ == core::RxMain)
+        EndDigitalCheck();
+    if (state_ != core::PrioOff)
+        state_ = core::PrioWatching;
+    if (wasChecking) {
+        core::SetMuteReason(core::ReasonPrioSwitch, true, rx_);
+        SendScanState(rx_);
+        RestoreVfo();
+        core::SetMuteReason(core::ReasonPrioSwitch, false, rx_);
+        core::SetSmeterHideReason(core::ReasonPrioSwitch, false, rx_);
+    } else {
+        RestoreVfo();
+    }
+    if (state_ == core::PrioWatching)
+        intervalTimer_.Start(IdleMeterMs);
+}
+
+void clsPrio::SetPaused(bool pause)
+{
+    if ((paused_ != 0) == pause)
+        return;
+    if (pause) {
+        paused_ = 1;
+        pausedInterval_ = intervalTimer_.Remaining();
+        pausedSignalLost_ = signalLostTimer_.Remaining();
+        core::ScanLock[rx_].Access(false, Owner);
+        return;
+    }
+    if (!core::ScanLock[rx_].Access(true, Owner))
+        return;
+    paused_ = 0;
+    intervalTimer_.Start(pausedInterval_);
+    signalLostTimer_.Start(pausedSignalLost_);
+    settleTimer_.Start(SettleTime(rx_));
+}
+
+// The user is busy with the receiver: no check begins meanwhile.
+bool clsPrio::IsPostponed() const
+{
+    const core::ram_rx_s& ram = core::Ram.rx[rx_];
+    return ram.MonitorOn != 0 || ram.Scan.Paused != 0 || (core::IsTenKeyEntryOpen() && core::IsOperated(rx_)) ||
+           core::IsReceiverDialogOpen(rx_);
+}
+
+void clsPrio::RestartMeters()
+{
+    intervalTimer_.Start(IdleMeterMs);
+    signalLostTimer_.Start(IdleMeterMs);
+}
+
+void clsPrio::OnTask()
+{
+    const core::ReentryGuard guard(inTask_);
+    if (!guard.Entered())
+        return;
+    ReadStationStatus(rx_, StationStatus(rx_));
+    if (task_.IsStopped())
+        return;
+    core::clsScanLock& lock = core::ScanLock[rx_];
+    const int32_t request = lock.GetRequest();
+    if (IsPostponed())
+        RestartMeters();
+    if (state_ != core::PrioOff && core::Ram.rx[rx_].Scan.Paused == 0 && request == 0 && lock.Access(true, Owner))
+        SetPaused(false);
+    if (!paused_) {
+        switch (state_) {
+        case core::PrioWatching:
+            TickWatching();
+            break;
+        case core::PrioChecking:
+            TickChecking();
+            break;
+        case core::PrioListening:
+            TickListening();
+            break;
+        default:
+            Stop();
+            break;
+        }
+    }
+    if ((state_ == core::PrioWatching || state_ == core::PrioListening) && request != 0)
+        SetPaused(true);
+    SettleStationStatus(StationStatus(rx_));
+}
+
+void clsPrio::TickWatching()
+{
+    if (!Elapsed(intervalTimer_, core::ScanSet[rx_].PrioInterval * 1000) || !IsStationFree(StationStatus(rx_)) ||
+        !core::ScanLock[rx_].Access(true, Owner))
+        return;
+    if (!IsPriorityChannelUsable()) {
+        Stop();
+        core::PlayOperationSound(core::ResultRefused);
+        return;
+    }
+    if (rx_ == core::RxMain)
+        BeginDigitalCheck();
+    core::SetMuteAndBusyHideReason(core::ReasonScanStep, true, rx_);
+    SaveVfo();
+    const bool p25Vfo = rx_ == core::RxMain && savedVfo_.Freq != 0 && savedVfo_.Mode == core::ModeP25;
+    TunePriorityChannel(p25Vfo ? 1 : 0);
+    state_ = core::PrioChecking;
+    core::SetSmeterHideReason(core::ReasonPrioSwitch, true, rx_);
+    SendScanState(rx_);
+}
+
+void clsPrio::TickChecking()
+{
+    const int status = CallRx<RxSlot::RsGetScanStat>(rx_);
+    if (status >= StatusCheckingFirst && status <= StatusCheckingLast)
+        return;
+    if (status != StatusFound) {
+        ReturnToVfo();
+        return;
+    }
+    state_ = core::PrioListening;
+    SendScanState(rx_);
+    core::SetSmeterHideReason(core::ReasonPrioSwitch, false, rx_);
+    RestartMeters();
+    settleTimer_.Start(SettleTime(rx_));
+    if (rx_ == core::RxMain)
+        DropDigitalCheck();
+}
+
+void clsPrio::TickListening()
+{
+    const core::scanset_s& set = core::ScanSet[rx_];
+    const bool signal = CallRx<RxSlot::RsGetBusy>(rx_) != 0 && CallRx<RxSlot::RsGetAfopen>(rx_) != 0 &&
+                        CallRx<RxSlot::RsGetVscbusy>(rx_) != 0;
+    bool leave = false;
+    if (signal)
+        signalLostTimer_.Start(IdleMeterMs);
+    else if (settleTimer_.Remaining() == 0 && Elapsed(signalLostTimer_, set.RestartDelay * 1000))
+        leave = true;
+    if ((set.DelayType == DelayTypeTimed || set.DelayType == DelayTypeWrite) &&
+        Elapsed(intervalTimer_, core::ScanDelayTime(set.Delay)))
+        leave = true;
+    if (leave)
+        ReturnToVfo();
+}
+
+} // namespace engines

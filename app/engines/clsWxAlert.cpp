@@ -1,0 +1,330 @@
+#include "app/engines/clsWxAlert.h"
+
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
+#include "app/core/ReentryGuard.h"
+#include "app/engines/DigitalCalls.h"
+#include "app/engines/ScanData.h"
+#include "app/engines/WatchTimers.h"
+#include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/BandPlan.h"
+#include "app/rxlogic/EngineHooks.h"
+#include "app/rxlogic/EventBeep.h"
+#include "app/rxlogic/LevelSteps.h"
+#include "app/rxlogic/MemoryChannelOps.h"
+#include "app/rxlogic/MemoryChannelTransfer.h"
+#include "app/rxlogic/OperationSound.h"
+#include "app/rxlogic/ReasonManagers.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/rxlogic/ReceiverSetters.h"
+#include "app/rxlogic/SoundUtility.h"
+#include "app/rxlogic/TenKeyState.h"
+#include "app/rxlogic/Tuning.h"
+#include "app/rxlogic/WindowHooks.h"
+#include "app/rxlogic/clsScanLock.h"
+#include "app/rxlogic/indRxFunc.h"
+
+#include <array>
+
+namespace engines {
+namespace {
+
+using core::CallRx;
+using core::RxSlot;
+
+constexpr int Owner = core::clsScanLock::WxOwner;
+constexpr int CheckEveryMs = 5000;
+constexpr int EventWx = 2;
+
+// The receiver's alert statuses.
+constexpr int StatusIdle = 0;
+constexpr int StatusCheckingA = 1;
+constexpr int StatusCheckingB = 2;
+constexpr int StatusAlert = 3;
+
+constexpr int32_t Filter15k = 2;
+
+// Weather channels 1 to 10.
+constexpr std::array<uint32_t, 10> WxFrequencies = {162550000, 162400000, 162475000, 162425000, 162450000,
+                                                    162500000, 162525000, 161650000, 161775000, 163275000};
+
+int32_t (&StationStatus(int rx))[2]
+{
+    return core::Ram.rx[rx].WxStationStatus;
+}
+
+} // namespace
+
+clsWxAlert::clsWxAlert(core::TimerService& timers) : task_(timers)
+{
+    task_.SetCallback(OnTimer, this);
+}
+
+clsWxAlert::~clsWxAlert()
+{
+    task_.Detach();
+}
+
+void clsWxAlert::OnTimer(void* user, core::cmcTask& /*task*/)
+{
+    static_cast<clsWxAlert*>(user)->OnTask();
+}
+
+uint32_t clsWxAlert::WxFrequency(int channel)
+{
+    if (channel < 1 || channel > static_cast<int>(WxFrequencies.size()))
+        return 0;
+    return WxFrequencies[static_cast<size_t>(channel - 1)];
+}
+
+bool clsWxAlert::IsBusy() const
+{
+    return state_ == core::WxAlertActive || parked_ != 0;
+}
+
+bool clsWxAlert::IsChannelTunable() const
+{
+    const uint32_t frequency = WxFrequency(core::ScanSet[rx_].WxChannel);
+    return frequency != 0 && core::IsOutOfRange(frequency, rx_) == 0;
+}
+
+bool clsWxAlert::Start()
+{
+    if (state_ != core::WxOff)
+        Stop(false);
+    state_ = core::WxWatching;
+    enabled_ = 1;
+    EndAlert();
+    task_.SetInterval(EngineTaskMs);
+    core::SetRefreshFlag();
+    return true;
+}
+
+void clsWxAlert::Stop(bool switchOff)
+{
+    task_.SetInterval(-1);
+    EndAlert();
+    state_ = core::WxOff;
+    if (switchOff)
+        enabled_ = 0;
+    core::SetRefreshFlag();
+}
+
+void clsWxAlert::SaveTuning()
+{
+    const core::sys_s& sys = core::Sys[rx_];
+    savedBank_ = sys.Bank;
+    savedCh_ = sys.Ch < 0 ? 0 : sys.Ch;
+    core::ChannelFromReceiver(rx_, savedTuning_);
+    if (savedTuning_.Freq == 0)
+        savedTuning_.Used = 0;
+    savedCentre_ = core::Engines().AfcCentre(rx_);
+    savedAgc_ = sys.Agc;
+    savedVsc_ = sys.Vsc;
+}
+
+void clsWxAlert::RestoreTuning()
+{
+    if (savedCh_ < 0)
+        return;
+    core::SetBankChannel(rx_, savedBank_, savedCh_);
+    core::LoadChannel(rx_, savedTuning_);
+    core::Engines().SetAfcCentre(rx_, savedCentre_);
+    savedCh_ = -1;
+    if (core::Sys[rx_].Agc != savedAgc_)
+        core::SetAgc(rx_, savedAgc_ != 0);
+    if (core::Sys[rx_].Vsc != savedVsc_)
+        core::ToggleVsc(rx_);
+    parked_ = 0;
+    core::SetRefreshFlag();
+}
+
+void clsWxAlert::TuneWxChannel()
+{
+    core::ScanLock[rx_].SetRequest(0);
+    core::ScanLock[rx_].Access(false, Owner);
+    const int channel = core::ScanSet[rx_].WxChannel;
+    core::SetFrequency(rx_, WxFrequency(channel));
+    channelInUse_ = channel;
+    core::ChannelFromReceiver(rx_, wxRecord_);
+    wxRecord_.Mode = core::ModeFm;
+    wxRecord_.Filter = Filter15k;
+    wxRecord_.Dup = 0;
+    wxRecord_.ToneType = 0;
+    wxRecord_.Canceller = 0;
+    wxRecord_.Reserved1 = 0;
+    wxRecord_.Reserved2 = 0;
+    core::LoadChannel(rx_, wxRecord_);
+    if (core::Sys[rx_].Agc == 0)
+        core::SetAgc(rx_, true);
+    if (core::Sys[rx_].Vsc != 0)
+        core::ToggleVsc(rx_);
+    SetAllReasons(rx_, core::ReasonHold, false);
+    if (core::IsOperated(rx_)) {
+        core::Windows().HideDialog(core::OptionDialog::Offset, rx_);
+        core::Windows().HideDialog(core::OptionDialog::UserTs, rx_);
+    }
+    core::SetRefreshFlag();
+}
+
+// The scan, the priority watch and, on MAIN, the multi-channel monitor give
+// the receiver up for good.
+void clsWxAlert::StopOtherEngines()
+{
+    core::EngineHooks& engines = core::Engines();
+    if (engines.ScanKind(rx_) != core::ScanNone || engines.PrioState(rx_) != core::PrioOff ||
+        engines.IsPrioChannelShown(rx_)) {
+        engines.SetPrioChannelView(rx_, false);
+        engines.StopScan(rx_);
+    }
+    if (rx_ == core::RxMain && engines.McmState() != core::McmOff)
+        engines.StopMcm();
+}
+
+bool clsWxAlert::SetWxChannel(bool on)
+{
+    if ((parked_ != 0) == on)
+        return true;
+    // Parking where the band plan refuses would leave the receiver on a
+    // frequency it may not have: the tuning stays as it is.
+    if (on && !IsChannelTunable()) {
+        core::PlayOperationSound(core::ResultRefused);
+        return false;
+    }
+    Stop(false);
+    parked_ = 0;
+    switching_ = 1;
+    if (on) {
+        StopOtherEngines();
+        SaveTuning();
+        TuneWxChannel();
+        parked_ = 1;
+    }
+    core::SetRefreshFlag();
+    switching_ = 0;
+    RestartIfEnabled();
+    return (parked_ != 0) == on;
+}
+
+bool clsWxAlert::RestartIfEnabled()
+{
+    if (enabled_ && state_ == core::WxOff && !switching_ && !parked_ && !core::Engines().IsPrioChannelShown(rx_) &&
+        (rx_ == core::RxMain || core::Common.Dual != 0))
+        Start();
+    return state_ != core::WxOff;
+}
+
+void clsWxAlert::EndAlert()
+{
+    const int status = CallRx<RxSlot::RsGetWXAlertStat>(rx_);
+    core::ScanLock[rx_].SetRequest(0);
+    core::ScanLock[rx_].Access(false, Owner);
+    if (state_ != core::WxOff) {
+        if (state_ == core::WxAlertActive)
+            core::Sounds().Stop();
+        if (state_ == core::WxChecking && rx_ == core::RxMain)
+            EndDigitalCheck();
+        state_ = core::WxWatching;
+    }
+    if (status != StatusIdle && status != StatusAlert)
+        CallRx<RxSlot::RsSendWXAlert>(rx_, 0);
+    if ((core::GetMuteReason(rx_) & core::ReasonHold) != 0) {
+        const core::EngineHooks& engines = core::Engines();
+        // A scan that was set aside keeps the receiver quiet until its
+        // next scan command.
+        if (engines.ScanKind(rx_) != core::ScanNone ||
+            (rx_ == core::RxMain && engines.McmState() == core::McmScanning))
+            SetAllReasons(rx_, core::ReasonAfterAlert, true);
+        SetAllReasons(rx_, core::ReasonHold, false);
+    }
+    RestoreTuning();
+    if (state_ == core::WxWatching)
+        checkTimer_.Start(IdleMeterMs);
+}
+
+void clsWxAlert::OnTask()
+{
+    const core::ReentryGuard guard(inTask_);
+    if (!guard.Entered())
+        return;
+    int32_t(&status)[2] = StationStatus(rx_);
+    ReadStationStatus(rx_, status);
+    if (task_.IsStopped())
+        return;
+    if (core::Ram.rx[rx_].MonitorOn != 0 || (rx_ == core::RxSub && core::Common.Dual == 0)) {
+        checkTimer_.Start(IdleMeterMs);
+        core::ScanLock[rx_].SetRequest(0);
+    }
+    switch (state_) {
+    case core::WxWatching:
+        TickWatching();
+        break;
+    case core::WxChecking:
+        TickChecking();
+        break;
+    case core::WxAlertActive:
+        break;
+    default:
+        Stop(false);
+        break;
+    }
+    SettleStationStatus(status);
+}
+
+void clsWxAlert::TickWatching()
+{
+    if (!Elapsed(checkTimer_, CheckEveryMs))
+        return;
+    if (IsStationFree(StationStatus(rx_)) && core::ScanLock[rx_].Access(true, Owner))
+        BeginCheck();
+    else
+        core::ScanLock[rx_].SetRequest(1);
+}
+
+void clsWxAlert::BeginCheck()
+{
+    state_ = core::WxChecking;
+    SetAllReasons(rx_, core::ReasonHold, true);
+    CallRx<RxSlot::RsSendWXAlert>(rx_, core::ScanSet[rx_].WxChannel);
+    if (rx_ == core::RxMain) {
+        EndDvCallDisplay();
+        BeginDigitalCheck();
+    }
+}
+
+void clsWxAlert::TickChecking()
+{
+    switch (CallRx<RxSlot::RsGetWXAlertStat>(rx_)) {
+    case StatusCheckingA:
+    case StatusCheckingB:
+        break;
+    case StatusAlert:
+        Alert();
+        break;
+    default:
+        EndAlert();
+        break;
+    }
+}
+
+void clsWxAlert::Alert()
+{
+    if (rx_ == core::RxMain)
+        DropDigitalCheck();
+    StopOtherEngines();
+    if (core::IsOperated(rx_)) {
+        core::ClearTenKeyDigits();
+        core::CancelTenKeyEntry();
+    }
+    if (!IsChannelTunable()) {
+        EndAlert();
+        core::PlayOperationSound(core::ResultRefused);
+        return;
+    }
+    state_ = core::WxAlertActive;
+    SaveTuning();
+    TuneWxChannel();
+    core::PlayEventBeep(EventWx, rx_);
+}
+
+} // namespace engines

@@ -1,0 +1,147 @@
+#include "EnginesFixture.h"
+
+#include "app/core/OperatingState.h"
+#include "app/engines/ScanEngine.h"
+#include "app/rxlogic/ReasonManagers.h"
+#include "app/rxlogic/SoundUtility.h"
+#include "app/rxlogic/clsScanLock.h"
+
+#include <gtest/gtest.h>
+
+namespace engines_testing {
+namespace {
+
+using core::RxMain;
+using core::RxSub;
+
+constexpr uint32_t Tuned = 145000000;
+constexpr int AlertChecking = 1;
+constexpr int AlertFound = 3;
+constexpr int AlertNone = 0;
+
+class WxAlertTest : public EnginesTest {
+public:
+    WxAlertTest()
+    {
+        for (int rx : {RxMain, RxSub}) {
+            Place(rx, Tuned, Step5k);
+            core::ScanSet[rx].WxChannel = 2;
+        }
+    }
+
+    engines::clsWxAlert& Wx(int rx = RxMain) { return set.WxAlert(rx); }
+    int UntilState(int state, int rx = RxMain)
+    {
+        return AdvanceUntil([&] { return Wx(rx).GetState() == state; });
+    }
+    std::vector<int64_t> AlertRequests() const
+    {
+        std::vector<int64_t> values;
+        for (const auto& args : link.CallsTo("RsSendWXAlert"))
+            values.push_back(args.front());
+        return values;
+    }
+};
+
+TEST_F(WxAlertTest, ParksOnTheWeatherChannelInFmWithAgcOnAndVscOffAndLeavesIt)
+{
+    core::Sys[RxMain].Agc = 0;
+    core::Sys[RxMain].Vsc = 1;
+    core::Sys[RxMain].Mode = 2;
+    EXPECT_TRUE(Wx().SetWxChannel(true));
+    EXPECT_TRUE(Wx().GetOnWxChannel());
+    EXPECT_EQ(core::Sys[RxMain].Freq, 162400000u);
+    EXPECT_EQ(core::Sys[RxMain].Mode, 5);
+    EXPECT_EQ(core::Sys[RxMain].Filter, 2);
+    EXPECT_EQ(core::Sys[RxMain].Agc, 1);
+    EXPECT_EQ(core::Sys[RxMain].Vsc, 0);
+
+    EXPECT_TRUE(Wx().SetWxChannel(false));
+    EXPECT_EQ(core::Sys[RxMain].Freq, Tuned);
+    EXPECT_EQ(core::Sys[RxMain].Mode, 2);
+    EXPECT_EQ(core::Sys[RxMain].Agc, 0);
+    EXPECT_EQ(core::Sys[RxMain].Vsc, 1);
+}
+
+TEST_F(WxAlertTest, AWeatherChannelTheBandPlanRefusesIsNotParkedOn)
+{
+    // Region 1 receives nothing between 146 and 430 MHz.
+    core::Ram.Region = 1;
+    EXPECT_FALSE(Wx().SetWxChannel(true));
+    EXPECT_FALSE(Wx().GetOnWxChannel());
+    EXPECT_FALSE(Wx().IsBusy());
+    EXPECT_EQ(core::Sys[RxMain].Freq, Tuned);
+    EXPECT_EQ(sounds.plays.back(), std::make_pair(core::SoundErr, 0));
+}
+
+TEST_F(WxAlertTest, ChecksEveryFiveSecondsAndNoAlertLeavesTheTuningAlone)
+{
+    ASSERT_TRUE(Wx().Start());
+    link.SetResult("RsGetWXAlertStat", AlertChecking);
+    EXPECT_EQ(UntilState(core::WxChecking), 5000);
+    EXPECT_EQ(AlertRequests().back(), 2);
+    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::WxOwner);
+    EXPECT_NE(core::GetMuteReason(RxMain) & core::ReasonHold, 0);
+
+    link.SetResult("RsGetWXAlertStat", AlertNone);
+    EXPECT_EQ(UntilState(core::WxWatching), 50);
+    EXPECT_EQ(core::Sys[RxMain].Freq, Tuned);
+    EXPECT_EQ(core::GetMuteReason(RxMain), 0);
+    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
+    link.SetResult("RsGetWXAlertStat", AlertChecking);
+    EXPECT_EQ(UntilState(core::WxChecking), 5000);
+}
+
+TEST_F(WxAlertTest, OnSubInSingleWatchNoCheckBegins)
+{
+    core::Common.Dual = 0;
+    ASSERT_TRUE(Wx(RxSub).Start());
+    timers.Advance(20000);
+    EXPECT_EQ(Wx(RxSub).GetState(), core::WxWatching);
+    EXPECT_TRUE(AlertRequests().empty());
+    EXPECT_EQ(core::ScanLock[RxSub].GetRequest(), 0);
+}
+
+TEST_F(WxAlertTest, AnAlertParksTheReceiverUntilItIsEnded)
+{
+    ASSERT_TRUE(Wx().Start());
+    link.SetResult("RsGetWXAlertStat", AlertChecking);
+    ASSERT_EQ(UntilState(core::WxChecking), 5000);
+    link.SetResult("RsGetWXAlertStat", AlertFound);
+    EXPECT_EQ(UntilState(core::WxAlertActive), 50);
+    EXPECT_EQ(core::Sys[RxMain].Freq, 162400000u);
+    EXPECT_TRUE(Wx().IsBusy());
+    timers.Advance(30000);
+    EXPECT_EQ(Wx().GetState(), core::WxAlertActive);
+
+    link.SetResult("RsGetWXAlertStat", AlertNone);
+    Wx().EndAlert();
+    EXPECT_EQ(Wx().GetState(), core::WxWatching);
+    EXPECT_EQ(core::Sys[RxMain].Freq, Tuned);
+    EXPECT_GT(sounds.stops, 0);
+}
+
+TEST_F(WxAlertTest, TakesTheReceiverFromARunningScanAndGivesItBack)
+{
+    ASSERT_TRUE(engines::SetProgScanEdges(RxMain, 0, true));
+    link.SetResult("RsGetScanStat", 1);   // no signal: the scan steps on
+    ASSERT_TRUE(engines::StartScan(RxMain, core::ScanProgram));
+    ASSERT_TRUE(Wx().Start());
+    link.SetResult("RsGetWXAlertStat", AlertChecking);
+    EXPECT_EQ(UntilState(core::WxChecking), 5050);
+    EXPECT_TRUE(core::Ram.rx[RxMain].Scan.Held);
+    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::WxOwner);
+
+    // The link's status event reports the end of the check.
+    link.SetResult("RsGetWXAlertStat", AlertNone);
+    Wx().OnTask();
+    EXPECT_EQ(Wx().GetState(), core::WxWatching);
+    // The scan keeps the receiver quiet until it asks for its next step.
+    EXPECT_NE(core::GetMuteReason(RxMain) & core::ReasonAfterAlert, 0);
+    EXPECT_EQ(AdvanceUntil([] { return core::Ram.rx[RxMain].Scan.Held == 0; }), 50);
+    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::ScanOwner);
+    EXPECT_EQ(core::GetMuteReason(RxMain) & (core::ReasonAfterAlert | core::ReasonHold), 0);
+}
+
+} // namespace
+} // namespace engines_testing

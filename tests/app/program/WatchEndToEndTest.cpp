@@ -1,0 +1,155 @@
+#include "ProgramFixture.h"
+
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
+#include "app/engines/EngineSet.h"
+#include "app/memory/LiveTables.h"
+#include "app/rxlogic/BandPlan.h"
+#include "app/rxlogic/ReasonManagers.h"
+#include "app/rxlogic/clsScanLock.h"
+#include "support/FakeReceiverHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// The priority watch, the AFC and the weather alert end to end: the
+// program's engines, libRigcore.so and a simulated receiver at line rate.
+namespace program_testing {
+namespace {
+
+using core::RxMain;
+using sim::ReceiverIdentity;
+
+constexpr uint32_t Base = 145000000;
+constexpr uint32_t PrioFreq = 146520000;
+constexpr int Step5k = 8;
+
+class WatchEndToEndTest : public ProgramTest {
+protected:
+    // The single-receiver model powered on, with the program's engines.
+    sim::SimulatedReceiver& PowerOn()
+    {
+        sim::SimulatedReceiver& receiver = StartReceiver(ReceiverIdentity::Single());
+        receiver.SetPaced(true);
+        StoreManualPort(kReceiverCom);
+        Start();
+        EXPECT_TRUE(WaitForPowerOn());
+        UseProgramEngines();
+        hooks_.runEngines = true;
+        core::ScanSet[RxMain] = {};
+        return receiver;
+    }
+
+    // MAIN in FM at f with the 5-kHz step, sent to the receiver.
+    void Place(uint32_t f)
+    {
+        core::sys_s& sys = core::Sys[RxMain];
+        sys.Freq = f;
+        sys.Mode = 5;
+        sys.Filter = 2;
+        sys.Auto = 0;
+        sys.Band = core::GetBandIndex(f, RxMain);
+        sys.Ts = Step5k;
+        core::BandMem[RxMain][sys.Band].Ts = Step5k;
+        core::SetSendFlag();
+        EXPECT_TRUE(WaitForSetting("K0", f));
+    }
+
+    static uint32_t Freq() { return core::Sys[RxMain].Freq; }
+
+    // Nothing of the engine is left holding or muting the receiver.
+    static void ExpectReceiverFree()
+    {
+        EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
+        EXPECT_EQ(core::GetMuteReason(RxMain), 0);
+    }
+};
+
+TEST_F(WatchEndToEndTest, PriorityWatchStaysOnTheBusyChannelAndReturnsToTheVfo)
+{
+    sim::SimulatedReceiver& receiver = PowerOn();
+    Place(Base);
+    memory::memchtable& channel = memory::LiveTables.Bank[0].Ch[3];
+    channel = {};
+    channel.Used = 1;
+    channel.Freq = PrioFreq;
+    channel.Mode = 5;
+    channel.Filter = 2;
+    channel.Ts = Step5k;
+    core::scanset_s& set = core::ScanSet[RxMain];
+    set.PrioBank = 0;
+    set.PrioCh = 3;
+    set.PrioInterval = 1;
+    set.RestartDelay = 1;
+    receiver.SetSignal(sim::Receiver::Main, PrioFreq);
+    engines::clsPrio& prio = ProgramEngines().Prio(RxMain);
+
+    ASSERT_TRUE(prio.Start());
+    ASSERT_TRUE(WaitUntil([&] { return prio.GetState() == core::PrioListening; }));
+    EXPECT_EQ(Freq(), PrioFreq);
+    EXPECT_EQ(receiver.Frequency(sim::Receiver::Main), PrioFreq);
+
+    receiver.ClearSignal(sim::Receiver::Main, PrioFreq);
+    ASSERT_TRUE(WaitUntil([&] { return prio.GetState() == core::PrioWatching && Freq() == Base; }));
+    EXPECT_TRUE(WaitUntil([&] { return receiver.Frequency(sim::Receiver::Main) == Base; }));
+    prio.Stop();
+    EXPECT_EQ(Freq(), Base);
+    ExpectReceiverFree();
+}
+
+TEST_F(WatchEndToEndTest, AfcFollowsTheCentreMeterAndReturnsToTheCentre)
+{
+    sim::SimulatedReceiver& receiver = PowerOn();
+    Place(Base);
+    engines::clsAfc& afc = ProgramEngines().Afc(RxMain);
+    afc.SetEnable(true);
+    receiver.SetCentreMeter(sim::Receiver::Main, 120);
+    ASSERT_TRUE(WaitUntil([] { return Freq() <= Base - 300; }));
+    receiver.SetCentreMeter(sim::Receiver::Main, 128);
+    ASSERT_TRUE(WaitUntil([] { return core::Ram.rx[RxMain].CentreMeter == 128; }));
+    const uint32_t held = Freq();
+    EXPECT_TRUE(WaitForSetting("K0", held));
+    receiver.SetCentreMeter(sim::Receiver::Main, 140);
+    ASSERT_TRUE(WaitUntil([&] { return Freq() > held; }));
+    EXPECT_EQ(afc.GetCentre(), Base);
+
+    afc.SetEnable(false);
+    EXPECT_EQ(Freq(), Base);
+    EXPECT_TRUE(WaitForSetting("K0", Base));
+}
+
+TEST_F(WatchEndToEndTest, WeatherAlertIsFoundParksTheReceiverAndEnds)
+{
+    sim::SimulatedReceiver& receiver = PowerOn();
+    Place(Base);
+    core::ScanSet[RxMain].WxChannel = 2;
+    engines::clsWxAlert& wx = ProgramEngines().WxAlert(RxMain);
+
+    // A check without the alert tone leaves the receiver where it is.
+    ASSERT_TRUE(wx.Start());
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const sim::ReceivedCommand& command : receiver.Commands()) {
+            if (command.prefix == "HA" && command.fields == std::vector<int64_t>{2})
+                return true;
+        }
+        return false;
+    }));
+    ASSERT_TRUE(WaitUntil([&] { return wx.GetState() == core::WxWatching; }));
+    EXPECT_EQ(Freq(), Base);
+
+    receiver.SetWxAlert(sim::Receiver::Main, 2, true);
+    ASSERT_TRUE(WaitUntil([&] { return wx.GetState() == core::WxAlertActive; }));
+    EXPECT_EQ(Freq(), 162400000u);
+    EXPECT_TRUE(WaitForSetting("K0", 162400000));
+
+    wx.EndAlert();
+    EXPECT_EQ(wx.GetState(), core::WxWatching);
+    EXPECT_EQ(Freq(), Base);
+    EXPECT_TRUE(WaitForSetting("K0", Base));
+    wx.Stop(true);
+    ExpectReceiverFree();
+}
+
+} // namespace
+} // namespace program_testing
