@@ -2,12 +2,15 @@
 
 #include "FakeBarHooks.h"
 
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/ControlBarLogic.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/QtTimerService.h"
+#include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/PortMap.h"
@@ -141,6 +144,36 @@ protected:
             const auto fields = receiver_->Setting(prefix);
             return fields && !fields->empty() && fields->front() == value;
         });
+    }
+
+    // The single-receiver model powered on against the simulator, with the
+    // program's own engines in place of the fakes.
+    sim::SimulatedReceiver& PowerOnWithEngines()
+    {
+        sim::SimulatedReceiver& receiver = StartReceiver(sim::ReceiverIdentity::Single());
+        receiver.SetPaced(true);
+        StoreManualPort(kReceiverCom);
+        Start();
+        EXPECT_TRUE(WaitForPowerOn());
+        UseProgramEngines();
+        hooks_.runEngines = true;
+        core::ScanSet[core::RxMain] = {};
+        return receiver;
+    }
+
+    // MAIN in FM at f with the tuning step, sent to the receiver.
+    void PlaceMainInFm(uint32_t f, int step)
+    {
+        core::sys_s& sys = core::Sys[core::RxMain];
+        sys.Freq = f;
+        sys.Mode = 5;
+        sys.Filter = 2;
+        sys.Auto = 0;
+        sys.Band = core::GetBandIndex(f, core::RxMain);
+        sys.Ts = step;
+        core::BandMem[core::RxMain][sys.Band].Ts = step;
+        core::SetSendFlag();
+        EXPECT_TRUE(WaitForSetting("K0", f));
     }
 
     program::ControlBarLogic& Logic() { return *logic_; }

@@ -1,6 +1,5 @@
 #include "ProgramFixture.h"
 
-#include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/engines/ScanEngine.h"
 #include "app/memory/LiveTables.h"
@@ -26,7 +25,6 @@ namespace program_testing {
 namespace {
 
 using core::RxMain;
-using sim::ReceiverIdentity;
 using ::testing::AnyOf;
 using ::testing::Each;
 using ::testing::ElementsAre;
@@ -43,35 +41,14 @@ constexpr uint16_t OpScanStop = 43;
 
 class ScanEndToEndTest : public ProgramTest {
 protected:
-    // The single-receiver model powered on, with the program's engines.
     sim::SimulatedReceiver& PowerOn()
     {
-        sim::SimulatedReceiver& receiver = StartReceiver(ReceiverIdentity::Single());
-        receiver.SetPaced(true);
-        StoreManualPort(kReceiverCom);
-        Start();
-        EXPECT_TRUE(WaitForPowerOn());
-        UseProgramEngines();
-        hooks_.runEngines = true;
+        sim::SimulatedReceiver& receiver = PowerOnWithEngines();
         core::Setting.BeepEnable = 1;
-        core::ScanSet[RxMain] = {};
         return receiver;
     }
 
-    // MAIN in FM at f with the 25-kHz step, sent to the receiver.
-    void Place(uint32_t f)
-    {
-        core::sys_s& sys = core::Sys[RxMain];
-        sys.Freq = f;
-        sys.Mode = 5;
-        sys.Filter = 2;
-        sys.Auto = 0;
-        sys.Band = core::GetBandIndex(f, RxMain);
-        sys.Ts = Step25k;
-        core::BandMem[RxMain][sys.Band].Ts = Step25k;
-        core::SetSendFlag();
-        EXPECT_TRUE(WaitForSetting("K0", f));
-    }
+    void Place(uint32_t f) { PlaceMainInFm(f, Step25k); }
 
     static uint8_t Operate(uint16_t operation)
     {

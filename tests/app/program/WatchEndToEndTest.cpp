@@ -1,6 +1,5 @@
 #include "ProgramFixture.h"
 
-#include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/engines/EngineSet.h"
 #include "app/memory/LiveTables.h"
@@ -19,7 +18,6 @@ namespace program_testing {
 namespace {
 
 using core::RxMain;
-using sim::ReceiverIdentity;
 
 constexpr uint32_t Base = 145000000;
 constexpr uint32_t PrioFreq = 146520000;
@@ -27,34 +25,9 @@ constexpr int Step5k = 8;
 
 class WatchEndToEndTest : public ProgramTest {
 protected:
-    // The single-receiver model powered on, with the program's engines.
-    sim::SimulatedReceiver& PowerOn()
-    {
-        sim::SimulatedReceiver& receiver = StartReceiver(ReceiverIdentity::Single());
-        receiver.SetPaced(true);
-        StoreManualPort(kReceiverCom);
-        Start();
-        EXPECT_TRUE(WaitForPowerOn());
-        UseProgramEngines();
-        hooks_.runEngines = true;
-        core::ScanSet[RxMain] = {};
-        return receiver;
-    }
+    sim::SimulatedReceiver& PowerOn() { return PowerOnWithEngines(); }
 
-    // MAIN in FM at f with the 5-kHz step, sent to the receiver.
-    void Place(uint32_t f)
-    {
-        core::sys_s& sys = core::Sys[RxMain];
-        sys.Freq = f;
-        sys.Mode = 5;
-        sys.Filter = 2;
-        sys.Auto = 0;
-        sys.Band = core::GetBandIndex(f, RxMain);
-        sys.Ts = Step5k;
-        core::BandMem[RxMain][sys.Band].Ts = Step5k;
-        core::SetSendFlag();
-        EXPECT_TRUE(WaitForSetting("K0", f));
-    }
+    void Place(uint32_t f) { PlaceMainInFm(f, Step5k); }
 
     static uint32_t Freq() { return core::Sys[RxMain].Freq; }
 
