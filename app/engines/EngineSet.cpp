@@ -74,6 +74,11 @@ int EngineSet::PrioState(int rx) const
     return prio_[rx].GetState();
 }
 
+bool EngineSet::StartPrioWatch(int rx)
+{
+    return prio_[rx].Start();
+}
+
 bool EngineSet::HasPrioYielded(int rx) const
 {
     return prio_[rx].IsPaused();
@@ -129,6 +134,11 @@ void EngineSet::LeaveWxChannel(int rx)
     wx_[rx].SetWxChannel(false);
 }
 
+void EngineSet::ParkOnWx(int rx)
+{
+    wx_[rx].SetWxChannel(true);
+}
+
 void EngineSet::SuspendWxWatch(int rx, bool suspended)
 {
     if (suspended)
@@ -155,6 +165,24 @@ bool EngineSet::IsMcmForcingNbOff() const
 void EngineSet::StopMcm()
 {
     mcm_.Stop();
+}
+
+void EngineSet::McmWatchChannel(int channel)
+{
+    mcm_.StartSingle();
+    mcm_.Select(mcm_.GetBank(), channel);
+    mcm_.TuneSelected();
+}
+
+bool EngineSet::StartMcmScan()
+{
+    return mcm_.StartScan();
+}
+
+void EngineSet::McmBackToSingle()
+{
+    mcm_.StartSingle();
+    mcm_.TuneSelected();
 }
 
 void EngineSet::ReleaseAfc(int rx)

@@ -37,6 +37,7 @@ public:
     int ScopeLogKind() const override;
 
     int PrioState(int rx) const override;
+    bool StartPrioWatch(int rx) override;
     bool HasPrioYielded(int rx) const override;
     void StopPrioWatch(int rx) override;
     bool IsPrioChannelShown(int rx) const override;
@@ -49,12 +50,16 @@ public:
     bool IsParkedOnWx(int rx) const override;
     void EndWxAlert(int rx) override;
     void LeaveWxChannel(int rx) override;
+    void ParkOnWx(int rx) override;
     void SuspendWxWatch(int rx, bool suspended) override;
 
     int McmState() const override;
     bool IsMcmHolding() const override;
     bool IsMcmForcingNbOff() const override;
     void StopMcm() override;
+    void McmWatchChannel(int channel) override;
+    bool StartMcmScan() override;
+    void McmBackToSingle() override;
 
     void ReleaseAfc(int rx) override;
     void RecenterAfc(int rx) override;

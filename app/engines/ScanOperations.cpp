@@ -78,6 +78,39 @@ uint8_t OpToneScan(int rx)
     return ToggleScan(rx, core::ScanTone, NoEdges);
 }
 
+uint8_t OpPrioStart(int rx)
+{
+    if (IsScanOrPrioRunning(rx)) {
+        core::Engines().StopScan(rx);
+        return core::ResultAccepted;
+    }
+    if (IsChannelViewShown(rx)) {
+        SwitchChannelViewsOff(rx);
+        return core::ResultRefused;
+    }
+    return core::Engines().StartPrioWatch(rx) ? core::ResultAccepted : core::ResultRefused;
+}
+
+uint8_t OpWxKey(int rx)
+{
+    core::EngineHooks& engines = core::Engines();
+    if (IsChannelViewShown(rx)) {
+        SwitchChannelViewsOff(rx);
+        return core::ResultRefused;
+    }
+    switch (engines.WxState(rx)) {
+    case core::WxAlertActive:
+        engines.EndWxAlert(rx);
+        return core::ResultRefused;
+    case core::WxOff:
+        engines.StartWxWatch(rx);
+        return engines.WxState(rx) != core::WxOff ? core::ResultAccepted : core::ResultRefused;
+    default:
+        engines.StopWxWatch(rx);
+        return core::ResultAccepted;
+    }
+}
+
 uint8_t OpScanPause(int rx)
 {
     if (IsChannelViewShown(rx)) {

@@ -14,6 +14,11 @@ uint8_t OpProgScan(int rx);
 uint8_t OpAutoMwScan(int rx);
 uint8_t OpMemoScan(int rx);
 uint8_t OpToneScan(int rx);
+// The priority watch: stopped with a running scan or watch, else started.
+uint8_t OpPrioStart(int rx);
+// The weather key: channel views off, an alert ended, the watch stopped or
+// started.
+uint8_t OpWxKey(int rx);
 // Toggles the pause of a running scan or priority watch (1); refused (2)
 // with nothing running, a priority or weather channel shown (switched off)
 // or the weather alert sounding.

@@ -36,6 +36,8 @@ constexpr OperationHandler OpMemChSelect2 = OnReceiver<core::OpMemChSelect2>;
 constexpr OperationHandler OpMemWrite = OnReceiver<core::OpMemWrite>;
 constexpr OperationHandler OpMemSpare = OnReceiver<core::OpMemSpare>;
 constexpr OperationHandler OpProgScan = OnReceiver<engines::OpProgScan>;
+constexpr OperationHandler OpPrioStart = OnReceiver<engines::OpPrioStart>;
+constexpr OperationHandler OpWxKey = OnReceiver<engines::OpWxKey>;
 constexpr OperationHandler OpAutoMwScan = OnReceiver<engines::OpAutoMwScan>;
 constexpr OperationHandler OpMemoScan = OnReceiver<engines::OpMemoScan>;
 constexpr OperationHandler OpToneScan = OnReceiver<engines::OpToneScan>;
@@ -115,7 +117,7 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {28, OpTrain},
     {29, OpVsc},
     {30, OpDigitalSql},
-    {31, nullptr},  // OpAfc
+    {31, OpAfc},
     {32, OpAtt},
     {33, OpNb},
     {34, OpAgc},
@@ -124,8 +126,8 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {37, OpAutoMwScan},
     {38, OpMemoScan},
     {39, OpToneScan},
-    {40, nullptr},  // OpPrioStart
-    {41, nullptr},  // OpWxKey
+    {40, OpPrioStart},
+    {41, OpWxKey},
     {42, OpScanPause},
     {43, OpScanStop},
     {44, OpStopScans},
@@ -195,13 +197,13 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {107, OpMemChSelect2},
     {108, OpMemWrite},
     {109, OpMemSpare},
-    {110, nullptr},  // OpMcmSelect
-    {111, nullptr},  // OpMcmStartStop
+    {110, OpMcmSelect},
+    {111, OpMcmStartStop},
     {112, nullptr},  // OpMcmEditor
-    {113, nullptr},  // OpPrio
-    {113, nullptr},  // OpPrio
-    {114, nullptr},  // OpWxAlert
-    {114, nullptr},  // OpWxAlert
+    {113, OpPrio},
+    {113, OpPrio},
+    {114, OpWxAlert},
+    {114, OpWxAlert},
     {115, OpTsPick},
     {116, nullptr},  // OpUserTs
     {117, OpModePick},

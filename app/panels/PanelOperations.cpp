@@ -103,6 +103,22 @@ bool IsPrioOnItsChannel(int rx)
     return state == core::PrioChecking || state == core::PrioListening;
 }
 
+// A scan, the priority watch or a channel view held MAIN: it is stopped,
+// and the monitor's key refused.
+bool StoppedWhatHoldsMain()
+{
+    core::EngineHooks& engines = core::Engines();
+    const bool held = engines.ScanKind(core::RxMain) != core::ScanNone ||
+                      engines.PrioState(core::RxMain) != core::PrioOff ||
+                      engines.IsPrioChannelShown(core::RxMain) || engines.IsParkedOnWx(core::RxMain);
+    if (held) {
+        engines.StopScan(core::RxMain);
+        engines.SetPrioChannelView(core::RxMain, false);
+        engines.LeaveWxChannel(core::RxMain);
+    }
+    return held;
+}
+
 } // namespace
 
 void StopScansOfReceiver(int rx)
@@ -250,6 +266,50 @@ uint8_t OpDigitalSql()
     if (mode == core::ModeP25)
         return ToggleDigitalSquelch(sys.P25Sql, ram.LastP25Sql, core::SetP25Squelch);
     return ResultRefused;
+}
+
+uint8_t OpAfc()
+{
+    if (!core::IsAfcAvailable(Rx()))
+        return ResultRefused;
+    Toggle(Receiver().Afc);
+    core::Engines().SetAfcEnabled(Rx(), Receiver().Afc != 0);
+    return ResultAccepted;
+}
+
+uint8_t OpMcmSelect()
+{
+    if (StoppedWhatHoldsMain())
+        return ResultRefused;
+    core::Engines().McmWatchChannel(KeyLayer.argument);
+    return ResultAccepted;
+}
+
+uint8_t OpMcmStartStop()
+{
+    if (StoppedWhatHoldsMain())
+        return ResultRefused;
+    core::EngineHooks& engines = core::Engines();
+    if (engines.McmState() != core::McmScanning)
+        return engines.StartMcmScan() ? ResultAccepted : ResultRefused;
+    engines.McmBackToSingle();
+    return ResultAccepted;
+}
+
+uint8_t OpPrio()
+{
+    core::EngineHooks& engines = core::Engines();
+    const bool on = !engines.IsPrioChannelShown(Rx());
+    engines.SetPrioChannelView(Rx(), on);
+    return engines.IsPrioChannelShown(Rx()) == on ? ResultAccepted : ResultRefused;
+}
+
+uint8_t OpWxAlert()
+{
+    core::EngineHooks& engines = core::Engines();
+    const bool park = !engines.IsParkedOnWx(Rx());
+    park ? engines.ParkOnWx(Rx()) : engines.LeaveWxChannel(Rx());
+    return engines.IsParkedOnWx(Rx()) == park ? ResultAccepted : ResultRefused;
 }
 
 uint8_t OpAtt()

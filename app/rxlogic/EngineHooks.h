@@ -65,6 +65,8 @@ public:
 
     // Priority watch: one of PrioStates.
     virtual int PrioState(int /*rx*/) const { return PrioOff; }
+    // Starts the watch; whether it runs.
+    virtual bool StartPrioWatch(int /*rx*/) { return false; }
     // The watch runs but has given the receiver back to the scan.
     virtual bool HasPrioYielded(int /*rx*/) const { return false; }
     virtual void StopPrioWatch(int /*rx*/) {}
@@ -80,6 +82,7 @@ public:
     virtual bool IsParkedOnWx(int /*rx*/) const { return false; }
     virtual void EndWxAlert(int /*rx*/) {}
     virtual void LeaveWxChannel(int /*rx*/) {}
+    virtual void ParkOnWx(int /*rx*/) {}
     // Single watch stops an enabled watch of the receiver, dual watch lets it
     // start again.
     virtual void SuspendWxWatch(int /*rx*/, bool /*suspended*/) {}
@@ -90,6 +93,12 @@ public:
     virtual bool IsMcmHolding() const { return false; }
     virtual bool IsMcmForcingNbOff() const { return false; }
     virtual void StopMcm() {}
+    // Watches one channel of the current bank and tunes it.
+    virtual void McmWatchChannel(int /*channel*/) {}
+    // Whether a channel to scan was found.
+    virtual bool StartMcmScan() { return false; }
+    // From scanning back to watching the selected channel.
+    virtual void McmBackToSingle() {}
 
     // AFC: back to the centre before a step, a new centre after a retune;
     // the centre kept around another engine's excursion (0 while AFC is off).

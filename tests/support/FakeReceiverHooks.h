@@ -53,6 +53,11 @@ public:
     bool mcmNbOff = false;
     bool scopeSweeping = false;
     int scopeLogKind = core::ScopeNotLogging;
+    // Whether the watches start and the channel views change when asked.
+    bool prioStarts = false;
+    bool wxStarts = false;
+    bool mcmScanStarts = false;
+    bool viewsTake = true;
 
     int ScanKind(int rx) const override { return scanKind[rx]; }
     core::ScanArea ScanEdges(int rx) const override { return edges[rx]; }
@@ -63,16 +68,56 @@ public:
     bool IsPrioChannelShown(int rx) const override { return prioShown[rx]; }
     bool PrioHoldsSavedVfo(int rx) const override { return prioHoldsVfo[rx]; }
     void ReturnPrioToVfo(int rx) override { Add(Request("ReturnPrioToVfo", rx)); }
-    void SetPrioChannelView(int rx, bool on) override { Add(Request(on ? "PrioViewOn" : "PrioViewOff", rx)); }
+    void SetPrioChannelView(int rx, bool on) override
+    {
+        Add(Request(on ? "PrioViewOn" : "PrioViewOff", rx));
+        if (viewsTake)
+            prioShown[rx] = on;
+    }
+    bool StartPrioWatch(int rx) override
+    {
+        Add(Request("StartPrio", rx));
+        return prioStarts;
+    }
     int WxState(int rx) const override { return wxState[rx]; }
     bool IsWxBusy(int rx) const override { return wxBusy[rx]; }
     bool IsParkedOnWx(int rx) const override { return parkedOnWx[rx]; }
     void EndWxAlert(int rx) override { Add(Request("EndWxAlert", rx)); }
-    void LeaveWxChannel(int rx) override { Add(Request("LeaveWxChannel", rx)); }
+    void LeaveWxChannel(int rx) override
+    {
+        Add(Request("LeaveWxChannel", rx));
+        if (viewsTake)
+            parkedOnWx[rx] = false;
+    }
+    void ParkOnWx(int rx) override
+    {
+        Add(Request("ParkOnWx", rx));
+        if (viewsTake)
+            parkedOnWx[rx] = true;
+    }
+    void StartWxWatch(int rx) override
+    {
+        Add(Request("StartWx", rx));
+        if (wxStarts)
+            wxState[rx] = core::WxWatching;
+    }
+    void StopWxWatch(int rx) override
+    {
+        Add(Request("StopWx", rx));
+        wxState[rx] = core::WxOff;
+    }
+    void SetAfcEnabled(int rx, bool on) override { Add(Request(on ? "AfcOn" : "AfcOff", rx)); }
     void SuspendWxWatch(int rx, bool suspended) override { Add(Request(suspended ? "SuspendWx" : "ResumeWx", rx)); }
     int McmState() const override { return mcmState; }
     bool IsMcmForcingNbOff() const override { return mcmNbOff; }
     void StopMcm() override { Add("StopMcm"); }
+    void McmWatchChannel(int channel) override { Add("McmWatch" + std::to_string(channel)); }
+    bool StartMcmScan() override
+    {
+        Add("StartMcmScan");
+        return mcmScanStarts;
+    }
+    void McmBackToSingle() override { Add("McmBackToSingle"); }
     void ReleaseAfc(int rx) override { Add(Request("ReleaseAfc", rx)); }
     void RecenterAfc(int rx) override { Add(Request("RecenterAfc", rx)); }
     bool IsScopeSweeping() const override { return scopeSweeping; }

@@ -203,6 +203,61 @@ TEST_F(PanelOperationRulesTest, AMemoryKeyStopsTheScansOfItsReceiver)
     EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundErr, core::SoundErr}));
 }
 
+// The watch keys: what each asks of the engines and the sound it gives.
+TEST_F(PanelOperationRulesTest, WatchKeysStartAndStopTheEnginesOrRefuse)
+{
+    using testing_support::Request;
+    using Requests = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        uint16_t operation;
+        uint8_t argument;
+        std::function<void(testing_support::FakeEngines&)> before;
+        Requests requests;
+        uint8_t result;
+    };
+    const auto nothing = [](testing_support::FakeEngines&) {};
+    const Case cases[] = {
+        {"priority watch starts", 40, 0, [](auto& e) { e.prioStarts = true; }, {Request("StartPrio", RxMain)},
+         core::ResultAccepted},
+        {"priority watch cannot start", 40, 0, nothing, {Request("StartPrio", RxMain)}, core::ResultRefused},
+        {"priority key stops a scan", 40, 0, [](auto& e) { e.scanKind[RxMain] = core::ScanProgram; },
+         {Request("StopScan", RxMain)}, core::ResultAccepted},
+        {"weather key starts the watch", 41, 0, [](auto& e) { e.wxStarts = true; }, {Request("StartWx", RxMain)},
+         core::ResultAccepted},
+        {"weather key ends an alert", 41, 0, [](auto& e) { e.wxState[RxMain] = core::WxAlertActive; },
+         {Request("EndWxAlert", RxMain)}, core::ResultRefused},
+        {"weather key stops the watch", 41, 0, [](auto& e) { e.wxState[RxMain] = core::WxWatching; },
+         {Request("StopWx", RxMain)}, core::ResultAccepted},
+        {"weather key leaves a parked channel", 41, 0, [](auto& e) { e.parkedOnWx[RxMain] = true; },
+         {Request("PrioViewOff", RxMain), Request("LeaveWxChannel", RxMain)}, core::ResultRefused},
+        {"monitor watches a channel", 110, 7, nothing, {"McmWatch7"}, core::ResultAccepted},
+        {"monitor key stops a scan first", 110, 7, [](auto& e) { e.scanKind[RxMain] = core::ScanMemory; },
+         {Request("StopScan", RxMain), Request("PrioViewOff", RxMain), Request("LeaveWxChannel", RxMain)},
+         core::ResultRefused},
+        {"monitor scan starts", 111, 0, [](auto& e) { e.mcmScanStarts = true; }, {"StartMcmScan"},
+         core::ResultAccepted},
+        {"monitor scan finds nothing", 111, 0, nothing, {"StartMcmScan"}, core::ResultRefused},
+        {"monitor back to one channel", 111, 0, [](auto& e) { e.mcmState = core::McmScanning; },
+         {"McmBackToSingle"}, core::ResultAccepted},
+        {"priority channel view on", 113, 0, nothing, {Request("PrioViewOn", RxMain)}, core::ResultAccepted},
+        {"priority channel view refused", 113, 0, [](auto& e) { e.viewsTake = false; },
+         {Request("PrioViewOn", RxMain)}, core::ResultRefused},
+        {"weather channel parked", 114, 0, nothing, {Request("ParkOnWx", RxMain)}, core::ResultAccepted},
+        {"weather channel left", 114, 0, [](auto& e) { e.parkedOnWx[RxMain] = true; },
+         {Request("LeaveWxChannel", RxMain)}, core::ResultAccepted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::FakeEngines local;
+        c.before(local);
+        panels::KeyLayer.operatedReceiver = RxMain;
+        panels::KeyLayer.argument = c.argument;
+        EXPECT_EQ(panels::CallOperation(c.operation), c.result);
+        EXPECT_EQ(local.Requests(), c.requests);
+    }
+}
+
 // A dial step while the weather alert holds the receiver ends the watches.
 TEST_F(PanelOperationRulesTest, ADialStepEndsTheWatchesOfItsReceiver)
 {
