@@ -43,7 +43,20 @@ bool NoEdges(int /*rx*/)
     return true;
 }
 
-uint8_t ToggleScan(int rx, int kind, bool (*edges)(int rx))
+template <int Kind, bool (*Edges)(int rx)>
+bool StartScanOf(int rx)
+{
+    return Edges(rx) && StartScan(rx, Kind);
+}
+
+bool StartPrioWatch(int rx)
+{
+    return core::Engines().StartPrioWatch(rx);
+}
+
+// A running scan or priority watch is stopped; else a channel view shown is
+// switched off and the key refused; else start runs.
+uint8_t StopOrStart(int rx, bool (*start)(int rx))
 {
     if (IsScanOrPrioRunning(rx)) {
         core::Engines().StopScan(rx);
@@ -53,42 +66,34 @@ uint8_t ToggleScan(int rx, int kind, bool (*edges)(int rx))
         SwitchChannelViewsOff(rx);
         return core::ResultRefused;
     }
-    return edges(rx) && StartScan(rx, kind) ? core::ResultAccepted : core::ResultRefused;
+    return start(rx) ? core::ResultAccepted : core::ResultRefused;
 }
 
 } // namespace
 
 uint8_t OpProgScan(int rx)
 {
-    return ToggleScan(rx, core::ScanProgram, ProgramEdges);
+    return StopOrStart(rx, StartScanOf<core::ScanProgram, ProgramEdges>);
 }
 
 uint8_t OpAutoMwScan(int rx)
 {
-    return ToggleScan(rx, core::ScanAutoMw, AutoMwEdges);
+    return StopOrStart(rx, StartScanOf<core::ScanAutoMw, AutoMwEdges>);
 }
 
 uint8_t OpMemoScan(int rx)
 {
-    return ToggleScan(rx, core::ScanMemory, NoEdges);
+    return StopOrStart(rx, StartScanOf<core::ScanMemory, NoEdges>);
 }
 
 uint8_t OpToneScan(int rx)
 {
-    return ToggleScan(rx, core::ScanTone, NoEdges);
+    return StopOrStart(rx, StartScanOf<core::ScanTone, NoEdges>);
 }
 
 uint8_t OpPrioStart(int rx)
 {
-    if (IsScanOrPrioRunning(rx)) {
-        core::Engines().StopScan(rx);
-        return core::ResultAccepted;
-    }
-    if (IsChannelViewShown(rx)) {
-        SwitchChannelViewsOff(rx);
-        return core::ResultRefused;
-    }
-    return core::Engines().StartPrioWatch(rx) ? core::ResultAccepted : core::ResultRefused;
+    return StopOrStart(rx, StartPrioWatch);
 }
 
 uint8_t OpWxKey(int rx)
