@@ -1,6 +1,7 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
 #include "app/core/OperatingState.h"
+#include "app/core/RegistryHelper.h"
 #include "app/display/KeySprites.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/LcdPainter.h"
@@ -89,16 +90,18 @@ void StartTimeHistory()
 
 } // namespace
 
-void SaveScopeShots(const QDir& folder, const std::filesystem::path&)
+void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch)
 {
     const skin::ControlBarSheets sheets;
     QuietPrompts prompts;
+    platform::Registry store(scratch / "scope-registry");
+    const core::RegistryHelper registry(store);
     for (const bool dual : {false, true}) {
         SetReceiver(dual);
         scope::ResetScopeEngine();
         display::ResetLcd();
         display::ResetKeyStates();
-        scope::TFormScope form(sheets, prompts);
+        scope::TFormScope form(sheets, prompts, registry);
         display::InstallLcdPainter(&form);
         panels::BindKeyImages(form);
         form.show();

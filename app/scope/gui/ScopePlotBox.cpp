@@ -132,11 +132,11 @@ bool ScopePlotBox::event(QEvent* event)
 
 void ScopePlotBox::ShowHint(QPoint position, QPoint global)
 {
-    const std::string text = handlers_.hint ? handlers_.hint(position.x()) : std::string();
-    if (text.empty())
+    hint_ = handlers_.hint ? handlers_.hint(position.x()) : std::string();
+    if (hint_.empty())
         QToolTip::hideText();
     else
-        QToolTip::showText(global, QString::fromStdString(text), this);
+        QToolTip::showText(global, QString::fromStdString(hint_), this);
 }
 
 } // namespace scope

@@ -30,6 +30,8 @@ public:
 
     // The plot as it is drawn now.
     QImage Render();
+    // The hint last shown; empty when the cursor was over no point.
+    const std::string& Hint() const { return hint_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,6 +66,7 @@ private:
     QImage scale_;
     ScaleKey scaleKey_;
     bool scaleDrawn_ = false;
+    std::string hint_;
 };
 
 } // namespace scope

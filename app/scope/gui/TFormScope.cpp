@@ -76,6 +76,7 @@ constexpr int BlinkStepMs = 200;
 // The key images by key code, 79 to 87.
 constexpr std::string_view KeyNames[] = {"ImageStop",  "ImageStart", "ImagePause",  "ImagePlus",    "ImageMinus",
                                          "ImageScope", "ImageGraph", "ImageSearch", "ImageSaveStop"};
+constexpr const char* PlacementKey = "\\Display\\console\\compo\\scope";
 constexpr const char* LogFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
 
 QLabel* Caption(QWidget* parent, Qt::Alignment alignment)
@@ -105,8 +106,9 @@ bool IsLit(uint16_t code, uint8_t scopeMode)
 
 } // namespace
 
-TFormScope::TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prompts, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), sheets_(sheets), prompts_(prompts)
+TFormScope::TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prompts,
+                       const core::RegistryHelper& registry, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), sheets_(sheets), prompts_(prompts), registry_(registry)
 {
     setWindowTitle(QApplication::applicationDisplayName());
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -151,6 +153,11 @@ TFormScope::TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prom
 TFormScope::~TFormScope()
 {
     InstallScopeView(nullptr);
+    const std::string key = std::string(core::SettingsRootKey) + PlacementKey;
+    const auto hive = platform::Hive::CurrentUser;
+    registry_.RegWriteInt(hive, key, "Visible", componentVisible_ ? 1 : 0);
+    registry_.RegWriteInt(hive, key, "Top", static_cast<uint32_t>(y()));
+    registry_.RegWriteInt(hive, key, "Left", static_cast<uint32_t>(x()));
 }
 
 void TFormScope::DockWith(panels::ComponentDock& dock)
@@ -321,6 +328,7 @@ void TFormScope::paintEvent(QPaintEvent* event)
 void TFormScope::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    componentVisible_ = true;
     display::ForceLcdUpdate();
 }
 
@@ -380,6 +388,7 @@ void TFormScope::TitleButtonClicked(QLabel* button)
 {
     if (button == ImageClose) {
         hide();
+        componentVisible_ = false;
         return;
     }
     for (QWidget* window : QApplication::topLevelWidgets()) {

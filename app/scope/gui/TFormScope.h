@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/Prompts.h"
+#include "app/core/RegistryHelper.h"
 #include "app/core/cmcTick.h"
 #include "app/display/KeySprites.h"
 #include "app/display/LcdPainter.h"
@@ -43,9 +44,16 @@ public:
     // The save dialog of the CSV log: the chosen file, nullopt when cancelled.
     using LogFileChooser = std::function<std::optional<std::filesystem::path>(const std::filesystem::path& folder)>;
 
-    // Installs itself as the engine's view while it lives.
-    TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prompts, QWidget* parent = nullptr);
+    // Installs itself as the engine's view while it lives. Its place and
+    // whether it shows on the component panels are kept under
+    // "\Display\console\compo\scope" of the settings root when it goes.
+    TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prompts, const core::RegistryHelper& registry,
+               QWidget* parent = nullptr);
     ~TFormScope() override;
+
+    // Shown on the component panels: set when shown, cleared by its close
+    // button.
+    bool ComponentVisible() const { return componentVisible_; }
 
     // Joins the component panels' docking.
     void DockWith(panels::ComponentDock& dock);
@@ -116,6 +124,8 @@ private:
 
     const skin::ControlBarSheets& sheets_;
     core::Prompts& prompts_;
+    const core::RegistryHelper& registry_;
+    bool componentVisible_ = false;
     LogFileChooser chooser_;
     QImage focused_;
     QImage unfocused_;

@@ -14,7 +14,9 @@
 #include "support/NamedCase.h"
 #include "support/TempFolder.h"
 
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 #include <QTest>
 #include <QTimer>
 
@@ -87,10 +89,12 @@ protected:
                plot.pixelColor(x, top - 1) != bar;
     }
 
+    testing_support::TempFolder temp;
+    platform::Registry store{temp / "registry"};
+    core::RegistryHelper registry{store};
     skin::ControlBarSheets sheets;
     testing_support::FakePrompts prompts;
-    scope::TFormScope form{sheets, prompts};
-    testing_support::TempFolder temp;
+    scope::TFormScope form{sheets, prompts, registry};
     std::optional<std::filesystem::path> logFile;
 };
 
@@ -226,6 +230,40 @@ TEST_F(TFormScopeTest, TheSaveIndicatorBlinksOffAndOnThenStays)
     }
     EXPECT_THAT(shown, ElementsAre(false, true, false, true));
     EXPECT_FALSE(form.TimerBlink->isActive());
+}
+
+TEST_F(TFormScopeTest, TheHintNamesTheFrequencyUnderTheCursor)
+{
+    StartFreq();
+    const struct {
+        int x;
+        const char* hint;
+    } cases[] = {{250 + 3 * 6, "freq : 145.015.000"}, {250 - 6, "freq : 144.995.000"}, {3, ""}};
+    for (const auto& c : cases) {
+        QHelpEvent help(QEvent::ToolTip, QPoint(c.x, 30), form.PaintBox1->mapToGlobal(QPoint(c.x, 30)));
+        QApplication::sendEvent(form.PaintBox1, &help);
+        EXPECT_EQ(form.PaintBox1->Hint(), c.hint) << c.x;
+        if (*c.hint) {
+            EXPECT_EQ(QToolTip::text().toStdString(), c.hint);
+        }
+    }
+}
+
+TEST_F(TFormScopeTest, TheCloseButtonHidesThePanelAndItsPlaceIsKept)
+{
+    std::optional<scope::TFormScope> panel(std::in_place, sheets, prompts, registry);
+    panel->move(40, 300);
+    panel->show();
+    EXPECT_TRUE(panel->ComponentVisible());
+    QTest::mouseClick(panel->ImageClose, Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->ComponentVisible());
+    panel.reset();
+    const std::string key = std::string(core::SettingsRootKey) + "\\Display\\console\\compo\\scope";
+    const auto hive = platform::Hive::CurrentUser;
+    EXPECT_EQ(registry.RegReadInt(hive, key, "Visible"), 0);
+    EXPECT_EQ(registry.RegReadInt(hive, key, "Left"), 40);
+    EXPECT_EQ(registry.RegReadInt(hive, key, "Top"), 300);
 }
 
 struct CaptionCase {
