@@ -339,6 +339,7 @@ void BuildMeterRx(int rx, lcdIF_meter_ms_tag& ms)
 // The time scale in minutes by the scope's Time setting.
 constexpr int32_t ScopeTimeScales[] = {3, 10, 30, 100};
 constexpr uint8_t ScopeModeTime = 1;
+constexpr int32_t ScopeLimitPoints = 2;
 
 std::string SpanText(int32_t hz)
 {
@@ -353,10 +354,12 @@ void FrequencyCaptions(const LcdSources::ScopeSweep& sweep, lcdIF_scope_tag& sco
 {
     const char* stepFormat = sweep.pitchHz % 100 == 0 ? "%.1fk" : "%.2fk";
     scope.step = {1, Formatted(stepFormat, sweep.pitchHz / 1000.0)};
+    // The edges mean nothing while the points were cut to the plot's width.
+    const bool edges = sweep.limit != ScopeLimitPoints;
     const std::string span = SpanText(sweep.spanHz);
-    scope.index[0].text = "-" + span;
+    scope.index[0].text = edges ? "-" + span : std::string();
     scope.index[1].text = Formatted("SPAN %d", sweep.spanIndex + 1);
-    scope.index[2].text = "+" + span;
+    scope.index[2].text = edges ? "+" + span : std::string();
 }
 
 void TimeCaptions(lcdIF_scope_tag& scope)
@@ -503,6 +506,7 @@ void BuildScopeModel()
         TimeCaptions(scope);
     scope.kind = sweep.kind;
     scope.pause = {sweep.pauseShown, sweep.pauseCentreHz, sweep.pauseReceiverHz};
+    scope.limit = sweeping && !sweep.paused && sweep.limit != 0 ? 1 : 0;
 }
 
 void BuildDtmfModel()

@@ -194,7 +194,8 @@ void DrawPanelPart(LcdPainter& painter)
         painter.DrawPanel(PanelElement::NrKnob, 0, current);
     if (DrawsAll() || current.dspOn != previous.dspOn || current.anfOn != previous.anfOn || current.nrOn != previous.nrOn)
         painter.DrawPanel(PanelElement::DspLamps, 0, current);
-    if (DrawsAll() || current.scopeMode != previous.scopeMode)
+    // The scope's keys are drawn with its kind, and show the key held down.
+    if (DrawsAll() || current.scopeMode != previous.scopeMode || current.highlightKey != previous.highlightKey)
         painter.DrawPanel(PanelElement::ScopeMode, 0, current);
 }
 

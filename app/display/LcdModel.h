@@ -133,6 +133,7 @@ struct lcdIF_scope_tag {
     std::array<lcdIF_scope_text_tag, 3> index{};   // left, middle and right scale captions
     int32_t kind{};                    // running sweep: 0 stopped, 1 FREQ, 2 TIME
     lcdIF_scope_pause_tag pause;
+    uint8_t limit{};                   // the pitch or point count was limited (not while paused)
     bool operator==(const lcdIF_scope_tag&) const = default;
 };
 

@@ -4,6 +4,8 @@
 #include "app/core/OperatingState.h"
 #include "app/engines/DigitalCalls.h"
 #include "app/engines/PocketBeep.h"
+#include "app/scope/ScopeEngine.h"
+#include "app/scope/ScopeLog.h"
 
 namespace display {
 namespace {
@@ -44,6 +46,23 @@ bool LcdSources::IsDigitalBlinkB() const
 bool LcdSources::PocketBeepBlink() const
 {
     return engines::PocketBeepBlinkPhase();
+}
+
+LcdSources::ScopeSweep LcdSources::Scope() const
+{
+    const scope::ScopeCapture& capture = scope::ScopePanelState;
+    const scope::ScopePauseMark pause = scope::GetScopePauseMark();
+    return {core::Ram.ScopeKind,
+            core::Ram.ScopePaused != 0,
+            static_cast<int32_t>(capture.pitchHz),
+            capture.spanHz,
+            capture.index,
+            scope::IsScopeLogOpen(),
+            capture.blink,
+            pause.shown,
+            static_cast<int32_t>(pause.centreHz),
+            static_cast<int32_t>(pause.receiverHz),
+            capture.limit};
 }
 
 LcdSources& Sources()

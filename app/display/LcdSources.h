@@ -10,8 +10,8 @@ namespace display {
 // the AF-gain knob, the band scope's sweep, the multi-channel monitor's
 // channels and the control bar's menu windows and requests. The panels and
 // engines install their answers; until then the scan's pause, busy stop and
-// tone step and the digital-call and pocket-beep blinks are the engines'
-// own, nothing else blinks, and the readings are at rest.
+// tone step, the digital-call and pocket-beep blinks and the band scope are
+// the engines' own, nothing else blinks, and the readings are at rest.
 class LcdSources {
 public:
     virtual ~LcdSources() = default;
@@ -64,8 +64,9 @@ public:
         bool pauseShown = false;       // the pause marker
         int32_t pauseCentreHz = 0;
         int32_t pauseReceiverHz = 0;
+        int32_t limit = 0;             // -1, 0, 1 or 2 (too many points)
     };
-    virtual ScopeSweep Scope() const { return {}; }
+    virtual ScopeSweep Scope() const;
 
     // The control bar's menu keys: whether the window a key opens is
     // visible, and the requests the keys made that still wait. A request

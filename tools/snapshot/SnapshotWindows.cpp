@@ -303,6 +303,7 @@ void RenderWindows(const QString& folder)
     SaveImage(dir, QStringLiteral("clone-progress.png"), CloneProgress());
     SlowDataShots().Save(dir);
     SaveDigitalShots(dir, std::filesystem::path(scratch.path().toStdString()));
+    SaveScopeShots(dir, std::filesystem::path(scratch.path().toStdString()));
 }
 
 } // namespace snapshot

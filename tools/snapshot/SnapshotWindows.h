@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <filesystem>
+
 class QDir;
 class QImage;
 
@@ -11,6 +13,9 @@ namespace snapshot {
 // files named after the window, the model and the state; throws when a
 // window cannot be drawn or a file cannot be written.
 void RenderWindows(const QString& folder);
+
+// The band-scope panel of each model: FREQ, FREQ paused, TIME.
+void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch);
 
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);

@@ -728,6 +728,7 @@ TEST_P(ScopeCaptions, FollowTheRunningSweep)
     EXPECT_EQ(got.index, c.expected.index);
     EXPECT_EQ(got.kind, c.expected.kind);
     EXPECT_EQ(got.pause, c.expected.pause);
+    EXPECT_EQ(got.limit, c.expected.limit);
 }
 
 void FreqSweep(testing_support::FakeLcdSources& s, int32_t pitchHz, int32_t spanHz)
@@ -769,6 +770,25 @@ const ScopeCase scopeCases[] = {
           s.scope.saveBlink = 3;
       }},
      {1, {1, "5.0k"}, {0, ""}, 0, {{{1, "-200k"}, {1, "SPAN 4"}, {1, "+200k"}}}, 1, {}}},
+    {{"FreqSweepPitchLimited",
+      [](auto&, auto& s) {
+          FreqSweep(s, 1000, 200000);
+          s.scope.limit = -1;
+      }},
+     {1, {1, "1.0k"}, {}, 0, {{{1, "-200k"}, {1, "SPAN 4"}, {1, "+200k"}}}, 1, {}, 1}},
+    {{"FreqSweepCutToThePlotHasNoEdges",
+      [](auto&, auto& s) {
+          FreqSweep(s, 1000, 200000);
+          s.scope.limit = 2;
+      }},
+     {1, {1, "1.0k"}, {}, 0, {{{1, ""}, {1, "SPAN 4"}, {1, ""}}}, 1, {}, 1}},
+    {{"PausedShowsNoLimit",
+      [](auto&, auto& s) {
+          FreqSweep(s, 1000, 200000);
+          s.scope.limit = 1;
+          s.scope.paused = true;
+      }},
+     {1, {1, "1.0k"}, {}, 1, {{{1, "-200k"}, {1, "SPAN 4"}, {1, "+200k"}}}, 1, {}, 0}},
     {{"TimeSweepThreeMinutes", [](auto&, auto& s) { TimeSweep(s, 0); }},
      {2, {0, ""}, {}, 0, {{{1, "3 min"}, {1, "1.5 min"}, {0, ""}}}, 2, {}}},
     {{"TimeSweepHundredMinutes", [](auto&, auto& s) { TimeSweep(s, 3); }},

@@ -59,6 +59,12 @@ TEST(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
         {"port-setting-dual.png", {257, 286}},
         {"recording-single.png", {}},
         {"recording-dual.png", {}},
+        {"scope-freq-single.png", {491, 174}},
+        {"scope-freq-paused-single.png", {491, 174}},
+        {"scope-time-single.png", {491, 174}},
+        {"scope-freq-dual.png", {645, 174}},
+        {"scope-freq-paused-dual.png", {645, 174}},
+        {"scope-time-dual.png", {645, 174}},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.file);

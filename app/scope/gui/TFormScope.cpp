@@ -1,0 +1,405 @@
+#include "app/scope/gui/TFormScope.h"
+
+#include "app/core/OperatingState.h"
+#include "app/core/ChangeFlags.h"
+#include "app/display/LcdEngine.h"
+#include "app/panels/KeyCodes.h"
+#include "app/panels/ScopeOperations.h"
+#include "app/panels/gui/ComponentDock.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/scope/ScopeEngine.h"
+#include "app/skin/SkinBlits.h"
+#include "app/skin/SkinResources.h"
+#include "app/widgets/DialogFont.h"
+#include "app/widgets/FileDialogFilter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace scope {
+
+namespace {
+
+// {left, top, width, height} of a control.
+struct LayoutRow {
+    int left, top, width, height;
+};
+
+// The controls the layout places, in the order of the rows below.
+enum Control {
+    CtlStop, CtlStart, CtlPause, CtlPlus, CtlMinus, CtlScope, CtlGraph, CtlSearch, CtlSaveStop,
+    CtlLcScope, CtlLcStep, CtlLcSave, CtlLimit, CtlLcPause,
+    CtlLabel1, CtlLabelSpan, CtlLabel2, CtlLabel3,
+    CtlMin, CtlClose, CtlPlot, CtlSpanTime,
+    ControlCount,
+};
+
+constexpr LayoutRow DualLayout[ControlCount] = {
+    {43, 136, 25, 18},  {89, 136, 25, 18},  {135, 136, 25, 18}, {207, 136, 25, 18}, {269, 136, 25, 18},
+    {346, 136, 45, 18}, {412, 136, 45, 18}, {515, 136, 25, 18}, {577, 136, 25, 18},
+    {18, 40, 38, 11},   {18, 59, 38, 11},   {18, 97, 38, 11},   {476, 39, 38, 11},  {476, 39, 38, 11},
+    {60, 60, 44, 9},    {347, 39, 54, 10},  {125, 39, 54, 10},  {565, 39, 54, 10},
+    {606, 3, 15, 15},   {624, 3, 15, 15},   {123, 52, 501, 62}, {236, 140, 29, 10},
+};
+constexpr LayoutRow SingleLayout[ControlCount] = {
+    {18, 136, 25, 18},  {55, 136, 25, 18},  {92, 136, 25, 18},  {142, 136, 25, 18}, {204, 136, 25, 18},
+    {255, 136, 45, 18}, {312, 136, 45, 18}, {384, 136, 25, 18}, {446, 136, 25, 18},
+    {14, 40, 38, 11},   {14, 59, 38, 11},   {14, 97, 38, 11},   {354, 39, 38, 11},  {354, 39, 38, 11},
+    {19, 74, 44, 9},    {246, 39, 53, 10},  {75, 39, 54, 10},   {420, 39, 54, 10},
+    {452, 3, 15, 15},   {470, 3, 15, 15},   {73, 52, 401, 62},  {171, 140, 29, 10},
+};
+
+constexpr int DualWidth = 645;
+constexpr int SingleWidth = 491;
+constexpr int PanelHeight = 174;
+// The captions sit 3 pixels higher than their rows and are 15 high.
+constexpr int LabelRaise = 3;
+constexpr int LabelHeight = 15;
+constexpr int LabelFontPixels = 13;
+constexpr uint32_t LabelColour = 16766403;
+// The title strips of the two layouts.
+constexpr int DualTitle = 3;
+constexpr int SingleTitle = 7;
+// Title button sprites: minimise and close at rest; +1 hovered, +2 held,
+// +3 without the focus.
+constexpr int MinSprite = 0;
+constexpr int CloseSprite = 6;
+constexpr int InactiveOffset = 3;
+constexpr int StepTimerMs = 10;
+constexpr int BlinkTimerMs = 20;
+constexpr int BlinkStepMs = 200;
+
+// The key images by key code, 79 to 87.
+constexpr std::string_view KeyNames[] = {"ImageStop",  "ImageStart", "ImagePause",  "ImagePlus",    "ImageMinus",
+                                         "ImageScope", "ImageGraph", "ImageSearch", "ImageSaveStop"};
+constexpr const char* PlacementKey = "\\Display\\console\\compo\\scope";
+constexpr const char* LogFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
+
+QLabel* Caption(QWidget* parent, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    QFont font = widgets::DialogFont();
+    font.setPixelSize(LabelFontPixels);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, BgrColour(LabelColour));
+    label->setPalette(palette);
+    return label;
+}
+
+void ShowCaption(QLabel* label, const display::lcdIF_scope_text_tag& caption)
+{
+    label->setText(QString::fromStdString(caption.text));
+    label->setVisible(caption.shown != 0);
+}
+
+bool IsLit(uint16_t code, uint8_t scopeMode)
+{
+    return (code == panels::KeyScopeFreq && scopeMode == ScopeModeFreq) ||
+           (code == panels::KeyScopeTime && scopeMode == ScopeModeTime);
+}
+
+} // namespace
+
+TFormScope::TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prompts,
+                       const core::RegistryHelper& registry, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), sheets_(sheets), prompts_(prompts), registry_(registry)
+{
+    setWindowTitle(QApplication::applicationDisplayName());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = new ScopeKeyImage(static_cast<uint16_t>(panels::KeyScopeStop + i), this);
+    ImageLcScope = new QLabel(this);
+    ImageLcStep = new QLabel(this);
+    ImageLcSave = new QLabel(this);
+    ImageLimit = new QLabel(this);
+    ImageLcPause = new QLabel(this);
+    Label1 = Caption(this, Qt::AlignLeft);
+    LabelSpan = Caption(this, Qt::AlignHCenter);
+    Label2 = Caption(this, Qt::AlignLeft);
+    Label3 = Caption(this, Qt::AlignRight);
+    ImageMin = new QLabel(this);
+    ImageClose = new QLabel(this);
+    PaintBox1 = new ScopePlotBox({[](int32_t x) { panels::ScopePlotClick(x); }, &ScopeHintAt}, this);
+    ImageSpanTime = new QLabel(this);
+    for (QLabel* button : {ImageMin, ImageClose}) {
+        button->setAttribute(Qt::WA_Hover);
+        button->installEventFilter(this);
+    }
+    SetSkinImage(ImageLcStep, "BLCD_SCP_STEP");
+    SetSkinImage(ImageLcSave, "BLCD_SCP_SAVE");
+    SetSkinImage(ImageLimit, "BLCD_SCP_LIMIT");
+    SetSkinImage(ImageLcPause, "BLCD_SCP_PAUSE");
+    SetSkinImage(ImageLcScope, core::ScopeSet.Mode == ScopeModeTime ? "BLCD_SCP_TIME" : "BLCD_SCP_FREQ");
+    for (QLabel* hidden : {ImageLcStep, ImageLcSave, ImageLimit, ImageLcPause, Label1, LabelSpan, Label2, Label3})
+        hidden->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(StepTimerMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    TimerBlink = new QTimer(this);
+    TimerBlink->setInterval(BlinkTimerMs);
+    connect(TimerBlink, &QTimer::timeout, this, [this] { TimerBlinkTimer(); });
+
+    ApplyLayout(true);
+    InstallScopeView(this);
+    core::SetRefreshFlag();
+}
+
+TFormScope::~TFormScope()
+{
+    InstallScopeView(nullptr);
+    const std::string key = std::string(core::SettingsRootKey) + PlacementKey;
+    const auto hive = platform::Hive::CurrentUser;
+    registry_.RegWriteInt(hive, key, "Visible", componentVisible_ ? 1 : 0);
+    registry_.RegWriteInt(hive, key, "Top", static_cast<uint32_t>(y()));
+    registry_.RegWriteInt(hive, key, "Left", static_cast<uint32_t>(x()));
+}
+
+void TFormScope::DockWith(panels::ComponentDock& dock)
+{
+    dock.SetWindow(core::ScopePanel, this);
+}
+
+void TFormScope::Timer1Timer()
+{
+    if (inTimer1_ || !Timer1->isActive())
+        return;
+    inTimer1_ = true;
+    ScopeStep();
+    inTimer1_ = false;
+}
+
+void TFormScope::TimerBlinkTimer()
+{
+    if (inTimerBlink_ || !TimerBlink->isActive() || blinkClock_.Remaining() > 0)
+        return;
+    inTimerBlink_ = true;
+    blinkClock_.Start(BlinkStepMs);
+    if (--ScopePanelState.blink <= 0) {
+        TimerBlink->stop();
+        ScopePanelState.blink = 0;
+    }
+    core::SetRefreshFlag();
+    inTimerBlink_ = false;
+}
+
+void TFormScope::Relayout(const display::lcdIF_tag& model, bool)
+{
+    if (model.panelMode == 0)
+        ApplyLayout(model.twoRx != 0);
+}
+
+void TFormScope::ApplyLayout(bool dual)
+{
+    dual_ = dual;
+    LoadBaseBitmaps(dual);
+    const LayoutRow* rows = dual ? DualLayout : SingleLayout;
+    QWidget* const controls[ControlCount] = {
+        keys[0],      keys[1],     keys[2],     keys[3],      keys[4],     keys[5],     keys[6],
+        keys[7],      keys[8],     ImageLcScope, ImageLcStep, ImageLcSave, ImageLimit,  ImageLcPause,
+        Label1,       LabelSpan,   Label2,      Label3,       ImageMin,    ImageClose,  PaintBox1,
+        ImageSpanTime,
+    };
+    for (int i = 0; i < ControlCount; ++i) {
+        const LayoutRow& row = rows[i];
+        controls[i]->setGeometry(row.left, row.top, row.width, row.height);
+    }
+    for (QLabel* label : {Label1, LabelSpan, Label2, Label3})
+        label->setGeometry(label->x(), label->y() - LabelRaise, label->width(), LabelHeight);
+    DrawTitleButtons();
+    update();
+}
+
+void TFormScope::LoadBaseBitmaps(bool dual)
+{
+    unfocused_ = skin::SkinResources::Load(dual ? "BMP_SCOPE_BASE" : "BMP_SCOPE_BASE_S");
+    focused_ = unfocused_;
+    QImage title;
+    skin::DrawTitleBar(sheets_, title, dual ? DualTitle : SingleTitle);
+    QPainter(&focused_).drawImage(0, 0, title);
+    setFixedSize(dual ? DualWidth : SingleWidth, PanelHeight);
+}
+
+void TFormScope::DrawScope(const display::lcdIF_scope_tag& scope)
+{
+    SetSkinImage(ImageLcScope, scope.shownMode == 2 ? "BLCD_SCP_TIME" : "BLCD_SCP_FREQ");
+    ImageLcStep->setVisible(scope.step.shown != 0);
+    ShowCaption(Label1, scope.step);
+    ImageLcSave->setVisible(scope.save.shown != 0);
+    ImageLcPause->setVisible(scope.paused != 0);
+    ImageLimit->setVisible(scope.limit != 0);
+    ShowCaption(Label2, scope.index[0]);
+    ShowCaption(LabelSpan, scope.index[1]);
+    ShowCaption(Label3, scope.index[2]);
+    PaintBox1->update();
+}
+
+void TFormScope::DrawPanel(display::PanelElement element, int, const display::lcdIF_panel_tag& panel)
+{
+    if (element != display::PanelElement::ScopeMode)
+        return;
+    SetSkinImage(ImageSpanTime, panel.scopeMode == ScopeModeTime ? "BMP_TIMER" : "BMP_SPANR");
+    for (const ScopeKeyImage* key : keys)
+        display::PaintKeyState(key->Code(), IsLit(key->Code(), panel.scopeMode), *this);
+}
+
+void TFormScope::UpdateWindows()
+{
+    update();
+}
+
+void TFormScope::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
+{
+    auto& key = dynamic_cast<ScopeKeyImage&>(image);
+    QImage picture;
+    const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
+    skin::DrawSkinSprite(sheets_, picture, static_cast<int>(sprite), {panel.dvOpt != 0, panel.regionSet != 0});
+    key.setPixmap(QPixmap::fromImage(picture));
+}
+
+panels::KeyImage* TFormScope::FindImage(panels::PanelWindow window, std::string_view name) const
+{
+    if (window != panels::PanelWindow::Scope)
+        return nullptr;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (KeyNames[i] == name)
+            return keys[i];
+    }
+    return nullptr;
+}
+
+bool TFormScope::IsPlotVisible() const
+{
+    return isVisible() && core::ControlBar.PanelMode == 0;
+}
+
+void TFormScope::SetStepTimer(bool on)
+{
+    if (on)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TFormScope::RequestRedraw()
+{
+    core::SetRefreshFlag();
+    PaintBox1->update();
+}
+
+void TFormScope::StartSaveBlink()
+{
+    blinkClock_.Start(BlinkStepMs);
+    TimerBlink->start();
+}
+
+std::optional<std::filesystem::path> TFormScope::AskLogFileName(const std::filesystem::path& folder)
+{
+    if (chooser_)
+        return chooser_(folder);
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setNameFilter(widgets::FileDialogFilter(LogFilter));
+    dialog.setDirectory(QString::fromStdString(folder.string()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+}
+
+void TFormScope::ShowMessage(std::string_view text, core::PromptIcon icon)
+{
+    prompts_.Show(text, icon, core::PromptButtons::Ok);
+}
+
+void TFormScope::paintEvent(QPaintEvent* event)
+{
+    if (event->rect().isEmpty())
+        return;
+    QPainter(this).drawImage(0, 0, isActiveWindow() ? focused_ : unfocused_);
+}
+
+void TFormScope::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    componentVisible_ = true;
+    display::ForceLcdUpdate();
+}
+
+void TFormScope::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        DrawTitleButtons();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TFormScope::DrawTitleButtons()
+{
+    const int inactive = isActiveWindow() ? 0 : InactiveOffset;
+    const auto look = [inactive](const TitleButtonState& state, int sprite) {
+        return sprite + (state.pressed ? 2 : state.hovered ? 1 : 0) + inactive;
+    };
+    for (const auto& [button, index] : {std::pair{ImageMin, look(minState_, MinSprite)},
+                                        std::pair{ImageClose, look(closeState_, CloseSprite)}}) {
+        QImage picture;
+        skin::DrawTitleButton(sheets_, picture, index);
+        button->setPixmap(QPixmap::fromImage(picture));
+    }
+}
+
+bool TFormScope::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = qobject_cast<QLabel*>(watched);
+    TitleButtonState& state = button == ImageMin ? minState_ : closeState_;
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+        state.hovered = event->type() == QEvent::HoverEnter;
+        break;
+    case QEvent::MouseButtonPress:
+        state.pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool click = state.pressed && mouse->button() == Qt::LeftButton &&
+                           button->rect().contains(mouse->position().toPoint());
+        state.pressed = false;
+        DrawTitleButtons();
+        if (click)
+            TitleButtonClicked(button);
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    DrawTitleButtons();
+    return event->type() == QEvent::MouseButtonPress;
+}
+
+void TFormScope::TitleButtonClicked(QLabel* button)
+{
+    if (button == ImageClose) {
+        hide();
+        componentVisible_ = false;
+        return;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->showMinimized();
+    }
+}
+
+void TFormScope::SetSkinImage(QLabel* image, const char* name)
+{
+    image->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+}
+
+} // namespace scope
