@@ -1,0 +1,197 @@
+#include "app/clone/gui/TFormCloneConv.h"
+
+#include "app/clone/CloneConvCommand.h"
+#include "app/clone/CloneConvOptions.h"
+#include "app/clone/DefaultImages.h"
+#include "app/image/ImageFields.h"
+#include "app/image/ImageLayout.h"
+#include "app/memory/LiveTables.h"
+#include "app/memorylists/TableReset.h"
+#include "app/sheet/ChannelKind.h"
+#include "app/sheet/cmcEvMan.h"
+#include "app/sheet/datCh.h"
+#include "support/FakeClock.h"
+#include "support/FakePrompts.h"
+#include "support/ManualTimerService.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace clone_testing {
+namespace {
+
+using cloning::ConvOptions;
+using cloning::TFormCloneConv;
+using core::PromptAnswer;
+
+// Clicks the box on its check mark, which a wide box's middle misses.
+void Click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
+}
+
+class Host final : public cloning::CloneConvHost {
+public:
+    cloning::cmcEeprom& CurrentImage() override { return image; }
+    int Model() const override { return cloning::ModelDual; }
+    void StartTreeDelay() override {}
+    void UpdateModified() override {}
+
+    cloning::cmcEeprom image;
+};
+
+class TFormCloneConvTest : public ::testing::Test {
+protected:
+    TFormCloneConvTest()
+    {
+        sheet::InstallEvMan(&bus);
+        memory::ClearTables(memory::BlankTemplate);
+        memory::FillBlankTemplate();
+        memory::LiveTables = memory::BlankTemplate;
+        cloning::LoadDefaultImage(cloning::ModelDual, 0, host.image);
+        ConvOptions = {};
+        cloneWindow.setGeometry(100, 100, 600, 400);
+        cloneWindow.show();
+    }
+
+    ~TFormCloneConvTest() override
+    {
+        sheet::InstallEvMan(nullptr);
+        memory::ClearTables(memory::LiveTables);
+        memory::ClearTables(memory::BlankTemplate);
+        ConvOptions = {};
+    }
+
+    void PutBankedChannel(int row, bool used)
+    {
+        sheet::datCh channel(&host.image);
+        channel.Load(sheet::KindCloneCh, row);
+        channel.Used = used ? 1 : 0;
+        channel.Freq = 145000000;
+        channel.BankGroup = 2;
+        channel.BankCh = 7;
+        channel.StoreCurrent();
+    }
+
+    testing_support::FakeClock clock;
+    testing_support::ManualTimerService timers{clock};
+    sheet::cmcEvMan bus;
+    Host host;
+    testing_support::FakePrompts prompts;
+    QWidget cloneWindow;
+    TFormCloneConv dialog{&cloneWindow, host, prompts};
+};
+
+TEST_F(TFormCloneConvTest, ShowsOnePanelOverADisabledCloneWindowUntilEsc)
+{
+    dialog.ShowPanel(true);
+    EXPECT_EQ(dialog.windowTitle(), "Data Convert");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.pnlDyx2R->isVisible());
+    EXPECT_FALSE(dialog.pnlR2Dyx->isVisible());
+    EXPECT_EQ(dialog.size(), dialog.pnlDyx2R->size());
+    EXPECT_FALSE(cloneWindow.isEnabled());
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_TRUE(dialog.cbDyx2R_Mch->isChecked());
+    EXPECT_TRUE(dialog.rbDyx2R_BankOn->isChecked());
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(cloneWindow.isEnabled());
+
+    dialog.ShowPanel(false);
+    EXPECT_FALSE(dialog.pnlDyx2R->isVisible());
+    EXPECT_TRUE(dialog.pnlR2Dyx->isVisible());
+    EXPECT_EQ(dialog.size(), dialog.pnlR2Dyx->size());
+}
+
+TEST_F(TFormCloneConvTest, ReceiverToPcStartsFromItsDefaultsWithBankModeFromTheImage)
+{
+    struct Case {
+        bool banked, used;
+        bool bankOn;
+    };
+    for (const Case& c : {Case{false, false, false}, Case{true, false, false}, Case{true, true, true}}) {
+        cloning::LoadDefaultImage(cloning::ModelDual, 0, host.image);
+        if (c.banked)
+            PutBankedChannel(3, c.used);
+        ConvOptions.receiverToPc.scanEdges = true;          // left over from the last opening
+        dialog.ShowPanel(false);
+        EXPECT_EQ(dialog.rbR2Dyx_BankOn->isChecked(), c.bankOn);
+        EXPECT_EQ(dialog.rbR2Dyx_BankOff->isChecked(), !c.bankOn);
+        EXPECT_FALSE(dialog.cbR2Dyx_Edge->isChecked());
+        EXPECT_TRUE(dialog.cbR2Dyx_NameKeep->isChecked());
+        EXPECT_FALSE(dialog.cbR2Dyx_SubNameCp->isChecked());
+        dialog.hide();
+    }
+}
+
+TEST_F(TFormCloneConvTest, BoxesGreyWithTheOptionsTheyDependOn)
+{
+    dialog.ShowPanel(false);
+    EXPECT_FALSE(dialog.cbR2Dyx_SubNameCp->isEnabled());
+    Click(dialog.cbR2Dyx_NameKeep);
+    EXPECT_TRUE(dialog.cbR2Dyx_SubNameCp->isEnabled());
+    EXPECT_FALSE(ConvOptions.receiverToPc.keepName);
+
+    Click(dialog.cbR2Dyx_Mch);
+    for (QAbstractButton* box :
+         std::initializer_list<QAbstractButton*>{dialog.rbR2Dyx_BankOn, dialog.rbR2Dyx_BankOff, dialog.cbR2Dyx_BankPlus,
+                                                 dialog.cbR2Dyx_NameKeep, dialog.cbR2Dyx_SubNameCp,
+                                                 dialog.cbR2Dyx_SelKeep, dialog.cbR2Dyx_RemKeep,
+                                                 dialog.cbR2Dyx_BankKeep, dialog.cbR2Dyx_BankSel})
+        EXPECT_FALSE(box->isEnabled()) << box->text().toStdString();
+    EXPECT_TRUE(dialog.cbR2Dyx_Edge->isEnabled());
+    EXPECT_TRUE(dialog.cbR2Dyx_SkipArea->isEnabled());
+    EXPECT_TRUE(dialog.cbR2Dyx_AutoMode->isEnabled());
+    EXPECT_FALSE(dialog.cbR2Dyx_Skip_NameKeep->isEnabled());
+    Click(dialog.cbR2Dyx_SkipArea);
+    EXPECT_TRUE(dialog.cbR2Dyx_Skip_NameKeep->isEnabled());
+
+    dialog.ShowPanel(true);
+    Click(dialog.rbDyx2R_BankOff);
+    EXPECT_FALSE(ConvOptions.pcToReceiver.bankMode);
+    EXPECT_TRUE(dialog.rbDyx2R_BankOn->isEnabled());
+    EXPECT_FALSE(dialog.cbDyx2R_BankPlus->isEnabled());
+    EXPECT_FALSE(dialog.cbDyx2R_BankSel->isEnabled());
+}
+
+TEST_F(TFormCloneConvTest, StartConvertsWithTheOptionsTickedAndCloses)
+{
+    memory::MemChannel(memory::LiveTables, 250).Used = 1;
+    memory::MemChannel(memory::LiveTables, 250).Freq = 145000000;
+    dialog.ShowPanel(true);
+    Click(dialog.rbDyx2R_BankOff);
+    Click(dialog.cbDyx2R_SkipArea);
+    const cloning::cmcEeprom before = host.image;
+    Click(dialog.btnDyx2R_Start);
+    EXPECT_TRUE(cloning::IsRowInUse(host.image, 250));           // channel 250 in row 250: no bank mode
+    EXPECT_EQ(host.image.GetByte(cloning::layout::SkipTable), before.GetByte(cloning::layout::SkipTable));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(cloneWindow.isEnabled());
+}
+
+TEST_F(TFormCloneConvTest, CancelOnTheQuestionChangesNothingAndKeepsTheDialogOpen)
+{
+    memory::MemChannel(memory::LiveTables, 250).Used = 1;
+    PutBankedChannel(0, true);
+    prompts.answer = [](const auto&) { return PromptAnswer::Cancel; };
+    const cloning::cmcEeprom image = host.image;
+    const memory::cmap_eepPc tables = memory::LiveTables;
+    for (const bool pcToReceiver : {true, false}) {
+        dialog.ShowPanel(pcToReceiver);
+        Click(pcToReceiver ? dialog.btnDyx2R_Start : dialog.btnR2Dyx_Start);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(cloneWindow.isEnabled());
+    }
+    EXPECT_EQ(prompts.shown.size(), 2u);
+    EXPECT_TRUE(host.image.IsEqual(image));
+    EXPECT_TRUE(memory::LiveTables.Bank == tables.Bank);
+}
+
+} // namespace
+} // namespace clone_testing
