@@ -301,6 +301,7 @@ void RenderWindows(const QString& folder)
         SaveRecordingShot(dir, model);
     }
     SaveImage(dir, QStringLiteral("clone-progress.png"), CloneProgress());
+    SaveCloneConvShots(dir);
     SlowDataShots().Save(dir);
     SaveDigitalShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveScopeShots(dir, std::filesystem::path(scratch.path().toStdString()));

@@ -17,6 +17,10 @@ void RenderWindows(const QString& folder);
 // The band-scope panel of each model: FREQ, FREQ paused, TIME.
 void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch);
 
+// The conversion dialog: each direction as first opened, and Receiver -->
+// PC with the boxes that depend on others enabled.
+void SaveCloneConvShots(const QDir& folder);
+
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);
 

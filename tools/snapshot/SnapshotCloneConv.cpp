@@ -1,0 +1,60 @@
+#include "tools/snapshot/SnapshotWindows.h"
+
+#include "app/clone/CloneConvCommand.h"
+#include "app/clone/CloneConvOptions.h"
+#include "app/clone/DefaultImages.h"
+#include "app/clone/gui/TFormCloneConv.h"
+#include "app/core/Prompts.h"
+#include "app/image/ImageLayout.h"
+
+#include <QCheckBox>
+#include <QDir>
+
+namespace snapshot {
+namespace {
+
+// The shots start no conversion.
+class NoPrompts final : public core::Prompts {
+public:
+    core::PromptAnswer Show(std::string_view, core::PromptIcon, core::PromptButtons) override
+    {
+        return core::PromptAnswer::Cancel;
+    }
+};
+
+// A clone editor holding a default image without channels.
+class DefaultImageHost final : public cloning::CloneConvHost {
+public:
+    DefaultImageHost() { cloning::LoadDefaultImage(cloning::ModelDual, 0, image_); }
+    cloning::cmcEeprom& CurrentImage() override { return image_; }
+    int Model() const override { return cloning::ModelDual; }
+    void StartTreeDelay() override {}
+    void UpdateModified() override {}
+
+private:
+    cloning::cmcEeprom image_;
+};
+
+} // namespace
+
+void SaveCloneConvShots(const QDir& folder)
+{
+    NoPrompts prompts;
+    DefaultImageHost host;
+    const cloning::CloneConvOptions kept = cloning::ConvOptions;
+    cloning::ConvOptions = {};
+    cloning::TFormCloneConv dialog(nullptr, host, prompts);
+
+    dialog.ShowPanel(true);
+    SaveImage(folder, QStringLiteral("clone-convert-pc-to-receiver.png"), dialog.grab().toImage());
+    dialog.ShowPanel(false);
+    SaveImage(folder, QStringLiteral("clone-convert-receiver-to-pc.png"), dialog.grab().toImage());
+    dialog.cbR2Dyx_NameKeep->click();
+    dialog.cbR2Dyx_Edge->click();
+    dialog.cbR2Dyx_SkipArea->click();
+    SaveImage(folder, QStringLiteral("clone-convert-receiver-to-pc-edges-and-skips.png"), dialog.grab().toImage());
+    dialog.hide();
+    cloning::ConvOptions = kept;
+}
+
+} // namespace snapshot
