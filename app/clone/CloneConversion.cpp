@@ -7,6 +7,7 @@
 #include "app/sheet/ChannelKind.h"
 #include "app/sheet/datCh.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -289,37 +290,24 @@ void EdgesToProgScan(const ReceiverToPcOptions& options, cmcEeprom& image, cmap_
     }
 }
 
-void SkipsFromClone(bool keepName, cmcEeprom& image, cmap_eepPc& tables, const cmap_eepPc& blanks)
-{
-    datCh area(&image);
-    for (int k = 0; k < SkipCount; ++k) {
-        area.SetSource(&image);
-        area.Load(sheet::KindCloneSkip, k);
-        memory::skiptable& range = memory::EntryAt(tables.Skip, k);
-        if (!area.Used) {
-            range = memory::EntryAt(blanks.Skip, k);
-            continue;
-        }
-        area.SkipName = keepName ? range.Name : "";
-        area.SetSource(&tables);
-        area.Store(sheet::KindSkip, k);
-    }
-}
-
-void AutoModesFromClone(bool keepName, cmcEeprom& image, cmap_eepPc& tables, const cmap_eepPc& blanks)
+// Each entry of the clone kind in use into the same range of the PC kind,
+// its name kept or emptied; a range whose entry is not in use becomes the
+// blank one.
+template <typename Range, std::size_t Count>
+void RangesFromClone(cmcEeprom& image, int cloneKind, cmap_eepPc& tables, int pcKind, std::array<Range, Count>& ranges,
+                     const std::array<Range, Count>& blankRanges, std::string datCh::* name, bool keepName)
 {
     datCh entry(&image);
-    for (int n = 0; n < AutoModeCount; ++n) {
+    for (std::size_t k = 0; k < Count; ++k) {
         entry.SetSource(&image);
-        entry.Load(sheet::KindCloneAutoMode, n);
-        memory::autotable& range = memory::EntryAt(tables.Auto, n);
+        entry.Load(cloneKind, static_cast<int>(k));
         if (!entry.Used) {
-            range = memory::EntryAt(blanks.Auto, n);
+            ranges[k] = blankRanges[k];
             continue;
         }
-        entry.AutoName = keepName ? range.Name : "";
+        entry.*name = keepName ? ranges[k].Name : "";
         entry.SetSource(&tables);
-        entry.Store(sheet::KindAutoMode, n);
+        entry.Store(pcKind, static_cast<int>(k));
     }
 }
 
@@ -350,9 +338,11 @@ ConversionResult ConvertCloneToMemory(const ReceiverToPcOptions& options, cmcEep
     if (options.scanEdges)
         EdgesToProgScan(options, image, tables, blanks);
     if (options.skipAreas)
-        SkipsFromClone(options.keepSkipName, image, tables, blanks);
+        RangesFromClone(image, sheet::KindCloneSkip, tables, sheet::KindSkip, tables.Skip, blanks.Skip,
+                        &datCh::SkipName, options.keepSkipName);
     if (options.autoMode)
-        AutoModesFromClone(options.keepAutoModeName, image, tables, blanks);
+        RangesFromClone(image, sheet::KindCloneAutoMode, tables, sheet::KindAutoMode, tables.Auto, blanks.Auto,
+                        &datCh::AutoName, options.keepAutoModeName);
     return result;
 }
 

@@ -30,17 +30,19 @@ QVBoxLayout* Column(QWidget* parent, int indent = 0)
     return column;
 }
 
-// A group of boxes indented below the box they depend on.
+void Add(QWidget* group, QWidget* control)
+{
+    group->layout()->addWidget(control);
+}
+
+// A group of boxes indented below the box they depend on, the next in the
+// parent's column.
 QWidget* Indented(QWidget* parent)
 {
     auto* group = new QWidget(parent);
     Column(group, Indent);
+    Add(parent, group);
     return group;
-}
-
-void Add(QWidget* group, QWidget* control)
-{
-    group->layout()->addWidget(control);
 }
 
 } // namespace
@@ -89,88 +91,72 @@ QRadioButton* TFormCloneConv::AddRadio(QWidget* parent, const char* text, bool* 
     return button;
 }
 
-QWidget* TFormCloneConv::BuildPcToReceiver()
+QWidget* TFormCloneConv::BuildPanel(const char* caption, bool pcToReceiver, QPushButton*& start,
+                                    const std::function<void(QWidget* setting)>& fill)
 {
-    PcToReceiverOptions& o = ConvOptions.pcToReceiver;
     auto* panel = new QWidget(this);
     auto* setting = new QFrame(panel);
     setting->setFrameShape(QFrame::StyledPanel);
-    auto* column = Column(setting);
-    column->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    Column(setting)->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    fill(setting);
 
-    cbDyx2R_Mch = AddCheck(setting, "Memory Channel", &o.memoryChannels);
-    QWidget* mch = Indented(setting);
-    Add(setting, mch);
-    rbDyx2R_BankOn = AddRadio(mch, "Bank 0-20   -->   Bank A-Y", &o.bankMode, false);
-    QWidget* banked = Indented(mch);
-    Add(mch, banked);
-    cbDyx2R_BankPlus = AddCheck(banked, "Bank 21-25   -->   Bank ---", &o.extraBanks);
-    rbDyx2R_BankOff = AddRadio(mch, "Bank 0-9   -->   0-999ch", &o.bankMode, true);
-    cbDyx2R_ScanEdge = AddCheck(setting, "Program Scan Edge", &o.scanEdges);
-    cbDyx2R_BankSel = AddCheck(setting, "Bank Select", &o.bankSelect);
-    cbDyx2R_SkipArea = AddCheck(setting, "Skip Area", &o.skipAreas);
-    cbDyx2R_AutoMode = AddCheck(setting, "Auto Mode", &o.autoMode);
-
-    btnDyx2R_Start = new QPushButton(QStringLiteral("START"), panel);
-    connect(btnDyx2R_Start, &QPushButton::clicked, this, [this] { EvStart(true); });
+    start = new QPushButton(QStringLiteral("START"), panel);
+    connect(start, &QPushButton::clicked, this, [this, pcToReceiver] { EvStart(pcToReceiver); });
 
     auto* layout = Column(panel);
     layout->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
-    layout->addWidget(Caption("PC --> Receiver", panel));
+    layout->addWidget(Caption(caption, panel));
     layout->addWidget(setting);
-    layout->addWidget(btnDyx2R_Start, 0, Qt::AlignRight);
+    layout->addWidget(start, 0, Qt::AlignRight);
     return panel;
+}
+
+QWidget* TFormCloneConv::BuildPcToReceiver()
+{
+    PcToReceiverOptions& o = ConvOptions.pcToReceiver;
+    return BuildPanel("PC --> Receiver", true, btnDyx2R_Start, [&](QWidget* setting) {
+        cbDyx2R_Mch = AddCheck(setting, "Memory Channel", &o.memoryChannels);
+        QWidget* mch = Indented(setting);
+        rbDyx2R_BankOn = AddRadio(mch, "Bank 0-20   -->   Bank A-Y", &o.bankMode, false);
+        QWidget* banked = Indented(mch);
+        cbDyx2R_BankPlus = AddCheck(banked, "Bank 21-25   -->   Bank ---", &o.extraBanks);
+        rbDyx2R_BankOff = AddRadio(mch, "Bank 0-9   -->   0-999ch", &o.bankMode, true);
+        cbDyx2R_ScanEdge = AddCheck(setting, "Program Scan Edge", &o.scanEdges);
+        cbDyx2R_BankSel = AddCheck(setting, "Bank Select", &o.bankSelect);
+        cbDyx2R_SkipArea = AddCheck(setting, "Skip Area", &o.skipAreas);
+        cbDyx2R_AutoMode = AddCheck(setting, "Auto Mode", &o.autoMode);
+    });
 }
 
 QWidget* TFormCloneConv::BuildReceiverToPc()
 {
     ReceiverToPcOptions& o = ConvOptions.receiverToPc;
-    auto* panel = new QWidget(this);
-    auto* setting = new QFrame(panel);
-    setting->setFrameShape(QFrame::StyledPanel);
-    auto* column = Column(setting);
-    column->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    return BuildPanel("Receiver --> PC", false, btnR2Dyx_Start, [&](QWidget* setting) {
+        cbR2Dyx_Mch = AddCheck(setting, "Memory Channel", &o.memoryChannels);
+        QWidget* mch = Indented(setting);
+        rbR2Dyx_BankOn = AddRadio(mch, "Bank A-Y   -->   Bank 0-20", &o.bankMode, false);
+        QWidget* banked = Indented(mch);
+        cbR2Dyx_BankPlus = AddCheck(banked, "Bank ---   -->   Bank 21-25", &o.extraBanks);
+        rbR2Dyx_BankOff = AddRadio(mch, "0-999ch   -->   Bank 0-9", &o.bankMode, true);
+        cbR2Dyx_NameKeep = AddCheck(mch, "Name Keep", &o.keepName);
+        QWidget* name = Indented(mch);
+        cbR2Dyx_SubNameCp = AddCheck(name, "Sub Name   -->   Name", &o.subNameToName);
+        cbR2Dyx_SelKeep = AddCheck(mch, "SEL Keep", &o.keepSel);
+        cbR2Dyx_RemKeep = AddCheck(mch, "Remark Keep", &o.keepRemark);
+        cbR2Dyx_BankKeep = AddCheck(mch, "Bank Name Keep", &o.keepBankNames);
 
-    cbR2Dyx_Mch = AddCheck(setting, "Memory Channel", &o.memoryChannels);
-    QWidget* mch = Indented(setting);
-    Add(setting, mch);
-    rbR2Dyx_BankOn = AddRadio(mch, "Bank A-Y   -->   Bank 0-20", &o.bankMode, false);
-    QWidget* banked = Indented(mch);
-    Add(mch, banked);
-    cbR2Dyx_BankPlus = AddCheck(banked, "Bank ---   -->   Bank 21-25", &o.extraBanks);
-    rbR2Dyx_BankOff = AddRadio(mch, "0-999ch   -->   Bank 0-9", &o.bankMode, true);
-    cbR2Dyx_NameKeep = AddCheck(mch, "Name Keep", &o.keepName);
-    QWidget* name = Indented(mch);
-    Add(mch, name);
-    cbR2Dyx_SubNameCp = AddCheck(name, "Sub Name   -->   Name", &o.subNameToName);
-    cbR2Dyx_SelKeep = AddCheck(mch, "SEL Keep", &o.keepSel);
-    cbR2Dyx_RemKeep = AddCheck(mch, "Remark Keep", &o.keepRemark);
-    cbR2Dyx_BankKeep = AddCheck(mch, "Bank Name Keep", &o.keepBankNames);
-
-    cbR2Dyx_Edge = AddCheck(setting, "Program Scan Edge", &o.scanEdges);
-    QWidget* edge = Indented(setting);
-    Add(setting, edge);
-    cbR2Dyx_Edge_NameKeep = AddCheck(edge, "Name Keep", &o.keepEdgeName);
-    cbR2Dyx_Edge_AttKeep = AddCheck(edge, "ATT Keep", &o.keepEdgeAtt);
-    cbR2Dyx_BankSel = AddCheck(setting, "Bank Select", &o.bankSelect);
-    cbR2Dyx_SkipArea = AddCheck(setting, "Skip Area", &o.skipAreas);
-    QWidget* skip = Indented(setting);
-    Add(setting, skip);
-    cbR2Dyx_Skip_NameKeep = AddCheck(skip, "Name Keep", &o.keepSkipName);
-    cbR2Dyx_AutoMode = AddCheck(setting, "Auto Mode", &o.autoMode);
-    QWidget* autoMode = Indented(setting);
-    Add(setting, autoMode);
-    cbR2Dyx_Autom_NameKeep = AddCheck(autoMode, "Name Keep", &o.keepAutoModeName);
-
-    btnR2Dyx_Start = new QPushButton(QStringLiteral("START"), panel);
-    connect(btnR2Dyx_Start, &QPushButton::clicked, this, [this] { EvStart(false); });
-
-    auto* layout = Column(panel);
-    layout->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
-    layout->addWidget(Caption("Receiver --> PC", panel));
-    layout->addWidget(setting);
-    layout->addWidget(btnR2Dyx_Start, 0, Qt::AlignRight);
-    return panel;
+        cbR2Dyx_Edge = AddCheck(setting, "Program Scan Edge", &o.scanEdges);
+        QWidget* edge = Indented(setting);
+        cbR2Dyx_Edge_NameKeep = AddCheck(edge, "Name Keep", &o.keepEdgeName);
+        cbR2Dyx_Edge_AttKeep = AddCheck(edge, "ATT Keep", &o.keepEdgeAtt);
+        cbR2Dyx_BankSel = AddCheck(setting, "Bank Select", &o.bankSelect);
+        cbR2Dyx_SkipArea = AddCheck(setting, "Skip Area", &o.skipAreas);
+        QWidget* skip = Indented(setting);
+        cbR2Dyx_Skip_NameKeep = AddCheck(skip, "Name Keep", &o.keepSkipName);
+        cbR2Dyx_AutoMode = AddCheck(setting, "Auto Mode", &o.autoMode);
+        QWidget* autoMode = Indented(setting);
+        cbR2Dyx_Autom_NameKeep = AddCheck(autoMode, "Name Keep", &o.keepAutoModeName);
+    });
 }
 
 void TFormCloneConv::ShowPanel(bool pcToReceiver)

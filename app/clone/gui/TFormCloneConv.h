@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -79,6 +80,10 @@ private:
         bool inverted;
     };
 
+    // A direction's panel: its bold caption, the frame of boxes that fill
+    // puts in, and its START button.
+    QWidget* BuildPanel(const char* caption, bool pcToReceiver, QPushButton*& start,
+                        const std::function<void(QWidget* setting)>& fill);
     QWidget* BuildPcToReceiver();
     QWidget* BuildReceiverToPc();
     QCheckBox* AddCheck(QWidget* parent, const char* text, bool* option);
