@@ -40,14 +40,20 @@ constexpr int EdgeSkip = 1;
 
 constexpr int32_t AttUnchanged = 2;
 
-// The single model's image ends at the call-sign area. Whatever storing a
-// channel writes there goes again when this leaves: those bytes keep what
-// they held.
+// The single model's receiver part ends where the call-sign area begins.
+bool HasCallSigns(int model)
+{
+    return ReceiverPartSize(model) > CallSigns;
+}
+
+// For a model without call signs: whatever storing a channel writes into the
+// call-sign area goes again when this leaves, so those bytes keep what they
+// held.
 class UntouchedCallSigns {
 public:
     UntouchedCallSigns(cmcEeprom& image, int model)
         : image_(image)
-        , kept_(model == ModelSingle ? CallSignLength * ChannelRowCount : 0)
+        , kept_(HasCallSigns(model) ? 0 : CallSignLength * ChannelRowCount)
     {
         image_.ReadBytes(CallSigns, kept_);
     }
@@ -185,7 +191,7 @@ void CopyCloneChToMem(const ReceiverToPcOptions& options, cmcEeprom& image, int 
     channel.Name = options.keepName ? old.Name : options.subNameToName ? memory::TrimmedFixedText(channel.SubName) : "";
     channel.Sel = options.keepSel ? old.Sel : 0;
     channel.Remark = options.keepRemark ? old.Remark : "";
-    if (model == ModelSingle)
+    if (!HasCallSigns(model))
         channel.CallSign.assign(CallSignLength, ' ');
     channel.SetSource(&tables);
     channel.Store(sheet::KindMemCh, index);

@@ -445,8 +445,9 @@ TEST_F(CloneConversionTest, TheSingleModelHasNoCallSigns)
     EXPECT_EQ(Row(0).Freq, FreqOfPc(0));
 
     ToMemory({.bankMode = false});
-    EXPECT_EQ(Pc(0).CallSign, "        ");
-    EXPECT_EQ(Pc(0).DvSql, 2);
+    memchtable withoutCallSign = SampleChannel(FreqOfPc(0));
+    withoutCallSign.CallSign = "        ";
+    EXPECT_EQ(Pc(0), withoutCallSign);
 
     UseModel(ModelDual);
     PutPc(0);

@@ -96,6 +96,8 @@ TEST_F(TFormCloneConvTest, ShowsOnePanelOverADisabledCloneWindowUntilEsc)
     EXPECT_EQ(dialog.size(), dialog.pnlDyx2R->size());
     EXPECT_FALSE(cloneWindow.isEnabled());
     EXPECT_TRUE(dialog.isEnabled());
+    const QPoint offCentre = dialog.frameGeometry().center() - cloneWindow.frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2);
     EXPECT_TRUE(dialog.cbDyx2R_Mch->isChecked());
     EXPECT_TRUE(dialog.rbDyx2R_BankOn->isChecked());
 
