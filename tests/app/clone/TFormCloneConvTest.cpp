@@ -160,6 +160,10 @@ TEST_F(TFormCloneConvTest, BoxesGreyWithTheOptionsTheyDependOn)
     EXPECT_TRUE(dialog.rbDyx2R_BankOn->isEnabled());
     EXPECT_FALSE(dialog.cbDyx2R_BankPlus->isEnabled());
     EXPECT_FALSE(dialog.cbDyx2R_BankSel->isEnabled());
+
+    dialog.hide();                                          // PC --> Receiver keeps its choice
+    dialog.ShowPanel(true);
+    EXPECT_TRUE(dialog.rbDyx2R_BankOff->isChecked());
 }
 
 TEST_F(TFormCloneConvTest, StartConvertsWithTheOptionsTickedAndCloses)
