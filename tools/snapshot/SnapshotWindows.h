@@ -17,6 +17,10 @@ void RenderWindows(const QString& folder);
 // The band-scope panel of each model: FREQ, FREQ paused, TIME.
 void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch);
 
+// The DTMF windows: MAIN on each model and SUB, with the detail area
+// closed and open, and the message window.
+void SaveDtmfShots(const QDir& folder, const std::filesystem::path& scratch);
+
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);
 
