@@ -6,7 +6,6 @@
 #include "app/dtmf/DtmfDecoder.h"
 #include "app/dtmf/DtmfEntries.h"
 #include "app/panels/KeyCodes.h"
-#include "app/panels/OperationDispatch.h"
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 #include "app/widgets/DialogFont.h"
@@ -80,22 +79,6 @@ constexpr const char* ExeFilter = "All files (*.*)|*.*";
 constexpr const char* PlayFilter = "Wave files (*.wav)|*.wav|All files (*.*)|*.*";
 constexpr int32_t ActionProgram = 1;
 
-// The key layer's numbers of the mouse buttons.
-constexpr std::pair<Qt::MouseButton, uint8_t> KeyButtons[] = {
-    {Qt::LeftButton, panels::ButtonLeft},
-    {Qt::RightButton, panels::ButtonRight},
-    {Qt::MiddleButton, panels::ButtonMiddle},
-};
-
-std::optional<uint8_t> KeyButtonOf(Qt::MouseButton button)
-{
-    for (const auto& [qt, key] : KeyButtons) {
-        if (qt == button)
-            return key;
-    }
-    return std::nullopt;
-}
-
 void Place(QWidget* control, const LayoutRow& row)
 {
     control->setGeometry(row.left, row.top, row.width, row.height);
@@ -126,15 +109,15 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
     setWindowTitle(QApplication::applicationDisplayName());
     setFont(widgets::DialogFont());
     const uint16_t first = rx == core::RxMain ? panels::KeyDtmfOnOff : panels::KeyDtmf2OnOff;
-    ImageOnoff = MakeKey(first, &TFormDtmf::KeyPressed, &TFormDtmf::KeyReleased);
-    ImageRemote = MakeKey(first + 1, &TFormDtmf::KeyPressed, &TFormDtmf::KeyReleased);
-    ImageSet = MakeKey(first + 2, &TFormDtmf::KeyPressed, &TFormDtmf::KeyReleased);
+    ImageOnoff = new panels::PanelKeyImage(first, this);
+    ImageRemote = new panels::PanelKeyImage(first + 1, this);
+    ImageSet = new panels::PanelKeyImage(first + 2, this);
     for (std::size_t n = 0; n < ImageTab.size(); ++n)
         ImageTab[n] = MakeKey(static_cast<uint16_t>(first + FirstTab + n), &TFormDtmf::TabPressed, &TFormDtmf::TabReleased);
     ImageMes = MakeKey(first + FirstChoice, &TFormDtmf::ChoicePressed, &TFormDtmf::ChoiceReleased);
     ImageExe = MakeKey(first + FirstChoice + 1, &TFormDtmf::ChoicePressed, &TFormDtmf::ChoiceReleased);
     ImagePlay = MakeKey(first + FirstChoice + 2, &TFormDtmf::ChoicePressed, &TFormDtmf::ChoiceReleased);
-    ImageDetail = MakeKey(first + DetailKey, &TFormDtmf::KeyPressed, &TFormDtmf::KeyReleased);
+    ImageDetail = new panels::PanelKeyImage(first + DetailKey, this);
     for (QLabel*& digit : ImageDecode) {
         digit = new QLabel(this);
         digit->hide();
@@ -160,7 +143,7 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
     InitDtmfDecoder(rx_);
     LoadDtmfWindowState(rx_, registry_);
     drawn_.detailOpen = core::Dtmf[rx_].DtmfDetailOpen != 0;
-    for (DtmfKeyImage* tab : ImageTab)
+    for (panels::PanelKeyImage* tab : ImageTab)
         tab->setVisible(drawn_.detailOpen);
     DrawDtmfBackground(drawn_.detailOpen);
     DrawTitleButtons();
@@ -182,14 +165,14 @@ TFormDtmfSub::TFormDtmfSub(const skin::ControlBarSheets& sheets, const core::Reg
 {
 }
 
-DtmfKeyImage* TFormDtmf::MakeKey(uint16_t code, KeyHandler pressed, KeyHandler released)
+panels::PanelKeyImage* TFormDtmf::MakeKey(uint16_t code, KeyHandler pressed, KeyHandler released)
 {
-    return new DtmfKeyImage(
-        code, [this, pressed](DtmfKeyImage& key, Qt::MouseButton button) { (this->*pressed)(key, button); },
-        [this, released](DtmfKeyImage& key, Qt::MouseButton button) { (this->*released)(key, button); }, this);
+    return new panels::PanelKeyImage(
+        code, [this, pressed](panels::PanelKeyImage& key, Qt::MouseButton button) { (this->*pressed)(key, button); },
+        [this, released](panels::PanelKeyImage& key, Qt::MouseButton button) { (this->*released)(key, button); }, this);
 }
 
-std::array<DtmfKeyImage*, 12> TFormDtmf::Keys() const
+std::array<panels::PanelKeyImage*, 12> TFormDtmf::Keys() const
 {
     return {ImageOnoff, ImageRemote, ImageSet,  ImageTab[0], ImageTab[1], ImageTab[2],
             ImageTab[3], ImageTab[4], ImageMes, ImageExe,    ImagePlay,   ImageDetail};
@@ -261,7 +244,7 @@ void TFormDtmf::DrawDtmf(int rx, const display::lcdIF_dtmf_tag& dtmf)
     const bool forced = (flags & display::LcdDrawAll) && !(flags & display::LcdLayoutChanged);
     const bool relaid = forced || dtmf.detailOpen != drawn_.detailOpen;
     if (relaid) {
-        for (DtmfKeyImage* tab : ImageTab)
+        for (panels::PanelKeyImage* tab : ImageTab)
             tab->setVisible(dtmf.detailOpen);
         DrawDtmfBackground(dtmf.detailOpen);
         DrawTitleButtons();
@@ -311,14 +294,14 @@ void TFormDtmf::UpdateWindows()
 void TFormDtmf::PaintDtmfKeys()
 {
     const auto& lamps = display::LcdCurrent.panel.dtmfLamp[static_cast<std::size_t>(rx_)];
-    const std::array<DtmfKeyImage*, 12> keys = Keys();
+    const std::array<panels::PanelKeyImage*, 12> keys = Keys();
     for (std::size_t i = 0; i < keys.size(); ++i)
         display::PaintKeyState(keys[i]->Code(), i != DetailKey && lamps[i] != 0, *this);
 }
 
 void TFormDtmf::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
-    auto& key = dynamic_cast<DtmfKeyImage&>(image);
+    auto& key = dynamic_cast<panels::PanelKeyImage&>(image);
     QImage picture;
     skin::DrawSkinSprite(sheets_, picture, static_cast<int>(sprite), {});
     key.setPixmap(QPixmap::fromImage(picture));
@@ -328,7 +311,7 @@ panels::KeyImage* TFormDtmf::FindImage(panels::PanelWindow window, std::string_v
 {
     if (window != (rx_ == core::RxMain ? panels::PanelWindow::Dtmf : panels::PanelWindow::DtmfSub))
         return nullptr;
-    const std::array<DtmfKeyImage*, 12> keys = Keys();
+    const std::array<panels::PanelKeyImage*, 12> keys = Keys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (KeyNames[i] == name)
             return keys[i];
@@ -336,21 +319,7 @@ panels::KeyImage* TFormDtmf::FindImage(panels::PanelWindow window, std::string_v
     return nullptr;
 }
 
-void TFormDtmf::KeyPressed(DtmfKeyImage& key, Qt::MouseButton button)
-{
-    if (const auto pressed = KeyButtonOf(button))
-        panels::PanelKeyDown(key.Code(), *pressed);
-}
-
-// The button released is the one passed on, so that a key pressed with the
-// right button is let go by its own release.
-void TFormDtmf::KeyReleased(DtmfKeyImage& key, Qt::MouseButton button)
-{
-    if (const auto released = KeyButtonOf(button))
-        panels::PanelKeyUp(key.Code(), *released);
-}
-
-void TFormDtmf::TabPressed(DtmfKeyImage& key, Qt::MouseButton button)
+void TFormDtmf::TabPressed(panels::PanelKeyImage& key, Qt::MouseButton button)
 {
     const int entry = key.Code() - ImageTab[0]->Code();
     if (button != Qt::LeftButton || !SelectEntry(rx_, entry))
@@ -360,14 +329,14 @@ void TFormDtmf::TabPressed(DtmfKeyImage& key, Qt::MouseButton button)
     core::SetRefreshFlag();
 }
 
-void TFormDtmf::TabReleased(DtmfKeyImage& key, Qt::MouseButton button)
+void TFormDtmf::TabReleased(panels::PanelKeyImage& key, Qt::MouseButton button)
 {
     const int entry = key.Code() - ImageTab[0]->Code();
     if (button == Qt::LeftButton && core::Dtmf[rx_].DtmfIndex != entry)
         display::HighlightKey = key.Code();
 }
 
-void TFormDtmf::ChoicePressed(DtmfKeyImage& key, Qt::MouseButton button)
+void TFormDtmf::ChoicePressed(panels::PanelKeyImage& key, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
@@ -375,7 +344,7 @@ void TFormDtmf::ChoicePressed(DtmfKeyImage& key, Qt::MouseButton button)
     core::SetRefreshFlag();
 }
 
-void TFormDtmf::ChoiceReleased(DtmfKeyImage& key, Qt::MouseButton button)
+void TFormDtmf::ChoiceReleased(panels::PanelKeyImage& key, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;

@@ -4,8 +4,8 @@
 #include "app/display/KeySprites.h"
 #include "app/display/LcdPainter.h"
 #include "app/dtmf/DtmfView.h"
-#include "app/dtmf/gui/DtmfKeyImage.h"
 #include "app/panels/KeyImage.h"
+#include "app/panels/gui/PanelKeyImage.h"
 
 #include <QImage>
 #include <QWidget>
@@ -68,14 +68,14 @@ public:
     panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
 
     // The controls, by their names, for the tests and the snapshot.
-    DtmfKeyImage* ImageOnoff;
-    DtmfKeyImage* ImageRemote;
-    DtmfKeyImage* ImageSet;
-    DtmfKeyImage* ImageDetail;
-    std::array<DtmfKeyImage*, 5> ImageTab{};
-    DtmfKeyImage* ImageMes;
-    DtmfKeyImage* ImageExe;
-    DtmfKeyImage* ImagePlay;
+    panels::PanelKeyImage* ImageOnoff;
+    panels::PanelKeyImage* ImageRemote;
+    panels::PanelKeyImage* ImageSet;
+    panels::PanelKeyImage* ImageDetail;
+    std::array<panels::PanelKeyImage*, 5> ImageTab{};
+    panels::PanelKeyImage* ImageMes;
+    panels::PanelKeyImage* ImageExe;
+    panels::PanelKeyImage* ImagePlay;
     std::array<QLabel*, 20> ImageDecode{};
     QLabel* imgAbout;
     QLabel* ImageMin;
@@ -101,17 +101,16 @@ private:
         bool pressed = false;
     };
 
-    using KeyHandler = void (TFormDtmf::*)(DtmfKeyImage& key, Qt::MouseButton button);
+    using KeyHandler = void (TFormDtmf::*)(panels::PanelKeyImage& key, Qt::MouseButton button);
 
-    std::array<DtmfKeyImage*, 12> Keys() const;
+    std::array<panels::PanelKeyImage*, 12> Keys() const;
     void PlaceControls();
-    DtmfKeyImage* MakeKey(uint16_t code, KeyHandler pressed, KeyHandler released);
-    void KeyPressed(DtmfKeyImage& key, Qt::MouseButton button);
-    void KeyReleased(DtmfKeyImage& key, Qt::MouseButton button);
-    void TabPressed(DtmfKeyImage& key, Qt::MouseButton button);
-    void TabReleased(DtmfKeyImage& key, Qt::MouseButton button);
-    void ChoicePressed(DtmfKeyImage& key, Qt::MouseButton button);
-    void ChoiceReleased(DtmfKeyImage& key, Qt::MouseButton button);
+    // A tab or choice key, which acts itself.
+    panels::PanelKeyImage* MakeKey(uint16_t code, KeyHandler pressed, KeyHandler released);
+    void TabPressed(panels::PanelKeyImage& key, Qt::MouseButton button);
+    void TabReleased(panels::PanelKeyImage& key, Qt::MouseButton button);
+    void ChoicePressed(panels::PanelKeyImage& key, Qt::MouseButton button);
+    void ChoiceReleased(panels::PanelKeyImage& key, Qt::MouseButton button);
     void DtmfEditChange();
     bool EditKeyPress(QLineEdit* edit, const QKeyEvent& key) const;
     bool TitleButtonEvent(QLabel* button, QEvent* event);
