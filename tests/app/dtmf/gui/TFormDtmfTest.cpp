@@ -24,6 +24,7 @@
 
 #include <fstream>
 #include <memory>
+#include <set>
 
 namespace dtmf_testing {
 namespace {
@@ -69,6 +70,16 @@ protected:
         panels::BindKeyImages(*form);
         form->show();
         return *form;
+    }
+
+    // The window with its detail area open, as its Set key leaves it.
+    dtmf::TFormDtmf& OpenWithDetail(int rx)
+    {
+        dtmf::TFormDtmf& window = Open(rx);
+        core::Dtmf[rx].DtmfDetailOpen = 1;
+        core::SetRefreshFlag();
+        Redraw();
+        return window;
     }
 
     void Close()
@@ -132,6 +143,24 @@ TEST_F(TFormDtmfTest, TheKeysOfEachWindowSwitchItsReceiversDecoder)
     }
 }
 
+TEST_F(TFormDtmfTest, TheKeysLightWithTheDecoderAndTheSelectedEntry)
+{
+    Open(core::RxSub);
+    core::dtmf_s& sub = core::Dtmf[core::RxSub];
+    sub.Dtmf = sub.Remote = sub.DtmfDetailOpen = 1;
+    sub.DtmfIndex = 3;
+    SetEntry(3, "1", 2, "", core::RxSub);
+    display::LcdFlags |= display::LcdDrawAll;
+    display::ForceLcdUpdate();
+    std::set<int> lit;
+    for (int code = panels::KeyDtmf2OnOff; code <= panels::KeyDtmf2Detail; ++code) {
+        if (display::KeyStateDrawn[static_cast<std::size_t>(code)] & display::KeyStateLit)
+            lit.insert(code);
+    }
+    EXPECT_EQ(lit, (std::set<int>{panels::KeyDtmf2OnOff, panels::KeyDtmf2Remote, panels::KeyDtmf2Set,
+                                  panels::KeyDtmf2Tab4, panels::KeyDtmf2Play}));
+}
+
 TEST_F(TFormDtmfTest, AKeyPressedWithTheRightButtonIsLetGoByItsRelease)
 {
     dtmf::TFormDtmf& window = Open(core::RxMain);
@@ -144,8 +173,7 @@ TEST_F(TFormDtmfTest, AKeyPressedWithTheRightButtonIsLetGoByItsRelease)
 TEST_F(TFormDtmfTest, TheTabsAndTheActionChoiceEditTheSelectedEntry)
 {
     SetEntry(2, "12#", 0, "Gate");
-    core::Dtmf[core::RxMain].DtmfDetailOpen = 1;
-    dtmf::TFormDtmf& window = Open(core::RxMain);
+    dtmf::TFormDtmf& window = OpenWithDetail(core::RxMain);
     EXPECT_TRUE(window.EditCode->text().isEmpty());
     Click(window.ImageTab[2]);
     EXPECT_EQ(core::Dtmf[core::RxMain].DtmfIndex, 2);
@@ -176,7 +204,6 @@ TEST_F(TFormDtmfTest, TheDetailKeyChoosesTheFileOfProgramsAndSoundsOnly)
         {"SoundOfSub", core::RxSub, 2, {2}, (temp / "alarm.wav").string()},
     };
     for (const auto& c : cases) {
-        core::Dtmf[c.rx].DtmfDetailOpen = 1;
         SetEntry(0, "1", c.action, "old", c.rx);
         asked.clear();
         // The SUB window chooses with the MAIN window's dialogs.
@@ -213,9 +240,8 @@ TEST_F(TFormDtmfTest, TheCommandTakesOnlyDtmfCharactersAndOnlyWhileTheDetailArea
         {"TwentyAtMost", true, "1234567890ABCD*#12345678", "1234567890ABCD*#1234"},
     };
     for (const auto& c : cases) {
-        core::Dtmf[core::RxMain].DtmfDetailOpen = c.open ? 1 : 0;
         SetEntry(0, "", 0, "");
-        dtmf::TFormDtmf& window = Open(core::RxMain);
+        dtmf::TFormDtmf& window = c.open ? OpenWithDetail(core::RxMain) : Open(core::RxMain);
         window.activateWindow();
         window.EditCode->setFocus();
         QTest::keyClicks(window.EditCode, c.typed);
@@ -227,8 +253,7 @@ TEST_F(TFormDtmfTest, TheCommandTakesOnlyDtmfCharactersAndOnlyWhileTheDetailArea
 
 TEST_F(TFormDtmfTest, PastedTextIsFilteredAndThePathKeeps256Characters)
 {
-    core::Dtmf[core::RxMain].DtmfDetailOpen = 1;
-    dtmf::TFormDtmf& window = Open(core::RxMain);
+    dtmf::TFormDtmf& window = OpenWithDetail(core::RxMain);
     window.EditCode->insert(QStringLiteral("12 xyz 3abc#<b>"));
     EXPECT_EQ(window.EditCode->text(), "123ABC#B");
     EXPECT_EQ(core::Dtmf[core::RxMain].Actions[0].Command, "123ABC#B");
