@@ -11,7 +11,9 @@
 #include "app/rxlogic/ControlBarState.h"
 #include "app/skin/SkinBlits.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -64,6 +66,10 @@ void ShootWindow(const QDir& folder, dtmf::TFormDtmf& form, const std::string& d
         SaveImage(folder, QStringLiteral("%1-%2.png").arg(name, QLatin1String(open ? "open" : "closed")),
                   form.grab().toImage());
     }
+    // Typing a command: the edit's focus gives the window its active title.
+    QApplication::setActiveWindow(&form);
+    form.EditCode->setFocus();
+    SaveImage(folder, QStringLiteral("%1-editing.png").arg(name), form.grab().toImage());
     form.hide();
     panels::ClearKeyImages();
     display::InstallLcdPainter(nullptr);

@@ -18,7 +18,7 @@ void RenderWindows(const QString& folder);
 void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch);
 
 // The DTMF windows: MAIN on each model and SUB, with the detail area
-// closed and open, and the message window.
+// closed, open, and open with a command being typed; the message window.
 void SaveDtmfShots(const QDir& folder, const std::filesystem::path& scratch);
 
 // Writes one picture; throws as above.
