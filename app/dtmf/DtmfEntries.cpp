@@ -100,7 +100,8 @@ uint8_t PickDtmfActionFile(int rx)
     if (entry.Action == ActionMessage)
         return core::ResultRefused;
     core::PlayOperationSound(core::ResultAccepted);
-    const std::optional<std::filesystem::path> chosen = View(core::RxMain).AskActionFile(entry.Action, core::GetUserDataFolder());
+    const std::optional<std::filesystem::path> chosen =
+        View(core::RxMain).AskActionFile(entry.Action, core::GetUserDataFolder());
     if (chosen)
         entry.Path = PathOf(chosen->string());
     return core::ResultSilent;

@@ -85,7 +85,8 @@ void SaveDtmfShots(const QDir& folder, const std::filesystem::path& scratch)
     for (const bool dual : {false, true}) {
         SetModel(dual);
         dtmf::TFormDtmf form(sheets, registry);
-        ShootWindow(folder, form, "1234567890ABCD*#1234", QStringLiteral("dtmf-main-%1").arg(QLatin1String(dual ? "dual" : "single")));
+        const QString name = QStringLiteral("dtmf-main-%1").arg(QLatin1String(dual ? "dual" : "single"));
+        ShootWindow(folder, form, "1234567890ABCD*#1234", name);
     }
     {
         dtmf::TFormDtmfSub form(sheets, registry);

@@ -103,7 +103,8 @@ TFormDtmf::TFormDtmf(const skin::ControlBarSheets& sheets, const core::RegistryH
 {
 }
 
-TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::RegistryHelper& registry, QWidget* parent)
+TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::RegistryHelper& registry,
+                     QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), rx_(rx), sheets_(sheets), registry_(registry)
 {
     setWindowTitle(QApplication::applicationDisplayName());
@@ -112,8 +113,10 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
     ImageOnoff = new panels::PanelKeyImage(first, this);
     ImageRemote = new panels::PanelKeyImage(first + 1, this);
     ImageSet = new panels::PanelKeyImage(first + 2, this);
-    for (std::size_t n = 0; n < ImageTab.size(); ++n)
-        ImageTab[n] = MakeKey(static_cast<uint16_t>(first + FirstTab + n), &TFormDtmf::TabPressed, &TFormDtmf::TabReleased);
+    for (std::size_t n = 0; n < ImageTab.size(); ++n) {
+        const auto code = static_cast<uint16_t>(first + FirstTab + n);
+        ImageTab[n] = MakeKey(code, &TFormDtmf::TabPressed, &TFormDtmf::TabReleased);
+    }
     ImageMes = MakeKey(first + FirstChoice, &TFormDtmf::ChoicePressed, &TFormDtmf::ChoiceReleased);
     ImageExe = MakeKey(first + FirstChoice + 1, &TFormDtmf::ChoicePressed, &TFormDtmf::ChoiceReleased);
     ImagePlay = MakeKey(first + FirstChoice + 2, &TFormDtmf::ChoicePressed, &TFormDtmf::ChoiceReleased);
@@ -203,7 +206,8 @@ void TFormDtmf::SetDialogData()
 {
     const core::DtmfActionEntry& entry = core::Dtmf[rx_].Actions[core::Dtmf[rx_].DtmfIndex];
     editSuppress_ = true;
-    for (const auto& [edit, text] : {std::pair{EditCode, EditText(entry.Command)}, std::pair{EditPath, EditText(entry.Path)}}) {
+    const std::pair<QLineEdit*, QString> texts[] = {{EditCode, EditText(entry.Command)}, {EditPath, EditText(entry.Path)}};
+    for (const auto& [edit, text] : texts) {
         if (edit->text() == text)
             continue;
         const int cursor = edit->cursorPosition();
@@ -278,8 +282,10 @@ void TFormDtmf::DrawDtmfBackground(bool open)
         skin::DrawTitleBar(sheets_, title, DtmfTitle);
         painter.drawImage(0, 0, title);
     }
-    if (rx_ == core::RxSub || core::IsDualModel())
-        painter.drawImage(PartLeft, PartTop, skin::SkinResources::Load(rx_ == core::RxSub ? "BMP_PARTS_S" : "BMP_PARTS_M"));
+    if (rx_ == core::RxSub)
+        painter.drawImage(PartLeft, PartTop, skin::SkinResources::Load("BMP_PARTS_S"));
+    else if (core::IsDualModel())
+        painter.drawImage(PartLeft, PartTop, skin::SkinResources::Load("BMP_PARTS_M"));
     painter.end();
     setFixedSize(background_.size());
     update();

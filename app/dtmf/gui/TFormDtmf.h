@@ -38,7 +38,8 @@ class TFormDtmf : public QWidget,
 public:
     // The open dialog of an action's file: the chosen file, nullopt when
     // cancelled.
-    using FileChooser = std::function<std::optional<std::filesystem::path>(int action, const std::filesystem::path& folder)>;
+    using FileChooser =
+        std::function<std::optional<std::filesystem::path>(int action, const std::filesystem::path& folder)>;
 
     // The MAIN receiver's window.
     TFormDtmf(const skin::ControlBarSheets& sheets, const core::RegistryHelper& registry, QWidget* parent = nullptr);

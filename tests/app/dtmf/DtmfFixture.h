@@ -20,7 +20,10 @@ namespace dtmf_testing {
 // temporary folder as the program's folder.
 class FakeActions final : public dtmf::DtmfActionHooks {
 public:
-    explicit FakeActions(std::filesystem::path folder) : folder_(std::move(folder)) { dtmf::InstallDtmfActionHooks(this); }
+    explicit FakeActions(std::filesystem::path folder) : folder_(std::move(folder))
+    {
+        dtmf::InstallDtmfActionHooks(this);
+    }
     ~FakeActions() override { dtmf::InstallDtmfActionHooks(nullptr); }
 
     void ShowMessage(const std::string& text) override { done.push_back("message " + text); }
