@@ -279,6 +279,18 @@ TEST_F(TFormDtmfTest, DecodedDigitsShowUpToTwentyAndGoAfterSixSecondsOfSilence)
     EXPECT_EQ(ShownDigits(), 0);
 }
 
+TEST_F(TFormDtmfTest, TheCloseButtonHidesTheWindowAndTheDecoderGoesOn)
+{
+    dtmf::TFormDtmf& window = Open(core::RxMain);
+    dtmf::ToggleDtmfDecode(core::RxMain);
+    QTest::mouseClick(window.ImageClose, Qt::RightButton);
+    EXPECT_TRUE(window.isVisible());
+    QTest::mouseClick(window.ImageClose, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    Send("5");
+    EXPECT_EQ(Digits(), "5");
+}
+
 TEST_F(TFormDtmfTest, TheWindowKeepsItsStateInTheRegistry)
 {
     store.WriteDword(User, Root("\\Display\\dtmf2"), "Open", 1);
