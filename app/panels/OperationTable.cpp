@@ -2,6 +2,7 @@
 
 #include "app/engines/ScanEngine.h"
 #include "app/engines/ScanOperations.h"
+#include "app/panels/DtmfOperations.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelOperations.h"
 #include "app/panels/ScopeOperations.h"
@@ -145,9 +146,9 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {56, OpDsp},
     {57, OpDspAnf},
     {58, OpDspNr},
-    {59, nullptr},  // OpDtmfOnOff
-    {60, nullptr},  // OpDtmfRemote
-    {61, nullptr},  // OpDtmfSet
+    {59, OpDtmfOnOff},
+    {60, OpDtmfRemote},
+    {61, OpDtmfSet},
     {62, OpNone},  // no action
     {63, OpNone},  // no action
     {64, OpNone},  // no action
@@ -156,10 +157,10 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {67, OpNone},  // no action
     {68, OpNone},  // no action
     {69, OpNone},  // no action
-    {70, nullptr},  // OpDtmfDetail
-    {71, nullptr},  // OpDtmf2OnOff
-    {72, nullptr},  // OpDtmf2Remote
-    {73, nullptr},  // OpDtmf2Set
+    {70, OpDtmfDetail},
+    {71, OpDtmf2OnOff},
+    {72, OpDtmf2Remote},
+    {73, OpDtmf2Set},
     {74, OpNone},  // no action
     {75, OpNone},  // no action
     {76, OpNone},  // no action
@@ -168,7 +169,7 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {79, OpNone},  // no action
     {80, OpNone},  // no action
     {81, OpNone},  // no action
-    {82, nullptr},  // OpDtmf2Detail
+    {82, OpDtmf2Detail},
     {83, OpNone},  // no action
     {84, OpNone},  // no action
     {85, OpNone},  // no action

@@ -4,6 +4,7 @@
 #include "app/core/OperatingState.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/MeterHold.h"
+#include "app/dtmf/DtmfDecoder.h"
 #include "app/engines/DigitalCalls.h"
 #include "app/engines/PocketBeep.h"
 #include "app/engines/ScanEngine.h"
@@ -156,6 +157,11 @@ void ControlBarHooks::PollCallIndications()
 void ControlBarHooks::ResetCallIndications(int rx)
 {
     engines::ResetCallIndications(rx);
+}
+
+void ControlBarHooks::PollDtmfDecoder(int rx)
+{
+    dtmf::PollDtmfDecoder(rx);
 }
 
 ControlBarHooks& BarHooks()

@@ -24,7 +24,7 @@ struct ScopeRun {
 // below do nothing, report nothing running, and a port choice is cancelled;
 // the LCD's run the display engine, and the scan, watch, pocket-beep, call
 // indication, band-scope and meter steps and switches run the installed
-// engines.
+// engines, and the DTMF poll runs the receiver's decoder.
 class ControlBarHooks {
 public:
     virtual ~ControlBarHooks() = default;
@@ -109,7 +109,7 @@ public:
 
     // Meters and decoders polled by the command flush.
     virtual void UpdateMeterHold(int32_t reading, int rx);
-    virtual void PollDtmfDecoder(int /*rx*/) {}
+    virtual void PollDtmfDecoder(int rx);
 
     // Digital receptions: the link events 3 to 9, the slow-data chunks,
     // the call indications' time-outs, the slow-data output and the logs.

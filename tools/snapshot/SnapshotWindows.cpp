@@ -305,6 +305,7 @@ void RenderWindows(const QString& folder)
     SlowDataShots().Save(dir);
     SaveDigitalShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveScopeShots(dir, std::filesystem::path(scratch.path().toStdString()));
+    SaveDtmfShots(dir, std::filesystem::path(scratch.path().toStdString()));
 }
 
 } // namespace snapshot

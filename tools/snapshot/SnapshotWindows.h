@@ -20,6 +20,9 @@ void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch);
 // The conversion dialog: each direction as first opened, and Receiver -->
 // PC with the boxes that depend on others enabled.
 void SaveCloneConvShots(const QDir& folder);
+// The DTMF windows: MAIN on each model and SUB, with the detail area
+// closed, open, and open with a command being typed; the message window.
+void SaveDtmfShots(const QDir& folder, const std::filesystem::path& scratch);
 
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);

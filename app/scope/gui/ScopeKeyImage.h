@@ -1,29 +1,10 @@
 #pragma once
 
-#include "app/panels/KeyImage.h"
-
-#include <QLabel>
-
-#include <cstdint>
+#include "app/panels/gui/PanelKeyImage.h"
 
 namespace scope {
 
-// A key of the band-scope panel: a skin image that reports its presses and
-// releases to the key layer with its key code and the button used.
-class ScopeKeyImage final : public QLabel, public panels::KeyImage {
-public:
-    ScopeKeyImage(uint16_t code, QWidget* parent);
-
-    uint16_t Code() const { return code_; }
-    bool IsCursorOver() const override;
-    panels::ScreenRect Bounds() const override;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    uint16_t code_;
-};
+// The band scope's keys are plain panel keys: they go to the key layer.
+using ScopeKeyImage = panels::PanelKeyImage;
 
 } // namespace scope

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "app/core/RegistryHelper.h"
+#include "app/display/KeySprites.h"
+#include "app/display/LcdPainter.h"
+#include "app/dtmf/DtmfView.h"
+#include "app/panels/KeyImage.h"
+#include "app/panels/gui/PanelKeyImage.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace skin {
+class ControlBarSheets;
+}
+
+namespace dtmf {
+
+// The DTMF window of one receiver: the decoder's switches (decoding on,
+// remote actions, the detail area), the 20 decoded digits, and in the detail
+// area the five entries' tabs, the selected entry's command and file and its
+// action choice (message, program or document, sound), with the Detail key
+// that chooses the file. A borderless skinned window drawn by the display
+// engine's DTMF calls; its keys go through the key layer, the tabs and the
+// action choice act themselves. It starts the receiver's decoder and keeps
+// its place, visibility, detail area and selected entry in the registry.
+class TFormDtmf : public QWidget,
+                  public display::LcdPainter,
+                  public display::KeySpriteDrawer,
+                  public panels::KeyImageSource,
+                  public DtmfView {
+public:
+    // The open dialog of an action's file: the chosen file, nullopt when
+    // cancelled.
+    using FileChooser =
+        std::function<std::optional<std::filesystem::path>(int action, const std::filesystem::path& folder)>;
+
+    // The MAIN receiver's window.
+    TFormDtmf(const skin::ControlBarSheets& sheets, const core::RegistryHelper& registry, QWidget* parent = nullptr);
+    ~TFormDtmf() override;
+
+    int Receiver() const { return rx_; }
+    // Set by the control bar when it records which windows show.
+    bool windowVisible = false;
+    // Replaces the open dialogs (an empty function restores them).
+    void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+    // Pops up the about menu at a screen position (right release on the
+    // logo); nothing without one.
+    std::function<void(const QPoint&)> popupAboutMenu;
+
+    // DtmfView
+    void SetDialogData() override;
+    std::optional<std::filesystem::path> AskActionFile(int action, const std::filesystem::path& folder) override;
+
+    // display::LcdPainter
+    void DrawDtmf(int rx, const display::lcdIF_dtmf_tag& dtmf) override;
+    void UpdateWindows() override;
+
+    // display::KeySpriteDrawer
+    void DrawKeySprite(panels::KeyImage& image, uint32_t sprite) override;
+
+    // panels::KeyImageSource
+    panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
+
+    // The controls, by their names, for the tests and the snapshot.
+    panels::PanelKeyImage* ImageOnoff;
+    panels::PanelKeyImage* ImageRemote;
+    panels::PanelKeyImage* ImageSet;
+    panels::PanelKeyImage* ImageDetail;
+    std::array<panels::PanelKeyImage*, 5> ImageTab{};
+    panels::PanelKeyImage* ImageMes;
+    panels::PanelKeyImage* ImageExe;
+    panels::PanelKeyImage* ImagePlay;
+    std::array<QLabel*, 20> ImageDecode{};
+    QLabel* imgAbout;
+    QLabel* ImageMin;
+    QLabel* ImageClose;
+    QLineEdit* EditCode;
+    QLineEdit* EditPath;
+
+protected:
+    // The SUB receiver's window.
+    TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::RegistryHelper& registry, QWidget* parent);
+
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A title button's look: hovered, held down.
+    struct TitleButtonState {
+        bool hovered = false;
+        bool pressed = false;
+    };
+
+    using KeyHandler = void (TFormDtmf::*)(panels::PanelKeyImage& key, Qt::MouseButton button);
+
+    std::array<panels::PanelKeyImage*, 12> Keys() const;
+    void PlaceControls();
+    // A tab or choice key, which acts itself.
+    panels::PanelKeyImage* MakeKey(uint16_t code, KeyHandler pressed, KeyHandler released);
+    void TabPressed(panels::PanelKeyImage& key, Qt::MouseButton button);
+    void TabReleased(panels::PanelKeyImage& key, Qt::MouseButton button);
+    void ChoicePressed(panels::PanelKeyImage& key, Qt::MouseButton button);
+    void ChoiceReleased(panels::PanelKeyImage& key, Qt::MouseButton button);
+    void DtmfEditChange();
+    bool EditKeyPress(QLineEdit* edit, const QKeyEvent& key) const;
+    bool TitleButtonEvent(QLabel* button, QEvent* event);
+    void EditFocusChanged();
+    bool EditHasFocus() const;
+    void DrawDtmfBackground(bool open);
+    void DrawDtmfDigits(const display::lcdIF_dtmf_tag& dtmf, bool forced);
+    void PaintDtmfKeys();
+    void DrawTitleButtons();
+    void MinimiseApplication();
+    void StartMove(const QMouseEvent& event);
+
+    const int rx_;
+    const skin::ControlBarSheets& sheets_;
+    const core::RegistryHelper& registry_;
+    FileChooser chooser_;
+    QImage background_;
+    display::lcdIF_dtmf_tag drawn_{};
+    bool editSuppress_ = false;
+    TitleButtonState minState_;
+    TitleButtonState closeState_;
+};
+
+// The SUB receiver's window: the MAIN window's twin on receiver 1, with the
+// MAIN window's file dialogs.
+class TFormDtmfSub final : public TFormDtmf {
+public:
+    TFormDtmfSub(const skin::ControlBarSheets& sheets, const core::RegistryHelper& registry, QWidget* parent = nullptr);
+};
+
+} // namespace dtmf
