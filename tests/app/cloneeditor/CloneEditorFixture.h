@@ -1,0 +1,138 @@
+#pragma once
+
+#include "app/cells/CellServices.h"
+#include "app/cloneeditor/CloneCommandCells.h"
+#include "app/cloneeditor/indMain.h"
+#include "app/core/OperatingState.h"
+#include "app/core/RegistryHelper.h"
+#include "app/image/ImageLayout.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/sheet/BuiltinText.h"
+#include "app/sheet/cmcEvMan.h"
+#include "app/sheet/cmcGTex.h"
+#include "platform/Registry.h"
+#include "support/FakeBandPlan.h"
+#include "support/FakeClock.h"
+#include "support/FakeModeAvailability.h"
+#include "support/FakePrompts.h"
+#include "support/FakeReceiverHooks.h"
+#include "support/ManualTimerService.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cloneeditor_testing {
+
+// The clone window as a test sees it: the dialogs answer what the test
+// chose, and what the editor asks of the window is recorded.
+class RecordingEditorView final : public cloneeditor::cuiMainView {
+public:
+    std::optional<std::string> AskOpenPath(const std::string& folder) override
+    {
+        dialogFolders.push_back(folder);
+        return openAnswer;
+    }
+    std::optional<std::string> AskSavePath(const std::string& fileName, const std::string& folder) override
+    {
+        offeredNames.push_back(fileName);
+        dialogFolders.push_back(folder);
+        return saveAnswer;
+    }
+    void SetCaption(const std::string& fileName) override { caption = fileName; }
+    void CloseSheet() override { ++sheetsClosed; }
+    void OpenSheet(const std::string& spec) override { openedSheets.push_back(spec); }
+    bool CanPrintCurrentSheet() const override { return printable; }
+    void ShowToolBar(bool shown) override { toolBarShown = shown; }
+    void ShowConversion(int panel) override { conversionPanels.push_back(panel); }
+    void FocusScope() override { ++scopeFocused; }
+    void ShowRecording() override { ++recordingShown; }
+
+    std::optional<std::string> openAnswer;
+    std::optional<std::string> saveAnswer;
+    std::vector<std::string> dialogFolders;
+    std::vector<std::string> offeredNames;
+    std::string caption;
+    int sheetsClosed = 0;
+    std::vector<std::string> openedSheets;
+    bool printable = false;
+    std::optional<bool> toolBarShown;
+    std::vector<int> conversionPanels;
+    int scopeFocused = 0;
+    int recordingShown = 0;
+};
+
+class NoProgress final : public cloning::CloneProgressView {
+public:
+    void ShowProgress() override {}
+    void HideProgress() override {}
+    void PaintProgress(int) override {}
+};
+
+// The bus is the program's while the fixture lives, from before the editor
+// listens on it.
+class InstalledBus {
+public:
+    explicit InstalledBus(sheet::cmcEvMan& bus) { sheet::InstallEvMan(&bus); }
+    ~InstalledBus() { sheet::InstallEvMan(nullptr); }
+    InstalledBus(const InstalledBus&) = delete;
+    InstalledBus& operator=(const InstalledBus&) = delete;
+};
+
+// The clone editor of the single-receiver model in region 0 over the
+// program's text table, with fake engines and windows, message boxes that
+// answer as the test says, a registry in a temporary folder, and the cell
+// engine's services of the editor. The receiver is powered.
+class CloneEditorFixture : public ::testing::Test {
+protected:
+    CloneEditorFixture()
+    {
+        sheet::GTex().SetBuiltinText(sheet::BuiltinText());
+        cells::InstallCellServices(&services);
+        cloneeditor::AttachCloneEditor(&editor);
+        core::Ram.Region = 0;
+        core::Ram.DvOption = 0;
+        core::Ram.P25Option = 0;
+        core::Ram.CloneBusy = 0;
+        core::ControlBar = {};
+        core::ControlBar.LinkPowered = 1;
+        SetModel(cloning::ModelSingle);
+    }
+
+    ~CloneEditorFixture() override
+    {
+        cloneeditor::AttachCloneEditor(nullptr);
+        cells::InstallCellServices(nullptr);
+        core::Common.mtype = cloning::ModelSingle;
+        core::ControlBar = {};
+    }
+
+    // The model is connected and the editor starts a new document of it.
+    void SetModel(int model)
+    {
+        core::Common.mtype = model;
+        editor.LoadDocument();
+    }
+
+    testing_support::FakeClock clock;
+    testing_support::ManualTimerService timers{clock};
+    sheet::cmcEvMan bus{timers};
+    InstalledBus installedBus{bus};
+    testing_support::FakeBandPlan bandPlan;
+    testing_support::FakeModeAvailability modes;
+    testing_support::FakeEngines engines;
+    testing_support::FakeWindows windows;
+    testing_support::FakePrompts prompts;
+    RecordingEditorView view;
+    NoProgress progress;
+    testing_support::TempFolder folder;
+    platform::Registry store{folder / "registry"};
+    core::RegistryHelper registry{store};
+    cloneeditor::indMain editor{prompts, view, progress, registry};
+    cells::CellServices services = cloneeditor::CloneEditorCellServices(editor);
+};
+
+} // namespace cloneeditor_testing
