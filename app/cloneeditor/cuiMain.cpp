@@ -165,7 +165,8 @@ void cuiMain::MarkModified()
 int cuiMain::AskSaveChanges(bool askNewName)
 {
     sheet::CommitCellEdit();
-    if (!modified_)
+    // Compared afresh, so that a change no cell reported is not lost.
+    if (!IsModified())
         return AnswerYes;
     const std::string text = askNewName ? std::string("Clone Data have changed.\nSave the changes ?")
                                         : "Clone Data have changed.\nSave the changes to " + FileNamePart() + "?";
