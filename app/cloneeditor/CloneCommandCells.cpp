@@ -102,7 +102,7 @@ void Run(cmcCellCapsule& c, cuiMain& editor)
     case CL_Menu_Convert_Export: if (enter) view.ShowConversion(0); break;
     case CallSheet:
         if (enter && c.cell->parameter)
-            view.OpenSheet(*c.cell->parameter);
+            editor.OpenSheet(*c.cell->parameter);
         break;
     default: break;
     }
@@ -110,8 +110,10 @@ void Run(cmcCellCapsule& c, cuiMain& editor)
 
 void CloneDataTouched()
 {
-    if (attached)
-        attached->IsModified();
+    if (!attached)
+        return;
+    attached->StartTreeDelay();
+    attached->IsModified();
 }
 
 } // namespace

@@ -17,8 +17,8 @@ void AttachCloneEditor(cuiMain* editor);
 void RunCloneCommandCell(cells::cmcCellCapsule& capsule);
 
 // The cell engine's services of the clone editor: its image, default image
-// and message boxes, the command cells, and a check for changes after every
-// cell that acted.
+// and message boxes, the command cells, and after every cell that acted a
+// check for changes and a data check soon after.
 cells::CellServices CloneEditorCellServices(cuiMain& editor);
 
 } // namespace cloneeditor

@@ -13,6 +13,12 @@ std::size_t DepthOf(std::string_view line)
     return plus == std::string_view::npos ? 0 : plus;
 }
 
+// The cell row of a nested body's line: what follows its first "+".
+std::string_view RowOf(std::string_view line)
+{
+    return line.substr(std::min(line.find('+') + 1, line.size()));
+}
+
 cells::cmcCellCapsule Capsule(const DefinitionItem& item, const cells::cmcCellCapsule* context)
 {
     cells::cmcCellCapsule c;
@@ -30,6 +36,7 @@ std::string DefinitionItem::Spec() const
 
 ItemDefinition::ItemDefinition(sheet::cmcGTex& texts, std::string_view name, Shape shape)
     : texts_(texts)
+    , name_(name)
     , shape_(shape)
     , base_(std::make_unique<sheet::cmcCellObj>())
 {
@@ -72,7 +79,7 @@ std::size_t ItemDefinition::BuildItems(std::vector<DefinitionItem>& level, const
             continue;
         }
         const std::string& line = lines[i++];
-        level.push_back(MakeItem(std::string_view(line).substr(std::min(line.find('+') + 1, line.size()))));
+        level.push_back(MakeItem(RowOf(line)));
     }
     return i - first;
 }
@@ -103,6 +110,39 @@ DefinitionItem* ItemDefinition::FindBySpec(std::string_view spec)
             return item;
         for (auto it = item->children.rbegin(); it != item->children.rend(); ++it)
             pending.push_back(&*it);
+    }
+    return nullptr;
+}
+
+namespace {
+
+bool IsModelSpecific(const DefinitionItem& item)
+{
+    return item.cell && (item.cell->Flag(0) || item.cell->Flag(1));
+}
+
+void RemoveFlagged(std::vector<DefinitionItem>& items)
+{
+    std::erase_if(items, IsModelSpecific);
+    for (DefinitionItem& item : items)
+        RemoveFlagged(item.children);
+}
+
+} // namespace
+
+void ItemDefinition::RemoveFlaggedItems()
+{
+    RemoveFlagged(items_);
+}
+
+DefinitionItem* ItemDefinition::AddItemFromBody(DefinitionItem& parent, std::size_t position,
+                                                std::string_view containing)
+{
+    for (const std::string& line : BodyLines(name_)) {
+        if (line.find(containing) == std::string::npos)
+            continue;
+        const std::size_t at = std::min(position, parent.children.size());
+        return &*parent.children.insert(parent.children.begin() + static_cast<std::ptrdiff_t>(at), MakeItem(RowOf(line)));
     }
     return nullptr;
 }

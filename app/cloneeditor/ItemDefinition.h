@@ -67,6 +67,14 @@ public:
     // none does.
     DefinitionItem* FindBySpec(std::string_view spec);
 
+    // Removes, at every level, the items whose cell sets Flag0 or Flag1 (the
+    // model-specific nodes of a tree).
+    void RemoveFlaggedItems();
+    // Makes an item of the first body line that contains the text and puts
+    // it among the parent's items at position (the end at most); nullptr
+    // when no line contains the text.
+    DefinitionItem* AddItemFromBody(DefinitionItem& parent, std::size_t position, std::string_view containing);
+
 private:
     std::vector<std::string> BodyLines(std::string_view name);
     std::size_t BuildItems(std::vector<DefinitionItem>& level, const std::vector<std::string>& lines,
@@ -74,6 +82,7 @@ private:
     DefinitionItem MakeItem(std::string_view row);
 
     sheet::cmcGTex& texts_;
+    std::string name_;
     Shape shape_;
     std::unique_ptr<sheet::cmcCellObj> base_;
     std::vector<DefinitionItem> items_;

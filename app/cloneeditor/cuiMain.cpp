@@ -37,6 +37,16 @@ constexpr std::string_view ColumnWidthKeys[] = {
     "Clone\\Display\\automode\\colwidth",
 };
 
+uint8_t& ViewFlag(CloneViewOptions& options, CloneView view)
+{
+    switch (view) {
+    case CloneView::Canceller: return options.canceller;
+    case CloneView::Dv: return options.dv;
+    case CloneView::P25: return options.p25;
+    default: return options.tsql;
+    }
+}
+
 cuiMain& Editor(void* user)
 {
     return *static_cast<cuiMain*>(user);
@@ -58,11 +68,13 @@ cuiMain::cuiMain(core::Prompts& prompts, cuiMainView& view, cloning::CloneProgre
 {
     jobs_.SetIdHandler(CheckIdResult, this);
     jobs_.SetReadHandler(CheckReadResult, this);
+    task_.SetCallback(TaskCallback, this);
     sheet::EvMan().AddListener(OnEvent, this);
 }
 
 cuiMain::~cuiMain()
 {
+    task_.Detach();
     sheet::EvMan().RemoveListener(OnEvent, this);
 }
 
@@ -73,6 +85,10 @@ void cuiMain::OnEvent(void* user, const sheet::cmcEvent& event)
     cuiMain& editor = Editor(user);
     if (event.number == sheet::EvOpenCloneInfo)
         editor.CloneInfo();
+    else if (event.number == sheet::EvCloneModelChanged && editor.tree_) {
+        editor.AdjustTree(*editor.tree_);
+        editor.view_.ShowTree(*editor.tree_);
+    }
     else if (event.number == sheet::EvCloneBankMapChanged)
         cloning::RebuildBankSlotIndex(editor.image_);
 }
@@ -104,15 +120,181 @@ void cuiMain::SetCodes(int32_t code1, int32_t code2)
     modelCode2_ = code2;
 }
 
-void cuiMain::LoadDocument()
+void cuiMain::LoadDefaults()
 {
-    SetModelCodes();
     defaultRegion_ = cloning::LoadDefaultImage(Model(), core::Ram.Region, defaults_);
     image_.Assign(defaults_);
     MarkSaved();
+    CloseSheet();
+}
+
+void cuiMain::LoadDocument()
+{
+    SetModelCodes();
+    LoadDefaults();
     path_.clear();
     UpdateCaption();
-    view_.CloseSheet();
+}
+
+void cuiMain::BuildWindow()
+{
+    LoadDocument();
+    BuildTree();
+    ScheduleTask();
+}
+
+// The changes are dropped without a question.
+void cuiMain::DiscardChanges()
+{
+    saved_.Assign(image_);
+    modified_ = 0;
+}
+
+void cuiMain::OnFormShow()
+{
+    DiscardChanges();
+    UpdateCaption();
+    FileNew();
+}
+
+void cuiMain::OnFormClose()
+{
+    DiscardChanges();
+    FileNew();
+}
+
+bool cuiMain::OnFormCloseQuery(bool windowEnabled)
+{
+    return windowEnabled && AskSaveChanges(false) != AnswerCancel;
+}
+
+void cuiMain::ApplyModelChange()
+{
+    const int32_t code1 = modelCode1_;
+    const int32_t code2 = modelCode2_;
+    SetModelCodes();
+    sheet::EvMan().Send(sheet::EvCloneModelChanged);
+    for (CloneView view : {CloneView::Canceller, CloneView::P25, CloneView::Dv}) {
+        if (!IsViewAvailable(view))
+            ViewFlag(options_, view) = 0;
+    }
+    if (defaultRegion_ == cloning::DefaultImageRegion(core::Ram.Region) && code1 == modelCode1_
+        && code2 == modelCode2_)
+        return;
+    LoadDefaults();
+}
+
+void cuiMain::InitCurrentDirectory(const std::string& dataFolder)
+{
+    std::error_code error;
+    if (!currentDirectory_.empty()) {
+        if (fs::is_directory(currentDirectory_, error))
+            return;
+    } else {
+        const std::string recentFolder = fs::path(recent_.GetPath(0)).parent_path().string();
+        if (!recentFolder.empty() && fs::is_directory(recentFolder, error)) {
+            currentDirectory_ = recentFolder;
+            return;
+        }
+    }
+    currentDirectory_ = dataFolder;
+}
+
+// --- sheets and tree --------------------------------------------------------
+
+void cuiMain::OpenSheet(const std::string& spec)
+{
+    CloseSheet();
+    const auto kept = std::find_if(history_.begin(), history_.end(),
+                                   [&spec](const HistoryEntry& entry) { return entry.spec == spec; });
+    view_.CreateSheet(spec, options_.fontSize, options_.forgetColumnWidths != 0,
+                      kept == history_.end() ? nullptr : &kept->place);
+    options_.forgetColumnWidths = 0;
+    sheetSpec_ = spec;
+    if (view_.IsWindowVisible())
+        view_.FocusSheetOrTree(focusOnSheet_);
+    ScheduleTask();
+}
+
+void cuiMain::CloseSheet()
+{
+    const std::optional<SheetPlace> place = view_.DestroySheet();
+    if (place && HasSheet()) {
+        std::erase_if(history_, [this](const HistoryEntry& entry) { return entry.spec == sheetSpec_; });
+        history_.push_front({sheetSpec_, *place});
+        focusOnSheet_ = place->focused;
+    }
+    sheetSpec_.clear();
+    ScheduleTask();
+}
+
+void cuiMain::ReopenSheet()
+{
+    if (tree_) {
+        if (const DefinitionItem* selected = view_.SelectedTreeItem())
+            RunItem(*selected);
+    } else if (!history_.empty()) {
+        OpenSheet(history_.front().spec);
+    }
+}
+
+void cuiMain::OnTreeChange(const DefinitionItem& item)
+{
+    if (HasSheet() && sheetSpec_ == item.Spec())
+        return;
+    RunItem(item);
+}
+
+void cuiMain::BuildTree()
+{
+    tree_ = std::make_unique<ItemDefinition>(sheet::GTex(), "GI_Tree_Main", ItemDefinition::Shape::Nested);
+    AdjustTree(*tree_);
+    CloseSheet();
+    view_.ShowTree(*tree_);
+    RefreshTreeMarks();
+    view_.SelectTreeRoot();
+}
+
+void cuiMain::RefreshTreeMarks()
+{
+    if (!tree_)
+        return;
+    const CheckResult check = CheckData();
+    for (DefinitionItem& root : tree_->Items()) {
+        ClearMarks(root);
+        MarkNodes(root, check.warningSpecs, 1);
+        MarkNodes(root, check.errorSpecs, 0);
+    }
+    view_.ShowTreeMarks();
+}
+
+void cuiMain::StartTreeDelay()
+{
+    treeDelay_.Start(TreeDelayMs);
+    ScheduleTask();
+}
+
+void cuiMain::TaskCallback(void* user, core::cmcTask&)
+{
+    Editor(user).OnTask();
+}
+
+void cuiMain::OnTask()
+{
+    if (!HasSheet() && view_.IsWindowVisible())
+        ReopenSheet();
+    if (treeDelay_.IsRunning() && treeDelay_.Remaining() == 0) {
+        RefreshTreeMarks();
+        sheet::EvMan().Post(sheet::EvCloneChecked, 0, 0);
+    }
+    ScheduleTask();
+}
+
+// The task runs only while it has work: a sheet to reopen or a check due.
+void cuiMain::ScheduleTask()
+{
+    const bool work = treeDelay_.IsRunning() || (!HasSheet() && view_.IsWindowVisible());
+    task_.SetInterval(work ? TaskIntervalMs : -1);
 }
 
 // --- document state --------------------------------------------------------
@@ -189,7 +371,7 @@ void cuiMain::FileNew()
     image_.Assign(defaults_);
     MarkSaved();
     SetFilePath("");
-    view_.CloseSheet();
+    CloseSheet();
 }
 
 int cuiMain::OpenFileDialog()
@@ -230,7 +412,7 @@ int cuiMain::OpenFile(const std::string& path)
         image_.Assign(copy);
         AfterLoad();
         MarkSaved();
-        view_.CloseSheet();
+        CloseSheet();
     }
     view_.SetBusyCursor(false);
     return result == cloning::ZcfOk ? 0 : 1;
@@ -286,20 +468,6 @@ bool cuiMain::IsViewAvailable(CloneView view) const
     }
 }
 
-namespace {
-
-uint8_t& ViewFlag(CloneViewOptions& options, CloneView view)
-{
-    switch (view) {
-    case CloneView::Canceller: return options.canceller;
-    case CloneView::Dv: return options.dv;
-    case CloneView::P25: return options.p25;
-    default: return options.tsql;
-    }
-}
-
-} // namespace
-
 bool cuiMain::IsViewOn(CloneView view) const
 {
     return ViewFlag(const_cast<CloneViewOptions&>(options_), view) != 0;
@@ -309,7 +477,7 @@ void cuiMain::ToggleView(CloneView view)
 {
     uint8_t& flag = ViewFlag(options_, view);
     flag = flag ? 0 : 1;
-    view_.CloseSheet();
+    CloseSheet();
 }
 
 void cuiMain::SetFontSize(int percent)
@@ -318,7 +486,7 @@ void cuiMain::SetFontSize(int percent)
     options_.forgetColumnWidths = 1;
     for (std::string_view key : ColumnWidthKeys)
         registry_.RegDeleteKey(platform::Hive::CurrentUser, core::SettingsRootKey, key);
-    view_.CloseSheet();
+    CloseSheet();
 }
 
 void cuiMain::ToggleToolBar()
@@ -433,7 +601,7 @@ void cuiMain::ReadDone(const cloning::dst_CDrv_Result& result)
         AfterLoad();
         MarkModified();
         SetFilePath("");
-        view_.CloseSheet();
+        CloseSheet();
     }
     core::SetCloneBusy(false);
 }
@@ -463,7 +631,7 @@ void cuiMain::WriteIdChecked(const cloning::dst_CDrv_Result& result)
         return;
     }
     sheet::EvMan().Send(sheet::EvCloneTransferDone);
-    view_.CloseSheet();
+    CloseSheet();
     const CheckResult check = CheckData();
     if (check.errors > 0) {
         prompts_.Show(Joined("GI_Mess_DataError"), core::PromptIcon::Error, core::PromptButtons::Ok);
@@ -495,7 +663,7 @@ void cuiMain::OnWriteDone(void* user, cloning::dst_CDrv_Result& result)
 void cuiMain::WriteDone(const cloning::dst_CDrv_Result& result)
 {
     if (result.result == cloning::CloneOk) {
-        view_.CloseSheet();
+        CloseSheet();
         prompts_.Show(Joined("GI_Mess_CloneWrite_Succeeded"), core::PromptIcon::Information, core::PromptButtons::Ok);
     }
     core::SetCloneBusy(false);
@@ -521,7 +689,7 @@ void cuiMain::InfoIdChecked(const cloning::dst_CDrv_Result& result)
     sheet::EvMan().Send(sheet::EvCloneTransferDone);
     if (view_.IsWindowVisible()) {
         view_.ShowInformation();
-        view_.CloseSheet();
+        CloseSheet();
     } else {
         sheet::EvMan().Send(sheet::EvCloneWrittenHidden);
     }

@@ -1,22 +1,37 @@
 #pragma once
 
 #include "app/clone/ImageNormalisation.h"
+#include "app/cloneeditor/ItemDefinition.h"
 #include "app/cloneeditor/StopActivitiesForClone.h"
 #include "app/cloneeditor/cmcRecent.h"
 #include "app/clonetransfer/CloneResult.h"
 #include "app/clonetransfer/indCloneMan.h"
 #include "app/core/Prompts.h"
 #include "app/core/RegistryHelper.h"
+#include "app/core/cmcTask.h"
+#include "app/core/cmcTick.h"
 #include "app/image/cmcEeprom.h"
 #include "app/sheet/cmcEvMan.h"
 
 #include <array>
 #include <cstdint>
+#include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace cloneeditor {
+
+// Where the user was in a sheet: the cursor's column and row, the leftmost
+// column and the top row shown, and whether the sheet had the focus.
+struct SheetPlace {
+    int col = 0;
+    int row = 0;
+    int leftCol = 0;
+    int topRow = 0;
+    bool focused = false;
+};
 
 // What the clone editor asks of its window: the file dialogs, the caption,
 // the sheet on the right, printing, the tool bar, the conversion and
@@ -40,9 +55,19 @@ public:
     virtual void CloseWindow() {}
     virtual void ShowToolBar(bool /*shown*/) {}
 
-    // The sheet shown on the right.
-    virtual void OpenSheet(const std::string& /*spec*/) {}
-    virtual void CloseSheet() {}
+    // The sheet shown on the right: created for the spec at the font size
+    // (percent), measuring its columns again when asked, with the cursor and
+    // scroll position of place when one is given; destroyed, giving where
+    // its cursor was and whether it had the focus (nullopt when no built
+    // sheet was shown).
+    virtual void CreateSheet(const std::string& /*spec*/, int /*fontSize*/, bool /*forgetColumnWidths*/,
+                             const SheetPlace* /*place*/)
+    {
+    }
+    virtual std::optional<SheetPlace> DestroySheet() { return std::nullopt; }
+    // After a sheet was created in the visible, enabled window: the focus
+    // goes to the sheet's grid, or to the tree.
+    virtual void FocusSheetOrTree(bool /*sheet*/) {}
     virtual bool CanPrintCurrentSheet() const { return false; }
     virtual void PrintCurrentSheet() {}
     // The print setting dialog, "Bank CH" preselected or "All"; prints all
@@ -54,6 +79,14 @@ public:
     virtual void ShowConversion(int /*panel*/) {}
     // The clone information dialog, built from GI_Sheet_CloneInfo.
     virtual void ShowInformation() {}
+
+    // The navigation tree: shown anew from the items, its marks redrawn,
+    // its root selected, and the item the user has selected (nullptr for
+    // none).
+    virtual void ShowTree(ItemDefinition& /*tree*/) {}
+    virtual void ShowTreeMarks() {}
+    virtual void SelectTreeRoot() {}
+    virtual const DefinitionItem* SelectedTreeItem() const { return nullptr; }
 };
 
 // The clone window's view options and sheet font, which the window stores.
@@ -93,9 +126,54 @@ public:
     cuiMain(const cuiMain&) = delete;
     cuiMain& operator=(const cuiMain&) = delete;
 
+    static constexpr int TaskIntervalMs = 50;
+    static constexpr int TreeDelayMs = 250;
+
     // The default image of the model and region becomes the untitled,
     // unmodified document.
     void LoadDocument();
+    // The window's parts that need no widgets: the document, the tree; then
+    // the task that reopens the sheet and checks the data after changes.
+    void BuildWindow();
+    // Every showing of the window starts a new untitled document, and so
+    // does hiding it.
+    void OnFormShow();
+    void OnFormClose();
+    // Whether the window may close: not while it is disabled (a transfer or
+    // the information dialog), nor when the user cancels saving changes.
+    bool OnFormCloseQuery(bool windowEnabled);
+    // The connected model or the region variant changed: the model codes and
+    // the tree follow, and a new document of the model's default image
+    // starts when the model or the region differ from the loaded one's.
+    void ApplyModelChange();
+    // The folder the file dialogs start in: the stored one when it exists,
+    // else recent file 0's folder when that exists, else the data folder.
+    void InitCurrentDirectory(const std::string& dataFolder);
+
+    // Sheets. Opening closes the sheet shown, then creates the spec's sheet
+    // where the user last left it; closing keeps that place, one entry per
+    // spec, newest first.
+    void OpenSheet(const std::string& spec);
+    void CloseSheet();
+    bool HasSheet() const { return !sheetSpec_.empty(); }
+    const std::string& SheetSpec() const { return sheetSpec_; }
+    // Runs the selected tree item's cell, or without a tree opens the
+    // newest sheet of the history.
+    void ReopenSheet();
+    // The tree's selection changed to the item: its sheet opens unless it is
+    // shown.
+    void OnTreeChange(const DefinitionItem& item);
+
+    // The tree: built from GI_Tree_Main, adjusted to the model, its marks
+    // from the data check.
+    void BuildTree();
+    ItemDefinition* Tree() { return tree_.get(); }
+    void RefreshTreeMarks();
+    // A cell changed data: the tree's marks are checked again 250 ms later.
+    void StartTreeDelay();
+    // The 50-ms step: reopens the sheet the window lost, and runs the data
+    // check once the tree delay has run out.
+    void OnTask();
 
     // File commands; the int results are 0 on success, 1 otherwise.
     void FileNew();
@@ -160,6 +238,8 @@ protected:
     virtual void SetModelCodes();
     // After an image was opened or read; nothing here.
     virtual void AfterLoad() {}
+    // The model-specific items of the tree; nothing here.
+    virtual void AdjustTree(ItemDefinition& /*tree*/) {}
     void SetCodes(int32_t code1, int32_t code2);
 
     int Model() const;
@@ -184,6 +264,10 @@ private:
     void InfoIdChecked(const cloning::dst_CDrv_Result& result);
     void StartIdCheck(cloning::indCloneMan::Handler completion);
     void UpdateCaption();
+    static void TaskCallback(void* user, core::cmcTask& task);
+    void ScheduleTask();
+    void LoadDefaults();
+    void DiscardChanges();
     std::string FileNamePart() const;
     bool Confirm(const std::string& text);
     void FileSaved(const std::string& path);
@@ -205,6 +289,17 @@ private:
     int defaultRegion_ = -1;
     CloneViewOptions options_;
     cloning::indCloneMan jobs_;
+
+    struct HistoryEntry {
+        std::string spec;
+        SheetPlace place;
+    };
+    std::string sheetSpec_;
+    bool focusOnSheet_ = false;
+    std::list<HistoryEntry> history_;
+    std::unique_ptr<ItemDefinition> tree_;
+    core::cmcTick treeDelay_;
+    core::cmcTask task_;
 };
 
 } // namespace cloneeditor

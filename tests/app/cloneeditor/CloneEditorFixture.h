@@ -43,8 +43,26 @@ public:
         return saveAnswer;
     }
     void SetCaption(const std::string& fileName) override { caption = fileName; }
-    void CloseSheet() override { ++sheetsClosed; }
-    void OpenSheet(const std::string& spec) override { openedSheets.push_back(spec); }
+    bool IsWindowVisible() const override { return visible; }
+    void CreateSheet(const std::string& spec, int fontSize, bool forgetColumnWidths,
+                     const cloneeditor::SheetPlace* place) override
+    {
+        openedSheets.push_back(spec);
+        sheetFontSize = fontSize;
+        columnsForgotten = forgetColumnWidths;
+        restoredPlace = place ? std::optional(*place) : std::nullopt;
+        sheetShown = true;
+    }
+    std::optional<cloneeditor::SheetPlace> DestroySheet() override
+    {
+        if (!sheetShown)
+            return std::nullopt;
+        sheetShown = false;
+        ++sheetsClosed;
+        return placeOnClose;
+    }
+    void ShowTree(cloneeditor::ItemDefinition& shown) override { tree = &shown; }
+    const cloneeditor::DefinitionItem* SelectedTreeItem() const override { return selected; }
     bool CanPrintCurrentSheet() const override { return printable; }
     void ShowToolBar(bool shown) override { toolBarShown = shown; }
     void ShowConversion(int panel) override { conversionPanels.push_back(panel); }
@@ -58,6 +76,14 @@ public:
     std::string caption;
     int sheetsClosed = 0;
     std::vector<std::string> openedSheets;
+    int sheetFontSize = 0;
+    bool columnsForgotten = false;
+    std::optional<cloneeditor::SheetPlace> restoredPlace;
+    bool sheetShown = false;
+    cloneeditor::SheetPlace placeOnClose;
+    cloneeditor::ItemDefinition* tree = nullptr;
+    const cloneeditor::DefinitionItem* selected = nullptr;
+    bool visible = false;
     bool printable = false;
     std::optional<bool> toolBarShown;
     std::vector<int> conversionPanels;

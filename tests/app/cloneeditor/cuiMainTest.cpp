@@ -264,3 +264,181 @@ TEST_F(StopForClone, AClonedReadThatEndsGivesTheWindowsBackAndNormalPollingResum
 }
 
 } // namespace
+
+namespace {
+
+using cloneeditor::DefinitionItem;
+
+class CloneWindowParts : public cloneeditor_testing::CloneEditorFixture {
+protected:
+    std::vector<std::string> RootSpecs()
+    {
+        std::vector<std::string> specs;
+        for (const DefinitionItem& item : editor.Tree()->Items().front().children)
+            specs.push_back(item.Spec());
+        return specs;
+    }
+
+    DefinitionItem& RootChild(std::size_t n) { return editor.Tree()->Items().front().children[n]; }
+};
+
+TEST_F(CloneWindowParts, TheTreeKeepsTheConnectedModelsCommonSettings)
+{
+    editor.BuildWindow();
+    ASSERT_EQ(view.tree, editor.Tree());
+    EXPECT_EQ(editor.Tree()->Items().front().caption, "ZN-RKest");
+    EXPECT_EQ(RootSpecs(), (std::vector<std::string>{"GI_Sheet_TreeTop", "[St_Clone]GI_Sheet_CLSkip",
+                                                     "[St_Clone]GI_Sheet_CLAuto", "[St_CLCommon]GI_Sheet_Common,0"}));
+
+    core::Common.mtype = cloning::ModelDual;
+    editor.ApplyModelChange();
+    EXPECT_EQ(editor.Tree()->Items().front().caption, "ZN-RVora");
+    EXPECT_EQ(RootSpecs().back(), "[St_CLCommon]GI_Sheet_VoraCommon,0");
+    EXPECT_EQ(RootSpecs().size(), 4u);
+}
+
+TEST_F(CloneWindowParts, AModelChangeStartsANewDocumentOnlyWhenTheDefaultsDiffer)
+{
+    editor.BuildWindow();
+    view.saveAnswer = (folder / "kept.zcf").string();
+    ASSERT_EQ(editor.Save(), 0);
+    editor.ApplyModelChange();
+    EXPECT_FALSE(editor.IsUntitled());
+
+    // Region 3 shares region 0's default image.
+    core::Ram.Region = 3;
+    editor.ApplyModelChange();
+    EXPECT_FALSE(editor.IsModified());
+
+    core::Ram.Region = 0;
+    core::Common.mtype = cloning::ModelDual;
+    editor.Options().p25 = 1;
+    editor.ApplyModelChange();
+    cloning::cmcEeprom dual;
+    cloning::LoadDefaultImage(cloning::ModelDual, 0, dual);
+    EXPECT_TRUE(editor.Image().IsEqual(dual));
+    EXPECT_FALSE(editor.IsModified());
+    // The document keeps its path; a view the model lacks is switched off.
+    EXPECT_EQ(editor.GetFilePath(), (folder / "kept.zcf").string());
+    EXPECT_EQ(editor.Options().p25, 0);
+    EXPECT_EQ(editor.ModelCode2(), 0x0101);
+}
+
+TEST_F(CloneWindowParts, SheetsReopenWhereTheUserLeftThem)
+{
+    const std::string memory = "[St_ChCLMch]GI_Sheet_CLMch,0,0";
+    const std::string skip = "[St_Clone]GI_Sheet_CLSkip";
+    editor.OpenSheet(memory);
+    EXPECT_EQ(view.restoredPlace, std::nullopt);
+    EXPECT_EQ(view.sheetFontSize, 80);
+    view.placeOnClose = {3, 40, 1, 30, true};
+    editor.OpenSheet(skip);
+    EXPECT_EQ(view.restoredPlace, std::nullopt);
+    view.placeOnClose = {1, 2, 0, 0, false};
+    editor.OpenSheet(memory);
+    ASSERT_TRUE(view.restoredPlace.has_value());
+    EXPECT_EQ(view.restoredPlace->row, 40);
+    EXPECT_EQ(view.restoredPlace->topRow, 30);
+    editor.OpenSheet(skip);
+    EXPECT_EQ(view.restoredPlace->row, 2);
+    EXPECT_EQ(editor.SheetSpec(), skip);
+}
+
+TEST_F(CloneWindowParts, ANewFontSizeForgetsTheColumnWidths)
+{
+    const std::string colwidth = std::string(core::SettingsRootKey) + "\\Clone\\Display\\memory\\colwidth";
+    registry.RegWriteInt(platform::Hive::CurrentUser, colwidth, "Col3", 120);
+    editor.BuildWindow();
+    const cloneeditor::ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", cloneeditor::ItemDefinition::Shape::Nested);
+    editor.OpenSheet("[St_Clone]GI_Sheet_CLSkip");
+    cloneeditor::RunItem(menu.Items()[1].children[5].children[3]);
+    EXPECT_EQ(registry.RegReadInt(platform::Hive::CurrentUser, colwidth, "Col3"), -1);
+    EXPECT_FALSE(editor.HasSheet());
+    editor.OpenSheet("[St_Clone]GI_Sheet_CLSkip");
+    EXPECT_EQ(view.sheetFontSize, 96);
+    EXPECT_TRUE(view.columnsForgotten);
+    editor.OpenSheet("[St_Clone]GI_Sheet_CLAuto");
+    EXPECT_FALSE(view.columnsForgotten);
+}
+
+TEST_F(CloneWindowParts, TheTaskReopensTheLostSheetAndChecksTheDataAfterAChange)
+{
+    editor.BuildWindow();
+    view.visible = true;
+    view.selected = &RootChild(1);
+    editor.OnFormShow();
+    timers.Advance(cuiMain::TaskIntervalMs);
+    ASSERT_FALSE(view.openedSheets.empty());
+    EXPECT_EQ(view.openedSheets.back(), "[St_Clone]GI_Sheet_CLSkip");
+
+    // A channel of the first page above the highest frequency, reported by
+    // a cell: the page is marked once the delay has run out.
+    sheet::datCh channel(&editor.Image());
+    channel.Load(sheet::KindCloneCh, 4);
+    channel.Used = 1;
+    channel.Freq = 3300000000u;
+    channel.StoreCurrent();
+    DefinitionItem& firstPage = RootChild(0).children[0].children[0];
+    ASSERT_EQ(firstPage.Spec(), "[St_ChCLMch]GI_Sheet_CLMch,0,0");
+    cells::TouchCloneData();
+    EXPECT_TRUE(editor.IsModified());
+    timers.Advance(cuiMain::TaskIntervalMs * 4);
+    EXPECT_EQ(firstPage.overlay, -1);
+    timers.Advance(cuiMain::TaskIntervalMs * 2);
+    EXPECT_EQ(firstPage.overlay, 0);
+}
+
+TEST_F(CloneWindowParts, ClosingWithChangesAsksAndTheNextShowingStartsAfresh)
+{
+    editor.BuildWindow();
+    sheet::datCh channel(&editor.Image());
+    channel.Load(sheet::KindCloneCh, 9);
+    channel.Used = 1;
+    channel.Freq = 145000000;
+    channel.StoreCurrent();
+    EXPECT_FALSE(editor.OnFormCloseQuery(false));
+    EXPECT_TRUE(prompts.shown.empty());
+
+    prompts.answer = [](const auto&) { return PromptAnswer::Cancel; };
+    EXPECT_FALSE(editor.OnFormCloseQuery(true));
+    prompts.answer = [](const auto&) { return PromptAnswer::No; };
+    EXPECT_TRUE(editor.OnFormCloseQuery(true));
+    editor.OnFormClose();
+    editor.OnFormShow();
+    EXPECT_EQ(prompts.shown.size(), 2u);
+    EXPECT_TRUE(editor.IsUntitled());
+    EXPECT_FALSE(editor.IsModified());
+    channel.Load(sheet::KindCloneCh, 9);
+    EXPECT_EQ(channel.Used, 0);
+}
+
+struct StartFolder {
+    const char* name;
+    bool storedExists;
+    bool storedSet;
+    bool recentExists;
+    const char* expected;   // "stored", "recent" or "data"
+};
+
+TEST_F(CloneWindowParts, TheDialogsStartInTheStoredTheRecentOrTheDataFolder)
+{
+    const StartFolder cases[] = {
+        {"stored folder", true, true, true, "stored"},
+        {"stored folder gone", false, true, true, "data"},
+        {"none stored, recent file's folder", false, false, true, "recent"},
+        {"none stored, recent folder gone", false, false, false, "data"},
+    };
+    std::filesystem::create_directory(folder / "stored");
+    std::filesystem::create_directory(folder / "recent");
+    for (const StartFolder& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.SetCurrentDirectory(c.storedSet ? (folder / (c.storedExists ? "stored" : "gone")).string() : "");
+        editor.Recent().Clear();
+        editor.Recent().Add((folder / (c.recentExists ? "recent" : "vanished") / "a.zcf").string());
+        editor.InitCurrentDirectory("/data");
+        const std::string expected = std::string(c.expected) == "data" ? "/data" : (folder / c.expected).string();
+        EXPECT_EQ(editor.CurrentDirectory(), expected);
+    }
+}
+
+} // namespace
