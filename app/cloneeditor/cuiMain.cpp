@@ -37,7 +37,8 @@ constexpr std::string_view ColumnWidthKeys[] = {
     "Clone\\Display\\automode\\colwidth",
 };
 
-uint8_t& ViewFlag(CloneViewOptions& options, CloneView view)
+template <typename Options>
+auto& ViewFlag(Options& options, CloneView view)
 {
     switch (view) {
     case CloneView::Canceller: return options.canceller;
@@ -470,12 +471,12 @@ bool cuiMain::IsViewAvailable(CloneView view) const
 
 bool cuiMain::IsViewOn(CloneView view) const
 {
-    return ViewFlag(const_cast<CloneViewOptions&>(options_), view) != 0;
+    return ViewFlag(options_, view) != 0;
 }
 
 void cuiMain::ToggleView(CloneView view)
 {
-    uint8_t& flag = ViewFlag(options_, view);
+    auto& flag = ViewFlag(options_, view);
     flag = flag ? 0 : 1;
     CloseSheet();
 }
