@@ -2,6 +2,7 @@
 
 #include "app/cells/CellServices.h"
 #include "app/cells/cmcCellCapsule.h"
+#include "app/image/BankSlotIndex.h"
 #include "app/image/ImageLayout.h"
 #include "app/image/cmcEeprom.h"
 #include "app/memory/LiveTables.h"
@@ -11,6 +12,7 @@
 #include "app/sheet/cmcClipCh.h"
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/cmcGTex.h"
+#include "app/sheet/datCh.h"
 #include "support/FakeBandPlan.h"
 #include "support/FakeClock.h"
 #include "support/FakeModeAvailability.h"
@@ -32,6 +34,20 @@ struct GotEvent {
 
     bool operator==(const GotEvent&) const = default;
 };
+
+// Puts the clone channel in use at the frequency and the bank place (group
+// 255: no bank), and rebuilds the image's bank map.
+inline void PlaceCloneChannel(cloning::cmcEeprom& image, int row, uint32_t frequency, int group, int slot)
+{
+    sheet::datCh channel(&image);
+    channel.Load(sheet::KindCloneCh, row);
+    channel.Used = 1;
+    channel.Freq = frequency;
+    channel.BankGroup = group;
+    channel.BankCh = slot;
+    channel.StoreCurrent();
+    cloning::RebuildBankSlotIndex(image);
+}
 
 // The cell engine over fresh live tables: the program's text table, an
 // event bus on a manual clock, the band plan and mode checks (every mode

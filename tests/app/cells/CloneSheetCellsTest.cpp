@@ -41,14 +41,7 @@ protected:
     // Puts the clone channel in use at the frequency and bank place.
     void Place(int row, uint32_t frequency, int group = layout::NoBankGroup, int slot = 0)
     {
-        sheet::datCh channel(&image);
-        channel.Load(sheet::KindCloneCh, row);
-        channel.Used = 1;
-        channel.Freq = frequency;
-        channel.BankGroup = group;
-        channel.BankCh = slot;
-        channel.StoreCurrent();
-        cloning::RebuildBankSlotIndex(image);
+        cells_testing::PlaceCloneChannel(image, row, frequency, group, slot);
     }
 
     static sheet::cmcCellObj Cell(int cell, int number = 0)

@@ -350,14 +350,7 @@ protected:
     // Puts the clone channel in use at the bank place (group 255: no bank).
     void Place(int row, int group, int slot, uint32_t frequency = 145000000)
     {
-        sheet::datCh channel(&image);
-        channel.Load(sheet::KindCloneCh, row);
-        channel.Used = 1;
-        channel.Freq = frequency;
-        channel.BankGroup = group;
-        channel.BankCh = slot;
-        channel.StoreCurrent();
-        cloning::RebuildBankSlotIndex(image);
+        cells_testing::PlaceCloneChannel(image, row, frequency, group, slot);
     }
 
     sheet::datCh Channel(int row)

@@ -108,15 +108,34 @@ public:
     InstalledBus& operator=(const InstalledBus&) = delete;
 };
 
+// The GUI thread's timers on a clock the test moves.
+struct ManualTimers {
+    testing_support::FakeClock clock;
+    testing_support::ManualTimerService service{clock};
+
+    void Advance(uint32_t ms) { service.Advance(ms); }
+};
+
+inline core::TimerService& ServiceOf(ManualTimers& timers)
+{
+    return timers.service;
+}
+
+inline core::TimerService& ServiceOf(testing_support::TimerTable& timers)
+{
+    return timers;
+}
+
 // The clone editor of the single-receiver model in region 0 over the
-// program's text table, with fake engines and windows, message boxes that
-// answer as the test says, a registry in a temporary folder, and the cell
-// engine's services of the editor. The receiver is powered.
-class CloneEditorFixture : public ::testing::Test {
+// program's text table, on the timers given, with fake engines and windows,
+// message boxes that answer as the test says, a registry in a temporary
+// folder, and the cell engine's services of the editor. The receiver is
+// powered.
+template <typename Timers>
+class BasicCloneEditorFixture : public ::testing::Test {
 protected:
-    CloneEditorFixture()
+    BasicCloneEditorFixture()
     {
-        sheet::GTex().SetBuiltinText(sheet::BuiltinText());
         cells::InstallCellServices(&services);
         cloneeditor::AttachCloneEditor(&editor);
         core::Ram.Region = 0;
@@ -128,7 +147,7 @@ protected:
         SetModel(cloning::ModelSingle);
     }
 
-    ~CloneEditorFixture() override
+    ~BasicCloneEditorFixture() override
     {
         cloneeditor::AttachCloneEditor(nullptr);
         cells::InstallCellServices(nullptr);
@@ -143,9 +162,10 @@ protected:
         editor.LoadDocument();
     }
 
-    testing_support::FakeClock clock;
-    testing_support::ManualTimerService timers{clock};
-    sheet::cmcEvMan bus{timers};
+    // The program's text table, from before anything reads it.
+    const int textsGiven = sheet::GTex().SetBuiltinText(sheet::BuiltinText());
+    Timers timers;
+    sheet::cmcEvMan bus{ServiceOf(timers)};
     InstalledBus installedBus{bus};
     testing_support::FakeBandPlan bandPlan;
     testing_support::FakeModeAvailability modes;
@@ -160,5 +180,7 @@ protected:
     cloneeditor::indMain editor{prompts, view, progress, registry};
     cells::CellServices services = cloneeditor::CloneEditorCellServices(editor);
 };
+
+using CloneEditorFixture = BasicCloneEditorFixture<ManualTimers>;
 
 } // namespace cloneeditor_testing

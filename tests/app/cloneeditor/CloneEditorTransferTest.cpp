@@ -16,33 +16,17 @@ namespace {
 
 using cloneeditor::DefinitionItem;
 using cloneeditor::ItemDefinition;
-using cloneeditor_testing::InstalledBus;
 using core::PromptAnswer;
 using Responder = sim::CloneResponder;
 
 constexpr uint32_t PatienceMs = 60000;
 constexpr uint32_t Unreceivable = 50000000;
 
-class CloneEditorTransfer : public ::testing::Test {
+class CloneEditorTransfer : public cloneeditor_testing::BasicCloneEditorFixture<testing_support::RealTimeTimers> {
 protected:
     CloneEditorTransfer()
     {
-        cells::InstallCellServices(&services);
-        cloneeditor::AttachCloneEditor(&editor);
-        core::Ram.Region = 0;
-        core::Ram.CloneBusy = 0;
-        core::ControlBar = {};
-        core::ControlBar.LinkPowered = 1;
-        core::Common.mtype = cloning::ModelSingle;
-        editor.LoadDocument();
         bandPlan.outOfRange = [](uint32_t frequency, int) { return frequency == Unreceivable ? 1 : 0; };
-    }
-
-    ~CloneEditorTransfer() override
-    {
-        cloneeditor::AttachCloneEditor(nullptr);
-        cells::InstallCellServices(nullptr);
-        core::ControlBar = {};
     }
 
     // Chooses the Clone menu's item and waits for the transfer to end.
@@ -93,23 +77,6 @@ protected:
         return texts;
     }
 
-    // The program's text table, from before the menu is built.
-    const int textsGiven = sheet::GTex().SetBuiltinText(sheet::BuiltinText());
-    testing_support::RealTimeTimers timers;
-    sheet::cmcEvMan bus{timers};
-    InstalledBus installedBus{bus};
-    testing_support::FakeBandPlan bandPlan;
-    testing_support::FakeModeAvailability modes;
-    testing_support::FakeEngines engines;
-    testing_support::FakeWindows windows;
-    testing_support::FakePrompts prompts;
-    cloneeditor_testing::RecordingEditorView view;
-    cloneeditor_testing::NoProgress progress;
-    testing_support::TempFolder folder;
-    platform::Registry store{folder / "registry"};
-    core::RegistryHelper registry{store};
-    cloneeditor::indMain editor{prompts, view, progress, registry};
-    cells::CellServices services = cloneeditor::CloneEditorCellServices(editor);
     const ItemDefinition menu{sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Nested};
     testing_support::LinkedReceiver link{sim::ReceiverIdentity::Single()};
 };
