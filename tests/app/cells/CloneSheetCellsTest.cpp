@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,30 @@ TEST_F(CloneSheetCells, TheDataCheckMarksThePagesOfDamagedChannels)
             EXPECT_EQ(CheckFlags(cell), marked == damaged.marked.end() ? 0 : marked->second) << "cell " << cell;
         }
     }
+}
+
+TEST_F(CloneSheetCells, AChannelNumberAbove99InTheBankBytesMeansNoBankInEveryCell)
+{
+    Place(10, 145000000, layout::NoBankGroup);
+    Place(11, 145000000, 2, 50);
+    image.SetByte(layout::BankAssignment + 2 * 11 + 1, 150);
+    cloning::RebuildBankSlotIndex(image);
+    const auto shown = [this](int category, int cell, int number, std::string_view parameters = "") {
+        sheet::cmcCellObj c = Cell(cell, number);
+        c.category = category;
+        cmcCellCapsule capsule;
+        capsule.cell = &c;
+        capsule.sheetParameters = parameters;
+        indActiveCell::Process(capsule, false);
+        return std::pair(capsule.valueText, capsule.stateFlags & (Warning | Error));
+    };
+    // As the channel without a bank shows.
+    EXPECT_EQ(shown(sheet::CT_CLMch, sheet::CL_Mch_Bank_Group, 11), shown(sheet::CT_CLMch, sheet::CL_Mch_Bank_Group, 10));
+    EXPECT_EQ(shown(sheet::CT_CLMch, sheet::CL_Mch_Bank_ChNo, 11), (std::pair<std::string, int>{"", 0}));
+    // Bank C's slot 50 stays empty.
+    EXPECT_EQ(shown(sheet::CT_CLBankCh, sheet::CL_Mch_Select_ChNo, 50, "13,0"), (std::pair<std::string, int>{"", 0}));
+    EXPECT_EQ(CheckFlags(sheet::CL_Check_BankCHC), 0);
+    EXPECT_FALSE(sheet::CloneHasBankedChannel(image));
 }
 
 struct SettingCase {
