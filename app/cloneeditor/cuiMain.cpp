@@ -79,8 +79,9 @@ cuiMain::~cuiMain()
     sheet::EvMan().RemoveListener(OnEvent, this);
 }
 
-// The information command asks through the bus; the bank map follows every
-// change of the channels' bank places.
+// The information command asks through the bus; a starting identification
+// disables the visible window; the bank map follows every change of the
+// channels' bank places; the tree follows the model.
 void cuiMain::OnEvent(void* user, const sheet::cmcEvent& event)
 {
     cuiMain& editor = Editor(user);
@@ -90,6 +91,8 @@ void cuiMain::OnEvent(void* user, const sheet::cmcEvent& event)
         editor.AdjustTree(*editor.tree_);
         editor.view_.ShowTree(*editor.tree_);
     }
+    else if (event.number == sheet::EvCloneJobStarted && editor.view_.IsWindowVisible())
+        editor.view_.DisableWindow();
     else if (event.number == sheet::EvCloneBankMapChanged)
         cloning::RebuildBankSlotIndex(editor.image_);
 }

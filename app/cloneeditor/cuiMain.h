@@ -52,6 +52,9 @@ public:
     virtual void SetCaption(const std::string& /*fileName*/) {}
     virtual void SetBusyCursor(bool /*busy*/) {}
     virtual bool IsWindowVisible() const { return false; }
+    // Disabled while a transfer runs; the end of the clone-busy state
+    // enables every window again.
+    virtual void DisableWindow() {}
     virtual void CloseWindow() {}
     virtual void ShowToolBar(bool /*shown*/) {}
 

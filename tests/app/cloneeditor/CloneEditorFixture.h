@@ -44,6 +44,7 @@ public:
     }
     void SetCaption(const std::string& fileName) override { caption = fileName; }
     bool IsWindowVisible() const override { return visible; }
+    void DisableWindow() override { ++disabled; }
     void CreateSheet(const std::string& spec, int fontSize, bool forgetColumnWidths,
                      const cloneeditor::SheetPlace* place) override
     {
@@ -84,6 +85,7 @@ public:
     cloneeditor::ItemDefinition* tree = nullptr;
     const cloneeditor::DefinitionItem* selected = nullptr;
     bool visible = false;
+    int disabled = 0;
     bool printable = false;
     std::optional<bool> toolBarShown;
     std::vector<int> conversionPanels;

@@ -241,7 +241,9 @@ TEST_F(StopForClone, AClonedReadThatEndsGivesTheWindowsBackAndNormalPollingResum
     // the clone-busy state.
     const cloneeditor::ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", cloneeditor::ItemDefinition::Shape::Nested);
     const cloneeditor::DefinitionItem& read = menu.Items()[2].children[0];
+    view.visible = true;
     cloneeditor::RunItem(read);
+    EXPECT_EQ(view.disabled, 1);
     for (int step = 0; step < 100 && editor.JobManager().IsBusy(); ++step) {
         timers.Advance(10);
         editor.JobManager().Driver().OnTask();
