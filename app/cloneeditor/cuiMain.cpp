@@ -645,7 +645,12 @@ void cuiMain::WriteIdChecked(const cloning::dst_CDrv_Result& result)
     if (writeConfirmed_) {
         writeConfirmed_ = 0;
         jobs_.SetImageSize(image_.GetSize());
+        // The normalisation is no change of the user's: a document without
+        // changes stays so.
+        const bool modified = IsModified();
         NormaliseImage(image_);
+        if (!modified)
+            saved_.Assign(image_);
         cloning::cmcEeprom copy(image_);
         cloning::RepairInvalidChannels(copy, defaults_);
         jobs_.StartWrite(copy, cloning::WriteOrderRanges(Model()), OnWriteDone, this);

@@ -133,6 +133,8 @@ TEST_F(CloneEditorTransfer, AWriteWithWarningsAsksThenSendsTheRepairedImage)
     // The document keeps what the receiver could not take, and its state.
     EXPECT_EQ(FrequencyAt(editor.Image(), 5), Unreceivable);
     EXPECT_TRUE(editor.IsUntitled());
+    EXPECT_FALSE(editor.IsModified());
+    EXPECT_EQ(view.caption, "Untitled");
     EXPECT_EQ(core::Ram.CloneBusy, 0);
 }
 

@@ -243,6 +243,10 @@ TEST_F(ItemDefinitions, MenuItemStatesFollowTheModelAndTheEditor)
          withFonts({"&TSQL/DTCS checked", "&Canceller checked", "&DV checked", "&P25 checked"})},
     };
     const ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Nested);
+    const ItemDefinition bar(sheet::GTex(), "GI_ToolBar_Main", ItemDefinition::Shape::Flat);
+    std::vector<std::string> buttons;
+    for (const DefinitionItem& button : bar.Items())
+        buttons.push_back(button.caption);
     for (const MenuStateCase& c : cases) {
         SCOPED_TRACE(c.name);
         core::Ram.Region = c.region;
@@ -257,6 +261,8 @@ TEST_F(ItemDefinitions, MenuItemStatesFollowTheModelAndTheEditor)
                             "&3  disabled hidden", "&4  disabled hidden", "-", "&Close"}));
         const std::vector<std::string> view(states.begin() + 17, states.begin() + 30);
         EXPECT_EQ(view, c.view);
+        // Every tool button is enabled and up on every model.
+        EXPECT_EQ(MenuStates(bar.Items()), buttons);
     }
 }
 
