@@ -1,5 +1,6 @@
 #include "app/cloneeditor/cuiMain.h"
 
+#include "app/cells/indActiveCell.h"
 #include "app/clone/DefaultImages.h"
 #include "app/clone/ImageHeader.h"
 #include "app/clone/RangeLists.h"
@@ -15,7 +16,6 @@
 #include "app/sheet/cmcCellObj.h"
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/cmcGTex.h"
-#include "app/cells/indActiveCell.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view UntitledName = "Untitled";
 constexpr int InfoCommentLength = 16;
-constexpr int InfoRegionByte = 19;
+// A receiver whose information byte 19 is above 1 is none this editor serves.
+constexpr int InfoLimitByte = 19;
 
 // The column widths the clone sheets forget when the font size changes.
 constexpr std::string_view ColumnWidthKeys[] = {
@@ -85,16 +86,16 @@ cuiMain::~cuiMain()
 void cuiMain::OnEvent(void* user, const sheet::cmcEvent& event)
 {
     cuiMain& editor = Editor(user);
-    if (event.number == sheet::EvOpenCloneInfo)
+    if (event.number == sheet::EvOpenCloneInfo) {
         editor.CloneInfo();
-    else if (event.number == sheet::EvCloneModelChanged && editor.tree_) {
+    } else if (event.number == sheet::EvCloneModelChanged && editor.tree_) {
         editor.AdjustTree(*editor.tree_);
         editor.view_.ShowTree(*editor.tree_);
-    }
-    else if (event.number == sheet::EvCloneJobStarted && editor.view_.IsWindowVisible())
+    } else if (event.number == sheet::EvCloneJobStarted && editor.view_.IsWindowVisible()) {
         editor.view_.DisableWindow();
-    else if (event.number == sheet::EvCloneBankMapChanged)
+    } else if (event.number == sheet::EvCloneBankMapChanged) {
         cloning::RebuildBankSlotIndex(editor.image_);
+    }
 }
 
 int cuiMain::Model() const
@@ -182,8 +183,7 @@ void cuiMain::ApplyModelChange()
         if (!IsViewAvailable(view))
             ViewFlag(options_, view) = 0;
     }
-    if (defaultRegion_ == cloning::DefaultImageRegion(core::Ram.Region) && code1 == modelCode1_
-        && code2 == modelCode2_)
+    if (defaultRegion_ == core::Ram.Region && code1 == modelCode1_ && code2 == modelCode2_)
         return;
     LoadDefaults();
 }
@@ -568,7 +568,7 @@ void cuiMain::CheckIdResult(void* user, cloning::dst_CDrv_Result& result)
         return;
     }
     std::copy_n(result.information.GetData(), ReceiverInfoSize, editor.receiverInfo_.begin());
-    if (editor.receiverInfo_[InfoRegionByte] > 1)
+    if (editor.receiverInfo_[InfoLimitByte] > 1)
         result.result = cloning::CloneIncompatibleModel;
 }
 

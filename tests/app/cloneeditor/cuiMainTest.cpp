@@ -299,17 +299,27 @@ TEST_F(CloneWindowParts, TheTreeKeepsTheConnectedModelsCommonSettings)
     EXPECT_EQ(RootSpecs().size(), 4u);
 }
 
-TEST_F(CloneWindowParts, AModelChangeStartsANewDocumentOnlyWhenTheDefaultsDiffer)
+TEST_F(CloneWindowParts, AModelOrRegionChangeStartsANewDocumentOfItsDefaults)
 {
     editor.BuildWindow();
     view.saveAnswer = (folder / "kept.zcf").string();
     ASSERT_EQ(editor.Save(), 0);
+    sheet::datCh channel(&editor.Image());
+    channel.Load(sheet::KindCloneCh, 9);
+    channel.Used = 1;
+    channel.Freq = 145000000;
+    channel.StoreCurrent();
+    const auto edited = [this] {
+        sheet::datCh row(&editor.Image());
+        row.Load(sheet::KindCloneCh, 9);
+        return row.Used != 0;
+    };
     editor.ApplyModelChange();
-    EXPECT_FALSE(editor.IsUntitled());
+    EXPECT_TRUE(edited());
 
-    // Region 3 shares region 0's default image.
     core::Ram.Region = 3;
     editor.ApplyModelChange();
+    EXPECT_FALSE(edited());
     EXPECT_FALSE(editor.IsModified());
 
     core::Ram.Region = 0;
@@ -319,7 +329,6 @@ TEST_F(CloneWindowParts, AModelChangeStartsANewDocumentOnlyWhenTheDefaultsDiffer
     cloning::cmcEeprom dual;
     cloning::LoadDefaultImage(cloning::ModelDual, 0, dual);
     EXPECT_TRUE(editor.Image().IsEqual(dual));
-    EXPECT_FALSE(editor.IsModified());
     // The document keeps its path; a view the model lacks is switched off.
     EXPECT_EQ(editor.GetFilePath(), (folder / "kept.zcf").string());
     EXPECT_EQ(editor.Options().p25, 0);
