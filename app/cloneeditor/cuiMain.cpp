@@ -410,12 +410,9 @@ int cuiMain::OpenFile(const std::string& path)
         cloning::ShowFileError(prompts_, result);
     }
     if (result == cloning::ZcfOk) {
-        currentDirectory_ = fs::path(path).parent_path().string();
-        SetFilePath(path);
-        recent_.Add(path);
         image_.Assign(copy);
         AfterLoad();
-        MarkSaved();
+        FileTaken(path);
         CloseSheet();
     }
     view_.SetBusyCursor(false);
@@ -436,11 +433,13 @@ int cuiMain::SaveFile(const std::string& path)
     view_.SetBusyCursor(false);
     if (result != cloning::ZcfOk)
         return 1;
-    FileSaved(path);
+    FileTaken(path);
     return 0;
 }
 
-void cuiMain::FileSaved(const std::string& path)
+// The document is the file's now: its folder, its name, first of the recent
+// files, saved.
+void cuiMain::FileTaken(const std::string& path)
 {
     currentDirectory_ = fs::path(path).parent_path().string();
     SetFilePath(path);

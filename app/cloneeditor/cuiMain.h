@@ -273,7 +273,7 @@ private:
     void DiscardChanges();
     std::string FileNamePart() const;
     bool Confirm(const std::string& text);
-    void FileSaved(const std::string& path);
+    void FileTaken(const std::string& path);
 
     core::Prompts& prompts_;
     cuiMainView& view_;
