@@ -67,6 +67,9 @@ public:
     bool CanPrintCurrentSheet() const override { return printable; }
     void ShowToolBar(bool shown) override { toolBarShown = shown; }
     void ShowConversion(int panel) override { conversionPanels.push_back(panel); }
+    void PrintCurrentSheet() override { ++currentSheetsPrinted; }
+    void PrintAllSheets(bool bankPreselected) override { printAllBanks.push_back(bankPreselected); }
+    void CloseWindow() override { ++closed; }
     void FocusScope() override { ++scopeFocused; }
     void ShowRecording() override { ++recordingShown; }
 
@@ -89,6 +92,9 @@ public:
     bool printable = false;
     std::optional<bool> toolBarShown;
     std::vector<int> conversionPanels;
+    int currentSheetsPrinted = 0;
+    std::vector<bool> printAllBanks;
+    int closed = 0;
     int scopeFocused = 0;
     int recordingShown = 0;
 };

@@ -12,6 +12,18 @@
 
 namespace {
 
+// A channel in use in bank A.
+void PlaceBankedChannel(cloning::cmcEeprom& image)
+{
+    sheet::datCh channel(&image);
+    channel.Load(sheet::KindCloneCh, 0);
+    channel.Used = 1;
+    channel.Freq = 145000000;
+    channel.BankGroup = 0;
+    channel.BankCh = 0;
+    channel.StoreCurrent();
+}
+
 using cloneeditor::DefinitionItem;
 using cloneeditor::ItemDefinition;
 using cloneeditor::ItemState;
@@ -289,6 +301,49 @@ TEST_F(ItemDefinitions, RecentFilesAndViewChoicesChangeTheirItems)
     cloneeditor::RunItem(viewMenu[7]);
     EXPECT_FALSE(cloneeditor::QueryItemState(viewMenu[7]).checked);
     EXPECT_EQ(view.toolBarShown, false);
+}
+
+TEST_F(ItemDefinitions, ChoosingAnItemRunsItsCommand)
+{
+    const ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Nested);
+    const std::vector<DefinitionItem>& file = menu.Items()[0].children;
+    const std::vector<DefinitionItem>& convert = menu.Items()[3].children[0].children;
+    editor.SetCurrentDirectory(folder.Path().string());
+
+    cloneeditor::RunItem(file[1]);
+    EXPECT_EQ(view.dialogFolders, std::vector<std::string>{folder.Path().string()});
+    cloneeditor::RunItem(file[2]);
+    EXPECT_EQ(view.offeredNames, std::vector<std::string>{"Untitled"});
+    view.saveAnswer = (folder / "menu.zcf").string();
+    cloneeditor::RunItem(file[3]);
+    EXPECT_EQ(editor.GetFilePath(), (folder / "menu.zcf").string());
+    // Save of a titled document writes without asking.
+    cloneeditor::RunItem(file[2]);
+    EXPECT_EQ(view.offeredNames.size(), 2u);
+
+    cloneeditor::RunItem(file[5].children[0]);
+    EXPECT_EQ(view.currentSheetsPrinted, 0);
+    view.printable = true;
+    cloneeditor::RunItem(file[5].children[0]);
+    EXPECT_EQ(view.currentSheetsPrinted, 1);
+    cloneeditor::RunItem(file[5].children[1]);
+    PlaceBankedChannel(editor.Image());
+    cloneeditor::RunItem(file[5].children[1]);
+    EXPECT_EQ(view.printAllBanks, (std::vector<bool>{false, true}));
+
+    // The channel is a change: New asks first.
+    prompts.answer = [](const auto&) { return core::PromptAnswer::No; };
+    cloneeditor::RunItem(file[0]);
+    EXPECT_TRUE(editor.IsUntitled());
+    EXPECT_EQ(prompts.shown.size(), 1u);
+    cloneeditor::RunItem(file[7]);
+    EXPECT_EQ(editor.GetFilePath(), (folder / "menu.zcf").string());
+
+    cloneeditor::RunItem(file[12]);
+    EXPECT_EQ(view.closed, 1);
+    cloneeditor::RunItem(convert[0]);
+    cloneeditor::RunItem(convert[1]);
+    EXPECT_EQ(view.conversionPanels, (std::vector<int>{1, 0}));
 }
 
 } // namespace
