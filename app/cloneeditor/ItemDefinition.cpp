@@ -63,7 +63,7 @@ std::vector<std::string> ItemDefinition::BodyLines(std::string_view name)
 std::size_t ItemDefinition::BuildItems(std::vector<DefinitionItem>& level, const std::vector<std::string>& lines,
                                        std::size_t first)
 {
-    if (shape_ == Shape::Flat) {
+    if (shape_ == Shape::ToolBar) {
         for (const std::string& line : lines)
             level.push_back(MakeItem(line));
         return lines.size();
@@ -93,7 +93,7 @@ DefinitionItem ItemDefinition::MakeItem(std::string_view row)
     item.separator = item.caption == "-";
     item.lineBreak = item.caption == "/";
     item.imageIndex = item.cell->imageIndex;
-    if (shape_ == Shape::Nested && item.cell->parameter)
+    if (shape_ == Shape::Menu && item.cell->parameter)
         item.shortcut = *item.cell->parameter;
     return item;
 }

@@ -48,12 +48,12 @@ struct ItemState {
 // item lines up to the next line that begins with "#". In a nested body
 // (menus, trees) a line's depth is the number of characters before its
 // first "+", and the rest is its cell's row; a deeper line starts the
-// sub-items of the item made last, a shallower one ends the level. A flat
-// body (tool bars) has one item per line, the whole line its row. This is
-// the part of the menu, tool bar and tree builders that needs no window.
+// sub-items of the item made last, a shallower one ends the level. A tool
+// bar's body has one item per line, the whole line its row. This is the part
+// of the menu, tool bar and tree builders that needs no window.
 class ItemDefinition {
 public:
-    enum class Shape { Nested, Flat };
+    enum class Shape { Menu, Tree, ToolBar };
 
     ItemDefinition(sheet::cmcGTex& texts, std::string_view name, Shape shape);
     ItemDefinition(const ItemDefinition&) = delete;

@@ -251,7 +251,7 @@ void cuiMain::OnTreeChange(const DefinitionItem& item)
 
 void cuiMain::BuildTree()
 {
-    tree_ = std::make_unique<ItemDefinition>(sheet::GTex(), "GI_Tree_Main", ItemDefinition::Shape::Nested);
+    tree_ = std::make_unique<ItemDefinition>(sheet::GTex(), "GI_Tree_Main", ItemDefinition::Shape::Tree);
     AdjustTree(*tree_);
     CloseSheet();
     view_.ShowTree(*tree_);

@@ -77,7 +77,7 @@ protected:
         return texts;
     }
 
-    const ItemDefinition menu{sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Nested};
+    const ItemDefinition menu{sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Menu};
     testing_support::LinkedReceiver link{sim::ReceiverIdentity::Single()};
 };
 

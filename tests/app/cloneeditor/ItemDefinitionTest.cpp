@@ -39,7 +39,8 @@ constexpr const char* CellNameOf(int cell)
     }
 }
 
-// "depth caption = cell:parameter" for every item, depth first.
+// "depth caption = cell[number]:parameter #image" for every item, depth
+// first.
 void Outline(const std::vector<DefinitionItem>& items, int depth, std::vector<std::string>& lines)
 {
     for (const DefinitionItem& item : items) {
@@ -48,8 +49,8 @@ void Outline(const std::vector<DefinitionItem>& items, int depth, std::vector<st
             line += std::string(" = ") + CellNameOf(item.cell->cell);
         if (item.cell->number != 0)
             line += "[" + std::to_string(item.cell->number) + "]";
-        if (!item.shortcut.empty())
-            line += ":" + item.shortcut;
+        if (item.cell->parameter)
+            line += ":" + *item.cell->parameter;
         if (item.imageIndex >= 0)
             line += " #" + std::to_string(item.imageIndex);
         lines.push_back(line);
@@ -68,7 +69,7 @@ class ItemDefinitions : public cloneeditor_testing::CloneEditorFixture {};
 
 TEST_F(ItemDefinitions, TheMainMenuHasItsItemsCommandsAndShortcuts)
 {
-    const ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Nested);
+    const ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Menu);
     const std::vector<std::string> expected = {
         "0 &File = CL_Null",
         "1 &New = CL_Menu_File_New:Ctrl+N",
@@ -112,11 +113,13 @@ TEST_F(ItemDefinitions, TheMainMenuHasItsItemsCommandsAndShortcuts)
         "2 &Receiver -> PC = CL_Menu_Convert_Export",
     };
     EXPECT_EQ(Outline(menu), expected);
+    EXPECT_EQ(menu.Items()[0].children[0].shortcut, "Ctrl+N");
+    EXPECT_EQ(menu.Items()[0].children[3].shortcut, "");
 }
 
 TEST_F(ItemDefinitions, ToolButtonsStandInTheOrderOfTheirLines)
 {
-    const ItemDefinition bar(sheet::GTex(), "GI_ToolBar_Main", ItemDefinition::Shape::Flat);
+    const ItemDefinition bar(sheet::GTex(), "GI_ToolBar_Main", ItemDefinition::Shape::ToolBar);
     std::vector<std::string> expected = {
         "0 New = CL_Menu_File_New #0",
         "0 Open = CL_Menu_File_Open #1",
@@ -135,7 +138,7 @@ TEST_F(ItemDefinitions, ToolButtonsStandInTheOrderOfTheirLines)
 
 TEST_F(ItemDefinitions, TheTreeOpensEveryPageOfTheImage)
 {
-    ItemDefinition tree(sheet::GTex(), "GI_Tree_Main", ItemDefinition::Shape::Nested);
+    ItemDefinition tree(sheet::GTex(), "GI_Tree_Main", ItemDefinition::Shape::Tree);
     const std::vector<std::string> outline = Outline(tree);
     ASSERT_EQ(outline.size(), 40u);
     EXPECT_EQ(outline[0], "0 ZN-RKest = CallSheet:GI_Sheet_TreeTop #0");
@@ -148,6 +151,7 @@ TEST_F(ItemDefinitions, TheTreeOpensEveryPageOfTheImage)
     EXPECT_EQ(outline[36], "1 Skip Area = CallSheet:[St_Clone]GI_Sheet_CLSkip #2");
     EXPECT_EQ(outline[38], "1 Common Setting = CallSheet:[St_CLCommon]GI_Sheet_VoraCommon,0 #2");
     EXPECT_EQ(outline[39], "1 Common Setting = CallSheet:[St_CLCommon]GI_Sheet_Common,0 #2");
+    EXPECT_EQ(tree.Items().front().shortcut, "");
     // The model-specific items carry their flags.
     const DefinitionItem* dual = tree.FindBySpec("[St_CLCommon]GI_Sheet_VoraCommon,0");
     const DefinitionItem* single = tree.FindBySpec("[St_CLCommon]GI_Sheet_Common,0");
@@ -165,13 +169,13 @@ TEST_F(ItemDefinitions, ALineDeeperByTwoLevelsBelongsToTheItemMadeLast)
 {
     sheet::cmcGTex texts;
     texts.SetBuiltinText("#T_BasicCell\n{}\n#T_Body\n+A\n    +B\n  +C\n+D\n#\n#End_Of_Ovl\n");
-    const ItemDefinition menu(texts, "T", ItemDefinition::Shape::Nested);
+    const ItemDefinition menu(texts, "T", ItemDefinition::Shape::Menu);
     EXPECT_EQ(Outline(menu), (std::vector<std::string>{"0 A", "1 B", "1 C", "0 D"}));
 }
 
 TEST_F(ItemDefinitions, ACollapsedNodeShowsTheMarksBelowIt)
 {
-    ItemDefinition tree(sheet::GTex(), "GI_Tree_Main", ItemDefinition::Shape::Nested);
+    ItemDefinition tree(sheet::GTex(), "GI_Tree_Main", ItemDefinition::Shape::Tree);
     // A channel of bank C above the highest frequency: its page and bank C.
     sheet::datCh channel(&editor.Image());
     channel.Load(sheet::KindCloneCh, 150);
@@ -254,8 +258,8 @@ TEST_F(ItemDefinitions, MenuItemStatesFollowTheModelAndTheEditor)
         {"dual receiver with both options", cloning::ModelDual, 0, true, true,
          withFonts({"&TSQL/DTCS checked", "&Canceller checked", "&DV checked", "&P25 checked"})},
     };
-    const ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Nested);
-    const ItemDefinition bar(sheet::GTex(), "GI_ToolBar_Main", ItemDefinition::Shape::Flat);
+    const ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Menu);
+    const ItemDefinition bar(sheet::GTex(), "GI_ToolBar_Main", ItemDefinition::Shape::ToolBar);
     std::vector<std::string> buttons;
     for (const DefinitionItem& button : bar.Items())
         buttons.push_back(button.caption);
@@ -280,7 +284,7 @@ TEST_F(ItemDefinitions, MenuItemStatesFollowTheModelAndTheEditor)
 
 TEST_F(ItemDefinitions, RecentFilesAndViewChoicesChangeTheirItems)
 {
-    const ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Nested);
+    const ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Menu);
     const std::vector<DefinitionItem>& file = menu.Items()[0].children;
     const std::vector<DefinitionItem>& viewMenu = menu.Items()[1].children;
     editor.SetCurrentDirectory("/data/clone");
@@ -305,7 +309,7 @@ TEST_F(ItemDefinitions, RecentFilesAndViewChoicesChangeTheirItems)
 
 TEST_F(ItemDefinitions, ChoosingAnItemRunsItsCommand)
 {
-    const ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Nested);
+    const ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Menu);
     const std::vector<DefinitionItem>& file = menu.Items()[0].children;
     const std::vector<DefinitionItem>& convert = menu.Items()[3].children[0].children;
     editor.SetCurrentDirectory(folder.Path().string());

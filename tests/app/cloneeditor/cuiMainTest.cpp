@@ -239,7 +239,7 @@ TEST_F(StopForClone, AClonedReadThatEndsGivesTheWindowsBackAndNormalPollingResum
 {
     // Without a link the identification fails at once; the job's end ends
     // the clone-busy state.
-    const cloneeditor::ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", cloneeditor::ItemDefinition::Shape::Nested);
+    const cloneeditor::ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", cloneeditor::ItemDefinition::Shape::Menu);
     const cloneeditor::DefinitionItem& read = menu.Items()[2].children[0];
     view.visible = true;
     cloneeditor::RunItem(read);
@@ -360,7 +360,7 @@ TEST_F(CloneWindowParts, ANewFontSizeForgetsTheColumnWidths)
     const std::string colwidth = std::string(core::SettingsRootKey) + "\\Clone\\Display\\memory\\colwidth";
     registry.RegWriteInt(platform::Hive::CurrentUser, colwidth, "Col3", 120);
     editor.BuildWindow();
-    const cloneeditor::ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", cloneeditor::ItemDefinition::Shape::Nested);
+    const cloneeditor::ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", cloneeditor::ItemDefinition::Shape::Menu);
     editor.OpenSheet("[St_Clone]GI_Sheet_CLSkip");
     cloneeditor::RunItem(menu.Items()[1].children[5].children[3]);
     EXPECT_EQ(registry.RegReadInt(platform::Hive::CurrentUser, colwidth, "Col3"), -1);
