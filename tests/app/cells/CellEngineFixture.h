@@ -2,6 +2,7 @@
 
 #include "app/cells/CellServices.h"
 #include "app/cells/cmcCellCapsule.h"
+#include "app/cells/indActiveCell.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/image/ImageLayout.h"
 #include "app/image/cmcEeprom.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace cells_testing {
@@ -74,6 +76,26 @@ protected:
         cells::InstallCellServices(nullptr);
         bus.RemoveListener(Record, this);
         sheet::InstallEvMan(nullptr);
+    }
+
+    // Runs the engine for the cell with a key, or with a typed text, on a
+    // sheet with the parameters.
+    cells::cmcCellCapsule Run(const sheet::cmcCellObj& cell, int32_t key, const char* typed = nullptr,
+                              int operation = 0, std::string_view parameters = "")
+    {
+        cells::cmcCellCapsule c;
+        c.cell = &cell;
+        c.sheetParameters = parameters;
+        c.keyMode = key != 0;
+        c.command = key;
+        c.operation = operation;
+        if (typed) {
+            c.typedText = typed;
+            c.editState = cells::cmcCellCapsule::EditClosed;
+        }
+        cells::indActiveCell::Process(c, false);
+        c.cell = nullptr;
+        return c;
     }
 
     // Delivers what was posted and gives every event since the last call.

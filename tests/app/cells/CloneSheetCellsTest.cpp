@@ -66,18 +66,7 @@ protected:
     // Runs a common-setting cell with a key, a typed text or nothing.
     cmcCellCapsule Run(int cell, int rx, int32_t key = 0, const char* typed = nullptr)
     {
-        const sheet::cmcCellObj setting = Cell(cell, rx);
-        cmcCellCapsule c;
-        c.cell = &setting;
-        c.keyMode = key != 0;
-        c.command = key;
-        if (typed) {
-            c.typedText = typed;
-            c.editState = cmcCellCapsule::EditClosed;
-        }
-        indActiveCell::Process(c, false);
-        c.cell = nullptr;
-        return c;
+        return CellEngineFixture::Run(Cell(cell, rx), key, typed);
     }
 
     // Picks the list item of the value in the choice window of the cell.
@@ -157,10 +146,7 @@ TEST_F(CloneSheetCells, AChannelNumberAbove99InTheBankBytesMeansNoBankInEveryCel
     const auto shown = [this](int category, int cell, int number, std::string_view parameters = "") {
         sheet::cmcCellObj c = Cell(cell, number);
         c.category = category;
-        cmcCellCapsule capsule;
-        capsule.cell = &c;
-        capsule.sheetParameters = parameters;
-        indActiveCell::Process(capsule, false);
+        const cmcCellCapsule capsule = CellEngineFixture::Run(c, 0, nullptr, 0, parameters);
         return std::pair(capsule.valueText, capsule.stateFlags & (Warning | Error));
     };
     // As the channel without a bank shows.

@@ -35,25 +35,6 @@ protected:
         return c;
     }
 
-    // Runs the engine for the cell with a key, or with a typed text, on a
-    // sheet with the parameters.
-    cmcCellCapsule Run(const sheet::cmcCellObj& cell, int32_t key, const char* typed = nullptr, int operation = 0,
-                       std::string_view parameters = "")
-    {
-        cmcCellCapsule c;
-        c.cell = &cell;
-        c.sheetParameters = parameters;
-        c.keyMode = key != 0;
-        c.command = key;
-        c.operation = operation;
-        if (typed) {
-            c.typedText = typed;
-            c.editState = cmcCellCapsule::EditClosed;
-        }
-        indActiveCell::Process(c, false);
-        c.cell = nullptr;
-        return c;
-    }
 
     static memchtable& Mem(int flat) { return memory::MemChannel(LiveTables, flat); }
 
