@@ -60,6 +60,27 @@ void CloneTransfer(cmcCellCapsule& c, cuiMain& editor, void (cuiMain::*command)(
         (editor.*command)();
 }
 
+// The current sheet is printed with both print options on.
+void PrintCurrent(cmcCellCapsule& c, cuiMain& editor)
+{
+    cuiMainView& view = editor.View();
+    if (Entered(c) && view.CanPrintCurrentSheet()) {
+        editor.PrintOptions() = {1, 1};
+        view.PrintCurrentSheet();
+    }
+    c.itemDisabled = !view.CanPrintCurrentSheet();
+}
+
+// "Bank CH" is offered when a channel lies in a bank, "All" otherwise.
+void PrintAll(cuiMain& editor)
+{
+    const std::optional<ClonePrintOptions> chosen = editor.View().AskPrintAll(CloneHasBankedChannel(editor.Image()));
+    if (!chosen)
+        return;
+    editor.PrintOptions() = *chosen;
+    editor.View().PrintAllSheets();
+}
+
 void InfoComment(cmcCellCapsule& c, cuiMain& editor)
 {
     std::array<char, 16> comment = editor.InfoComment();
@@ -76,12 +97,8 @@ void Run(cmcCellCapsule& c, cuiMain& editor)
     case CL_Menu_File_Open: if (enter) editor.OpenFileDialog(); break;
     case CL_Menu_File_Save: if (enter) editor.Save(); break;
     case CL_Menu_File_SaveAs: if (enter) editor.SaveAsDialog(); break;
-    case CL_Menu_File_Print_Current:
-        if (enter && view.CanPrintCurrentSheet())
-            view.PrintCurrentSheet();
-        c.itemDisabled = !view.CanPrintCurrentSheet();
-        break;
-    case CL_Menu_File_Print_All: if (enter) view.PrintAllSheets(CloneHasBankedChannel(editor.Image())); break;
+    case CL_Menu_File_Print_Current: PrintCurrent(c, editor); break;
+    case CL_Menu_File_Print_All: if (enter) PrintAll(editor); break;
     case CL_Menu_File_Recent: RecentFile(c, editor, number); break;
     case CL_Menu_File_Close: if (enter) view.CloseWindow(); break;
     case CL_Menu_View_TSQL: ViewItem(c, editor, CloneView::Tsql); break;

@@ -33,6 +33,13 @@ struct SheetPlace {
     bool focused = false;
 };
 
+// Which clone sheets printing all takes: the memory channels' pages, the
+// banks' pages.
+struct ClonePrintOptions {
+    uint8_t allChannels = 0;
+    uint8_t bankChannels = 0;
+};
+
 // What the clone editor asks of its window: the file dialogs, the caption,
 // the sheet on the right, printing, the tool bar, the conversion and
 // information dialogs. The window installs its answers; without a window the
@@ -73,9 +80,11 @@ public:
     virtual void FocusSheetOrTree(bool /*sheet*/) {}
     virtual bool CanPrintCurrentSheet() const { return false; }
     virtual void PrintCurrentSheet() {}
-    // The print setting dialog, "Bank CH" preselected or "All"; prints all
-    // sheets on OK.
-    virtual void PrintAllSheets(bool /*bankPreselected*/) {}
+    // The print setting dialog with "Bank CH" checked, or "All"; the two
+    // choices on OK, nullopt when cancelled.
+    virtual std::optional<ClonePrintOptions> AskPrintAll(bool /*bankPreselected*/) { return std::nullopt; }
+    // Prints every sheet of the tree that the print options take.
+    virtual void PrintAllSheets() {}
 
     // The conversion dialog on its "PC --> Receiver" (1) or "Receiver -->
     // PC" (0) panel.
@@ -217,6 +226,7 @@ public:
 
     // View options.
     CloneViewOptions& Options() { return options_; }
+    ClonePrintOptions& PrintOptions() { return printOptions_; }
     // Whether the clone model has the function of the view group.
     bool IsViewAvailable(CloneView view) const;
     bool IsViewOn(CloneView view) const;
@@ -291,6 +301,7 @@ private:
     cloning::cmcEeprom saved_{MaxImageSize};
     int defaultRegion_ = -1;
     CloneViewOptions options_;
+    ClonePrintOptions printOptions_;
     cloning::indCloneMan jobs_;
 
     struct HistoryEntry {

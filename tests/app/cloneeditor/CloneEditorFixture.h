@@ -68,7 +68,12 @@ public:
     void ShowToolBar(bool shown) override { toolBarShown = shown; }
     void ShowConversion(int panel) override { conversionPanels.push_back(panel); }
     void PrintCurrentSheet() override { ++currentSheetsPrinted; }
-    void PrintAllSheets(bool bankPreselected) override { printAllBanks.push_back(bankPreselected); }
+    std::optional<cloneeditor::ClonePrintOptions> AskPrintAll(bool bankPreselected) override
+    {
+        printAllBanks.push_back(bankPreselected);
+        return printChoice;
+    }
+    void PrintAllSheets() override { ++allSheetsPrinted; }
     void CloseWindow() override { ++closed; }
     void FocusScope() override { ++scopeFocused; }
     void ShowRecording() override { ++recordingShown; }
@@ -94,6 +99,8 @@ public:
     std::vector<int> conversionPanels;
     int currentSheetsPrinted = 0;
     std::vector<bool> printAllBanks;
+    std::optional<cloneeditor::ClonePrintOptions> printChoice;
+    int allSheetsPrinted = 0;
     int closed = 0;
     int scopeFocused = 0;
     int recordingShown = 0;

@@ -330,10 +330,18 @@ TEST_F(ItemDefinitions, ChoosingAnItemRunsItsCommand)
     view.printable = true;
     cloneeditor::RunItem(file[5].children[0]);
     EXPECT_EQ(view.currentSheetsPrinted, 1);
+    EXPECT_EQ(editor.PrintOptions().allChannels, 1);
+    EXPECT_EQ(editor.PrintOptions().bankChannels, 1);
+    // Print all: cancelled, then the choices taken.
     cloneeditor::RunItem(file[5].children[1]);
+    EXPECT_EQ(view.allSheetsPrinted, 0);
     PlaceBankedChannel(editor.Image());
+    view.printChoice = cloneeditor::ClonePrintOptions{0, 1};
     cloneeditor::RunItem(file[5].children[1]);
     EXPECT_EQ(view.printAllBanks, (std::vector<bool>{false, true}));
+    EXPECT_EQ(view.allSheetsPrinted, 1);
+    EXPECT_EQ(editor.PrintOptions().allChannels, 0);
+    EXPECT_EQ(editor.PrintOptions().bankChannels, 1);
 
     // The channel is a change: New asks first.
     prompts.answer = [](const auto&) { return core::PromptAnswer::No; };
