@@ -34,7 +34,8 @@ void StopReceiver(int rx)
     core::EngineHooks& engines = core::Engines();
     engines.StopScan(rx);
     if (rx == core::RxMain) {
-        engines.StopMcm();
+        if (engines.McmState() != core::McmOff)
+            engines.StopMcm();
         scope::StopScope();
     }
     engines.ClearPocketBeep(rx);

@@ -178,6 +178,7 @@ protected:
 TEST_F(StopForClone, StopsEveryEngineOfBothReceiversAndDisablesTheWindows)
 {
     using testing_support::Request;
+    engines.mcmState = core::McmScanning;
     engines.prioState[1] = core::PrioWatching;
     engines.wxState[0] = core::WxWatching;
     core::Sys[1].Afc = 1;
