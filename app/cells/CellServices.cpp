@@ -53,6 +53,13 @@ void TouchCloneData()
         touched();
 }
 
+void RunCloneCommandCell(cmcCellCapsule& capsule)
+{
+    static const CellServices none;
+    if (const auto command = installed.Or(none).cloneCommandCell)
+        command(capsule);
+}
+
 void CloneBankMapChanged()
 {
     cloning::RebuildBankSlotIndex(CloneImage());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cells/cmcCellCapsule.h"
 #include "app/core/Prompts.h"
 #include "app/image/cmcEeprom.h"
 
@@ -18,6 +19,9 @@ struct CellServices {
     cloning::cmcEeprom* cloneImage = nullptr;
     cloning::cmcEeprom* cloneDefaults = nullptr;
     void (*cloneDataTouched)() = nullptr;
+    // The clone window's command cells (its menu, tool bar and tree), which
+    // the clone editor carries out.
+    void (*cloneCommandCell)(cmcCellCapsule& capsule) = nullptr;
 };
 
 void InstallCellServices(const CellServices* services);
@@ -27,6 +31,9 @@ cloning::cmcEeprom& CloneImage();
 cloning::cmcEeprom& CloneDefaults();
 // Tells the clone editor, when one listens, that its data may have changed.
 void TouchCloneData();
+// Runs a command cell of the clone window through the clone editor; nothing
+// when none is installed.
+void RunCloneCommandCell(cmcCellCapsule& capsule);
 
 // Rebuilds the clone image's bank map from its channels' places, then tells
 // the clone window that the map changed.

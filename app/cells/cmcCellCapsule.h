@@ -122,6 +122,9 @@ public:
     std::string popupList;
     bool itemHidden = false;              // pop-up menu items
     bool itemDisabled = false;
+    bool itemChecked = false;             // menu and tool-bar items
+    bool itemRadio = false;
+    bool itemCaptionFromValue = false;    // the item's caption is valueText
     bool greyText = false;
     CellFill fill = CellFill::None;
     core::ColorValue fillColour = 0;

@@ -2,6 +2,7 @@
 
 #include "app/cells/CellHelpers.h"
 #include "app/cells/CellServices.h"
+#include "app/cells/CloneSheetCells.h"
 #include "app/core/SettingTables.h"
 #include "app/core/uitool.h"
 #include "app/image/BankSlotIndex.h"
@@ -1033,6 +1034,8 @@ int indActiveCell::Process(cmcCellCapsule& c, bool notify)
     else if (RunsOnEmptyEntry(run)) {
         if (const Handler handler = HandlerOf(cell.cell))
             handler(run);
+        else if (!RunCloneCheckCell(c, cell.cell) && !RunCommonSettingCell(c, cell.cell, number))
+            RunCloneCommandCell(c);
         if (run.empty && c.editRequest != EditOpenEditor && !Contains(EmptyRuleOf(category)->numberCells, cell.cell))
             c.valueText.clear();
     }

@@ -26,6 +26,8 @@ enum CloneResultCode : int32_t {
     CloneOverflow = 9,          // data outside the image or the ranges
     CloneWriteRefused = 10,     // the write was not acknowledged with E6 00
     CloneIllegalInformation = 11,
+    CloneIncompatibleModel = 14,   // the receiver is of another model
+    CloneBadImage = 15,            // the image read has no usable header
     CloneCommError = 17,        // the link reported a communication error
 };
 

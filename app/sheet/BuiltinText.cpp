@@ -1,6 +1,7 @@
 #include "app/sheet/BuiltinText.h"
 
 #include "app/sheet/BuiltinChoiceLists.h"
+#include "app/sheet/BuiltinCloneWindow.h"
 #include "app/sheet/BuiltinSheets.h"
 
 #include <string>
@@ -316,7 +317,8 @@ S<_WHB(Color=clYellow)
 
 std::string_view BuiltinText()
 {
-    static const std::string block = std::string(Block) + std::string(BuiltinPopupMenuLines()) +
+    static const std::string block = std::string(Block) + std::string(BuiltinCloneWindowLines()) +
+                                     std::string(BuiltinPopupMenuLines()) + std::string(BuiltinCloneSheetLines()) +
                                      std::string(BuiltinSheetLines()) + BuiltinChoiceListLines() + CellModels;
     return block;
 }

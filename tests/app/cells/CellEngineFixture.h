@@ -2,6 +2,8 @@
 
 #include "app/cells/CellServices.h"
 #include "app/cells/cmcCellCapsule.h"
+#include "app/cells/indActiveCell.h"
+#include "app/image/BankSlotIndex.h"
 #include "app/image/ImageLayout.h"
 #include "app/image/cmcEeprom.h"
 #include "app/memory/LiveTables.h"
@@ -11,6 +13,7 @@
 #include "app/sheet/cmcClipCh.h"
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/cmcGTex.h"
+#include "app/sheet/datCh.h"
 #include "support/FakeBandPlan.h"
 #include "support/FakeClock.h"
 #include "support/FakeModeAvailability.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace cells_testing {
@@ -32,6 +36,20 @@ struct GotEvent {
 
     bool operator==(const GotEvent&) const = default;
 };
+
+// Puts the clone channel in use at the frequency and the bank place (group
+// 255: no bank), and rebuilds the image's bank map.
+inline void PlaceCloneChannel(cloning::cmcEeprom& image, int row, uint32_t frequency, int group, int slot)
+{
+    sheet::datCh channel(&image);
+    channel.Load(sheet::KindCloneCh, row);
+    channel.Used = 1;
+    channel.Freq = frequency;
+    channel.BankGroup = group;
+    channel.BankCh = slot;
+    channel.StoreCurrent();
+    cloning::RebuildBankSlotIndex(image);
+}
 
 // The cell engine over fresh live tables: the program's text table, an
 // event bus on a manual clock, the band plan and mode checks (every mode
@@ -58,6 +76,26 @@ protected:
         cells::InstallCellServices(nullptr);
         bus.RemoveListener(Record, this);
         sheet::InstallEvMan(nullptr);
+    }
+
+    // Runs the engine for the cell with a key, or with a typed text, on a
+    // sheet with the parameters.
+    cells::cmcCellCapsule Run(const sheet::cmcCellObj& cell, int32_t key, const char* typed = nullptr,
+                              int operation = 0, std::string_view parameters = "")
+    {
+        cells::cmcCellCapsule c;
+        c.cell = &cell;
+        c.sheetParameters = parameters;
+        c.keyMode = key != 0;
+        c.command = key;
+        c.operation = operation;
+        if (typed) {
+            c.typedText = typed;
+            c.editState = cells::cmcCellCapsule::EditClosed;
+        }
+        cells::indActiveCell::Process(c, false);
+        c.cell = nullptr;
+        return c;
     }
 
     // Delivers what was posted and gives every event since the last call.

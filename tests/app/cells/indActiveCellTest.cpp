@@ -35,25 +35,6 @@ protected:
         return c;
     }
 
-    // Runs the engine for the cell with a key, or with a typed text, on a
-    // sheet with the parameters.
-    cmcCellCapsule Run(const sheet::cmcCellObj& cell, int32_t key, const char* typed = nullptr, int operation = 0,
-                       std::string_view parameters = "")
-    {
-        cmcCellCapsule c;
-        c.cell = &cell;
-        c.sheetParameters = parameters;
-        c.keyMode = key != 0;
-        c.command = key;
-        c.operation = operation;
-        if (typed) {
-            c.typedText = typed;
-            c.editState = cmcCellCapsule::EditClosed;
-        }
-        indActiveCell::Process(c, false);
-        c.cell = nullptr;
-        return c;
-    }
 
     static memchtable& Mem(int flat) { return memory::MemChannel(LiveTables, flat); }
 
@@ -350,14 +331,7 @@ protected:
     // Puts the clone channel in use at the bank place (group 255: no bank).
     void Place(int row, int group, int slot, uint32_t frequency = 145000000)
     {
-        sheet::datCh channel(&image);
-        channel.Load(sheet::KindCloneCh, row);
-        channel.Used = 1;
-        channel.Freq = frequency;
-        channel.BankGroup = group;
-        channel.BankCh = slot;
-        channel.StoreCurrent();
-        cloning::RebuildBankSlotIndex(image);
+        cells_testing::PlaceCloneChannel(image, row, frequency, group, slot);
     }
 
     sheet::datCh Channel(int row)

@@ -44,6 +44,9 @@ bool IsLoopLine(const std::string& line)
     return !line.empty() && line.front() == ':';
 }
 
+// The clone window's sheets that show no table stand first.
+constexpr const char* WindowSheets[] = {"GI_Sheet_TreeTop", "GI_Sheet_CloneInfo"};
+
 constexpr const char* Sheets[] = {
     "GI_Sheet_Mch",  "GI_Sheet_CLMch", "GI_Sheet_ScanEdge", "GI_Sheet_BankCH",        "GI_Sheet_ScPg",
     "GI_Sheet_ScSk", "GI_Sheet_CLSkip", "GI_Sheet_ScAt",    "GI_Sheet_CLAuto",        "GI_Sheet_Mcm",
@@ -85,6 +88,9 @@ constexpr const char* Menus[] = {
     "GI_PMenu_Channel",    "GI_PMenu_Mch",
 };
 
+// The clone window's menu, tool bar and tree.
+constexpr const char* WindowMenus[] = {"GI_Menu_Main", "GI_ToolBar_Main", "GI_Tree_Main"};
+
 std::string ListKey(const ListSize& list)
 {
     return std::string("GI_Sheet_Sel_") + list.name;
@@ -103,6 +109,9 @@ std::vector<Definition> AllDefinitions()
     std::vector<Definition> all;
     for (const char* menu : Menus)
         all.push_back({menu, "_Body", false});
+    for (const char* menu : WindowMenus)
+        all.push_back({menu, "_Body", false});
+    all.push_back({"GI_Sheet_CloneInfo", "_Cells", true});
     for (const char* sheetName : Sheets)
         all.push_back({sheetName, "_Cells", true});
     for (const ListSize& list : Lists)
@@ -142,6 +151,9 @@ TEST_F(BuiltinDefinitions, MenusSheetsAndListsStandInTheBlocksOrder)
     for (const char* menu : Menus)
         for (const char* suffix : {"_BasicCell", "_Body"})
             expected.push_back(std::string(menu) + suffix);
+    for (const char* sheetName : WindowSheets)
+        for (const char* suffix : {"_Style", "_BasicCell", "_Cells"})
+            expected.push_back(std::string(sheetName) + suffix);
     for (const char* sheetName : Sheets)
         for (const char* suffix : {"_Style", "_BasicCell", "_Cells"})
             expected.push_back(std::string(sheetName) + suffix);

@@ -229,9 +229,9 @@ TEST_F(BuiltinTable, KeysStandInTheBlocksOrderAndTheClosingKeyIsLast)
             keys.emplace_back(lastLine.substr(1));
         start = end + 1;
     }
-    // The messages open the block; the pop-up menus, the sheets with the
-    // choice lists and the cell models follow, each family together, and
-    // the closing key ends it.
+    // The messages open the block; the clone window's definitions, the
+    // pop-up menus, the sheets with the choice lists and the cell models
+    // follow, each family together, and the closing key ends it.
     std::vector<std::string> families;
     for (size_t i = std::size(BuiltinMessages); i < keys.size(); ++i) {
         const std::string family = keys[i].substr(0, keys[i].find('_', 3));
@@ -243,7 +243,8 @@ TEST_F(BuiltinTable, KeysStandInTheBlocksOrderAndTheClosingKeyIsLast)
     for (const MessageCase& message : BuiltinMessages)
         expected.emplace_back(message.key);
     EXPECT_EQ(keys, expected);
-    EXPECT_EQ(families, (std::vector<std::string>{"GI_PMenu", "GI_Sheet", "CellModel", "End"}));
+    EXPECT_EQ(families, (std::vector<std::string>{"GI_Form", "GI_Menu", "GI_ToolBar", "GI_Tree", "GI_WarningCheckList",
+                                                  "GI_PMenu", "GI_Sheet", "CellModel", "End"}));
     EXPECT_EQ(lastLine, "#End_Of_Ovl");
 }
 

@@ -1,0 +1,74 @@
+#include "app/cloneeditor/StopActivitiesForClone.h"
+
+#include "app/clonetransfer/CloneErrorText.h"
+#include "app/clonetransfer/CloneResult.h"
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/EngineHooks.h"
+#include "app/rxlogic/WatchModes.h"
+#include "app/rxlogic/WindowHooks.h"
+#include "app/scope/ScopeEngine.h"
+
+namespace cloneeditor {
+namespace {
+
+bool Refuse(core::Prompts& prompts, const std::string& text, core::PromptIcon icon)
+{
+    prompts.Show(text, icon, core::PromptButtons::Ok);
+    return false;
+}
+
+// DTMF decoding off, its decoded digits cleared.
+void StopDtmfDecode(int rx)
+{
+    core::Ram.rx[rx].DtmfDecode = 0;
+    core::dtmf_s& dtmf = core::Dtmf[rx];
+    dtmf.DtmfDigitCount = 0;
+    dtmf.DtmfDecodedText.clear();
+    core::SetSendFlag();
+}
+
+void StopReceiver(int rx)
+{
+    core::EngineHooks& engines = core::Engines();
+    engines.StopScan(rx);
+    if (rx == core::RxMain) {
+        if (engines.McmState() != core::McmOff)
+            engines.StopMcm();
+        scope::StopScope();
+    }
+    engines.ClearPocketBeep(rx);
+    if (engines.PrioState(rx) != core::PrioOff)
+        engines.StopScan(rx);
+    if (engines.WxState(rx) != core::WxOff || engines.IsWxWatchEnabled(rx))
+        engines.StopWxWatch(rx);
+    if (core::Sys[rx].Afc) {
+        core::Sys[rx].Afc = 0;
+        engines.SetAfcEnabled(rx, false);
+    }
+    if (core::Ram.rx[rx].DtmfDecode)
+        StopDtmfDecode(rx);
+}
+
+} // namespace
+
+bool StopActivitiesForClone(core::Prompts& prompts, CloneActivityWindows& windows)
+{
+    if (!core::ControlBar.LinkPowered)
+        return Refuse(prompts, cloning::CloneErrorText(cloning::CloneCannotOpen), core::PromptIcon::Error);
+    if (core::Engines().ScopeLogKind() != core::ScopeNotLogging) {
+        windows.FocusScope();
+        return Refuse(prompts, "Please stop Scope data Saving first.", core::PromptIcon::Information);
+    }
+    if (core::Windows().IsRecording(core::RxMain) || core::Windows().IsRecording(core::RxSub)) {
+        windows.ShowRecording();
+        return Refuse(prompts, "Please stop Recording first.", core::PromptIcon::Information);
+    }
+    for (int rx : {core::RxMain, core::RxSub})
+        StopReceiver(rx);
+    core::SetCloneBusy(true);
+    return true;
+}
+
+} // namespace cloneeditor

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "app/cells/CellServices.h"
+#include "app/cloneeditor/CloneCommandCells.h"
+#include "app/cloneeditor/indMain.h"
+#include "app/core/OperatingState.h"
+#include "app/core/RegistryHelper.h"
+#include "app/image/ImageLayout.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/sheet/BuiltinText.h"
+#include "app/sheet/cmcEvMan.h"
+#include "app/sheet/cmcGTex.h"
+#include "platform/Registry.h"
+#include "support/FakeBandPlan.h"
+#include "support/FakeClock.h"
+#include "support/FakeModeAvailability.h"
+#include "support/FakePrompts.h"
+#include "support/FakeReceiverHooks.h"
+#include "support/ManualTimerService.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cloneeditor_testing {
+
+// The clone window as a test sees it: the dialogs answer what the test
+// chose, and what the editor asks of the window is recorded.
+class RecordingEditorView final : public cloneeditor::cuiMainView {
+public:
+    std::optional<std::string> AskOpenPath(const std::string& folder) override
+    {
+        dialogFolders.push_back(folder);
+        return openAnswer;
+    }
+    std::optional<std::string> AskSavePath(const std::string& fileName, const std::string& folder) override
+    {
+        offeredNames.push_back(fileName);
+        dialogFolders.push_back(folder);
+        return saveAnswer;
+    }
+    void SetCaption(const std::string& fileName) override { caption = fileName; }
+    bool IsWindowVisible() const override { return visible; }
+    void DisableWindow() override { ++disabled; }
+    void CreateSheet(const std::string& spec, int fontSize, bool forgetColumnWidths,
+                     const cloneeditor::SheetPlace* place) override
+    {
+        openedSheets.push_back(spec);
+        sheetFontSize = fontSize;
+        columnsForgotten = forgetColumnWidths;
+        restoredPlace = place ? std::optional(*place) : std::nullopt;
+        sheetShown = true;
+    }
+    std::optional<cloneeditor::SheetPlace> DestroySheet() override
+    {
+        if (!sheetShown)
+            return std::nullopt;
+        sheetShown = false;
+        ++sheetsClosed;
+        return placeOnClose;
+    }
+    void ShowTree(cloneeditor::ItemDefinition& shown) override { tree = &shown; }
+    const cloneeditor::DefinitionItem* SelectedTreeItem() const override { return selected; }
+    bool CanPrintCurrentSheet() const override { return printable; }
+    void ShowToolBar(bool shown) override { toolBarShown = shown; }
+    void ShowConversion(int panel) override { conversionPanels.push_back(panel); }
+    void PrintCurrentSheet() override { ++currentSheetsPrinted; }
+    std::optional<cloneeditor::ClonePrintOptions> AskPrintAll(bool bankPreselected) override
+    {
+        printAllBanks.push_back(bankPreselected);
+        return printChoice;
+    }
+    void PrintAllSheets() override { ++allSheetsPrinted; }
+    void CloseWindow() override { ++closed; }
+    void FocusScope() override { ++scopeFocused; }
+    void ShowRecording() override { ++recordingShown; }
+
+    std::optional<std::string> openAnswer;
+    std::optional<std::string> saveAnswer;
+    std::vector<std::string> dialogFolders;
+    std::vector<std::string> offeredNames;
+    std::string caption;
+    int sheetsClosed = 0;
+    std::vector<std::string> openedSheets;
+    int sheetFontSize = 0;
+    bool columnsForgotten = false;
+    std::optional<cloneeditor::SheetPlace> restoredPlace;
+    bool sheetShown = false;
+    cloneeditor::SheetPlace placeOnClose;
+    cloneeditor::ItemDefinition* tree = nullptr;
+    const cloneeditor::DefinitionItem* selected = nullptr;
+    bool visible = false;
+    int disabled = 0;
+    bool printable = false;
+    std::optional<bool> toolBarShown;
+    std::vector<int> conversionPanels;
+    int currentSheetsPrinted = 0;
+    std::vector<bool> printAllBanks;
+    std::optional<cloneeditor::ClonePrintOptions> printChoice;
+    int allSheetsPrinted = 0;
+    int closed = 0;
+    int scopeFocused = 0;
+    int recordingShown = 0;
+};
+
+class NoProgress final : public cloning::CloneProgressView {
+public:
+    void ShowProgress() override {}
+    void HideProgress() override {}
+    void PaintProgress(int) override {}
+};
+
+// The bus is the program's while the fixture lives, from before the editor
+// listens on it.
+class InstalledBus {
+public:
+    explicit InstalledBus(sheet::cmcEvMan& bus) { sheet::InstallEvMan(&bus); }
+    ~InstalledBus() { sheet::InstallEvMan(nullptr); }
+    InstalledBus(const InstalledBus&) = delete;
+    InstalledBus& operator=(const InstalledBus&) = delete;
+};
+
+// The GUI thread's timers on a clock the test moves.
+struct ManualTimers {
+    testing_support::FakeClock clock;
+    testing_support::ManualTimerService service{clock};
+
+    void Advance(uint32_t ms) { service.Advance(ms); }
+};
+
+inline core::TimerService& ServiceOf(ManualTimers& timers)
+{
+    return timers.service;
+}
+
+inline core::TimerService& ServiceOf(testing_support::TimerTable& timers)
+{
+    return timers;
+}
+
+// The clone editor of the single-receiver model in region 0 over the
+// program's text table, on the timers given, with fake engines and windows,
+// message boxes that answer as the test says, a registry in a temporary
+// folder, and the cell engine's services of the editor. The receiver is
+// powered.
+template <typename Timers>
+class BasicCloneEditorFixture : public ::testing::Test {
+protected:
+    BasicCloneEditorFixture()
+    {
+        cells::InstallCellServices(&services);
+        cloneeditor::AttachCloneEditor(&editor);
+        core::Ram.Region = 0;
+        core::Ram.DvOption = 0;
+        core::Ram.P25Option = 0;
+        core::Ram.CloneBusy = 0;
+        core::ControlBar = {};
+        core::ControlBar.LinkPowered = 1;
+        SetModel(cloning::ModelSingle);
+    }
+
+    ~BasicCloneEditorFixture() override
+    {
+        cloneeditor::AttachCloneEditor(nullptr);
+        cells::InstallCellServices(nullptr);
+        core::Common.mtype = cloning::ModelSingle;
+        core::ControlBar = {};
+    }
+
+    // The model is connected and the editor starts a new document of it.
+    void SetModel(int model)
+    {
+        core::Common.mtype = model;
+        editor.LoadDocument();
+    }
+
+    // The program's text table, from before anything reads it.
+    const int textsGiven = sheet::GTex().SetBuiltinText(sheet::BuiltinText());
+    Timers timers;
+    sheet::cmcEvMan bus{ServiceOf(timers)};
+    InstalledBus installedBus{bus};
+    testing_support::FakeBandPlan bandPlan;
+    testing_support::FakeModeAvailability modes;
+    testing_support::FakeEngines engines;
+    testing_support::FakeWindows windows;
+    testing_support::FakePrompts prompts;
+    RecordingEditorView view;
+    NoProgress progress;
+    testing_support::TempFolder folder;
+    platform::Registry store{folder / "registry"};
+    core::RegistryHelper registry{store};
+    cloneeditor::indMain editor{prompts, view, progress, registry};
+    cells::CellServices services = cloneeditor::CloneEditorCellServices(editor);
+};
+
+using CloneEditorFixture = BasicCloneEditorFixture<ManualTimers>;
+
+} // namespace cloneeditor_testing
