@@ -17,6 +17,10 @@ void RenderWindows(const QString& folder);
 // The band-scope panel of each model: FREQ, FREQ paused, TIME.
 void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch);
 
+// The tuner panel of each model: MAIN operated, and SUB operated on the
+// two-receiver model.
+void SaveTunerShots(const QDir& folder, const std::filesystem::path& scratch);
+
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);
 

@@ -1,0 +1,95 @@
+#include "tools/snapshot/SnapshotWindows.h"
+
+#include "app/core/OperatingState.h"
+#include "app/core/RegistryHelper.h"
+#include "app/display/KeySprites.h"
+#include "app/display/LcdEngine.h"
+#include "app/display/LcdPainter.h"
+#include "app/display/LcdSources.h"
+#include "app/panels/KeyImageTable.h"
+#include "app/panels/gui/TRotate.h"
+#include "app/rxlogic/BandPlan.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/skin/SkinBlits.h"
+#include "app/tuner/gui/TFormTune.h"
+
+#include <QDir>
+
+namespace snapshot {
+namespace {
+
+// The dial angles as the tuner turned them.
+class DialSources final : public display::LcdSources {
+public:
+    explicit DialSources(tuner::TunerDial& dial) : dial_(dial) { display::InstallLcdSources(this); }
+    ~DialSources() override { display::InstallLcdSources(nullptr); }
+    int32_t DialAngle(int rx) const override { return dial_.Angle(rx); }
+
+private:
+    tuner::TunerDial& dial_;
+};
+
+// A receiver on f in the mode, with the band's step index.
+void Tune(int rx, uint32_t f, int32_t mode, int32_t ts, int32_t dup)
+{
+    core::sys_s& sys = core::Sys[rx];
+    sys.Freq = f;
+    sys.Mode = mode;
+    sys.Band = core::GetBandIndex(f, rx);
+    sys.Ts = ts;
+    sys.Dup = dup;
+}
+
+// The component panels of one receiver or both, MAIN operated, powered.
+void SetModel(bool dual)
+{
+    core::Common.mtype = dual ? 1 : 0;
+    core::Common.Dual = dual ? 1 : 0;
+    core::Common.Main = 1;
+    core::ControlBar.PanelMode = core::PanelComponents;
+    core::ControlBar.LinkPowered = 1;
+    // 145.000 MHz FM on 12.5 kHz with DUP-, 433.925 MHz on 25 kHz.
+    Tune(core::RxMain, 145000000, core::ModeFm, 13, 1);
+    Tune(core::RxSub, 433925000, core::ModeFm, 16, 0);
+}
+
+} // namespace
+
+void SaveTunerShots(const QDir& folder, const std::filesystem::path& scratch)
+{
+    const skin::ControlBarSheets sheets;
+    const panels::TRotate rotate;
+    platform::Registry store(scratch / "tuner-registry");
+    const core::RegistryHelper registry(store);
+    for (const bool dual : {false, true}) {
+        SetModel(dual);
+        display::ResetLcd();
+        display::ResetKeyStates();
+        tuner::TFormTune form(sheets, rotate, registry);
+        DialSources sources(form.Dial());
+        display::InstallLcdPainter(&form);
+        panels::BindKeyImages(form);
+        form.show();
+        const QString model = QLatin1String(dual ? "dual" : "single");
+        const auto shoot = [&](const char* state) {
+            display::ForceLcdUpdate();
+            SaveImage(folder, QStringLiteral("tune-%1-%2.png").arg(QLatin1String(state), model), form.grab().toImage());
+        };
+        shoot("main");
+        if (dual) {
+            // SUB operated, its dial turned 45 degrees up.
+            core::Common.Main = 0;
+            for (int step = 0; step < 9; ++step)
+                form.Dial().Turn(core::RxSub, true);
+            shoot("sub");
+        }
+        panels::ClearKeyImages();
+        display::InstallLcdPainter(nullptr);
+    }
+    core::Common = {};
+    for (core::sys_s& sys : core::Sys)
+        sys = {};
+}
+
+} // namespace snapshot
