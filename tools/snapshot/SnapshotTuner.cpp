@@ -12,6 +12,8 @@
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/skin/SkinBlits.h"
+#include "app/rxlogic/EngineHooks.h"
+#include "app/tuner/gui/TFormMeterScan.h"
 #include "app/tuner/gui/TFormTune.h"
 
 #include <QDir>
@@ -29,6 +31,31 @@ public:
 private:
     tuner::TunerDial& dial_;
 };
+
+// The meter panel's blink in its on phase, and MAIN's program scan running.
+class ScanningSources final : public display::LcdSources {
+public:
+    ScanningSources() { display::InstallLcdSources(this); }
+    ~ScanningSources() override { display::InstallLcdSources(nullptr); }
+    bool ScanBlink(int) const override { return true; }
+};
+class ScanningEngines final : public core::EngineHooks {
+public:
+    ScanningEngines() { core::InstallEngineHooks(this); }
+    ~ScanningEngines() override { core::InstallEngineHooks(nullptr); }
+    int ScanKind(int rx) const override { return rx == core::RxMain ? core::ScanProgram : core::ScanNone; }
+};
+
+// A receiver's meter: busy with `segments` lit, the squelch at `sql`, the
+// scan knobs at speed and delay.
+void Meter(int rx, int32_t segments, uint8_t busy, int32_t sql, int32_t speed, int32_t delay)
+{
+    core::Ram.rx[rx].SmeterShown = segments;
+    core::Ram.rx[rx].Busy = busy;
+    core::Sys[rx].Sql = sql;
+    core::ScanSet[rx].Speed = speed;
+    core::ScanSet[rx].Delay = delay;
+}
 
 // A receiver on f in the mode, with the band's step index.
 void Tune(int rx, uint32_t f, int32_t mode, int32_t ts, int32_t dup)
@@ -90,6 +117,50 @@ void SaveTunerShots(const QDir& folder, const std::filesystem::path& scratch)
     core::Common = {};
     for (core::sys_s& sys : core::Sys)
         sys = {};
+}
+
+void SaveMeterShots(const QDir& folder, const std::filesystem::path& scratch)
+{
+    const skin::ControlBarSheets sheets;
+    const panels::TRotate rotate;
+    platform::Registry store(scratch / "meter-registry");
+    const core::RegistryHelper registry(store);
+    for (const bool dual : {false, true}) {
+        SetModel(dual);
+        display::ResetLcd();
+        display::ResetKeyStates();
+        tuner::TFormMeterScan form(sheets, rotate, registry);
+        display::InstallLcdPainter(&form);
+        panels::BindKeyImages(form);
+        form.show();
+        const QString model = QLatin1String(dual ? "dual" : "single");
+        const auto shoot = [&](const char* state) {
+            display::ForceLcdUpdate();
+            SaveImage(folder, QStringLiteral("meter-%1-%2.png").arg(QLatin1String(state), model), form.grab().toImage());
+        };
+        Meter(core::RxMain, 0, 0, 0, 0, 0);
+        Meter(core::RxSub, 0, 0, 0, 0, 0);
+        shoot("idle");
+        // Busy at 14 segments over a squelch at 8; SUB at 28 segments.
+        Meter(core::RxMain, 14, 1, 160, 50, 25);
+        Meter(core::RxSub, 28, 1, 200, 100, 75);
+        shoot("busy");
+        {
+            const ScanningSources sources;
+            const ScanningEngines engines;
+            core::ScanSet[core::RxMain].WxOn = 1;
+            shoot("scan");
+            core::ScanSet[core::RxMain].WxOn = 0;
+        }
+        panels::ClearKeyImages();
+        display::InstallLcdPainter(nullptr);
+    }
+    core::Common = {};
+    core::Ram = {};
+    for (core::sys_s& sys : core::Sys)
+        sys = {};
+    for (core::scanset_s& scan : core::ScanSet)
+        scan = {};
 }
 
 } // namespace snapshot

@@ -21,6 +21,10 @@ void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch);
 // two-receiver model.
 void SaveTunerShots(const QDir& folder, const std::filesystem::path& scratch);
 
+// The meter and scan panel of each model: idle, busy with the S-meter at
+// 14 and 28 segments, and scanning.
+void SaveMeterShots(const QDir& folder, const std::filesystem::path& scratch);
+
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);
 
