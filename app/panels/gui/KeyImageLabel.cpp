@@ -26,6 +26,11 @@ KeyImageLabel::KeyImageLabel(uint16_t code, Handler press, Handler release, QWid
 {
 }
 
+KeyImageLabel::KeyImageLabel(uint16_t code, QWidget* parent)
+    : KeyImageLabel(code, PanelKeyDown, [](uint16_t key, uint8_t button) { PanelKeyUp(key, button); }, parent)
+{
+}
+
 bool KeyImageLabel::IsCursorOver() const
 {
     return isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));

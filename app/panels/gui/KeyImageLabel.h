@@ -23,6 +23,8 @@ public:
     using Handler = std::function<void(uint16_t code, uint8_t button)>;
 
     KeyImageLabel(uint16_t code, Handler press, Handler release, QWidget* parent);
+    // A plain key: pressed and released in the key layer.
+    KeyImageLabel(uint16_t code, QWidget* parent);
 
     uint16_t Code() const { return code_; }
     bool IsCursorOver() const override;

@@ -4,12 +4,10 @@
 #include "app/core/OperatingState.h"
 #include "app/display/LcdEngine.h"
 #include "app/panels/KeyCodes.h"
-#include "app/panels/OperationDispatch.h"
 #include "app/panels/gui/ComponentDock.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/ControlBarState.h"
-#include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 #include "app/tuner/MeterLook.h"
 #include "app/tuner/ScanKnobs.h"
@@ -21,7 +19,6 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <QMouseEvent>
 #include <QWheelEvent>
 
 namespace tuner {
@@ -65,11 +62,7 @@ constexpr const char* PlacementKey = "\\Display\\console\\compo\\meter";
 constexpr int TwoRxTitle = 1;
 constexpr int OneRxTitle = 5;
 // A press on the display's background selects a receiver in these bounds.
-constexpr int LcdTop = 39;
-constexpr int LcdBottom = 95;
-constexpr int MainLcdLeft = 17;
-constexpr int SubLcdLeft = 322;
-constexpr int SubLcdRight = 626;
+constexpr ComponentPanel::DisplayBand Display = {39, 95, 17, 322, 626};
 
 bool IsSpeedKnob(int control)
 {
@@ -85,7 +78,7 @@ int KnobReceiver(int control)
 
 TFormMeterScan::TFormMeterScan(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                                const core::RegistryHelper& registry, QWidget* parent)
-    : SkinnedPanel(sheets, registry, PlacementKey, parent), rotate_(rotate)
+    : ComponentPanel(sheets, registry, PlacementKey, Display, parent), rotate_(rotate)
 {
     CreateControls();
     display::lcdIF_tag twoRx;
@@ -100,9 +93,7 @@ TFormMeterScan::~TFormMeterScan() = default;
 void TFormMeterScan::CreateControls()
 {
     for (std::size_t i = 0; i < std::size(Keys); ++i) {
-        controls_[Keys[i].control] = new panels::KeyImageLabel(static_cast<uint16_t>(FirstKey + i), panels::PanelKeyDown,
-                                                               [](uint16_t code, uint8_t button) { panels::PanelKeyUp(code, button); },
-                                                               this);
+        controls_[Keys[i].control] = new panels::KeyImageLabel(static_cast<uint16_t>(FirstKey + i), this);
     }
     for (const MeterControl knob : Knobs)
         controls_[knob] = new KnobBox([this, knob](bool up) { StepKnob(knob, up, 0); }, this);
@@ -119,7 +110,7 @@ void TFormMeterScan::CreateControls()
             control = new QLabel(this);
     }
     for (int control = MainLcd; control < MeterMinButton; ++control)
-        controls_[static_cast<std::size_t>(control)]->installEventFilter(this);
+        WatchDisplayControl(controls_[static_cast<std::size_t>(control)]);
 }
 
 void TFormMeterScan::DockWith(panels::ComponentDock& dock)
@@ -181,7 +172,7 @@ bool TFormMeterScan::IsOperated(int rx) const
 
 void TFormMeterScan::SetSprite(int control, const std::string& name)
 {
-    Label(control)->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+    ComponentPanel::SetSprite(Label(control), name);
 }
 
 // The operated receiver's indicators come from the "S" set, the other's from
@@ -337,20 +328,6 @@ void TFormMeterScan::DrawKeys(const display::lcdIF_panel_tag& panel)
     }
 }
 
-void TFormMeterScan::UpdateWindows()
-{
-    update();
-}
-
-void TFormMeterScan::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
-{
-    auto& key = dynamic_cast<panels::KeyImageLabel&>(image);
-    QImage picture;
-    const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
-    skin::DrawSkinSprite(Sheets(), picture, static_cast<int>(sprite), {panel.dvOpt != 0, panel.regionSet != 0});
-    key.setPixmap(QPixmap::fromImage(picture));
-}
-
 panels::KeyImage* TFormMeterScan::FindImage(panels::PanelWindow window, std::string_view name) const
 {
     if (window != panels::PanelWindow::MeterScan)
@@ -371,24 +348,6 @@ void TFormMeterScan::StepKnob(int control, bool up, int32_t source)
         StepScanDelay(KnobReceiver(control), up, held, source);
 }
 
-void TFormMeterScan::Shown()
-{
-    display::ForceLcdUpdate();
-}
-
-// A left press on the display's background selects the receiver whose half
-// it is in, while SUB is switched on.
-void TFormMeterScan::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    if (event->button() != Qt::LeftButton || at.y() < LcdTop || at.y() > LcdBottom)
-        return;
-    if (at.x() >= MainLcdLeft && at.x() < SubLcdLeft)
-        SelectReceiverAt(0, panels::ButtonLeft);
-    else if (at.x() >= SubLcdLeft && at.x() <= SubLcdRight)
-        SelectReceiverAt(1, panels::ButtonLeft);
-}
-
 // The wheel steps the knob under the cursor: down steps up.
 void TFormMeterScan::wheelEvent(QWheelEvent* event)
 {
@@ -403,7 +362,7 @@ void TFormMeterScan::wheelEvent(QWheelEvent* event)
     }
 }
 
-int TFormMeterScan::ReceiverOf(const QObject* control) const
+int TFormMeterScan::DisplayReceiverOf(const QObject* control) const
 {
     for (int rx = 0; rx < 2; ++rx) {
         const int first = rx == 0 ? int{MainLcd} : int{SubLcd};
@@ -417,20 +376,6 @@ int TFormMeterScan::ReceiverOf(const QObject* control) const
     if (control == Control(SubCondition) || control == Control(SubCondition2))
         return 1;
     return -1;
-}
-
-// A press on any picture or text of a receiver's display selects it.
-bool TFormMeterScan::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto button = panels::KeyButtonOf(static_cast<QMouseEvent*>(event)->button());
-        const int rx = ReceiverOf(watched);
-        if (button && rx >= 0) {
-            SelectReceiverAt(rx, *button);
-            return true;
-        }
-    }
-    return SkinnedPanel::eventFilter(watched, event);
 }
 
 } // namespace tuner

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "app/display/KeySprites.h"
-#include "app/display/LcdPainter.h"
-#include "app/panels/KeyImage.h"
-#include "app/panels/gui/SkinnedPanel.h"
 #include "app/tuner/MeterScanLayout.h"
 #include "app/tuner/ScanBlink.h"
+#include "app/tuner/gui/ComponentPanel.h"
 
 #include <array>
 
@@ -31,10 +28,7 @@ class KnobBox;
 // skinned window that docks with the other component panels; its place is
 // kept under "\Display\console\compo\meter" of the settings root when it
 // goes.
-class TFormMeterScan final : public panels::SkinnedPanel,
-                             public display::LcdPainter,
-                             public display::KeySpriteDrawer,
-                             public panels::KeyImageSource {
+class TFormMeterScan final : public ComponentPanel {
 public:
     TFormMeterScan(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                    const core::RegistryHelper& registry, QWidget* parent = nullptr);
@@ -54,10 +48,6 @@ public:
     void DrawMeter(int rx, display::MeterElement element, const display::lcdIF_meter_ms_tag& meter) override;
     void DrawDiversity(uint8_t diversity) override;
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
-    void UpdateWindows() override;
-
-    // display::KeySpriteDrawer
-    void DrawKeySprite(panels::KeyImage& image, uint32_t sprite) override;
 
     // panels::KeyImageSource
     panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
@@ -70,10 +60,8 @@ public:
     KnobBox* Knob(int control) const;
 
 protected:
-    void Shown() override;
-    void mousePressEvent(QMouseEvent* event) override;
+    int DisplayReceiverOf(const QObject* control) const override;
     void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr int KeyCount = 18;
@@ -90,7 +78,6 @@ private:
     void DrawKnobs(int rx, const display::lcdIF_panel_tag& panel);
     void DrawKeys(const display::lcdIF_panel_tag& panel);
     void StepKnob(int control, bool up, int32_t source);
-    int ReceiverOf(const QObject* control) const;
 
     const panels::TRotate& rotate_;
     ScanBlink blink_;

@@ -11,8 +11,6 @@
 #include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
-#include "app/skin/SkinBlits.h"
-#include "app/skin/SkinResources.h"
 #include "app/tuner/FitText.h"
 #include "app/tuner/TunerKeys.h"
 #include "app/tuner/gui/DialBox.h"
@@ -22,7 +20,6 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QWheelEvent>
 
 namespace tuner {
@@ -48,18 +45,14 @@ int KeyControl(int code)
 constexpr int TwoRxTitle = 0;
 constexpr int OneRxTitle = 4;
 constexpr const char* PlacementKey = "\\Display\\console\\compo\\tuner";
-// A press on the display background selects a receiver in these bounds.
-constexpr int LcdTop = 39;
-constexpr int LcdBottom = 107;
-constexpr int MainLcdLeft = 87;
-constexpr int SubLcdLeft = 282;
-constexpr int SubLcdRight = 476;
+// A press on the display's background selects a receiver in these bounds.
+constexpr ComponentPanel::DisplayBand Display = {39, 107, 87, 282, 476};
 
 } // namespace
 
 TFormTune::TFormTune(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                      const core::RegistryHelper& registry, QWidget* parent)
-    : SkinnedPanel(sheets, registry, PlacementKey, parent), rotate_(rotate)
+    : ComponentPanel(sheets, registry, PlacementKey, Display, parent), rotate_(rotate)
 {
     CreateControls();
     ApplyLayout(true);
@@ -95,8 +88,8 @@ void TFormTune::CreateControls()
         QWidget*& widget = controls_[static_cast<std::size_t>(control)];
         if (!widget)
             widget = new QLabel(this);
-        if (DisplayReceiverOf(control) >= 0)
-            widget->installEventFilter(this);
+        if (tuner::DisplayReceiverOf(control) >= 0)
+            WatchDisplayControl(widget);
     }
 }
 
@@ -160,7 +153,7 @@ bool TFormTune::IsOperated(int rx) const
 
 void TFormTune::SetSprite(TunerControl control, const std::string& name)
 {
-    Label(control)->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+    ComponentPanel::SetSprite(Label(control), name);
 }
 
 void TFormTune::DrawOperatedReceiver(uint8_t)
@@ -348,20 +341,6 @@ void TFormTune::DrawKeys(const display::lcdIF_panel_tag& panel)
     }
 }
 
-void TFormTune::UpdateWindows()
-{
-    update();
-}
-
-void TFormTune::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
-{
-    auto& key = dynamic_cast<panels::KeyImageLabel&>(image);
-    QImage picture;
-    const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
-    skin::DrawSkinSprite(Sheets(), picture, static_cast<int>(sprite), {panel.dvOpt != 0, panel.regionSet != 0});
-    key.setPixmap(QPixmap::fromImage(picture));
-}
-
 panels::KeyImage* TFormTune::FindImage(panels::PanelWindow window, std::string_view name) const
 {
     if (window != panels::PanelWindow::Tune)
@@ -371,24 +350,6 @@ panels::KeyImage* TFormTune::FindImage(panels::PanelWindow window, std::string_v
             return keys_[static_cast<std::size_t>(code)];
     }
     return nullptr;
-}
-
-void TFormTune::Shown()
-{
-    display::ForceLcdUpdate();
-}
-
-// A left press on the display's background selects the receiver whose half
-// it is in, while SUB is switched on.
-void TFormTune::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    if (event->button() != Qt::LeftButton || at.y() < LcdTop || at.y() > LcdBottom)
-        return;
-    if (at.x() >= MainLcdLeft && at.x() < SubLcdLeft)
-        SelectReceiverAt(0, panels::ButtonLeft);
-    else if (at.x() >= SubLcdLeft && at.x() <= SubLcdRight)
-        SelectReceiverAt(1, panels::ButtonLeft);
 }
 
 // The wheel turns the dial under the cursor: down steps up.
@@ -406,21 +367,13 @@ void TFormTune::wheelEvent(QWheelEvent* event)
     }
 }
 
-// A press on any picture or text of a receiver's display selects it.
-bool TFormTune::eventFilter(QObject* watched, QEvent* event)
+int TFormTune::DisplayReceiverOf(const QObject* control) const
 {
-    if (event->type() != QEvent::MouseButtonPress)
-        return SkinnedPanel::eventFilter(watched, event);
-    const auto button = panels::KeyButtonOf(static_cast<QMouseEvent*>(event)->button());
-    if (!button)
-        return SkinnedPanel::eventFilter(watched, event);
-    for (int control = 0; control < TunerControlCount; ++control) {
-        if (controls_[static_cast<std::size_t>(control)] == watched && DisplayReceiverOf(control) >= 0) {
-            SelectReceiverAt(DisplayReceiverOf(control), *button);
-            return true;
-        }
+    for (int i = 0; i < TunerControlCount; ++i) {
+        if (controls_[static_cast<std::size_t>(i)] == control)
+            return tuner::DisplayReceiverOf(i);
     }
-    return SkinnedPanel::eventFilter(watched, event);
+    return -1;
 }
 
 } // namespace tuner

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "app/display/KeySprites.h"
-#include "app/display/LcdPainter.h"
-#include "app/panels/KeyImage.h"
-#include "app/panels/gui/SkinnedPanel.h"
 #include "app/tuner/TunerDial.h"
 #include "app/tuner/TunerLayout.h"
 #include "app/tuner/TunerLook.h"
+#include "app/tuner/gui/ComponentPanel.h"
 
 #include <array>
 #include <optional>
@@ -31,10 +28,7 @@ class DialBox;
 // every arrangement's dial shows. A borderless skinned window that docks
 // with the other component panels; its place is kept under
 // "\Display\console\compo\tuner" of the settings root when it goes.
-class TFormTune final : public panels::SkinnedPanel,
-                        public display::LcdPainter,
-                        public display::KeySpriteDrawer,
-                        public panels::KeyImageSource {
+class TFormTune final : public ComponentPanel {
 public:
     TFormTune(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
               const core::RegistryHelper& registry, QWidget* parent = nullptr);
@@ -58,10 +52,6 @@ public:
     void DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner) override;
     void DrawDigitalBlink(uint8_t blinkA, uint8_t blinkB) override;
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
-    void UpdateWindows() override;
-
-    // display::KeySpriteDrawer
-    void DrawKeySprite(panels::KeyImage& image, uint32_t sprite) override;
 
     // panels::KeyImageSource
     panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
@@ -74,10 +64,8 @@ public:
     panels::KeyImageLabel* Key(uint16_t code) const { return keys_[code]; }
 
 protected:
-    void Shown() override;
-    void mousePressEvent(QMouseEvent* event) override;
+    int DisplayReceiverOf(const QObject* control) const override;
     void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr int KeyCount = 32;
