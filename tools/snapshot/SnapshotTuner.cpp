@@ -1,5 +1,7 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
+#include "tools/snapshot/PanelShots.h"
+
 #include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/display/KeySprites.h"
@@ -91,28 +93,17 @@ void SaveTunerShots(const QDir& folder, const std::filesystem::path& scratch)
     const core::RegistryHelper registry(store);
     for (const bool dual : {false, true}) {
         SetModel(dual);
-        display::ResetLcd();
-        display::ResetKeyStates();
         tuner::TFormTune form(sheets, rotate, registry);
-        DialSources sources(form.Dial());
-        display::InstallLcdPainter(&form);
-        panels::BindKeyImages(form);
-        form.show();
-        const QString model = QLatin1String(dual ? "dual" : "single");
-        const auto shoot = [&](const char* state) {
-            display::ForceLcdUpdate();
-            SaveImage(folder, QStringLiteral("tune-%1-%2.png").arg(QLatin1String(state), model), form.grab().toImage());
-        };
-        shoot("main");
+        const DialSources sources(form.Dial());
+        const PanelShots shots(form, form, form, folder, QStringLiteral("tune"), dual);
+        shots.Shoot("main");
         if (dual) {
             // SUB operated, its dial turned 45 degrees up.
             core::Common.Main = 0;
             for (int step = 0; step < 9; ++step)
                 form.Dial().Turn(core::RxSub, true);
-            shoot("sub");
+            shots.Shoot("sub");
         }
-        panels::ClearKeyImages();
-        display::InstallLcdPainter(nullptr);
     }
     core::Common = {};
     for (core::sys_s& sys : core::Sys)
@@ -127,33 +118,22 @@ void SaveMeterShots(const QDir& folder, const std::filesystem::path& scratch)
     const core::RegistryHelper registry(store);
     for (const bool dual : {false, true}) {
         SetModel(dual);
-        display::ResetLcd();
-        display::ResetKeyStates();
         tuner::TFormMeterScan form(sheets, rotate, registry);
-        display::InstallLcdPainter(&form);
-        panels::BindKeyImages(form);
-        form.show();
-        const QString model = QLatin1String(dual ? "dual" : "single");
-        const auto shoot = [&](const char* state) {
-            display::ForceLcdUpdate();
-            SaveImage(folder, QStringLiteral("meter-%1-%2.png").arg(QLatin1String(state), model), form.grab().toImage());
-        };
+        const PanelShots shots(form, form, form, folder, QStringLiteral("meter"), dual);
         Meter(core::RxMain, 0, 0, 0, 0, 0);
         Meter(core::RxSub, 0, 0, 0, 0, 0);
-        shoot("idle");
+        shots.Shoot("idle");
         // Busy at 14 segments over a squelch at 8; SUB at 28 segments.
         Meter(core::RxMain, 14, 1, 160, 50, 25);
         Meter(core::RxSub, 28, 1, 200, 100, 75);
-        shoot("busy");
+        shots.Shoot("busy");
         {
             const ScanningSources sources;
             const ScanningEngines engines;
             core::ScanSet[core::RxMain].WxOn = 1;
-            shoot("scan");
+            shots.Shoot("scan");
             core::ScanSet[core::RxMain].WxOn = 0;
         }
-        panels::ClearKeyImages();
-        display::InstallLcdPainter(nullptr);
     }
     core::Common = {};
     core::Ram = {};

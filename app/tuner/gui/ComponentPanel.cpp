@@ -2,6 +2,7 @@
 
 #include "app/display/LcdEngine.h"
 #include "app/panels/OperationDispatch.h"
+#include "app/panels/gui/ComponentDock.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
@@ -13,9 +14,15 @@
 namespace tuner {
 
 ComponentPanel::ComponentPanel(const skin::ControlBarSheets& sheets, const core::RegistryHelper& registry,
-                               std::string placementKey, DisplayBand band, QWidget* parent)
-    : SkinnedPanel(sheets, registry, std::move(placementKey), parent), band_(band)
+                               std::string placementKey, core::DockedPanel which, DisplayBand band,
+                               QWidget* parent)
+    : SkinnedPanel(sheets, registry, std::move(placementKey), parent), which_(which), band_(band)
 {
+}
+
+void ComponentPanel::DockWith(panels::ComponentDock& dock)
+{
+    dock.SetWindow(which_, this);
 }
 
 void ComponentPanel::UpdateWindows()

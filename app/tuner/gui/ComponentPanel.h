@@ -3,11 +3,16 @@
 #include "app/display/KeySprites.h"
 #include "app/display/LcdPainter.h"
 #include "app/panels/KeyImage.h"
+#include "app/core/DockedPanels.h"
 #include "app/panels/gui/SkinnedPanel.h"
 
 #include <string>
 
 class QLabel;
+
+namespace panels {
+class ComponentDock;
+}
 
 namespace tuner {
 
@@ -28,7 +33,10 @@ public:
     };
 
     ComponentPanel(const skin::ControlBarSheets& sheets, const core::RegistryHelper& registry,
-                   std::string placementKey, DisplayBand band, QWidget* parent);
+                   std::string placementKey, core::DockedPanel which, DisplayBand band, QWidget* parent);
+
+    // Joins the component panels' docking.
+    void DockWith(panels::ComponentDock& dock);
 
     // display::LcdPainter
     void UpdateWindows() override;
@@ -49,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const core::DockedPanel which_;
     const DisplayBand band_;
 };
 

@@ -4,7 +4,6 @@
 #include "app/core/OperatingState.h"
 #include "app/display/LcdEngine.h"
 #include "app/panels/KeyCodes.h"
-#include "app/panels/gui/ComponentDock.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/ControlBarState.h"
@@ -78,7 +77,7 @@ int KnobReceiver(int control)
 
 TFormMeterScan::TFormMeterScan(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                                const core::RegistryHelper& registry, QWidget* parent)
-    : ComponentPanel(sheets, registry, PlacementKey, Display, parent), rotate_(rotate)
+    : ComponentPanel(sheets, registry, PlacementKey, core::MeterScanPanel, Display, parent), rotate_(rotate)
 {
     CreateControls();
     display::lcdIF_tag twoRx;
@@ -111,11 +110,6 @@ void TFormMeterScan::CreateControls()
     }
     for (int control = MainLcd; control < MeterMinButton; ++control)
         WatchDisplayControl(controls_[static_cast<std::size_t>(control)]);
-}
-
-void TFormMeterScan::DockWith(panels::ComponentDock& dock)
-{
-    dock.SetWindow(core::MeterScanPanel, this);
 }
 
 QLabel* TFormMeterScan::Label(int control) const

@@ -9,7 +9,6 @@
 class QLabel;
 
 namespace panels {
-class ComponentDock;
 class KeyImageLabel;
 class TRotate;
 }
@@ -33,9 +32,6 @@ public:
     TFormMeterScan(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                    const core::RegistryHelper& registry, QWidget* parent = nullptr);
     ~TFormMeterScan() override;
-
-    // Joins the component panels' docking.
-    void DockWith(panels::ComponentDock& dock);
 
     // The condition text's blink phase of each receiver, stepped by the
     // control bar's heartbeat through Timer1Timer.

@@ -6,7 +6,6 @@
 #include "app/display/LcdEngine.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
-#include "app/panels/gui/ComponentDock.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/BandPlan.h"
@@ -52,7 +51,7 @@ constexpr ComponentPanel::DisplayBand Display = {39, 107, 87, 282, 476};
 
 TFormTune::TFormTune(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                      const core::RegistryHelper& registry, QWidget* parent)
-    : ComponentPanel(sheets, registry, PlacementKey, Display, parent), rotate_(rotate)
+    : ComponentPanel(sheets, registry, PlacementKey, core::TunerPanel, Display, parent), rotate_(rotate)
 {
     CreateControls();
     ApplyLayout(true);
@@ -91,11 +90,6 @@ void TFormTune::CreateControls()
         if (tuner::DisplayReceiverOf(control) >= 0)
             WatchDisplayControl(widget);
     }
-}
-
-void TFormTune::DockWith(panels::ComponentDock& dock)
-{
-    dock.SetWindow(core::TunerPanel, this);
 }
 
 QLabel* TFormTune::Label(TunerControl control) const

@@ -11,7 +11,6 @@
 class QLabel;
 
 namespace panels {
-class ComponentDock;
 class KeyImageLabel;
 class TRotate;
 }
@@ -33,9 +32,6 @@ public:
     TFormTune(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
               const core::RegistryHelper& registry, QWidget* parent = nullptr);
     ~TFormTune() override;
-
-    // Joins the component panels' docking.
-    void DockWith(panels::ComponentDock& dock);
 
     // The dials of both receivers, stepped by this panel, the other
     // arrangements' panels, the dial repeat and the shortcuts.
