@@ -1,9 +1,11 @@
 #include "app/tuner/TunerKeys.h"
 
+#include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
 #include "app/panels/OperationDispatch.h"
+#include "app/rxlogic/WindowHooks.h"
 
 namespace tuner {
 
@@ -74,6 +76,12 @@ void TunerKeyUp(uint16_t code, uint8_t button)
         panels::PanelKeyUp(code, button);
         break;
     }
+}
+
+void SelectReceiverBank(int rx)
+{
+    core::Windows().SelectBank(core::Sys[rx == 0 ? 0 : 1].Bank);
+    core::SetRefreshFlag();
 }
 
 void PickTuningStep(int rx, uint8_t item)

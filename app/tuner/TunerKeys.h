@@ -16,6 +16,10 @@ void TunerKeyUp(uint16_t code, uint8_t button);
 // SUB is switched on; false when it did nothing.
 bool SelectReceiverAt(int rx, uint8_t button);
 
+// Points the memory-channel editor at the receiver's bank and asks for a
+// redraw (the tuner's MAIN and SUB selections).
+void SelectReceiverBank(int rx);
+
 // The tuning-step menu of a receiver: its items are the steps of the
 // tuning-step table, then "USER TS Setting..." (UserStepSettingItem). A pick
 // hands the item to the key layer as the menu parameter and sends the

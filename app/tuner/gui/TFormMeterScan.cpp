@@ -301,7 +301,8 @@ void TFormMeterScan::DrawPanel(display::PanelElement element, int index, const d
 
 void TFormMeterScan::DrawKnobs(int rx, const display::lcdIF_panel_tag& panel)
 {
-    if (rx == 1 && !twoRx_)
+    // The compact panel has no scan knobs.
+    if ((rx == 1 && !twoRx_) || display::LcdCurrent.panelMode == core::PanelCompact)
         return;
     const display::lcdIF_knob_tag& knob = panel.knob[static_cast<std::size_t>(rx)];
     Knob(rx == 0 ? MainSpeedKnob : SubSpeedKnob)->Draw(rotate_, knob.scanSpeed);

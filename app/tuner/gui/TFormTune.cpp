@@ -138,6 +138,9 @@ void TFormTune::ApplyLayout(bool twoRx)
             RaiseCaption(controls_[title], TitleRaise);
     }
     pointLook_ = {};
+    // With SUB not shown the memory editor follows MAIN.
+    if (!twoRx)
+        SelectReceiverBank(0);
 }
 
 bool TFormTune::IsOperated(int rx) const

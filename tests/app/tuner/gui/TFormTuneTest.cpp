@@ -285,9 +285,13 @@ TEST_F(TFormTuneTest, TheLayoutFollowsTheReceiversShown)
         int firstDigitLeft;
         bool subShown;
     } cases[] = {{0, 491, 208, false}, {1, 645, 91, true}};
+    core::Sys[RxMain].Bank = 7;
     for (const auto& c : cases) {
+        windows.Clear();
         core::Common.Dual = c.dual;
         Redraw();
+        // With MAIN alone the memory editor shows MAIN's bank.
+        EXPECT_EQ(windows.Has("SelectBank(7)"), !c.dual);
         EXPECT_EQ(form.width(), c.width);
         EXPECT_EQ(form.Control(Digit(RxMain, 1))->x(), c.firstDigitLeft + 17);
         EXPECT_EQ(!form.Control(Digit(RxSub, 1))->isHidden(), c.subShown);
