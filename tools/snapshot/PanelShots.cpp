@@ -2,6 +2,7 @@
 
 #include "app/display/KeySprites.h"
 #include "app/display/LcdEngine.h"
+#include "app/panels/KeyCodes.h"
 #include "app/panels/KeyImageTable.h"
 #include "tools/snapshot/SnapshotWindows.h"
 
@@ -14,6 +15,7 @@ PanelShots::PanelShots(QWidget& window, display::LcdPainter& painter, const pane
     : window_(window), folder_(folder), name_(std::move(name)), model_(QLatin1String(dual ? "dual" : "single"))
 {
     display::ResetLcd();
+    display::HighlightKey = panels::KeyNone;
     display::ResetKeyStates();
     display::InstallLcdPainter(&painter);
     panels::BindKeyImages(keys);

@@ -12,7 +12,7 @@ namespace snapshot {
 
 // A skinned panel shown for its shots: the display engine's painter with
 // its keys bound while this lives, the display and key states cleared
-// first. Shoot redraws everything and saves "<name>-<state>-<model>.png".
+// first and no key held. Shoot redraws everything and saves "<name>-<state>-<model>.png".
 class PanelShots {
 public:
     PanelShots(QWidget& window, display::LcdPainter& painter, const panels::KeyImageSource& keys, const QDir& folder,

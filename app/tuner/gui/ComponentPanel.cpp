@@ -1,6 +1,7 @@
 #include "app/tuner/gui/ComponentPanel.h"
 
 #include "app/display/LcdEngine.h"
+#include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/gui/ComponentDock.h"
 #include "app/panels/gui/KeyImageLabel.h"
@@ -18,6 +19,8 @@ ComponentPanel::ComponentPanel(const skin::ControlBarSheets& sheets, const core:
                                QWidget* parent)
     : SkinnedPanel(sheets, registry, std::move(placementKey), parent), which_(which), band_(band)
 {
+    // No key is drawn held down yet.
+    display::HighlightKey = panels::KeyNone;
 }
 
 void ComponentPanel::DockWith(panels::ComponentDock& dock)

@@ -237,13 +237,19 @@ TEST_F(TFormMeterScanTest, TheLayoutFollowsTheReceiversShown)
     EXPECT_FALSE(form.Control(SubSpeedKnob)->isHidden());
 }
 
-// The condition text shows while the blink is on, in the colour of its
-// receiver.
+// The condition text shows while the blink is on, and the running scan's
+// key and indicator light.
 TEST_F(TFormMeterScanTest, TheConditionTextBlinksWithTheScan)
 {
+    const auto keyShown = [this](uint16_t code) { return form.Key(code)->pixmap().cacheKey(); };
+    const qint64 prog = keyShown(panels::KeyMainProgScan);
+    const qint64 auto_ = keyShown(panels::KeyMainAutoScan);
     engines.scanKind[RxMain] = core::ScanProgram;
     sources.scanBlink[RxMain] = true;
     Redraw();
+    // The PROG key lights up; the others stay as drawn.
+    EXPECT_NE(keyShown(panels::KeyMainProgScan), prog);
+    EXPECT_EQ(keyShown(panels::KeyMainAutoScan), auto_);
     EXPECT_EQ(form.Label(MainCondition2)->text(), QStringLiteral("PROG Scan"));
     EXPECT_FALSE(form.Control(MeterLcdControl(RxMain, LcdProg))->isHidden());
     EXPECT_TRUE(form.Control(MeterLcdControl(RxMain, LcdAuto))->isHidden());

@@ -277,6 +277,23 @@ TEST_F(TFormTuneTest, OnlyWhatChangedIsRedrawn)
     EXPECT_EQ(changed(before).size(), 18u);
 }
 
+// The DUP key lights with its receiver's duplex; no other key is redrawn.
+TEST_F(TFormTuneTest, TheDupKeyLightsWithTheDuplex)
+{
+    const auto keysShown = [this] {
+        std::vector<qint64> seen;
+        for (uint16_t code = 0; code <= panels::KeyEnt; ++code)
+            seen.push_back(form.Key(code)->pixmap().cacheKey());
+        return seen;
+    };
+    std::vector<qint64> before = keysShown();
+    core::Sys[RxSub].Dup = 2;
+    Redraw();
+    const std::vector<qint64> after = keysShown();
+    for (uint16_t code = 0; code <= panels::KeyEnt; ++code)
+        EXPECT_EQ(after[code] != before[code], code == panels::KeySubDup) << code;
+}
+
 TEST_F(TFormTuneTest, TheLayoutFollowsTheReceiversShown)
 {
     const struct {
