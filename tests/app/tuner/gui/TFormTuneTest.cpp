@@ -10,6 +10,8 @@
 #include "support/NamedCase.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -316,6 +318,33 @@ TEST_F(TFormTuneTest, TheLayoutFollowsTheReceiversShown)
         EXPECT_EQ(!form.Key(panels::KeySubMw)->isHidden(), c.subShown);
         EXPECT_EQ(form.Key(panels::KeyEnt)->geometry().right(), c.dual ? 635 : 480);
     }
+}
+
+// The step menu lists the step table with the receiver's step checked,
+// then the user step's setting; a pick reaches the receiver's step.
+TEST_F(TFormTuneTest, TheStepMenuPicksTheReceiversStep)
+{
+    SetStep(RxSub, 16);
+    QStringList items;
+    QString checked;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* item : menu->actions()) {
+            items << item->text();
+            if (item->isChecked())
+                checked = item->text();
+        }
+        menu->actions()[3]->trigger();
+        menu->close();
+    });
+    form.PopupStepMenu(RxSub, form.mapToGlobal(QPoint(500, 140)));
+    ASSERT_EQ(items.size(), 29);
+    EXPECT_EQ(items[0], QStringLiteral("1"));
+    EXPECT_EQ(items[26], QStringLiteral("USER"));
+    EXPECT_EQ(items[28], QStringLiteral("USER TS Setting..."));
+    EXPECT_EQ(checked, QStringLiteral("25k"));
+    EXPECT_EQ(core::Sys[RxSub].Ts, 3);
 }
 
 TEST_F(TFormTuneTest, TheCloseButtonHidesThePanelAndItsPlaceIsKept)
