@@ -183,7 +183,9 @@ void RepeatDial()
         StopKeyRepeat();
         return;
     }
-    Inject(DialStepCodes[rx][KeyRepeat.dialHeld[rx] == DialUp ? 1 : 0]);
+    const bool up = KeyRepeat.dialHeld[rx] == DialUp;
+    Inject(DialStepCodes[rx][up ? 1 : 0]);
+    Panels().TurnDial(rx, up);
     KeyRepeat.dialCount += 1;
     const DialPeriods& periods = StepHzOf(rx) > CoarseStepHz ? CoarseDial : FineDial;
     SetKeyRepeatInterval(KeyRepeat.dialCount < DialFastAfter ? periods.early : periods.late);

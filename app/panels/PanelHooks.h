@@ -22,6 +22,9 @@ public:
     // The cursor is over the knob of a repeat kind (KnobKind) in the
     // current arrangement.
     virtual bool IsCursorOverKnob(int /*kind*/) const { return true; }
+    // The held dial of the receiver made a step of its repeat: its picture
+    // turns 5 degrees, clockwise when up.
+    virtual void TurnDial(int /*rx*/, bool /*up*/) {}
     // Shows the receiver's popup menu at the cursor.
     virtual void PopupAtCursor(PanelMenu /*menu*/, int /*rx*/) {}
 };

@@ -1,5 +1,7 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
+#include "tools/snapshot/PanelShots.h"
+
 #include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/display/KeySprites.h"
@@ -99,31 +101,20 @@ void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch)
     for (const bool dual : {false, true}) {
         SetReceiver(dual);
         scope::ResetScopeEngine();
-        display::ResetLcd();
-        display::ResetKeyStates();
         scope::TFormScope form(sheets, prompts, registry);
-        display::InstallLcdPainter(&form);
-        panels::BindKeyImages(form);
-        form.show();
-        const QString model = QLatin1String(dual ? "dual" : "single");
-        const auto shoot = [&](const char* state) {
-            display::ForceLcdUpdate();
-            SaveImage(folder, QStringLiteral("scope-%1-%2.png").arg(QLatin1String(state), model), form.grab().toImage());
-        };
+        const PanelShots shots(form, form, form, folder, QStringLiteral("scope"), dual);
         StartFreqSweep();
-        shoot("freq");
+        shots.Shoot("freq");
         // Paused, with MAIN retuned 60 kHz up: the marker moves, the sweep stays.
         scope::SetScopePause(1);
         core::Sys[core::RxMain].Freq = CentreHz + 60000;
         scope::ScopeStep();
-        shoot("freq-paused");
+        shots.Shoot("freq-paused");
         scope::StopScope();
         core::Sys[core::RxMain].Freq = CentreHz;
         StartTimeHistory();
-        shoot("time");
+        shots.Shoot("time");
         scope::StopScope();
-        panels::ClearKeyImages();
-        display::InstallLcdPainter(nullptr);
     }
     scope::ResetScopeEngine();
     core::ScopeSet = {};

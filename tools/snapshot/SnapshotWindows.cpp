@@ -306,6 +306,8 @@ void RenderWindows(const QString& folder)
     SaveDigitalShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveScopeShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveDtmfShots(dir, std::filesystem::path(scratch.path().toStdString()));
+    SaveTunerShots(dir, std::filesystem::path(scratch.path().toStdString()));
+    SaveMeterShots(dir, std::filesystem::path(scratch.path().toStdString()));
 }
 
 } // namespace snapshot

@@ -23,6 +23,13 @@ void SaveCloneConvShots(const QDir& folder);
 // The DTMF windows: MAIN on each model and SUB, with the detail area
 // closed, open, and open with a command being typed; the message window.
 void SaveDtmfShots(const QDir& folder, const std::filesystem::path& scratch);
+// The tuner panel of each model: MAIN operated, and SUB operated on the
+// two-receiver model.
+void SaveTunerShots(const QDir& folder, const std::filesystem::path& scratch);
+
+// The meter and scan panel of each model: idle, busy with the S-meter at
+// 14 and 28 segments, and scanning.
+void SaveMeterShots(const QDir& folder, const std::filesystem::path& scratch);
 
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);

@@ -6,6 +6,7 @@
 #include "app/dtmf/DtmfDecoder.h"
 #include "app/dtmf/DtmfEntries.h"
 #include "app/panels/KeyCodes.h"
+#include "app/panels/OperationDispatch.h"
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 #include "app/widgets/DialogFont.h"
@@ -110,9 +111,9 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
     setWindowTitle(QApplication::applicationDisplayName());
     setFont(widgets::DialogFont());
     const uint16_t first = rx == core::RxMain ? panels::KeyDtmfOnOff : panels::KeyDtmf2OnOff;
-    ImageOnoff = new panels::PanelKeyImage(first, this);
-    ImageRemote = new panels::PanelKeyImage(first + 1, this);
-    ImageSet = new panels::PanelKeyImage(first + 2, this);
+    ImageOnoff = new panels::KeyImageLabel(first, this);
+    ImageRemote = new panels::KeyImageLabel(first + 1, this);
+    ImageSet = new panels::KeyImageLabel(first + 2, this);
     for (std::size_t n = 0; n < ImageTab.size(); ++n) {
         const auto code = static_cast<uint16_t>(first + FirstTab + n);
         ImageTab[n] = MakeKey(code, &TFormDtmf::TabPressed, &TFormDtmf::TabReleased);
@@ -120,7 +121,7 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
     ImageMes = MakeKey(first + FirstChoice, &TFormDtmf::ChoicePressed, &TFormDtmf::ChoiceReleased);
     ImageExe = MakeKey(first + FirstChoice + 1, &TFormDtmf::ChoicePressed, &TFormDtmf::ChoiceReleased);
     ImagePlay = MakeKey(first + FirstChoice + 2, &TFormDtmf::ChoicePressed, &TFormDtmf::ChoiceReleased);
-    ImageDetail = new panels::PanelKeyImage(first + DetailKey, this);
+    ImageDetail = new panels::KeyImageLabel(first + DetailKey, this);
     for (QLabel*& digit : ImageDecode) {
         digit = new QLabel(this);
         digit->hide();
@@ -146,7 +147,7 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
     InitDtmfDecoder(rx_);
     LoadDtmfWindowState(rx_, registry_);
     drawn_.detailOpen = core::Dtmf[rx_].DtmfDetailOpen != 0;
-    for (panels::PanelKeyImage* tab : ImageTab)
+    for (panels::KeyImageLabel* tab : ImageTab)
         tab->setVisible(drawn_.detailOpen);
     DrawDtmfBackground(drawn_.detailOpen);
     DrawTitleButtons();
@@ -168,14 +169,14 @@ TFormDtmfSub::TFormDtmfSub(const skin::ControlBarSheets& sheets, const core::Reg
 {
 }
 
-panels::PanelKeyImage* TFormDtmf::MakeKey(uint16_t code, KeyHandler pressed, KeyHandler released)
+panels::KeyImageLabel* TFormDtmf::MakeKey(uint16_t code, KeyHandler pressed, KeyHandler released)
 {
-    return new panels::PanelKeyImage(
-        code, [this, pressed](panels::PanelKeyImage& key, Qt::MouseButton button) { (this->*pressed)(key, button); },
-        [this, released](panels::PanelKeyImage& key, Qt::MouseButton button) { (this->*released)(key, button); }, this);
+    return new panels::KeyImageLabel(
+        code, [this, pressed](uint16_t key, uint8_t button) { (this->*pressed)(key, button); },
+        [this, released](uint16_t key, uint8_t button) { (this->*released)(key, button); }, this);
 }
 
-std::array<panels::PanelKeyImage*, 12> TFormDtmf::Keys() const
+std::array<panels::KeyImageLabel*, 12> TFormDtmf::Keys() const
 {
     return {ImageOnoff, ImageRemote, ImageSet,  ImageTab[0], ImageTab[1], ImageTab[2],
             ImageTab[3], ImageTab[4], ImageMes, ImageExe,    ImagePlay,   ImageDetail};
@@ -248,7 +249,7 @@ void TFormDtmf::DrawDtmf(int rx, const display::lcdIF_dtmf_tag& dtmf)
     const bool forced = (flags & display::LcdDrawAll) && !(flags & display::LcdLayoutChanged);
     const bool relaid = forced || dtmf.detailOpen != drawn_.detailOpen;
     if (relaid) {
-        for (panels::PanelKeyImage* tab : ImageTab)
+        for (panels::KeyImageLabel* tab : ImageTab)
             tab->setVisible(dtmf.detailOpen);
         DrawDtmfBackground(dtmf.detailOpen);
         DrawTitleButtons();
@@ -300,14 +301,14 @@ void TFormDtmf::UpdateWindows()
 void TFormDtmf::PaintDtmfKeys()
 {
     const auto& lamps = display::LcdCurrent.panel.dtmfLamp[static_cast<std::size_t>(rx_)];
-    const std::array<panels::PanelKeyImage*, 12> keys = Keys();
+    const std::array<panels::KeyImageLabel*, 12> keys = Keys();
     for (std::size_t i = 0; i < keys.size(); ++i)
         display::PaintKeyState(keys[i]->Code(), i != DetailKey && lamps[i] != 0, *this);
 }
 
 void TFormDtmf::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
-    auto& key = dynamic_cast<panels::PanelKeyImage&>(image);
+    auto& key = dynamic_cast<panels::KeyImageLabel&>(image);
     QImage picture;
     skin::DrawSkinSprite(sheets_, picture, static_cast<int>(sprite), {});
     key.setPixmap(QPixmap::fromImage(picture));
@@ -317,7 +318,7 @@ panels::KeyImage* TFormDtmf::FindImage(panels::PanelWindow window, std::string_v
 {
     if (window != (rx_ == core::RxMain ? panels::PanelWindow::Dtmf : panels::PanelWindow::DtmfSub))
         return nullptr;
-    const std::array<panels::PanelKeyImage*, 12> keys = Keys();
+    const std::array<panels::KeyImageLabel*, 12> keys = Keys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (KeyNames[i] == name)
             return keys[i];
@@ -325,36 +326,36 @@ panels::KeyImage* TFormDtmf::FindImage(panels::PanelWindow window, std::string_v
     return nullptr;
 }
 
-void TFormDtmf::TabPressed(panels::PanelKeyImage& key, Qt::MouseButton button)
+void TFormDtmf::TabPressed(uint16_t code, uint8_t button)
 {
-    const int entry = key.Code() - ImageTab[0]->Code();
-    if (button != Qt::LeftButton || !SelectEntry(rx_, entry))
+    const int entry = code - ImageTab[0]->Code();
+    if (button != panels::ButtonLeft || !SelectEntry(rx_, entry))
         return;
     SetDialogData();
     display::HighlightKey = panels::KeyNone;
     core::SetRefreshFlag();
 }
 
-void TFormDtmf::TabReleased(panels::PanelKeyImage& key, Qt::MouseButton button)
+void TFormDtmf::TabReleased(uint16_t code, uint8_t button)
 {
-    const int entry = key.Code() - ImageTab[0]->Code();
-    if (button == Qt::LeftButton && core::Dtmf[rx_].DtmfIndex != entry)
-        display::HighlightKey = key.Code();
+    const int entry = code - ImageTab[0]->Code();
+    if (button == panels::ButtonLeft && core::Dtmf[rx_].DtmfIndex != entry)
+        display::HighlightKey = code;
 }
 
-void TFormDtmf::ChoicePressed(panels::PanelKeyImage& key, Qt::MouseButton button)
+void TFormDtmf::ChoicePressed(uint16_t code, uint8_t button)
 {
-    if (button != Qt::LeftButton)
+    if (button != panels::ButtonLeft)
         return;
-    display::HighlightKey = key.Code();
+    display::HighlightKey = code;
     core::SetRefreshFlag();
 }
 
-void TFormDtmf::ChoiceReleased(panels::PanelKeyImage& key, Qt::MouseButton button)
+void TFormDtmf::ChoiceReleased(uint16_t code, uint8_t button)
 {
-    if (button != Qt::LeftButton)
+    if (button != panels::ButtonLeft)
         return;
-    SetSelectedAction(rx_, key.Code() - ImageMes->Code());
+    SetSelectedAction(rx_, code - ImageMes->Code());
     display::HighlightKey = panels::KeyNone;
     core::SetRefreshFlag();
 }

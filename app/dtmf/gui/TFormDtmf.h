@@ -5,7 +5,7 @@
 #include "app/display/LcdPainter.h"
 #include "app/dtmf/DtmfView.h"
 #include "app/panels/KeyImage.h"
-#include "app/panels/gui/PanelKeyImage.h"
+#include "app/panels/gui/KeyImageLabel.h"
 
 #include <QImage>
 #include <QWidget>
@@ -69,14 +69,14 @@ public:
     panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
 
     // The controls, by their names, for the tests and the snapshot.
-    panels::PanelKeyImage* ImageOnoff;
-    panels::PanelKeyImage* ImageRemote;
-    panels::PanelKeyImage* ImageSet;
-    panels::PanelKeyImage* ImageDetail;
-    std::array<panels::PanelKeyImage*, 5> ImageTab{};
-    panels::PanelKeyImage* ImageMes;
-    panels::PanelKeyImage* ImageExe;
-    panels::PanelKeyImage* ImagePlay;
+    panels::KeyImageLabel* ImageOnoff;
+    panels::KeyImageLabel* ImageRemote;
+    panels::KeyImageLabel* ImageSet;
+    panels::KeyImageLabel* ImageDetail;
+    std::array<panels::KeyImageLabel*, 5> ImageTab{};
+    panels::KeyImageLabel* ImageMes;
+    panels::KeyImageLabel* ImageExe;
+    panels::KeyImageLabel* ImagePlay;
     std::array<QLabel*, 20> ImageDecode{};
     QLabel* imgAbout;
     QLabel* ImageMin;
@@ -102,16 +102,16 @@ private:
         bool pressed = false;
     };
 
-    using KeyHandler = void (TFormDtmf::*)(panels::PanelKeyImage& key, Qt::MouseButton button);
+    using KeyHandler = void (TFormDtmf::*)(uint16_t code, uint8_t button);
 
-    std::array<panels::PanelKeyImage*, 12> Keys() const;
+    std::array<panels::KeyImageLabel*, 12> Keys() const;
     void PlaceControls();
     // A tab or choice key, which acts itself.
-    panels::PanelKeyImage* MakeKey(uint16_t code, KeyHandler pressed, KeyHandler released);
-    void TabPressed(panels::PanelKeyImage& key, Qt::MouseButton button);
-    void TabReleased(panels::PanelKeyImage& key, Qt::MouseButton button);
-    void ChoicePressed(panels::PanelKeyImage& key, Qt::MouseButton button);
-    void ChoiceReleased(panels::PanelKeyImage& key, Qt::MouseButton button);
+    panels::KeyImageLabel* MakeKey(uint16_t code, KeyHandler pressed, KeyHandler released);
+    void TabPressed(uint16_t code, uint8_t button);
+    void TabReleased(uint16_t code, uint8_t button);
+    void ChoicePressed(uint16_t code, uint8_t button);
+    void ChoiceReleased(uint16_t code, uint8_t button);
     void DtmfEditChange();
     bool EditKeyPress(QLineEdit* edit, const QKeyEvent& key) const;
     bool TitleButtonEvent(QLabel* button, QEvent* event);

@@ -13,11 +13,8 @@
 #include "app/widgets/DialogFont.h"
 #include "app/widgets/FileDialogFilter.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
 
 namespace scope {
@@ -53,9 +50,6 @@ constexpr LayoutRow SingleLayout[ControlCount] = {
     {452, 3, 15, 15},   {470, 3, 15, 15},   {73, 52, 401, 62},  {171, 140, 29, 10},
 };
 
-constexpr int DualWidth = 645;
-constexpr int SingleWidth = 491;
-constexpr int PanelHeight = 174;
 // The captions sit 3 pixels higher than their rows and are 15 high.
 constexpr int LabelRaise = 3;
 constexpr int LabelHeight = 15;
@@ -64,11 +58,6 @@ constexpr uint32_t LabelColour = 16766403;
 // The title strips of the two layouts.
 constexpr int DualTitle = 3;
 constexpr int SingleTitle = 7;
-// Title button sprites: minimise and close at rest; +1 hovered, +2 held,
-// +3 without the focus.
-constexpr int MinSprite = 0;
-constexpr int CloseSprite = 6;
-constexpr int InactiveOffset = 3;
 constexpr int StepTimerMs = 10;
 constexpr int BlinkTimerMs = 20;
 constexpr int BlinkStepMs = 200;
@@ -108,11 +97,10 @@ bool IsLit(uint16_t code, uint8_t scopeMode)
 
 TFormScope::TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prompts,
                        const core::RegistryHelper& registry, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), sheets_(sheets), prompts_(prompts), registry_(registry)
+    : SkinnedPanel(sheets, registry, PlacementKey, parent), prompts_(prompts)
 {
-    setWindowTitle(QApplication::applicationDisplayName());
     for (std::size_t i = 0; i < keys.size(); ++i)
-        keys[i] = new ScopeKeyImage(static_cast<uint16_t>(panels::KeyScopeStop + i), this);
+        keys[i] = new panels::KeyImageLabel(static_cast<uint16_t>(panels::KeyScopeStop + i), this);
     ImageLcScope = new QLabel(this);
     ImageLcStep = new QLabel(this);
     ImageLcSave = new QLabel(this);
@@ -122,14 +110,8 @@ TFormScope::TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prom
     LabelSpan = Caption(this, Qt::AlignHCenter);
     Label2 = Caption(this, Qt::AlignLeft);
     Label3 = Caption(this, Qt::AlignRight);
-    ImageMin = new QLabel(this);
-    ImageClose = new QLabel(this);
     PaintBox1 = new ScopePlotBox({[](int32_t x) { panels::ScopePlotClick(x); }, &ScopeHintAt}, this);
     ImageSpanTime = new QLabel(this);
-    for (QLabel* button : {ImageMin, ImageClose}) {
-        button->setAttribute(Qt::WA_Hover);
-        button->installEventFilter(this);
-    }
     SetSkinImage(ImageLcStep, "BLCD_SCP_STEP");
     SetSkinImage(ImageLcSave, "BLCD_SCP_SAVE");
     SetSkinImage(ImageLimit, "BLCD_SCP_LIMIT");
@@ -153,11 +135,6 @@ TFormScope::TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prom
 TFormScope::~TFormScope()
 {
     InstallScopeView(nullptr);
-    const std::string key = std::string(core::SettingsRootKey) + PlacementKey;
-    const auto hive = platform::Hive::CurrentUser;
-    registry_.RegWriteInt(hive, key, "Visible", componentVisible_ ? 1 : 0);
-    registry_.RegWriteInt(hive, key, "Top", static_cast<uint32_t>(y()));
-    registry_.RegWriteInt(hive, key, "Left", static_cast<uint32_t>(x()));
 }
 
 void TFormScope::DockWith(panels::ComponentDock& dock)
@@ -196,8 +173,7 @@ void TFormScope::Relayout(const display::lcdIF_tag& model, bool)
 
 void TFormScope::ApplyLayout(bool dual)
 {
-    dual_ = dual;
-    LoadBaseBitmaps(dual);
+    LoadBaseBitmaps(dual ? "BMP_SCOPE_BASE" : "BMP_SCOPE_BASE_S", dual ? DualTitle : SingleTitle);
     const LayoutRow* rows = dual ? DualLayout : SingleLayout;
     QWidget* const controls[ControlCount] = {
         keys[0],      keys[1],     keys[2],     keys[3],      keys[4],     keys[5],     keys[6],
@@ -211,18 +187,6 @@ void TFormScope::ApplyLayout(bool dual)
     }
     for (QLabel* label : {Label1, LabelSpan, Label2, Label3})
         label->setGeometry(label->x(), label->y() - LabelRaise, label->width(), LabelHeight);
-    DrawTitleButtons();
-    update();
-}
-
-void TFormScope::LoadBaseBitmaps(bool dual)
-{
-    unfocused_ = skin::SkinResources::Load(dual ? "BMP_SCOPE_BASE" : "BMP_SCOPE_BASE_S");
-    focused_ = unfocused_;
-    QImage title;
-    skin::DrawTitleBar(sheets_, title, dual ? DualTitle : SingleTitle);
-    QPainter(&focused_).drawImage(0, 0, title);
-    setFixedSize(dual ? DualWidth : SingleWidth, PanelHeight);
 }
 
 void TFormScope::DrawScope(const display::lcdIF_scope_tag& scope)
@@ -244,7 +208,7 @@ void TFormScope::DrawPanel(display::PanelElement element, int, const display::lc
     if (element != display::PanelElement::ScopeMode)
         return;
     SetSkinImage(ImageSpanTime, panel.scopeMode == ScopeModeTime ? "BMP_TIMER" : "BMP_SPANR");
-    for (const ScopeKeyImage* key : keys)
+    for (const panels::KeyImageLabel* key : keys)
         display::PaintKeyState(key->Code(), IsLit(key->Code(), panel.scopeMode), *this);
 }
 
@@ -255,10 +219,10 @@ void TFormScope::UpdateWindows()
 
 void TFormScope::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
-    auto& key = dynamic_cast<ScopeKeyImage&>(image);
+    auto& key = dynamic_cast<panels::KeyImageLabel&>(image);
     QImage picture;
     const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
-    skin::DrawSkinSprite(sheets_, picture, static_cast<int>(sprite), {panel.dvOpt != 0, panel.regionSet != 0});
+    skin::DrawSkinSprite(Sheets(), picture, static_cast<int>(sprite), {panel.dvOpt != 0, panel.regionSet != 0});
     key.setPixmap(QPixmap::fromImage(picture));
 }
 
@@ -318,83 +282,9 @@ void TFormScope::ShowMessage(std::string_view text, core::PromptIcon icon)
     prompts_.Show(text, icon, core::PromptButtons::Ok);
 }
 
-void TFormScope::paintEvent(QPaintEvent* event)
+void TFormScope::Shown()
 {
-    if (event->rect().isEmpty())
-        return;
-    QPainter(this).drawImage(0, 0, isActiveWindow() ? focused_ : unfocused_);
-}
-
-void TFormScope::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    componentVisible_ = true;
     display::ForceLcdUpdate();
-}
-
-void TFormScope::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange) {
-        DrawTitleButtons();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-void TFormScope::DrawTitleButtons()
-{
-    const int inactive = isActiveWindow() ? 0 : InactiveOffset;
-    const auto look = [inactive](const TitleButtonState& state, int sprite) {
-        return sprite + (state.pressed ? 2 : state.hovered ? 1 : 0) + inactive;
-    };
-    for (const auto& [button, index] : {std::pair{ImageMin, look(minState_, MinSprite)},
-                                        std::pair{ImageClose, look(closeState_, CloseSprite)}}) {
-        QImage picture;
-        skin::DrawTitleButton(sheets_, picture, index);
-        button->setPixmap(QPixmap::fromImage(picture));
-    }
-}
-
-bool TFormScope::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* button = qobject_cast<QLabel*>(watched);
-    TitleButtonState& state = button == ImageMin ? minState_ : closeState_;
-    switch (event->type()) {
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-        state.hovered = event->type() == QEvent::HoverEnter;
-        break;
-    case QEvent::MouseButtonPress:
-        state.pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        break;
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool click = state.pressed && mouse->button() == Qt::LeftButton &&
-                           button->rect().contains(mouse->position().toPoint());
-        state.pressed = false;
-        DrawTitleButtons();
-        if (click)
-            TitleButtonClicked(button);
-        return true;
-    }
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
-    DrawTitleButtons();
-    return event->type() == QEvent::MouseButtonPress;
-}
-
-void TFormScope::TitleButtonClicked(QLabel* button)
-{
-    if (button == ImageClose) {
-        hide();
-        componentVisible_ = false;
-        return;
-    }
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            window->showMinimized();
-    }
 }
 
 void TFormScope::SetSkinImage(QLabel* image, const char* name)

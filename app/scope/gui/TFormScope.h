@@ -6,12 +6,11 @@
 #include "app/display/KeySprites.h"
 #include "app/display/LcdPainter.h"
 #include "app/panels/KeyImage.h"
+#include "app/panels/gui/KeyImageLabel.h"
+#include "app/panels/gui/SkinnedPanel.h"
 #include "app/scope/ScopeView.h"
-#include "app/scope/gui/ScopeKeyImage.h"
 #include "app/scope/gui/ScopePlotBox.h"
 
-#include <QImage>
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -35,7 +34,7 @@ namespace scope {
 // the engine on its 10-ms timer while the scope runs, and blinks the save
 // indicator. A borderless skinned window that docks with the other component
 // panels.
-class TFormScope final : public QWidget,
+class TFormScope final : public panels::SkinnedPanel,
                          public display::LcdPainter,
                          public display::KeySpriteDrawer,
                          public panels::KeyImageSource,
@@ -50,10 +49,6 @@ public:
     TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prompts, const core::RegistryHelper& registry,
                QWidget* parent = nullptr);
     ~TFormScope() override;
-
-    // Shown on the component panels: set when shown, cleared by its close
-    // button.
-    bool ComponentVisible() const { return componentVisible_; }
 
     // Joins the component panels' docking.
     void DockWith(panels::ComponentDock& dock);
@@ -86,7 +81,7 @@ public:
     void ShowMessage(std::string_view text, core::PromptIcon icon) override;
 
     // The controls, by their names, for the tests and the snapshot.
-    std::array<ScopeKeyImage*, 9> keys{};
+    std::array<panels::KeyImageLabel*, 9> keys{};
     QLabel* ImageLcScope;
     QLabel* ImageLcStep;
     QLabel* ImageLcSave;
@@ -96,45 +91,23 @@ public:
     QLabel* LabelSpan;
     QLabel* Label2;
     QLabel* Label3;
-    QLabel* ImageMin;
-    QLabel* ImageClose;
     ScopePlotBox* PaintBox1;
     QLabel* ImageSpanTime;
     QTimer* Timer1;
     QTimer* TimerBlink;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Shown() override;
 
 private:
-    // A title button's look: hovered, held down.
-    struct TitleButtonState {
-        bool hovered = false;
-        bool pressed = false;
-    };
-
     void ApplyLayout(bool dual);
-    void LoadBaseBitmaps(bool dual);
-    void DrawTitleButtons();
-    void TitleButtonClicked(QLabel* button);
     void SetSkinImage(QLabel* image, const char* name);
 
-    const skin::ControlBarSheets& sheets_;
     core::Prompts& prompts_;
-    const core::RegistryHelper& registry_;
-    bool componentVisible_ = false;
     LogFileChooser chooser_;
-    QImage focused_;
-    QImage unfocused_;
-    bool dual_ = true;
     bool inTimer1_ = false;
     bool inTimerBlink_ = false;
     core::cmcTick blinkClock_;
-    TitleButtonState minState_;
-    TitleButtonState closeState_;
 };
 
 } // namespace scope

@@ -1,3 +1,4 @@
+#include "app/skin/SkinResources.h"
 #include "platform/DynamicLibrary.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
@@ -25,13 +26,35 @@ bool ShowsSomething(const QImage& image)
     return false;
 }
 
-TEST(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
+// The snapshot program run once for the tests of this file, into a folder
+// that lives as long as they run.
+class SnapshotTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        shots = new testing_support::TempFolder;
+        ChildProcess program({.arguments = {(platform::ProgramFolder() / "snapshot").string(), shots->Path().string()},
+                              .errorsToOutput = true});
+        exitCode = program.Started() ? program.WaitForExit(120000).value_or(-1) : -1;
+    }
+    static void TearDownTestSuite()
+    {
+        delete shots;
+        shots = nullptr;
+    }
+
+    void SetUp() override { ASSERT_EQ(exitCode, 0); }
+
+    static const testing_support::TempFolder& Folder() { return *shots; }
+
+private:
+    static inline testing_support::TempFolder* shots = nullptr;
+    static inline int exitCode = -1;
+};
+
+TEST_F(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
 {
-    const testing_support::TempFolder folder;
-    ChildProcess program({.arguments = {(platform::ProgramFolder() / "snapshot").string(), folder.Path().string()},
-                          .errorsToOutput = true});
-    ASSERT_TRUE(program.Started());
-    ASSERT_EQ(program.WaitForExit(120000), 0);
+    const testing_support::TempFolder& folder = Folder();
 
     // The control bar as built so far: title strip, power and exit keys.
     const QSize controlBar{79, 57};
@@ -65,6 +88,15 @@ TEST(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
         {"scope-freq-dual.png", {645, 174}},
         {"scope-freq-paused-dual.png", {645, 174}},
         {"scope-time-dual.png", {645, 174}},
+        {"tune-main-single.png", {491, 174}},
+        {"tune-main-dual.png", {645, 174}},
+        {"tune-sub-dual.png", {645, 174}},
+        {"meter-idle-single.png", {491, 174}},
+        {"meter-busy-single.png", {491, 174}},
+        {"meter-scan-single.png", {491, 174}},
+        {"meter-idle-dual.png", {645, 174}},
+        {"meter-busy-dual.png", {645, 174}},
+        {"meter-scan-dual.png", {645, 174}},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.file);
@@ -92,6 +124,42 @@ TEST(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
     // The receiver's state shows: the power key lights up.
     EXPECT_NE(QImage(QString::fromStdString((folder.Path() / "control-bar-dual-off.png").string())),
               QImage(QString::fromStdString((folder.Path() / "control-bar-dual-on.png").string())));
+}
+
+// The tuner and meter panels show the skin's sprites where their state puts
+// them: a digit of each look, the busy lamp, the S-meter at 0, 14 and 28
+// segments, the scan-kind indicator.
+TEST_F(SnapshotTest, ThePanelsShowTheirSpritesInPlace)
+{
+    const testing_support::TempFolder& folder = Folder();
+    const struct {
+        const char* file;
+        QPoint at;
+        const char* sprite;
+    } regions[] = {
+        // MAIN 145 MHz, SUB 433.925 MHz: the 10-MHz digits.
+        {"tune-main-dual.png", {125, 87}, "BFREQ_4_SEL"},
+        {"tune-main-dual.png", {326, 87}, "BFREQ_3"},
+        {"tune-sub-dual.png", {125, 87}, "BFREQ_4"},
+        {"tune-sub-dual.png", {326, 87}, "BFREQ_3_SEL"},
+        {"tune-main-single.png", {242, 87}, "BFREQ_4_SEL"},
+        // Segment 1, 14 and 15 of MAIN, 28 of SUB; the busy lamps.
+        {"meter-idle-dual.png", {63, 62}, "BLCD_MET_NAMETER1"},
+        {"meter-busy-dual.png", {147, 62}, "BLCD_MET_SMETER1"},
+        {"meter-busy-dual.png", {153, 62}, "BLCD_MET_NAMETER1"},
+        {"meter-busy-dual.png", {312 + 255, 62}, "BLCD_MET_MMETER3"},
+        {"meter-busy-dual.png", {18, 40}, "BLCD_MET_SBUSY"},
+        {"meter-busy-dual.png", {312 + 18, 40}, "BLCD_MET_MBUSY"},
+        {"meter-busy-single.png", {18, 45}, "BLCD_MET_SBUSY"},
+        {"meter-scan-single.png", {358, 45}, "BLCD_MET_SPROG"},
+    };
+    for (const auto& region : regions) {
+        SCOPED_TRACE(std::string(region.file) + " " + region.sprite);
+        const QImage sprite = skin::SkinResources::Load(region.sprite).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(sprite.isNull());
+        const QImage shot(QString::fromStdString((folder.Path() / region.file).string()));
+        EXPECT_EQ(shot.copy(QRect(region.at, sprite.size())).convertToFormat(QImage::Format_RGB32), sprite);
+    }
 }
 
 } // namespace

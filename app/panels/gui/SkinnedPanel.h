@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/core/RegistryHelper.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+
+namespace skin {
+class ControlBarSheets;
+}
+
+namespace panels {
+
+// The frame of a component panel: a borderless window painted with its
+// skin base bitmap, the title strip drawn over it while the window has the
+// focus, and the minimise and close buttons with their hover, pressed and
+// unfocused looks. Shown it counts as wanted on the component panels until
+// its close button hides it; its place and that state are kept under its
+// settings key (below the settings root) when it goes.
+class SkinnedPanel : public QWidget {
+public:
+    SkinnedPanel(const skin::ControlBarSheets& sheets, const core::RegistryHelper& registry, std::string placementKey,
+                 QWidget* parent);
+    ~SkinnedPanel() override;
+
+    bool ComponentVisible() const { return componentVisible_; }
+
+    QLabel* ImageMin;
+    QLabel* ImageClose;
+
+protected:
+    // The base bitmap, with the title strip for the focused look; the
+    // window takes the bitmap's size.
+    void LoadBaseBitmaps(const char* base, int titleStrip);
+    // The window has been shown.
+    virtual void Shown() {}
+
+    const skin::ControlBarSheets& Sheets() const { return sheets_; }
+
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A title button's look: hovered, held down.
+    struct TitleButtonState {
+        bool hovered = false;
+        bool pressed = false;
+    };
+
+    void DrawTitleButtons();
+    void TitleButtonClicked(QLabel* button);
+
+    const skin::ControlBarSheets& sheets_;
+    const core::RegistryHelper& registry_;
+    const std::string placementKey_;
+    bool componentVisible_ = false;
+    QImage focused_;
+    QImage unfocused_;
+    TitleButtonState minState_;
+    TitleButtonState closeState_;
+};
+
+} // namespace panels

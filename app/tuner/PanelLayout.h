@@ -1,0 +1,27 @@
+#pragma once
+
+namespace tuner {
+
+// One control's place on a skinned panel, in client pixels; a row with
+// height 0 hides its control.
+struct LayoutRow {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Shown() const { return height != 0; }
+};
+
+// The component panels are all this high, and this wide with both receivers
+// shown or with MAIN alone.
+inline constexpr int PanelHeight = 174;
+inline constexpr int PanelWidthTwoRx = 645;
+inline constexpr int PanelWidthOneRx = 491;
+
+// The label captions sit this much higher than their rows and are this high.
+inline constexpr int CaptionRaise = 3;
+inline constexpr int TitleRaise = 2;
+inline constexpr int CaptionHeight = 16;
+
+} // namespace tuner

@@ -1,0 +1,30 @@
+#include "app/tuner/gui/KnobBox.h"
+
+#include "app/panels/KeyRepeat.h"
+#include "app/panels/gui/TRotate.h"
+
+#include <QMouseEvent>
+
+namespace tuner {
+
+KnobBox::KnobBox(PressHandler press, QWidget* parent) : QLabel(parent), press_(std::move(press)) {}
+
+void KnobBox::Draw(const panels::TRotate& rotate, int32_t value)
+{
+    QImage picture = face_;
+    rotate.DrawKnob32(picture, face_, value);
+    setPixmap(QPixmap::fromImage(picture));
+}
+
+void KnobBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        press_(event->button() == Qt::RightButton);
+}
+
+void KnobBox::mouseReleaseEvent(QMouseEvent*)
+{
+    panels::StopKeyRepeat();
+}
+
+} // namespace tuner

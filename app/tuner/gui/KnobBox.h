@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+
+#include <functional>
+
+namespace panels {
+class TRotate;
+}
+
+namespace tuner {
+
+// A small knob of a panel: its face with the marker of its value, drawn by
+// the knob renderer. Presses of the left and right buttons go to the panel;
+// the release ends the knob's auto-repeat.
+class KnobBox final : public QLabel {
+public:
+    // up: the right button was pressed.
+    using PressHandler = std::function<void(bool up)>;
+
+    KnobBox(PressHandler press, QWidget* parent);
+
+    void SetFace(const QImage& face) { face_ = face; }
+    // Shows the face with the marker of the value (0 to 100).
+    void Draw(const panels::TRotate& rotate, int32_t value);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    PressHandler press_;
+    QImage face_;
+};
+
+} // namespace tuner

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/core/RegistryHelper.h"
+#include "app/display/KeySprites.h"
+#include "app/display/LcdEngine.h"
+#include "app/display/LcdPainter.h"
+#include "app/panels/KeyImageTable.h"
+#include "app/panels/KeyRepeat.h"
+#include "app/panels/OperationDispatch.h"
+#include "app/panels/gui/TRotate.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/Tuning.h"
+#include "app/skin/SkinBlits.h"
+#include "app/skin/SkinResources.h"
+#include "support/FakeRepeatTimer.h"
+#include "support/LcdFixture.h"
+#include "support/TempFolder.h"
+
+#include <QWidget>
+
+namespace tuner_testing {
+
+// A panel of the component arrangement painting the display engine's calls,
+// shown on the dual-receiver model with SUB switched on, MAIN at 145 MHz
+// and SUB at 435 MHz, powered, on the fake link and repeat timer.
+template <class Panel>
+class PanelTest : public testing_support::LcdTest {
+protected:
+    PanelTest()
+    {
+        panels::ResetPanelKeyState();
+        panels::ResetKeyRepeatTimer();
+        panels::StopKeyRepeat();
+        display::ResetKeyStates();
+        core::ControlBar.PanelMode = core::PanelComponents;
+        core::ControlBar.LinkPowered = 1;
+        core::SetFrequency(core::RxMain, 145000000);
+        core::SetFrequency(core::RxSub, 435000000);
+    }
+
+    ~PanelTest() override
+    {
+        panels::ClearKeyImages();
+        display::InstallLcdPainter(nullptr);
+        panels::StopKeyRepeat();
+        panels::ResetPanelKeyState();
+    }
+
+    // Shows the panel as the program does: installed as the painter, its
+    // keys bound, shown (which draws everything).
+    void Show(Panel& panel)
+    {
+        display::InstallLcdPainter(&panel);
+        panels::BindKeyImages(panel);
+        panel.show();
+    }
+
+    // One tick of the LCD timer with the refresh flag set.
+    static void Redraw() { display::TimerLcd(1); }
+
+    // What the panel shows where the control is.
+    static QImage Shown(QWidget& panel, const QWidget* control)
+    {
+        return panel.grab(control->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    static QImage Sprite(const std::string& name)
+    {
+        return skin::SkinResources::Load(name).convertToFormat(QImage::Format_RGB32);
+    }
+
+    testing_support::TempFolder temp;
+    platform::Registry store{temp / "registry"};
+    core::RegistryHelper registry{store};
+    skin::ControlBarSheets sheets;
+    testing_support::FakeRepeatTimer timer;
+};
+
+} // namespace tuner_testing

@@ -1,0 +1,38 @@
+#include "tools/snapshot/PanelShots.h"
+
+#include "app/display/KeySprites.h"
+#include "app/display/LcdEngine.h"
+#include "app/panels/KeyCodes.h"
+#include "app/panels/KeyImageTable.h"
+#include "tools/snapshot/SnapshotWindows.h"
+
+#include <QWidget>
+
+namespace snapshot {
+
+PanelShots::PanelShots(QWidget& window, display::LcdPainter& painter, const panels::KeyImageSource& keys,
+                       const QDir& folder, QString name, bool dual)
+    : window_(window), folder_(folder), name_(std::move(name)), model_(QLatin1String(dual ? "dual" : "single"))
+{
+    display::ResetLcd();
+    display::HighlightKey = panels::KeyNone;
+    display::ResetKeyStates();
+    display::InstallLcdPainter(&painter);
+    panels::BindKeyImages(keys);
+    window_.show();
+}
+
+PanelShots::~PanelShots()
+{
+    panels::ClearKeyImages();
+    display::InstallLcdPainter(nullptr);
+}
+
+void PanelShots::Shoot(const char* state) const
+{
+    display::ForceLcdUpdate();
+    SaveImage(folder_, QStringLiteral("%1-%2-%3.png").arg(name_, QLatin1String(state), model_),
+              window_.grab().toImage());
+}
+
+} // namespace snapshot
