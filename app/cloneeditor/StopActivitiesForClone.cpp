@@ -4,6 +4,7 @@
 #include "app/clonetransfer/CloneResult.h"
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
+#include "app/dtmf/DtmfDecoder.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/WatchModes.h"
@@ -17,16 +18,6 @@ bool Refuse(core::Prompts& prompts, const std::string& text, core::PromptIcon ic
 {
     prompts.Show(text, icon, core::PromptButtons::Ok);
     return false;
-}
-
-// DTMF decoding off, its decoded digits cleared.
-void StopDtmfDecode(int rx)
-{
-    core::Ram.rx[rx].DtmfDecode = 0;
-    core::dtmf_s& dtmf = core::Dtmf[rx];
-    dtmf.DtmfDigitCount = 0;
-    dtmf.DtmfDecodedText.clear();
-    core::SetSendFlag();
 }
 
 void StopReceiver(int rx)
@@ -47,8 +38,8 @@ void StopReceiver(int rx)
         core::Sys[rx].Afc = 0;
         engines.SetAfcEnabled(rx, false);
     }
-    if (core::Ram.rx[rx].DtmfDecode)
-        StopDtmfDecode(rx);
+    if (core::Dtmf[rx].Dtmf == 1)
+        dtmf::ToggleDtmfDecode(rx);
 }
 
 } // namespace

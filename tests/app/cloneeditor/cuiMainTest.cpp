@@ -182,7 +182,7 @@ TEST_F(StopForClone, StopsEveryEngineOfBothReceiversAndDisablesTheWindows)
     engines.prioState[1] = core::PrioWatching;
     engines.wxState[0] = core::WxWatching;
     core::Sys[1].Afc = 1;
-    core::Ram.rx[0].DtmfDecode = 1;
+    core::Dtmf[0].Dtmf = 1;
     core::Dtmf[0].DtmfDecodedText = "123";
     core::ScopeSet.On = 1;
 
@@ -194,7 +194,7 @@ TEST_F(StopForClone, StopsEveryEngineOfBothReceiversAndDisablesTheWindows)
                                         Request("ClearPocketBeep", 1), Request("StopScan", 1), "AfcOff(1)"}));
     EXPECT_EQ(core::ScopeSet.On, 0);
     EXPECT_EQ(core::Sys[1].Afc, 0);
-    EXPECT_EQ(core::Ram.rx[0].DtmfDecode, 0);
+    EXPECT_EQ(core::Dtmf[0].Dtmf, 0);
     EXPECT_EQ(core::Dtmf[0].DtmfDecodedText, "");
     EXPECT_EQ(core::Ram.CloneBusy, 1);
     EXPECT_TRUE(windows.Has(Request("SetWindowsEnabled", 0)));
