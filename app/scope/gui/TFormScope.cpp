@@ -6,6 +6,7 @@
 #include "app/panels/KeyCodes.h"
 #include "app/panels/ScopeOperations.h"
 #include "app/panels/gui/ComponentDock.h"
+#include "app/panels/gui/TitleButtons.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/scope/ScopeEngine.h"
 #include "app/skin/SkinBlits.h"
@@ -16,7 +17,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -64,11 +65,6 @@ constexpr uint32_t LabelColour = 16766403;
 // The title strips of the two layouts.
 constexpr int DualTitle = 3;
 constexpr int SingleTitle = 7;
-// Title button sprites: minimise and close at rest; +1 hovered, +2 held,
-// +3 without the focus.
-constexpr int MinSprite = 0;
-constexpr int CloseSprite = 6;
-constexpr int InactiveOffset = 3;
 constexpr int StepTimerMs = 10;
 constexpr int BlinkTimerMs = 20;
 constexpr int BlinkStepMs = 200;
@@ -112,7 +108,7 @@ TFormScope::TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prom
 {
     setWindowTitle(QApplication::applicationDisplayName());
     for (std::size_t i = 0; i < keys.size(); ++i)
-        keys[i] = new ScopeKeyImage(static_cast<uint16_t>(panels::KeyScopeStop + i), this);
+        keys[i] = new panels::PanelKeyImage(static_cast<uint16_t>(panels::KeyScopeStop + i), this);
     ImageLcScope = new QLabel(this);
     ImageLcStep = new QLabel(this);
     ImageLcSave = new QLabel(this);
@@ -126,10 +122,10 @@ TFormScope::TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prom
     ImageClose = new QLabel(this);
     PaintBox1 = new ScopePlotBox({[](int32_t x) { panels::ScopePlotClick(x); }, &ScopeHintAt}, this);
     ImageSpanTime = new QLabel(this);
-    for (QLabel* button : {ImageMin, ImageClose}) {
-        button->setAttribute(Qt::WA_Hover);
-        button->installEventFilter(this);
-    }
+    titleButtons_ = new panels::TitleButtons(sheets_, ImageMin, ImageClose, [this] {
+        hide();
+        componentVisible_ = false;
+    });
     SetSkinImage(ImageLcStep, "BLCD_SCP_STEP");
     SetSkinImage(ImageLcSave, "BLCD_SCP_SAVE");
     SetSkinImage(ImageLimit, "BLCD_SCP_LIMIT");
@@ -211,7 +207,7 @@ void TFormScope::ApplyLayout(bool dual)
     }
     for (QLabel* label : {Label1, LabelSpan, Label2, Label3})
         label->setGeometry(label->x(), label->y() - LabelRaise, label->width(), LabelHeight);
-    DrawTitleButtons();
+    titleButtons_->Redraw();
     update();
 }
 
@@ -244,7 +240,7 @@ void TFormScope::DrawPanel(display::PanelElement element, int, const display::lc
     if (element != display::PanelElement::ScopeMode)
         return;
     SetSkinImage(ImageSpanTime, panel.scopeMode == ScopeModeTime ? "BMP_TIMER" : "BMP_SPANR");
-    for (const ScopeKeyImage* key : keys)
+    for (const panels::PanelKeyImage* key : keys)
         display::PaintKeyState(key->Code(), IsLit(key->Code(), panel.scopeMode), *this);
 }
 
@@ -255,7 +251,7 @@ void TFormScope::UpdateWindows()
 
 void TFormScope::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
-    auto& key = dynamic_cast<ScopeKeyImage&>(image);
+    auto& key = dynamic_cast<panels::PanelKeyImage&>(image);
     QImage picture;
     const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
     skin::DrawSkinSprite(sheets_, picture, static_cast<int>(sprite), {panel.dvOpt != 0, panel.regionSet != 0});
@@ -335,66 +331,10 @@ void TFormScope::showEvent(QShowEvent* event)
 void TFormScope::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
-        DrawTitleButtons();
+        titleButtons_->Redraw();
         update();
     }
     QWidget::changeEvent(event);
-}
-
-void TFormScope::DrawTitleButtons()
-{
-    const int inactive = isActiveWindow() ? 0 : InactiveOffset;
-    const auto look = [inactive](const TitleButtonState& state, int sprite) {
-        return sprite + (state.pressed ? 2 : state.hovered ? 1 : 0) + inactive;
-    };
-    for (const auto& [button, index] : {std::pair{ImageMin, look(minState_, MinSprite)},
-                                        std::pair{ImageClose, look(closeState_, CloseSprite)}}) {
-        QImage picture;
-        skin::DrawTitleButton(sheets_, picture, index);
-        button->setPixmap(QPixmap::fromImage(picture));
-    }
-}
-
-bool TFormScope::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* button = qobject_cast<QLabel*>(watched);
-    TitleButtonState& state = button == ImageMin ? minState_ : closeState_;
-    switch (event->type()) {
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-        state.hovered = event->type() == QEvent::HoverEnter;
-        break;
-    case QEvent::MouseButtonPress:
-        state.pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        break;
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool click = state.pressed && mouse->button() == Qt::LeftButton &&
-                           button->rect().contains(mouse->position().toPoint());
-        state.pressed = false;
-        DrawTitleButtons();
-        if (click)
-            TitleButtonClicked(button);
-        return true;
-    }
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
-    DrawTitleButtons();
-    return event->type() == QEvent::MouseButtonPress;
-}
-
-void TFormScope::TitleButtonClicked(QLabel* button)
-{
-    if (button == ImageClose) {
-        hide();
-        componentVisible_ = false;
-        return;
-    }
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            window->showMinimized();
-    }
 }
 
 void TFormScope::SetSkinImage(QLabel* image, const char* name)

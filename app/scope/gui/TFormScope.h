@@ -6,8 +6,8 @@
 #include "app/display/KeySprites.h"
 #include "app/display/LcdPainter.h"
 #include "app/panels/KeyImage.h"
+#include "app/panels/gui/PanelKeyImage.h"
 #include "app/scope/ScopeView.h"
-#include "app/scope/gui/ScopeKeyImage.h"
 #include "app/scope/gui/ScopePlotBox.h"
 
 #include <QImage>
@@ -24,6 +24,7 @@ class ControlBarSheets;
 }
 namespace panels {
 class ComponentDock;
+class TitleButtons;
 }
 
 namespace scope {
@@ -86,7 +87,7 @@ public:
     void ShowMessage(std::string_view text, core::PromptIcon icon) override;
 
     // The controls, by their names, for the tests and the snapshot.
-    std::array<ScopeKeyImage*, 9> keys{};
+    std::array<panels::PanelKeyImage*, 9> keys{};
     QLabel* ImageLcScope;
     QLabel* ImageLcStep;
     QLabel* ImageLcSave;
@@ -107,19 +108,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A title button's look: hovered, held down.
-    struct TitleButtonState {
-        bool hovered = false;
-        bool pressed = false;
-    };
-
     void ApplyLayout(bool dual);
     void LoadBaseBitmaps(bool dual);
-    void DrawTitleButtons();
-    void TitleButtonClicked(QLabel* button);
     void SetSkinImage(QLabel* image, const char* name);
 
     const skin::ControlBarSheets& sheets_;
@@ -133,8 +125,7 @@ private:
     bool inTimer1_ = false;
     bool inTimerBlink_ = false;
     core::cmcTick blinkClock_;
-    TitleButtonState minState_;
-    TitleButtonState closeState_;
+    panels::TitleButtons* titleButtons_;
 };
 
 } // namespace scope
