@@ -8,6 +8,7 @@
 #include "app/panels/PeriodicKeyRepeatTimer.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/SoundUtility.h"
+#include "support/FakeRepeatTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +23,7 @@ using core::RxMain;
 using core::RxSub;
 using core::Sys;
 
-// The one repeat timer, on a fake clock: the test runs it for a while and
-// every period that ends calls the tick.
-class FakeRepeatTimer final : public KeyRepeatTimer {
-public:
-    FakeRepeatTimer() { InstallKeyRepeatTimer(this); }
-    ~FakeRepeatTimer() override { InstallKeyRepeatTimer(nullptr); }
-
-    bool Start(uint32_t periodMs) override
-    {
-        period = periodMs;
-        starts.push_back(periodMs);
-        return true;
-    }
-    void Stop() override { period = 0; }
-
-    uint32_t period = 0;
-    std::vector<uint32_t> starts;
-};
+using testing_support::FakeRepeatTimer;
 
 class KeyRepeatTest : public panels_test::KeyLayerTest {
 protected:
