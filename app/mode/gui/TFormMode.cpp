@@ -9,6 +9,7 @@
 #include "app/mode/ModeSprites.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
+#include "app/panels/gui/AboutImage.h"
 #include "app/panels/gui/ComponentDock.h"
 #include "app/panels/gui/PanelKeyImage.h"
 #include "app/panels/gui/TRotate.h"
@@ -162,6 +163,7 @@ TFormMode::TFormMode(const skin::ControlBarSheets& sheets, const panels::TRotate
         hide();
         componentVisible_ = false;
     });
+    imgAbout = new panels::AboutImage(this);
     LoadBaseBitmaps(true, false);
     ApplyLayout(true);
     display::HighlightKey = panels::KeyNone;
@@ -220,6 +222,11 @@ panels::PanelKeyImage* TFormMode::Key(uint16_t code) const
     default:
         return nullptr;
     }
+}
+
+void TFormMode::SetAboutMenu(std::function<void(QPoint)> menu)
+{
+    imgAbout->SetMenu(std::move(menu));
 }
 
 void TFormMode::DockWith(panels::ComponentDock& dock)

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -17,6 +18,7 @@ namespace skin {
 class ControlBarSheets;
 }
 namespace panels {
+class AboutImage;
 class ComponentDock;
 class PanelKeyImage;
 class TitleButtons;
@@ -50,6 +52,9 @@ public:
     bool ComponentVisible() const { return componentVisible_; }
     // Joins the component panels' docking.
     void DockWith(panels::ComponentDock& dock);
+    // The control bar's about menu, opened by the right button on the title
+    // strip's about image.
+    void SetAboutMenu(std::function<void(QPoint)> menu);
     // The x origin of the IF-shift graph in this window.
     int32_t IfShiftGraphLeft() const { return ifShiftGraphLeft_; }
 
@@ -113,6 +118,7 @@ private:
     panels::PanelKeyImage* ImageVSC;
     std::array<KnobImage, 5> knobs_;
     panels::TitleButtons* titleButtons_;
+    panels::AboutImage* imgAbout;
     QImage focused_;
     QImage unfocused_;
     bool twoRx_ = true;
