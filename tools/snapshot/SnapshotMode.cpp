@@ -5,6 +5,7 @@
 #include "app/display/KeySprites.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/LcdPainter.h"
+#include "app/mode/gui/TFormDsp.h"
 #include "app/mode/gui/TFormMode.h"
 #include "app/panels/KeyImageTable.h"
 #include "app/panels/gui/TRotate.h"
@@ -115,6 +116,37 @@ void SaveModeShots(const QDir& folder, const std::filesystem::path& scratch)
     }
     core::Common = {};
     core::Ram = {};
+}
+
+void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch)
+{
+    const skin::ControlBarSheets sheets;
+    const panels::TRotate rotate;
+    platform::Registry store(scratch / "dsp-registry");
+    const core::RegistryHelper registry(store);
+    const struct {
+        const char* name;
+        uint8_t unit;
+        core::dspset_s settings;
+    } shots[] = {{"off", 0, {0, 0, 0, 1}}, {"nr", 1, {1, 0, 1, 8}}, {"anf", 1, {1, 1, 0, 15}}};
+    for (const auto& shot : shots) {
+        SetModel(true, false);
+        core::ControlBar.Units.Dsp = shot.unit;
+        core::DspSet = shot.settings;
+        display::ResetLcd();
+        display::ResetKeyStates();
+        mode::TFormDsp form(sheets, rotate, registry);
+        display::InstallLcdPainter(&form);
+        panels::BindKeyImages(form);
+        form.show();
+        display::ForceLcdUpdate();
+        SaveImage(folder, QStringLiteral("dsp-%1.png").arg(QLatin1String(shot.name)), form.grab().toImage());
+        panels::ClearKeyImages();
+        display::InstallLcdPainter(nullptr);
+    }
+    core::DspSet = {};
+    core::ControlBar = {};
+    core::Common = {};
 }
 
 } // namespace snapshot

@@ -305,6 +305,7 @@ void RenderWindows(const QString& folder)
     SaveDigitalShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveScopeShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveModeShots(dir, std::filesystem::path(scratch.path().toStdString()));
+    SaveDspShots(dir, std::filesystem::path(scratch.path().toStdString()));
 }
 
 } // namespace snapshot

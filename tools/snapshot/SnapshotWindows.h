@@ -21,6 +21,9 @@ void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch);
 // IF shift at its end and SUB operated, and with the digital options.
 void SaveModeShots(const QDir& folder, const std::filesystem::path& scratch);
 
+// The DSP panel: without the unit, with NR at a middle level, with ANF.
+void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch);
+
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);
 

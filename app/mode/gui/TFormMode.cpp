@@ -446,11 +446,8 @@ void TFormMode::UpdateWindows()
 
 void TFormMode::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
-    auto& key = dynamic_cast<panels::PanelKeyImage&>(image);
-    QImage picture;
     const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
-    skin::DrawSkinSprite(sheets_, picture, static_cast<int>(sprite), {panel.dvOpt != 0, panel.regionSet != 0});
-    key.setPixmap(QPixmap::fromImage(picture));
+    dynamic_cast<panels::PanelKeyImage&>(image).ShowSprite(sheets_, sprite, {panel.dvOpt != 0, panel.regionSet != 0});
 }
 
 panels::KeyImage* TFormMode::FindImage(panels::PanelWindow window, std::string_view name) const

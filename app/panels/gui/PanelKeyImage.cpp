@@ -23,6 +23,13 @@ std::optional<uint8_t> KeyButtonOf(Qt::MouseButton button)
 
 PanelKeyImage::PanelKeyImage(uint16_t code, QWidget* parent) : QLabel(parent), code_(code) {}
 
+void PanelKeyImage::ShowSprite(const skin::ControlBarSheets& sheets, uint32_t sprite, skin::SpriteVariants variants)
+{
+    QImage picture;
+    skin::DrawSkinSprite(sheets, picture, static_cast<int>(sprite), variants);
+    setPixmap(QPixmap::fromImage(picture));
+}
+
 bool PanelKeyImage::IsCursorOver() const
 {
     return isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
