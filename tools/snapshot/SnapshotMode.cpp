@@ -5,6 +5,7 @@
 #include "app/display/KeySprites.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/LcdPainter.h"
+#include "app/mode/gui/TFormAudioSet.h"
 #include "app/mode/gui/TFormDsp.h"
 #include "app/mode/gui/TFormMode.h"
 #include "app/panels/KeyImageTable.h"
@@ -145,6 +146,31 @@ void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch)
         display::InstallLcdPainter(nullptr);
     }
     core::DspSet = {};
+    core::ControlBar = {};
+    core::Common = {};
+}
+
+void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch)
+{
+    platform::Registry store(scratch / "audio-registry");
+    const core::RegistryHelper registry(store);
+    for (const bool dual : {false, true}) {
+        SetModel(dual, false);
+        SetFmState();
+        core::Sys[core::RxMain].AfGainP = 200;
+        core::Sys[core::RxSub].MuteP = 1;
+        core::ControlBar.PcAudio = 1;
+        core::Setting.BeepEnable = 1;
+        core::Setting.PocketBeepFile = "pocket.wav";
+        core::Setting.PocketBeepRepeat = 30;
+        mode::TFormAudioSet form(registry, scratch, scratch);
+        form.SetPcAvailable(true);
+        form.EnableControls();
+        form.show();
+        SaveImage(folder, QStringLiteral("audioset-%1.png").arg(QLatin1String(dual ? "dual" : "single")),
+                  form.grab().toImage());
+    }
+    core::Setting = {};
     core::ControlBar = {};
     core::Common = {};
 }

@@ -306,6 +306,7 @@ void RenderWindows(const QString& folder)
     SaveScopeShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveModeShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveDspShots(dir, std::filesystem::path(scratch.path().toStdString()));
+    SaveAudioSetShots(dir, std::filesystem::path(scratch.path().toStdString()));
 }
 
 } // namespace snapshot

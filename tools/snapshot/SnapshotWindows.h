@@ -24,6 +24,9 @@ void SaveModeShots(const QDir& folder, const std::filesystem::path& scratch);
 // The DSP panel: without the unit, with NR at a middle level, with ANF.
 void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch);
 
+// The audio settings of each model, the audio on the PC.
+void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch);
+
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);
 
