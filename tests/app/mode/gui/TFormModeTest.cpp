@@ -200,6 +200,18 @@ TEST_F(TFormModeTest, ARightClickRunsTheKeysRightClickCode)
     EXPECT_EQ(Sys[RxMain].MuteR, 0);
 }
 
+// With both receivers watched a click on a receiver's LCD operates it.
+TEST_F(TFormModeTest, AClickOnAReceiversLcdOperatesIt)
+{
+    QTest::mouseClick(&form, Qt::LeftButton, {}, {400, 60});
+    EXPECT_EQ(core::Common.Main, 0);
+    QTest::mouseClick(Control(CtlLcMmode), Qt::LeftButton);
+    EXPECT_EQ(core::Common.Main, 1);
+    core::Common.Dual = 0;
+    QTest::mouseClick(&form, Qt::LeftButton, {}, {400, 60});
+    EXPECT_EQ(core::Common.Main, 1);
+}
+
 TEST_F(TFormModeTest, TheRightButtonOnTheAboutImageOpensTheAboutMenu)
 {
     std::vector<QPoint> menus;
