@@ -40,8 +40,7 @@ void InstallPlaybackVolume(PlaybackVolume* volume)
 
 int32_t AfKnobLevel(int rx)
 {
-    const core::sys_s& sys = core::Sys[rx];
-    return core::ControlBar.PcAudio ? sys.AfGainP : sys.AfGainR;
+    return core::AfGainInUse(rx);
 }
 
 void ApplyAfGain()

@@ -285,12 +285,16 @@ TEST_F(TFormModeTest, TheWheelTurnsTheKnobUnderTheCursor)
 // The knob's marker follows the level.
 TEST_F(TFormModeTest, TheKnobsShowTheirLevels)
 {
-    Sys[RxSub].Sql = 0;
-    Redraw();
-    const QImage low = Control(CtlSsql2)->pixmap().toImage();
-    Sys[RxSub].Sql = 255;
-    Redraw();
-    EXPECT_NE(Control(CtlSsql2)->pixmap().toImage(), low);
+    for (const int control : {CtlSafg2, CtlSsql2}) {
+        Sys[RxSub].Sql = 0;
+        Sys[RxSub].AfGainR = 0;
+        Redraw();
+        const QImage low = Control(control)->pixmap().toImage();
+        Sys[RxSub].Sql = 255;
+        Sys[RxSub].AfGainR = 255;
+        Redraw();
+        EXPECT_NE(Control(control)->pixmap().toImage(), low) << control;
+    }
 }
 
 // The passband graphs: the top line runs between the flanks of the filter's
