@@ -5,21 +5,18 @@
 #include "app/core/OperatingState.h"
 #include "app/display/LcdEngine.h"
 #include "app/mode/ModeAudio.h"
-#include "app/mode/ModeKnobs.h"
 #include "app/mode/ModeSprites.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
+#include "app/panels/OperationDispatch.h"
 #include "app/panels/gui/AboutImage.h"
 #include "app/panels/gui/ComponentDock.h"
 #include "app/panels/gui/PanelKeyImage.h"
 #include "app/panels/gui/TRotate.h"
 #include "app/panels/gui/TitleButtons.h"
-#include "app/panels/OperationDispatch.h"
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 #include "app/widgets/DialogFont.h"
-
-#include <algorithm>
 
 #include <QApplication>
 #include <QLabel>
@@ -27,6 +24,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <utility>
 
 namespace mode {
 namespace {
@@ -458,8 +458,10 @@ panels::KeyImage* TFormMode::FindImage(panels::PanelWindow window, std::string_v
         if (ModeControlNames[static_cast<std::size_t>(control)] == name && IsKeyControl(control))
             return static_cast<panels::PanelKeyImage*>(controls_[static_cast<std::size_t>(control)]);
     }
-    for (panels::PanelKeyImage* key : {ImageAP25, ImageDStar, ImageVSC}) {
-        if (name == (key == ImageAP25 ? "ImageAP25" : key == ImageDStar ? "ImageDStar" : "ImageVSC"))
+    const std::pair<std::string_view, panels::PanelKeyImage*> optionKeys[] = {
+        {"ImageAP25", ImageAP25}, {"ImageDStar", ImageDStar}, {"ImageVSC", ImageVSC}};
+    for (const auto& [keyName, key] : optionKeys) {
+        if (keyName == name)
             return key;
     }
     return nullptr;
@@ -523,7 +525,7 @@ void TFormMode::wheelEvent(QWheelEvent* event)
 {
     const int control = KnobUnderCursor(event->position().toPoint());
     if (control != NoControl && event->angleDelta().y() != 0)
-        StepKnob(control, event->angleDelta().y() < 0, static_cast<uint8_t>(KnobSource::Wheel), false);
+        StepKnob(control, event->angleDelta().y() < 0, KnobSource::Wheel, false);
     ApplyAfGain();
     core::SetSendFlag();
     event->accept();
@@ -539,7 +541,7 @@ bool TFormMode::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         const auto button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::LeftButton || button == Qt::RightButton)
-            StepKnob(control, button == Qt::RightButton, static_cast<uint8_t>(KnobSource::Click), true);
+            StepKnob(control, button == Qt::RightButton, KnobSource::Click, true);
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -549,9 +551,8 @@ bool TFormMode::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TFormMode::StepKnob(int control, bool up, uint8_t source, bool held)
+void TFormMode::StepKnob(int control, bool up, KnobSource from, bool held)
 {
-    const auto from = static_cast<KnobSource>(source);
     switch (control) {
     case CtlMafg2:
         StepAfGain(core::RxMain, up, from, held);

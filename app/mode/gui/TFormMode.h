@@ -3,6 +3,7 @@
 #include "app/core/RegistryHelper.h"
 #include "app/display/KeySprites.h"
 #include "app/display/LcdPainter.h"
+#include "app/mode/ModeKnobs.h"
 #include "app/mode/ModeLayout.h"
 #include "app/panels/KeyImage.h"
 
@@ -86,7 +87,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A knob: its picture, the face it is drawn on and its stepper.
+    // A knob: its picture's control and the face it is drawn on.
     struct KnobImage {
         int control;
         QImage face;
@@ -107,7 +108,7 @@ private:
     bool IsOperated(int rx) const;
     void SetSprite(int control, const std::string& name);
     int KnobUnderCursor(QPoint point) const;
-    void StepKnob(int control, bool up, uint8_t source, bool held);
+    void StepKnob(int control, bool up, KnobSource source, bool held);
 
     const skin::ControlBarSheets& sheets_;
     const panels::TRotate& rotate_;
