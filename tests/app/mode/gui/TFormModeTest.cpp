@@ -17,7 +17,9 @@
 #include "app/rxlogic/SoundUtility.h"
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
+#include "support/Eventually.h"
 #include "support/FakeRepeatTimer.h"
+#include "support/LinkedReceiver.h"
 #include "support/NamedCase.h"
 #include "support/TempFolder.h"
 
@@ -180,6 +182,30 @@ TEST_P(TFormModeKeyTest, AClickedKeyReachesTheLink)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TFormModeKeyTest, ::testing::ValuesIn(KeyCases), CaseName());
+
+// The whole road: keys clicked on the panel, the command flush, the link
+// library, and the commands the simulated receiver takes.
+TEST_F(TFormModeTest, KeysReachTheSimulatedReceiverAsItsCommands)
+{
+    testing_support::LinkedReceiver linked{sim::ReceiverIdentity::Dual()};
+    sim::SimulatedReceiver& receiver = linked.Receiver();
+    const auto received = [&](const char* prefix, std::function<bool(const std::vector<int64_t>&)> holds) {
+        return testing_support::Eventually([&] {
+            program::CommandFlush();
+            const auto setting = receiver.Setting(prefix);
+            return setting && holds(*setting);
+        });
+    };
+    Sys[RxMain].AfGainR = 0x80;
+    QTest::mouseClick(form.Key(panels::KeyAm), Qt::LeftButton);
+    EXPECT_TRUE(received("K0", [](const auto& fields) { return fields.size() > 1 && fields[1] == core::ModeAm; }));
+    QTest::mouseClick(form.Key(panels::KeyMainAtt), Qt::LeftButton);
+    EXPECT_TRUE(received("J47", [](const auto& fields) { return fields == std::vector<int64_t>{1}; }));
+    QTest::mouseClick(form.Key(panels::KeyMainMute), Qt::LeftButton);
+    EXPECT_TRUE(received("J40", [](const auto& fields) { return fields == std::vector<int64_t>{0}; }));
+    QTest::mouseClick(form.Key(panels::KeyMainMute), Qt::LeftButton);
+    EXPECT_TRUE(received("J40", [](const auto& fields) { return fields == std::vector<int64_t>{0x80}; }));
+}
 
 // The AFC runs in the program, not in the receiver.
 TEST_F(TFormModeTest, TheAfcKeySwitchesTheAfcEngine)
