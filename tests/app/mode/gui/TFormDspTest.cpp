@@ -10,7 +10,9 @@
 #include "app/program/CommandFlush.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/SoundUtility.h"
+#include "support/Eventually.h"
 #include "support/FakeRepeatTimer.h"
+#include "support/LinkedReceiver.h"
 #include "support/TempFolder.h"
 
 #include <QLabel>
@@ -83,6 +85,23 @@ TEST_F(TFormDspTest, TheKeysReachTheLink)
         ASSERT_FALSE(link.CallsTo(c.setter).empty()) << c.setter;
         EXPECT_EQ(link.CallsTo(c.setter).back().at(0), c.sent) << c.setter;
     }
+}
+
+TEST_F(TFormDspTest, TheKeysReachTheSimulatedReceiverAsItsCommands)
+{
+    testing_support::LinkedReceiver linked{sim::ReceiverIdentity::Dual()};
+    const auto received = [&](const char* prefix, int64_t value) {
+        return testing_support::Eventually([&] {
+            program::CommandFlush();
+            return linked.Receiver().Setting(prefix) == std::vector<int64_t>{value};
+        });
+    };
+    QTest::mouseClick(form.ImageAnf, Qt::LeftButton);
+    EXPECT_TRUE(received("J83", 1));
+    QTest::mouseClick(form.ImageNr, Qt::LeftButton);
+    EXPECT_TRUE(received("J82", 0));
+    QTest::mouseClick(form.ImageOnoff, Qt::LeftButton);
+    EXPECT_TRUE(received("J81", 0));
 }
 
 TEST_F(TFormDspTest, HoldingTheKnobStepsOnceThenRepeatsDownToOne)
