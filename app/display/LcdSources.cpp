@@ -4,6 +4,7 @@
 #include "app/core/OperatingState.h"
 #include "app/engines/DigitalCalls.h"
 #include "app/engines/PocketBeep.h"
+#include "app/rxlogic/LevelSteps.h"
 #include "app/scope/ScopeEngine.h"
 #include "app/scope/ScopeLog.h"
 
@@ -46,6 +47,11 @@ bool LcdSources::IsDigitalBlinkB() const
 bool LcdSources::PocketBeepBlink() const
 {
     return engines::PocketBeepBlinkPhase();
+}
+
+int32_t LcdSources::AfGainLevel(int rx) const
+{
+    return core::AfGainInUse(rx);
 }
 
 LcdSources::ScopeSweep LcdSources::Scope() const

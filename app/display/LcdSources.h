@@ -11,7 +11,8 @@ namespace display {
 // channels and the control bar's menu windows and requests. The panels and
 // engines install their answers; until then the scan's pause, busy stop and
 // tone step, the digital-call and pocket-beep blinks and the band scope are
-// the engines' own, nothing else blinks, and the readings are at rest.
+// the engines' own, the AF-gain knob shows the gain in use, nothing else
+// blinks, and the readings are at rest.
 class LcdSources {
 public:
     virtual ~LcdSources() = default;
@@ -40,9 +41,10 @@ public:
 
     // The centre meter, 0..255 with 128 centred.
     virtual int32_t CentreMeter(int /*rx*/) const { return 128; }
-    // The tuner dial's angle and the mode panel's AF-gain level (0..255).
+    // The tuner dial's angle, and the AF-gain level of the mode panel's
+    // knob (0..255): by default the gain of the output in use.
     virtual int32_t DialAngle(int /*rx*/) const { return 0; }
-    virtual int32_t AfGainLevel(int /*rx*/) const { return 0; }
+    virtual int32_t AfGainLevel(int rx) const;
 
     // The multi-channel monitor: the bank it watches, the channel it parks
     // on, and per channel of the bank its state (0 idle, 1 grey, 2 light

@@ -9,6 +9,7 @@
 #include "app/panels/PanelHooks.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/LevelSteps.h"
 
 #include <iterator>
 
@@ -107,8 +108,7 @@ bool AtLevelEnd(int32_t level, bool up)
 template <int Rx>
 bool AfGainAtEnd(bool up)
 {
-    const core::sys_s& sys = core::Sys[Rx];
-    return AtLevelEnd(core::ControlBar.PcAudio ? sys.AfGainP : sys.AfGainR, up);
+    return AtLevelEnd(core::AfGainInUse(Rx), up);
 }
 
 template <int Rx>

@@ -106,7 +106,7 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {16, OpTenKeyCancel},
     {17, OpMonitor},
     {18, OpEndDuplexMonitor},
-    {19, nullptr},  // OpMute
+    {19, OpMute},
     {20, OpMode},
     {21, OpAutoMode},
     {22, OpWide},

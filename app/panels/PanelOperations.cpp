@@ -8,6 +8,7 @@
 #include "app/panels/OperationTable.h"
 #include "app/panels/PanelHooks.h"
 #include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/EventBeep.h"
@@ -179,6 +180,16 @@ uint8_t OpTsUpRepeat()
 uint8_t OpMonitor()
 {
     ToggleMonitor(Rx());
+    return ResultAccepted;
+}
+
+// The mute of the output in use: the PC playback's while the audio goes to
+// the PC, else the receiver's own.
+uint8_t OpMute()
+{
+    const bool pc = core::ControlBar.PcAudio != 0;
+    const core::sys_s& sys = Receiver();
+    core::Windows().ApplyMute(pc ? 1 : 0, Rx(), (pc ? sys.MuteP : sys.MuteR) == 0);
     return ResultAccepted;
 }
 

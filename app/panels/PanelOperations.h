@@ -14,6 +14,7 @@ uint8_t OpTsUp();
 uint8_t OpTsDownRepeat();
 uint8_t OpTsUpRepeat();
 uint8_t OpMonitor();
+uint8_t OpMute();
 uint8_t OpEndDuplexMonitor();
 uint8_t OpMode();
 uint8_t OpAutoMode();

@@ -39,9 +39,14 @@ int32_t StepLevel(int32_t level, bool up, bool big)
     return Clamp(level + (up ? step : -step));
 }
 
+int32_t& AfGainInUse(int rx)
+{
+    return ControlBar.PcAudio ? Sys[rx].AfGainP : Sys[rx].AfGainR;
+}
+
 void StepAfGain(int rx, bool up, bool big)
 {
-    int32_t& gain = ControlBar.PcAudio ? Sys[rx].AfGainP : Sys[rx].AfGainR;
+    int32_t& gain = AfGainInUse(rx);
     gain = StepLevel(gain, up, big);
     Windows().ApplyAfGain(rx);
 }

@@ -9,7 +9,10 @@ namespace core {
 
 // level ± 3, or ± 9 when big, kept within 0 to 255.
 int32_t StepLevel(int32_t level, bool up, bool big);
-// The AF gain in use (the PC route's or the receiver's) of the receiver.
+// The AF gain in use of the receiver: the PC playback's while the audio is
+// routed to the PC, else the receiver's own.
+int32_t& AfGainInUse(int rx);
+// Steps the AF gain in use.
 void StepAfGain(int rx, bool up, bool big);
 void StepSquelch(int rx, bool up, bool big);
 // Moves the IF shift to the next point of the grid of 3 (big: 9) through

@@ -25,6 +25,9 @@ public:
     virtual void RedrawReceiver(int /*rx*/) {}
     // The AF-gain level of the receiver changed; the panel applies it.
     virtual void ApplyAfGain(int /*rx*/) {}
+    // Stores and applies a mute of the receiver: the receiver's own (kind
+    // 0, MuteR) or the PC playback's (kind 1, MuteP).
+    virtual void ApplyMute(int /*kind*/, int /*rx*/, bool /*on*/) {}
     virtual void RefreshOptionDialogs(int /*rx*/) {}
 
     // Tuner: the channel and bank name shown for the receiver.

@@ -123,15 +123,18 @@ bool PortSelection::FillComPorts()
 void PortSelection::ApplySelection()
 {
     session_.Com = LinkSession::Cut(comText, LinkSession::kComLength);
+    // Without a chosen input device the previous one stays: no device is
+    // ever stored as -1.
     const bool audioChosen = audioIndex >= 0 && audioIndex < static_cast<int>(audioItems.size());
-    const int audioDevice = audioChosen ? audioDevices[static_cast<size_t>(audioIndex)] : -1;
-    session_.Audio =
-        audioChosen ? LinkSession::Cut(audioItems[static_cast<size_t>(audioIndex)], LinkSession::kAudioLength) : "";
-    session_.ManualWaveInDevice = audioDevice;
+    if (audioChosen) {
+        session_.Audio = LinkSession::Cut(audioItems[static_cast<size_t>(audioIndex)], LinkSession::kAudioLength);
+        session_.ManualWaveInDevice = audioDevices[static_cast<size_t>(audioIndex)];
+    }
     session_.SamplingRate = samplingRateIndex;
     if (IsManual()) {
         session_.ComPort = program::PortChoice::ComNumberOf(session_.Com);
-        session_.WaveInDevice = audioDevice;
+        if (audioChosen)
+            session_.WaveInDevice = session_.ManualWaveInDevice;
     }
     if (receiverIndex < 0 || receiverIndex >= static_cast<int>(receiverItems.size()))
         return;

@@ -144,6 +144,10 @@ public:
 
     void RedrawReceiver(int rx) override { Add(Request("RedrawReceiver", rx)); }
     void ApplyAfGain(int rx) override { Add(Request("ApplyAfGain", rx)); }
+    void ApplyMute(int kind, int rx, bool on) override
+    {
+        Add("ApplyMute(" + std::to_string(kind) + "," + std::to_string(rx) + "," + std::to_string(on) + ")");
+    }
     void RefreshOptionDialogs(int rx) override { Add(Request("RefreshOptionDialogs", rx)); }
     void RedrawTunerChannel(int rx) override { Add(Request("RedrawTunerChannel", rx)); }
     bool IsLongPressHeld(int rx) const override { return longPressHeld[rx]; }

@@ -308,6 +308,9 @@ void RenderWindows(const QString& folder)
     SaveDtmfShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveTunerShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveMeterShots(dir, std::filesystem::path(scratch.path().toStdString()));
+    SaveModeShots(dir, std::filesystem::path(scratch.path().toStdString()));
+    SaveDspShots(dir, std::filesystem::path(scratch.path().toStdString()));
+    SaveAudioSetShots(dir, std::filesystem::path(scratch.path().toStdString()));
 }
 
 } // namespace snapshot

@@ -30,6 +30,15 @@ void SaveTunerShots(const QDir& folder, const std::filesystem::path& scratch);
 // The meter and scan panel of each model: idle, busy with the S-meter at
 // 14 and 28 segments, and scanning.
 void SaveMeterShots(const QDir& folder, const std::filesystem::path& scratch);
+// The mode panel of each model: FM with tone and pocket beep, SSB with the
+// IF shift at its end and SUB operated, and with the digital options.
+void SaveModeShots(const QDir& folder, const std::filesystem::path& scratch);
+
+// The DSP panel: without the unit, with NR at a middle level, with ANF.
+void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch);
+
+// The audio settings of each model, the audio on the PC.
+void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch);
 
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);

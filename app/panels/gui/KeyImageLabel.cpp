@@ -31,6 +31,13 @@ KeyImageLabel::KeyImageLabel(uint16_t code, QWidget* parent)
 {
 }
 
+void KeyImageLabel::ShowSprite(const skin::ControlBarSheets& sheets, uint32_t sprite, skin::SpriteVariants variants)
+{
+    QImage picture;
+    skin::DrawSkinSprite(sheets, picture, static_cast<int>(sprite), variants);
+    setPixmap(QPixmap::fromImage(picture));
+}
+
 bool KeyImageLabel::IsCursorOver() const
 {
     return isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));

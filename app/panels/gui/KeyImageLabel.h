@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/panels/KeyImage.h"
+#include "app/skin/SkinBlits.h"
 
 #include <QLabel>
 
@@ -27,6 +28,8 @@ public:
     KeyImageLabel(uint16_t code, QWidget* parent);
 
     uint16_t Code() const { return code_; }
+    // Shows key sprite `sprite` of the skin's key sheets.
+    void ShowSprite(const skin::ControlBarSheets& sheets, uint32_t sprite, skin::SpriteVariants variants);
     bool IsCursorOver() const override;
     ScreenRect Bounds() const override;
 

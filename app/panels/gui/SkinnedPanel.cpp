@@ -1,24 +1,15 @@
 #include "app/panels/gui/SkinnedPanel.h"
 
+#include "app/panels/gui/TitleButtons.h"
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace panels {
-
-namespace {
-
-// Title button sprites: minimise and close at rest; +1 hovered, +2 held,
-// +3 without the focus.
-constexpr int MinSprite = 0;
-constexpr int CloseSprite = 6;
-constexpr int InactiveOffset = 3;
-
-} // namespace
 
 SkinnedPanel::SkinnedPanel(const skin::ControlBarSheets& sheets, const core::RegistryHelper& registry,
                            std::string placementKey, QWidget* parent)
@@ -27,15 +18,14 @@ SkinnedPanel::SkinnedPanel(const skin::ControlBarSheets& sheets, const core::Reg
       ImageClose(new QLabel(this)),
       sheets_(sheets),
       registry_(registry),
-      placementKey_(std::move(placementKey))
+      placementKey_(std::move(placementKey)),
+      titleButtons_(new TitleButtons(sheets, ImageMin, ImageClose, [this] {
+          hide();
+          componentVisible_ = false;
+      }))
 {
     setWindowTitle(QApplication::applicationDisplayName());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    for (QLabel* button : {ImageMin, ImageClose}) {
-        button->setAttribute(Qt::WA_Hover);
-        button->installEventFilter(this);
-    }
-    DrawTitleButtons();
 }
 
 SkinnedPanel::~SkinnedPanel()
@@ -55,7 +45,7 @@ void SkinnedPanel::LoadBaseBitmaps(const char* base, int titleStrip)
     skin::DrawTitleBar(sheets_, title, titleStrip);
     QPainter(&focused_).drawImage(0, 0, title);
     setFixedSize(unfocused_.size());
-    DrawTitleButtons();
+    titleButtons_->Redraw();
     update();
 }
 
@@ -76,68 +66,10 @@ void SkinnedPanel::showEvent(QShowEvent* event)
 void SkinnedPanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
-        DrawTitleButtons();
+        titleButtons_->Redraw();
         update();
     }
     QWidget::changeEvent(event);
-}
-
-void SkinnedPanel::DrawTitleButtons()
-{
-    const int inactive = isActiveWindow() ? 0 : InactiveOffset;
-    const auto look = [inactive](const TitleButtonState& state, int sprite) {
-        return sprite + (state.pressed ? 2 : state.hovered ? 1 : 0) + inactive;
-    };
-    for (const auto& [button, index] : {std::pair{ImageMin, look(minState_, MinSprite)},
-                                        std::pair{ImageClose, look(closeState_, CloseSprite)}}) {
-        QImage picture;
-        skin::DrawTitleButton(sheets_, picture, index);
-        button->setPixmap(QPixmap::fromImage(picture));
-    }
-}
-
-bool SkinnedPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* button = qobject_cast<QLabel*>(watched);
-    if (button != ImageMin && button != ImageClose)
-        return QWidget::eventFilter(watched, event);
-    TitleButtonState& state = button == ImageMin ? minState_ : closeState_;
-    switch (event->type()) {
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-        state.hovered = event->type() == QEvent::HoverEnter;
-        break;
-    case QEvent::MouseButtonPress:
-        state.pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        break;
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool click = state.pressed && mouse->button() == Qt::LeftButton &&
-                           button->rect().contains(mouse->position().toPoint());
-        state.pressed = false;
-        DrawTitleButtons();
-        if (click)
-            TitleButtonClicked(button);
-        return true;
-    }
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
-    DrawTitleButtons();
-    return event->type() == QEvent::MouseButtonPress;
-}
-
-void SkinnedPanel::TitleButtonClicked(QLabel* button)
-{
-    if (button == ImageClose) {
-        hide();
-        componentVisible_ = false;
-        return;
-    }
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            window->showMinimized();
-    }
 }
 
 } // namespace panels

@@ -15,6 +15,8 @@ class ControlBarSheets;
 
 namespace panels {
 
+class TitleButtons;
+
 // The frame of a component panel: a borderless window painted with its
 // skin base bitmap, the title strip drawn over it while the window has the
 // focus, and the minimise and close buttons with their hover, pressed and
@@ -44,26 +46,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A title button's look: hovered, held down.
-    struct TitleButtonState {
-        bool hovered = false;
-        bool pressed = false;
-    };
-
-    void DrawTitleButtons();
-    void TitleButtonClicked(QLabel* button);
-
     const skin::ControlBarSheets& sheets_;
     const core::RegistryHelper& registry_;
     const std::string placementKey_;
     bool componentVisible_ = false;
     QImage focused_;
     QImage unfocused_;
-    TitleButtonState minState_;
-    TitleButtonState closeState_;
+    TitleButtons* titleButtons_;
 };
 
 } // namespace panels

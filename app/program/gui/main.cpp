@@ -2,6 +2,7 @@
 // start ends at once, without a word, with exit code 1. SIGTERM, SIGINT and
 // SIGHUP close the program as its exit key does, with exit code 0.
 
+#include "app/audio/ProgramSounds.h"
 #include "app/core/DataFolder.h"
 #include "app/core/TimerService.h"
 #include "app/digital/DigitalReception.h"
@@ -39,6 +40,7 @@ int Run(QApplication& app)
     program::InstallFaultBox();
     program::InstallSystemBoxes();
     {
+        const audio::ProgramSounds sounds(timers, platform::ProgramFolder());
         program::ProgramObjects objects;
         program::TForm1 controlBar(platform::Registry::Instance(),
                                    {platform::ProgramFolder(), core::GetUserDataFolder()});

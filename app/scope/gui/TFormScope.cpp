@@ -219,11 +219,8 @@ void TFormScope::UpdateWindows()
 
 void TFormScope::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
-    auto& key = dynamic_cast<panels::KeyImageLabel&>(image);
-    QImage picture;
     const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
-    skin::DrawSkinSprite(Sheets(), picture, static_cast<int>(sprite), {panel.dvOpt != 0, panel.regionSet != 0});
-    key.setPixmap(QPixmap::fromImage(picture));
+    dynamic_cast<panels::KeyImageLabel&>(image).ShowSprite(Sheets(), sprite, {panel.dvOpt != 0, panel.regionSet != 0});
 }
 
 panels::KeyImage* TFormScope::FindImage(panels::PanelWindow window, std::string_view name) const

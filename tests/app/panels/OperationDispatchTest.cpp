@@ -229,7 +229,7 @@ TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler
         if (!row.handler)
             withoutHandler.insert(row.operation);
     }
-    std::set<int> expected = {19, 35, 112, 116, 170};
+    std::set<int> expected = {35, 112, 116, 170};
     for (int op = 173; op <= 183; ++op)
         expected.insert(op);
     EXPECT_EQ(withoutHandler, expected);

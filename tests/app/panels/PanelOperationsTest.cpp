@@ -167,6 +167,17 @@ TEST_F(PanelOperationRulesTest, AModeArgumentBeyondTheModeKeysIsRefused)
     EXPECT_EQ(Sys[RxMain].Mode, mode);
 }
 
+// MUTE toggles the mute of the output in use, through the mode panel.
+TEST_F(PanelOperationRulesTest, MuteTogglesTheMuteOfTheOutputInUse)
+{
+    Inject(KeyMainMute);
+    core::ControlBar.PcAudio = 1;
+    Sys[RxSub].MuteP = 1;
+    Inject(KeySubMute);
+    EXPECT_EQ(windows.Requests(), (std::vector<std::string>{"ApplyMute(0,0,1)", "ApplyMute(1,1,0)"}));
+    EXPECT_EQ(Sounds(), (std::vector<int>{Ok, Ok}));
+}
+
 // Every key but the knobs first acknowledges the receiver's alerts; MONI,
 // MUTE and the display clicks only stop the alarm sound.
 TEST_F(PanelOperationRulesTest, KeysAcknowledgeTheAlertsOfTheirReceiver)

@@ -117,6 +117,23 @@ TEST_F(PortSelectionTest, ManualChoiceTakesDeviceNumbersNotPositions)
     EXPECT_EQ(selection.comText, "COM1") << "no stored port: the first";
 }
 
+// An empty device list keeps the device chosen before: no -1 is stored
+// for the next power-on to open.
+TEST_F(PortSelectionTest, WithoutDevicesThePreviousDeviceStays)
+{
+    core::Common.PortSelType = 1;
+    session.Audio = "USB Audio CODEC";
+    session.ManualWaveInDevice = 3;
+    session.WaveInDevice = 3;
+    PortSelection selection(session, sources);
+    selection.SearchPorts(true);
+    ASSERT_EQ(selection.audioIndex, -1);
+    selection.ApplySelection();
+    EXPECT_EQ(session.WaveInDevice, 3);
+    EXPECT_EQ(session.ManualWaveInDevice, 3);
+    EXPECT_EQ(session.Audio, "USB Audio CODEC");
+}
+
 TEST_F(PortSelectionTest, NoDeviceStoresNoneAndEnablesFollowTheModes)
 {
     core::Common.PortSelType = 1;

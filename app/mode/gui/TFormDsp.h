@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/core/RegistryHelper.h"
+#include "app/display/KeySprites.h"
+#include "app/display/LcdPainter.h"
+#include "app/panels/KeyImage.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+
+namespace skin {
+class ControlBarSheets;
+}
+namespace panels {
+class AboutImage;
+class KeyImageLabel;
+class TitleButtons;
+class TRotate;
+}
+
+namespace mode {
+
+// The panel of the optional DSP unit: the DSP on/off, ANF and NR keys
+// (codes 88 to 90) and the knob of the noise-reduction level 1 to 15. A
+// borderless skinned window of 491 x 77 pixels, dragged by its title strip,
+// drawn from the display engine's snapshot; it only produces key codes.
+class TFormDsp final : public QWidget,
+                       public display::LcdPainter,
+                       public display::KeySpriteDrawer,
+                       public panels::KeyImageSource {
+public:
+    // Whether it is to be shown while the receiver is on, its place, kept
+    // under "\Display\dsp" of the settings root when it goes.
+    TFormDsp(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
+             const core::RegistryHelper& registry, QWidget* parent = nullptr);
+    ~TFormDsp() override;
+
+    // To be shown while the receiver is on: set when shown; the start-up
+    // restore sets it from the settings, power-on clears it without a DSP
+    // unit.
+    bool ShownFlag() const { return shown_; }
+    void SetShownFlag(bool shown) { shown_ = shown; }
+    // Power-off: the flag takes the panel's visibility.
+    void RememberVisibility() { shown_ = isVisible(); }
+    void SetAboutMenu(std::function<void(QPoint)> menu);
+
+    // display::LcdPainter
+    void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
+    void UpdateWindows() override;
+
+    // display::KeySpriteDrawer
+    void DrawKeySprite(panels::KeyImage& image, uint32_t sprite) override;
+
+    // panels::KeyImageSource
+    panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
+
+    // The controls, by their names, for the tests and the snapshot.
+    panels::KeyImageLabel* ImageOnoff;
+    panels::KeyImageLabel* ImageAnf;
+    panels::KeyImageLabel* ImageNr;
+    QLabel* ImageVrNr2;
+    QLabel* ImageMin;
+    QLabel* ImageClose;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const skin::ControlBarSheets& sheets_;
+    const panels::TRotate& rotate_;
+    const core::RegistryHelper& registry_;
+    panels::AboutImage* imgAbout;
+    panels::TitleButtons* titleButtons_;
+    QImage base_;
+    QImage focused_;
+    QImage knobFace_;
+    bool shown_ = false;
+};
+
+} // namespace mode

@@ -1,0 +1,105 @@
+#include "app/mode/ModeKnobs.h"
+
+#include "../panels/KeyLayerTest.h"
+#include "app/core/OperatingState.h"
+#include "app/panels/KeyRepeat.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/SoundUtility.h"
+#include "support/FakeRepeatTimer.h"
+#include "support/NamedCase.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using core::RxMain;
+using core::RxSub;
+using core::Sys;
+using mode::KnobSource;
+using testing_support::CaseName;
+
+// One knob step: the value before it, the value after it and the key sound.
+struct KnobCase {
+    const char* name;
+    std::function<void()> step;
+    std::function<int32_t&()> value;
+    int32_t before;
+    int32_t after;
+    std::optional<int> sound;
+};
+using testing_support::PrintTo;
+
+int32_t& MainAf() { return Sys[RxMain].AfGainR; }
+int32_t& SubAfOnThePc() { return Sys[RxSub].AfGainP; }
+int32_t& MainSql() { return Sys[RxMain].Sql; }
+int32_t& SubSql() { return Sys[RxSub].Sql; }
+int32_t& IfShift() { return core::Common.IfShift; }
+int32_t& NrLevel() { return core::DspSet.NrLevel; }
+
+constexpr int Ok = core::SoundOk;
+constexpr std::nullopt_t Silent = std::nullopt;
+
+const KnobCase KnobCases[] = {
+    {"AfClickUp", [] { mode::StepAfGain(RxMain, true, KnobSource::Click, false); }, MainAf, 100, 103, Ok},
+    {"AfRepeatDown", [] { mode::StepAfGain(RxMain, false, KnobSource::Repeat, false); }, MainAf, 100, 97, Silent},
+    {"AfWheelOnThePcMovesThePcGain", [] { core::ControlBar.PcAudio = 1; mode::StepAfGain(RxSub, false, KnobSource::Wheel, false); },
+     SubAfOnThePc, 100, 91, Silent},
+    {"AfRepeatAtTheBottomSendsNothing", [] { mode::StepAfGain(RxMain, false, KnobSource::Repeat, false); }, MainAf, 0,
+     0, Silent},
+    {"SqlClickDown", [] { mode::StepSql(RxMain, false, KnobSource::Click, false); }, MainSql, 100, 97, Ok},
+    {"SqlRepeatUpAtTheTopSendsNothing", [] { mode::StepSql(RxSub, true, KnobSource::Repeat, false); }, SubSql, 255,
+     255, Silent},
+    {"SqlUncheckedRepeatStillSteps", [] { mode::StepSql(RxSub, true, KnobSource::RepeatUnchecked, false); }, SubSql,
+     100, 103, Silent},
+    {"IfShiftClickLeft", [] { mode::StepIfShift(false, KnobSource::Click, false); }, IfShift, 128, 125, Ok},
+    {"IfShiftWheelRight", [] { mode::StepIfShift(true, KnobSource::Wheel, false); }, IfShift, 128, 137, Silent},
+    {"NrClickUp", [] { mode::StepNrLevel(true, KnobSource::Click, false); }, NrLevel, 5, 6, Ok},
+    {"NrWheelDown", [] { mode::StepNrLevel(false, KnobSource::Wheel, false); }, NrLevel, 5, 4, Silent},
+    {"NrRepeatDownAtOneSendsNothing", [] { mode::StepNrLevel(false, KnobSource::Repeat, false); }, NrLevel, 1, 1,
+     Silent},
+};
+
+class ModeKnobsTest : public panels_test::KeyLayerTest, public ::testing::WithParamInterface<KnobCase> {
+protected:
+    ModeKnobsTest()
+    {
+        core::ControlBar.LinkPowered = 1;
+        core::ControlBar.Units.Dsp = 1;
+        core::DspSet.Dsp = 1;
+        core::DspSet.Nr = 1;
+    }
+    ~ModeKnobsTest() override { panels::StopKeyRepeat(); }
+
+    testing_support::FakeRepeatTimer timer;
+};
+
+TEST_P(ModeKnobsTest, AStepMovesItsValueWithItsSound)
+{
+    const KnobCase& c = GetParam();
+    c.value() = c.before;
+    c.step();
+    EXPECT_EQ(c.value(), c.after);
+    EXPECT_EQ(Sounds(), c.sound ? std::vector<int>{*c.sound} : std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Knobs, ModeKnobsTest, ::testing::ValuesIn(KnobCases), CaseName());
+
+TEST_F(ModeKnobsTest, AHeldClickArmsTheKnobsRepeatAndTheEndStopsIt)
+{
+    MainSql() = 249;
+    mode::StepSql(RxMain, true, KnobSource::Click, true);
+    EXPECT_EQ(panels::KeyRepeat.knobKind, panels::KnobMainSql);
+    EXPECT_EQ(panels::KeyRepeat.knobDirection, 1);
+    EXPECT_EQ(timer.period, 200u);
+    mode::StepSql(RxMain, true, KnobSource::Repeat, false);
+    EXPECT_EQ(MainSql(), 255);
+    EXPECT_EQ(panels::KeyRepeat.knobKind, panels::KnobMainSql);
+    mode::StepSql(RxMain, true, KnobSource::Repeat, false);
+    EXPECT_EQ(panels::KeyRepeat.knobDirection, 0);
+    EXPECT_EQ(timer.period, 0u);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "tools/snapshot/SnapshotWindows.h"
+
+#include "app/core/OperatingState.h"
+#include "app/core/RegistryHelper.h"
+#include "app/display/KeySprites.h"
+#include "app/display/LcdEngine.h"
+#include "app/display/LcdPainter.h"
+#include "app/mode/gui/TFormAudioSet.h"
+#include "app/mode/gui/TFormDsp.h"
+#include "app/mode/gui/TFormMode.h"
+#include "app/panels/KeyImageTable.h"
+#include "app/panels/gui/TRotate.h"
+#include "app/rxlogic/BandPlan.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/skin/SkinBlits.h"
+
+#include <QDir>
+
+namespace snapshot {
+namespace {
+
+void Tune(int rx, uint32_t f, int32_t mode, int32_t filter)
+{
+    core::sys_s& sys = core::Sys[rx];
+    sys.Freq = f;
+    sys.Mode = mode;
+    sys.Filter = filter;
+    sys.Band = core::GetBandIndex(f, rx);
+    core::bandmem_s& band = core::BandMem[rx][sys.Band];
+    band = {f, mode, filter, 0, 0, core::UserStepIndex, 5000};
+}
+
+// The model, MAIN operated, both receivers watched on the dual model, the
+// component panels; with the digital options or without.
+void SetModel(bool dual, bool digital)
+{
+    for (core::sys_s& sys : core::Sys)
+        sys = {};
+    core::Common = {};
+    core::Ram = {};
+    core::Common.mtype = dual ? 1 : 0;
+    core::Common.Dual = dual ? 1 : 0;
+    core::Common.Main = 1;
+    core::Common.IfShift = 128;
+    core::ControlBar.PanelMode = 0;
+    core::ControlBar.LinkPowered = 1;
+    core::Ram.P25Option = digital ? 1 : 0;
+    core::Ram.DvOption = digital ? 1 : 0;
+}
+
+// MAIN in FM with a reversed tone squelch armed for the pocket beep, muted,
+// the narrowest filter; SUB in AM with ATT.
+void SetFmState()
+{
+    Tune(core::RxMain, 145000000, core::ModeFm, 0);
+    core::sys_s& main = core::Sys[core::RxMain];
+    main.Tone = 1 | 4;
+    main.Msk = 1;
+    main.AfGainR = 128;
+    main.Sql = 64;
+    main.MuteR = 1;
+    core::Ram.rx[core::RxMain].PocketBeepArm[0] = 1;
+    Tune(core::RxSub, 120000000, core::ModeAm, 2);
+    core::Sys[core::RxSub].Att = 1;
+    core::Sys[core::RxSub].AfGainR = 255;
+}
+
+// MAIN in USB with the IF shift at its right end, AFC, NB and AGC on, the
+// monitor open; SUB operated in WFM with the widest filter.
+void SetSsbState()
+{
+    Tune(core::RxMain, 14200000, core::ModeUsb, 0);
+    core::sys_s& main = core::Sys[core::RxMain];
+    main.Afc = 1;
+    main.Nb = 1;
+    main.Agc = 1;
+    main.Sql = 255;
+    core::Common.IfShift = 255;
+    core::Ram.rx[core::RxMain].MonitorOn = 1;
+    Tune(core::RxSub, 82500000, core::ModeWfm, 4);
+    core::Common.Main = core::IsDualModel() ? 0 : 1;
+}
+
+} // namespace
+
+void SaveModeShots(const QDir& folder, const std::filesystem::path& scratch)
+{
+    const skin::ControlBarSheets sheets;
+    const panels::TRotate rotate;
+    platform::Registry store(scratch / "mode-registry");
+    const core::RegistryHelper registry(store);
+    const struct {
+        const char* name;
+        bool digital;
+        void (*state)();
+    } shots[] = {{"fm", false, SetFmState}, {"ssb", false, SetSsbState}, {"digital", true, SetFmState}};
+    for (const bool dual : {false, true}) {
+        for (const auto& shot : shots) {
+            if (shot.digital && !dual)
+                continue;   // the options are the dual model's
+            SetModel(dual, shot.digital);
+            shot.state();
+            display::ResetLcd();
+            display::ResetKeyStates();
+            mode::TFormMode form(sheets, rotate, registry);
+            display::InstallLcdPainter(&form);
+            panels::BindKeyImages(form);
+            form.show();
+            display::ForceLcdUpdate();
+            SaveImage(folder,
+                      QStringLiteral("mode-%1-%2.png").arg(QLatin1String(shot.name), QLatin1String(dual ? "dual" : "single")),
+                      form.grab().toImage());
+            panels::ClearKeyImages();
+            display::InstallLcdPainter(nullptr);
+        }
+    }
+    core::Common = {};
+    core::Ram = {};
+}
+
+void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch)
+{
+    const skin::ControlBarSheets sheets;
+    const panels::TRotate rotate;
+    platform::Registry store(scratch / "dsp-registry");
+    const core::RegistryHelper registry(store);
+    const struct {
+        const char* name;
+        uint8_t unit;
+        core::dspset_s settings;
+    } shots[] = {{"off", 0, {0, 0, 0, 1}}, {"nr", 1, {1, 0, 1, 8}}, {"anf", 1, {1, 1, 0, 15}}};
+    for (const auto& shot : shots) {
+        SetModel(true, false);
+        core::ControlBar.Units.Dsp = shot.unit;
+        core::DspSet = shot.settings;
+        display::ResetLcd();
+        display::ResetKeyStates();
+        mode::TFormDsp form(sheets, rotate, registry);
+        display::InstallLcdPainter(&form);
+        panels::BindKeyImages(form);
+        form.show();
+        display::ForceLcdUpdate();
+        SaveImage(folder, QStringLiteral("dsp-%1.png").arg(QLatin1String(shot.name)), form.grab().toImage());
+        panels::ClearKeyImages();
+        display::InstallLcdPainter(nullptr);
+    }
+    core::DspSet = {};
+    core::ControlBar = {};
+    core::Common = {};
+}
+
+void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch)
+{
+    platform::Registry store(scratch / "audio-registry");
+    const core::RegistryHelper registry(store);
+    for (const bool dual : {false, true}) {
+        SetModel(dual, false);
+        SetFmState();
+        core::Sys[core::RxMain].AfGainP = 200;
+        core::Sys[core::RxSub].MuteP = 1;
+        core::ControlBar.PcAudio = 1;
+        core::Setting.BeepEnable = 1;
+        core::Setting.PocketBeepFile = "pocket.wav";
+        core::Setting.PocketBeepRepeat = 30;
+        mode::TFormAudioSet form(registry, scratch, scratch);
+        form.SetPcAvailable(true);
+        form.EnableControls();
+        form.show();
+        SaveImage(folder, QStringLiteral("audioset-%1.png").arg(QLatin1String(dual ? "dual" : "single")),
+                  form.grab().toImage());
+    }
+    core::Setting = {};
+    core::ControlBar = {};
+    core::Common = {};
+}
+
+} // namespace snapshot
