@@ -8,6 +8,9 @@
 namespace display {
 class LcdPainter;
 }
+namespace panels {
+class KeyImageSource;
+}
 
 namespace program {
 
@@ -75,6 +78,8 @@ public:
     virtual void Move(int left, int top) = 0;
     virtual void SetTitle(const std::string& /*title*/) {}
     virtual display::LcdPainter* Painter() { return nullptr; }
+    // The images of its keys, for the key image table.
+    virtual const panels::KeyImageSource* KeyImages() const { return nullptr; }
 
     // The component panels: whether the panel is to show in the component
     // arrangement.

@@ -2,6 +2,7 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
+#include "app/panels/KeyImageTable.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/WindowHooks.h"
@@ -97,14 +98,18 @@ void WindowManager::Register(WindowRole role, ManagedWindow& window)
     windows_[IndexOf(role)] = &window;
     if (display::LcdPainter* painter = window.Painter())
         painters_.Add(*painter);
+    BindKeyImages();
 }
 
 void WindowManager::Unregister(WindowRole role)
 {
     ManagedWindow*& slot = windows_[IndexOf(role)];
-    if (slot && slot->Painter())
+    if (!slot)
+        return;
+    if (slot->Painter())
         painters_.Remove(*slot->Painter());
     slot = nullptr;
+    BindKeyImages();
 }
 
 ManagedWindow* WindowManager::Window(WindowRole role) const
@@ -116,6 +121,21 @@ bool WindowManager::IsVisible(WindowRole role) const
 {
     const ManagedWindow* window = Window(role);
     return window && window->IsVisible();
+}
+
+void WindowManager::BindKeyImages() const
+{
+    panels::BindKeyImages(*this);
+}
+
+panels::KeyImage* WindowManager::FindImage(panels::PanelWindow window, std::string_view name) const
+{
+    for (const ManagedWindow* managed : windows_) {
+        const panels::KeyImageSource* keys = managed ? managed->KeyImages() : nullptr;
+        if (panels::KeyImage* image = keys ? keys->FindImage(window, name) : nullptr)
+            return image;
+    }
+    return nullptr;
 }
 
 void WindowManager::ShowWindow(WindowRole role)
@@ -165,6 +185,7 @@ void WindowManager::SelectOperatedBank()
 void WindowManager::ShowComponentPanels()
 {
     core::ControlBar.PanelMode = core::PanelComponents;
+    BindKeyImages();
     HideWindow(R::Receiver);
     HideWindow(R::Compact);
     ShowComponentPanelsFlagged();
@@ -174,6 +195,7 @@ void WindowManager::ShowComponentPanels()
 void WindowManager::ShowReceiverPanel()
 {
     core::ControlBar.PanelMode = core::PanelReceiver;
+    BindKeyImages();
     for (const R role : kComponentPanels)
         HideWindow(role);
     HideWindow(R::Compact);
@@ -184,6 +206,7 @@ void WindowManager::ShowReceiverPanel()
 void WindowManager::ShowCompactPanel()
 {
     core::ControlBar.PanelMode = core::PanelCompact;
+    BindKeyImages();
     for (const R role : kComponentPanels)
         HideWindow(role);
     HideWindow(R::Receiver);

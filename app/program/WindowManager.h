@@ -3,6 +3,7 @@
 #include "app/core/RegistryHelper.h"
 #include "app/core/WindowPlacement.h"
 #include "app/display/CompositeLcdPainter.h"
+#include "app/panels/KeyImage.h"
 #include "app/program/ManagedWindow.h"
 #include "app/rxlogic/FormDefaultPlacement.h"
 
@@ -28,7 +29,7 @@ core::WindowRect PlaceOnWorkArea(core::FormKind kind, core::WindowRect window, c
 // start-up restore of the panels' places, and the painters of the windows
 // that draw from the display engine, joined into one. A role without a
 // window is an empty place: what it would do to that window is skipped.
-class WindowManager {
+class WindowManager final : public panels::KeyImageSource {
 public:
     explicit WindowManager(const core::RegistryHelper& registry);
     WindowManager(const WindowManager&) = delete;
@@ -44,6 +45,10 @@ public:
     // Every registered window's painter: what the display engine draws
     // through.
     display::LcdPainter& Painter() { return painters_; }
+    // The key image table takes the images of the arrangement in force from
+    // the registered windows.
+    void BindKeyImages() const;
+    panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
 
     // The arrangement in force becomes n (0, 1 or 2; others do nothing).
     void SetPanelMode(int n);

@@ -9,6 +9,7 @@
 #include "app/program/EngineCallIndications.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/SingleInstance.h"
+#include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/FaultBox.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/SystemBoxes.h"
@@ -56,7 +57,8 @@ int Run(QApplication& app)
         // Its own window: it disables the setting dialog while it is shown.
         slowdata::TFormDvSlow slowDataDialog(slowDataSettings, [&setting](bool on) { setting.setEnabled(on); });
         setting.SetSlowDataDialog(&slowDataDialog);
-        const program::ProgramHooks hooks({dialogs, reception, slowDataOutput});
+        program::ComponentPanels panels(controlBar, prompts);
+        const program::ProgramHooks hooks({dialogs, reception, slowDataOutput, &controlBar});
         const settings::ControlBarShortcutTargets shortcutTargets(controlBar);
         settings::ShortcutKeyFilter shortcutKeys(setting.List());
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);
