@@ -31,9 +31,10 @@ void ShowNormalInWorkArea(QWidget& form)
 
 void BringFormToFront(QWidget& form)
 {
+    // Unlike the windows of a program in the background elsewhere, Qt has no
+    // active window while another program has the focus; the window still
+    // comes up then, above the program's others.
     QWidget* active = QApplication::activeWindow();
-    if (!active)
-        return;
     if (form.isMinimized())
         form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
     if (!form.isVisible()) {
@@ -43,7 +44,7 @@ void BringFormToFront(QWidget& form)
     if (&form == active)
         return;
     form.raise();
-    if (active->isModal())
+    if (active && active->isModal())
         active->raise();
 }
 

@@ -15,8 +15,8 @@ void ShowNormalInWorkArea(QWidget& form);
 
 // Brings the window directly above the active window (directly below it
 // when that one is modal) without activating, moving or resizing anything:
-// a minimised one is restored, a hidden one shown. Nothing happens while no
-// window of the program is active.
+// a minimised one is restored, a hidden one shown. While no window of the
+// program is active it comes up above the program's other windows.
 void BringFormToFront(QWidget& form);
 
 // The mouse cursor is over the control: false when it has no parent or is
