@@ -335,4 +335,19 @@ void WindowManager::RestorePlacements(const WorkAreas& areas)
     }
 }
 
+ScopedRegistration::ScopedRegistration(WindowManager& windows, std::initializer_list<Entry> entries)
+    : windows_(windows)
+{
+    for (const Entry& entry : entries) {
+        windows_.Register(entry.role, entry.window);
+        roles_.push_back(entry.role);
+    }
+}
+
+ScopedRegistration::~ScopedRegistration()
+{
+    for (const WindowRole role : roles_)
+        windows_.Unregister(role);
+}
+
 } // namespace program

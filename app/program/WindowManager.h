@@ -8,6 +8,7 @@
 #include "app/rxlogic/FormDefaultPlacement.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,24 @@ private:
     std::array<ManagedWindow*, WindowRoleCount> windows_{};
     std::array<bool, WindowRoleCount> wasVisible_{};
     display::CompositeLcdPainter painters_;
+};
+
+// Windows registered with the window management for as long as it lives.
+class ScopedRegistration {
+public:
+    struct Entry {
+        WindowRole role;
+        ManagedWindow& window;
+    };
+
+    ScopedRegistration(WindowManager& windows, std::initializer_list<Entry> entries);
+    ~ScopedRegistration();
+    ScopedRegistration(const ScopedRegistration&) = delete;
+    ScopedRegistration& operator=(const ScopedRegistration&) = delete;
+
+private:
+    WindowManager& windows_;
+    std::vector<WindowRole> roles_;
 };
 
 } // namespace program

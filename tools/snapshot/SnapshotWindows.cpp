@@ -16,6 +16,7 @@
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/MessageBoxPrompts.h"
+#include "app/program/gui/RecordWindows.h"
 #include "app/panels/KeyCodes.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
@@ -95,11 +96,12 @@ public:
 private:
     // The bar, powered with every option, with each of its menus open beside
     // the key or strip that opens it; the scope panel is the component
-    // panel there is.
+    // panel there is, and the windows of digital receptions are there.
     void SaveMenus(const QDir& folder) const
     {
         program::MessageBoxPrompts prompts([] { return std::string(); });
         program::ComponentPanels panels(*bar_, prompts);
+        program::RecordWindows records(*bar_, prompts, {});
         core::ControlBar.Units = {1, 1, 1, 1};
         core::Ram.DvOption = 1;
         core::Ram.P25Option = 1;

@@ -2,6 +2,7 @@
 
 #include "app/panels/PanelDocking.h"
 #include "app/panels/gui/ComponentDock.h"
+#include "app/program/WindowManager.h"
 #include "app/program/gui/QtManagedWindow.h"
 #include "app/scope/gui/TFormScope.h"
 
@@ -25,11 +26,11 @@ public:
     scope::TFormScope& Scope() { return scope_; }
 
 private:
-    TForm1& controlBar_;
     panels::PanelDocking docking_;
     panels::ComponentDock dock_{docking_};
     scope::TFormScope scope_;
     QtManagedWindow scopeWindow_;
+    ScopedRegistration registered_;
 };
 
 } // namespace program

@@ -17,6 +17,10 @@ bool QtManagedWindow::IsVisible() const
 
 void QtManagedWindow::Show()
 {
+    if (parts_.show) {
+        parts_.show();
+        return;
+    }
     widgets::ShowNormalInWorkArea(window_);
     window_.setAttribute(Qt::WA_ShowWithoutActivating);
     window_.show();
@@ -33,7 +37,13 @@ void QtManagedWindow::ShowModal()
 
 void QtManagedWindow::Hide()
 {
-    window_.hide();
+    if (!parts_.hidesByClosing) {
+        window_.hide();
+        return;
+    }
+    if (window_.isMinimized())
+        window_.showNormal();
+    window_.close();
 }
 
 void QtManagedWindow::Raise()

@@ -19,6 +19,11 @@ public:
         // The component panels' flag; empty for the other windows.
         std::function<bool()> componentVisible;
         std::function<void(bool)> setComponentVisible;
+        // How the window shows itself, when not as every window does.
+        std::function<void()> show;
+        // Hidden through its close, which may ask the user first and keep
+        // the window.
+        bool hidesByClosing = false;
     };
 
     QtManagedWindow(QWidget& window, Parts parts);

@@ -10,6 +10,7 @@
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/QtTimerService.h"
+#include "app/program/gui/RecordWindows.h"
 #include "app/program/gui/TForm1.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "platform/DynamicLibrary.h"
@@ -177,6 +178,32 @@ TEST_F(ControlBarWindowTest, PowerOffHidesAndPowerOnReopensTheScope)
     windows.UpdateWindowTitles("ZN-DYXKest");
     EXPECT_EQ(panels_->Scope().windowTitle(), "ZN-DYXKest");
     EXPECT_EQ(form_->windowTitle(), "ZN-DYXKest");
+}
+
+// The digital menu opens the windows of digital receptions as they are
+// ready, ticks the ones that show, and hides a window chosen again.
+TEST_F(ControlBarWindowTest, TheDigitalMenuReachesTheRecordWindows)
+{
+    program::RecordWindows records(*form_, prompts_, folder_ / "data");
+    core::ControlBar.Units.Dstar = 1;
+    core::Ram.DvOption = 1;
+    form_->FillDigitalMenu();
+    QList<QAction*> entries = form_->pmDigital->actions();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_EQ(entries[1]->text(), "DV Message");
+    EXPECT_TRUE(entries[1]->isVisible() && entries[1]->isEnabled());
+    EXPECT_FALSE(entries[4]->isVisible());
+    EXPECT_FALSE(entries[3]->isVisible());
+    entries[1]->trigger();
+    program::ManagedWindow* messages = form_->Windows().Window(WindowRole::Message);
+    ASSERT_NE(messages, nullptr);
+    EXPECT_TRUE(messages->IsVisible());
+    form_->FillDigitalMenu();
+    entries = form_->pmDigital->actions();
+    EXPECT_TRUE(entries[1]->isChecked());
+    EXPECT_FALSE(entries[0]->isChecked());
+    entries[1]->trigger();
+    EXPECT_FALSE(messages->IsVisible());
 }
 
 } // namespace
