@@ -194,23 +194,22 @@ void WindowManager::ShowComponentPanels()
 
 void WindowManager::ShowReceiverPanel()
 {
-    core::ControlBar.PanelMode = core::PanelReceiver;
-    BindKeyImages();
-    for (const R role : kComponentPanels)
-        HideWindow(role);
-    HideWindow(R::Compact);
-    ShowWindow(R::Receiver);
-    SelectOperatedBank();
+    ShowWholePanel(core::PanelReceiver, R::Receiver, R::Compact);
 }
 
 void WindowManager::ShowCompactPanel()
 {
-    core::ControlBar.PanelMode = core::PanelCompact;
+    ShowWholePanel(core::PanelCompact, R::Compact, R::Receiver);
+}
+
+void WindowManager::ShowWholePanel(int mode, WindowRole shown, WindowRole other)
+{
+    core::ControlBar.PanelMode = mode;
     BindKeyImages();
     for (const R role : kComponentPanels)
         HideWindow(role);
-    HideWindow(R::Receiver);
-    ShowWindow(R::Compact);
+    HideWindow(other);
+    ShowWindow(shown);
     SelectOperatedBank();
 }
 

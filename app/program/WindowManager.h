@@ -87,6 +87,9 @@ private:
     void ShowWindow(WindowRole role);
     void HideWindow(WindowRole role);
     void ShowComponentPanelsFlagged();
+    // An arrangement of one whole panel: the component panels and the other
+    // whole panel hidden.
+    void ShowWholePanel(int mode, WindowRole shown, WindowRole other);
     void SelectOperatedBank();
     void Record(WindowRole role);
 

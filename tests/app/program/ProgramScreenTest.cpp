@@ -116,14 +116,10 @@ TEST(ProgramScreenTest, AfterPowerOnTheBarAndThePanelsAreOnTheScreenApartAndDraw
         GTEST_SKIP() << "xvfb-run is not installed (.ci/install-deps installs it)";
     testing_support::TempFolder folder;
     sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
-    ASSERT_TRUE(receiver.Start());
-    ASSERT_TRUE(platform::PortMap::WriteEntry(folder / "portmap", kReceiverCom, receiver.SlavePath()));
+    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
     {
         platform::Registry store(folder / "registry");
         const core::RegistryHelper registry(store);
-        registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 1);
-        registry.RegWriteString(program::kUser, program::Key(program::kPortKey), "Com", "COM" + std::to_string(kReceiverCom));
-        registry.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", 1);
         // A place off every screen, as a monitor unplugged since leaves it.
         const std::string scope = program::Key(kShownWindows[1].key);
         registry.RegWriteInt(program::kUser, scope, "Left", 5000);
