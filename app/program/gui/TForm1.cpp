@@ -108,6 +108,8 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders)
                     [this](uint16_t code, bool entered) { OnKeyHover(code, entered); }};
     for (int i = 0; i < MenuKeyCount; ++i)
         keys_[i] = new MenuKeyImage(MenuKeyCode(i), keyHandlers_, this);
+    // The inactive title strip is the top of the single-receiver bar's art.
+    inactiveTitle_ = skin::SkinResources::Load(ControlBarBackground(false));
     PopupCompo = new QMenu(this);
     pmDigital = new QMenu(this);
     pmAbout = new QMenu(this);
@@ -334,8 +336,7 @@ void TForm1::paintEvent(QPaintEvent*)
         skin::DrawTitleBar(sheets_, title, kControlBarTitleStrip);
         painter.drawImage(0, 0, title);
     } else {
-        const QImage inactive = skin::SkinResources::Load(ControlBarBackground(false));
-        painter.drawImage(QPoint(0, 0), inactive, QRect(0, 0, inactive.width(), TitleStripHeight));
+        painter.drawImage(QPoint(0, 0), inactiveTitle_, QRect(0, 0, inactiveTitle_.width(), TitleStripHeight));
     }
     const QRect plate = ToQRect(AboutImagePlace);
     painter.setPen(Qt::white);

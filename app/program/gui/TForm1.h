@@ -122,6 +122,7 @@ private:
     MenuKeyImage::Handlers keyHandlers_;
     std::array<MenuKeyImage*, MenuKeyCount> keys_{};
     QImage background_;
+    QImage inactiveTitle_;
     bool shown_ = false;
     bool closed_ = false;
 };
