@@ -86,10 +86,23 @@ bool Holds(When when)
     return false;
 }
 
+bool IsReceiverKey(uint16_t code)
+{
+    return code == panels::KeyLcdMain || code == panels::KeyLcdSub;
+}
+
 // The receiver keys take every button; the others the left one only.
 bool TakesButton(uint16_t code, uint8_t button)
 {
-    return button == panels::ButtonLeft || code == panels::KeyLcdMain || code == panels::KeyLcdSub;
+    return button == panels::ButtonLeft || IsReceiverKey(code);
+}
+
+// The button the key layer is told of: any button on a receiver key selects
+// its receiver as the left one does (the key layer's right-click table has
+// no receiver keys).
+uint8_t PassedButton(uint16_t code, uint8_t button)
+{
+    return IsReceiverKey(code) ? panels::ButtonLeft : button;
 }
 
 struct EntryRow {
@@ -147,7 +160,7 @@ bool ControlBarMenu::KeyDown(uint16_t code, uint8_t button)
             panels::PlayOperationSound(2);
         return false;
     }
-    panels::PanelKeyDown(code, button);
+    panels::PanelKeyDown(code, PassedButton(code, button));
     const bool quiet = rule->quietPress && (rule->does != Does::Toggle || windows_.IsVisible(rule->role));
     if (!quiet)
         core::SetRefreshFlag();
@@ -160,10 +173,10 @@ void ControlBarMenu::KeyUp(uint16_t code, uint8_t button, bool inside)
     if (!rule || !TakesButton(code, button) || !Holds(rule->when))
         return;
     if (!inside) {
-        panels::PanelKeyUp(panels::KeyCancel, button);
+        panels::PanelKeyUp(panels::KeyCancel, PassedButton(code, button));
         return;
     }
-    panels::PanelKeyUp(code, button);
+    panels::PanelKeyUp(code, PassedButton(code, button));
     Release(code);
 }
 

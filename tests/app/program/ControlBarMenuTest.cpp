@@ -274,8 +274,14 @@ TEST_F(ControlBarMenuTest, TheRightButtonWorksOnlyOnTheReceiverKeys)
     menu.KeyUp(KeyMenuMemory, ButtonRight, true);
     EXPECT_TRUE(bar.Requests().empty());
     EXPECT_TRUE(log.Requests().empty());
+    // Right-clicking the MAIN key selects MAIN as a left click does.
+    core::Common.Main = 0;
     EXPECT_TRUE(menu.KeyDown(KeyLcdMain, ButtonRight));
     EXPECT_EQ(panels::KeyLayer.heldKey, KeyLcdMain);
+    menu.KeyUp(KeyLcdMain, ButtonRight, true);
+    EXPECT_EQ(core::Common.Main, 1);
+    Click(KeyLcdSub);
+    EXPECT_EQ(core::Common.Main, 0);
 }
 
 // A requested arrangement lights its key until the arrangement is in force.
