@@ -60,6 +60,19 @@ void ProgramHooks::OnWindows(Call call)
         call(parts_.controlBar->Windows());
 }
 
+bool ProgramHooks::IsCloneWindowVisible() const
+{
+    return parts_.controlBar && parts_.controlBar->Windows().IsVisible(WindowRole::Clone);
+}
+
+void ProgramHooks::RaiseCloneWindow()
+{
+    OnWindows([](WindowManager& windows) {
+        if (ManagedWindow* clone = windows.Window(WindowRole::Clone))
+            clone->Raise();
+    });
+}
+
 void ProgramHooks::ApplyModelLayout()
 {
     if (parts_.controlBar)

@@ -46,6 +46,8 @@ public:
     void ShowDigitalPages(bool dstar, bool p25) override;
     void ReloadSettingsDialog() override;
 
+    bool IsCloneWindowVisible() const override;
+    void RaiseCloneWindow() override;
     void ApplyModelLayout() override;
     void UpdateWindowTitles(const std::string& title) override;
     void ShowPanelsAfterPowerOn() override;
