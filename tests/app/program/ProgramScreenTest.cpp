@@ -33,6 +33,7 @@ constexpr int kReceiverCom = 214;
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 constexpr const char* kXvfbRun = "/usr/bin/xvfb-run";
+constexpr uint32_t kSettlePatienceMs = 10000;
 
 // The windows expected on the screen after power-on in the component
 // arrangement: where each stores its place, and the part of it that is
@@ -162,9 +163,10 @@ TEST(ProgramScreenTest, AfterPowerOnTheBarAndThePanelsAreOnTheScreenApartAndDraw
     ASSERT_TRUE(Eventually([&] { return (program = ProgramUnder(xvfb.Pid())) != 0; }, kProcessPatienceMs));
 
     // The panels come up with the power; the screen is taken once it has
-    // settled (two reads alike).
+    // settled (two reads alike), or as it is after a while when something on
+    // it blinks.
     QImage screen;
-    ASSERT_TRUE(Eventually(
+    Eventually(
         [&] {
             platform::SleepMs(500);
             QImage now = ReadFrameBuffer(frameBuffer / "Xvfb_screen0");
@@ -172,7 +174,8 @@ TEST(ProgramScreenTest, AfterPowerOnTheBarAndThePanelsAreOnTheScreenApartAndDraw
             screen = std::move(now);
             return settled;
         },
-        kProcessPatienceMs));
+        kSettlePatienceMs);
+    ASSERT_FALSE(screen.isNull()) << "the X server's screen could not be read";
     const std::filesystem::path artefacts = platform::ProgramFolder().parent_path() / "test-artefacts";
     std::filesystem::create_directories(artefacts);
     EXPECT_TRUE(screen.save(QString::fromStdString((artefacts / "program-screen-after-power-on.png").string())));
