@@ -144,12 +144,6 @@ ControlBarMenu::ControlBarMenu(WindowManager& windows, ControlBarWindow& window)
 {
 }
 
-bool ControlBarMenu::IsKeyEnabled(uint16_t code)
-{
-    const MenuKeyRule* rule = RuleOf(code);
-    return rule && Holds(rule->when);
-}
-
 bool ControlBarMenu::KeyDown(uint16_t code, uint8_t button)
 {
     const MenuKeyRule* rule = RuleOf(code);

@@ -48,10 +48,9 @@ class ControlBarMenu final : public display::LcdSources {
 public:
     ControlBarMenu(WindowManager& windows, ControlBarWindow& window);
 
-    // The key reacts in the present state (power, options, watch modes).
-    static bool IsKeyEnabled(uint16_t code);
     // A press of the key (code 115 to 134) with the button; false when it
-    // was refused or ignored.
+    // was refused (the key does not react in the present state: power,
+    // options, watch modes) or ignored.
     bool KeyDown(uint16_t code, uint8_t button);
     // Its release; inside: the cursor is still on the key's image. Outside,
     // the key's highlight ends and nothing runs.

@@ -174,16 +174,6 @@ MenuKeyImage* TForm1::MenuKey(uint16_t code) const
     return index < 0 ? nullptr : keys_[index];
 }
 
-QRect TForm1::PowerKeyRect() const
-{
-    return MenuKey(panels::KeyMenuPower)->geometry();
-}
-
-QRect TForm1::ExitKeyRect() const
-{
-    return MenuKey(panels::KeyMenuExit)->geometry();
-}
-
 void TForm1::PlaceFromSettings()
 {
     const ControlBarLogic::Position stored = logic_->GetPosition();

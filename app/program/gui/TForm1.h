@@ -69,8 +69,6 @@ public:
 
     // The menu key of the code (115 to 134).
     MenuKeyImage* MenuKey(uint16_t code) const;
-    QRect PowerKeyRect() const;
-    QRect ExitKeyRect() const;
 
     // The pop-up menus, filled with their entries as they stand.
     QMenu* PopupCompo;

@@ -117,11 +117,13 @@ TEST_P(MenuKeyEnabledTest, RefusedKeysOpenNothingAndBeepOnlyWhilePowered)
     GetParam().setUp();
     for (const uint16_t code : kAllKeys) {
         const bool refused = GetParam().refused.count(code) != 0;
-        EXPECT_EQ(program::ControlBarMenu::IsKeyEnabled(code), !refused) << code;
+        sounds.plays.clear();
+        EXPECT_EQ(menu.KeyDown(code, ButtonLeft), !refused) << code;
+        // A refused key's release on it runs nothing; the others are
+        // released off the key, where nothing runs either.
+        menu.KeyUp(code, ButtonLeft, refused);
         if (!refused)
             continue;
-        sounds.plays.clear();
-        Click(code);
         const bool powered = core::ControlBar.LinkPowered != 0;
         EXPECT_EQ(sounds.plays.size(), powered ? 1u : 0u) << code;
         if (powered) {
