@@ -142,3 +142,12 @@ void UpdateMenuKeyStates()
 }
 
 } // namespace display
+
+namespace display {
+
+uint16_t MenuStateKey(int index)
+{
+    return MenuKeys[index];
+}
+
+} // namespace display

@@ -16,4 +16,7 @@ inline constexpr uint8_t MenuKeyOn = 3;
 // menu keys outside the update cycle.
 void UpdateMenuKeyStates();
 
+// The key code whose state the panel part's menu-key byte `index` holds.
+uint16_t MenuStateKey(int index);
+
 } // namespace display

@@ -274,6 +274,11 @@ void ControlBarLogic::RequestAction(int action)
     actionTimer_->Start(kActionDelayMs);
 }
 
+void ControlBarLogic::ShowPortDialog()
+{
+    BarHooks().ShowPortDialog(session_);
+}
+
 void ControlBarLogic::Timer1Timer()
 {
     actionTimer_->Stop();

@@ -108,6 +108,8 @@ public:
     void OnPowerKey();
     void PowerOffWithQuestions();
     void RequestAction(int action);
+    // The port dialog, modally.
+    void ShowPortDialog();
 
     // The link message's work for each event code, in the GUI thread.
     void OnLinkEvent(platform::WParam code);

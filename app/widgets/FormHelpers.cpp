@@ -2,7 +2,9 @@
 
 #include "app/core/WindowPlacement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCursor>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 
@@ -29,11 +31,46 @@ void ShowNormalInWorkArea(QWidget& form)
 
 void BringFormToFront(QWidget& form)
 {
-    form.setAttribute(Qt::WA_ShowWithoutActivating);
+    // Unlike the windows of a program in the background elsewhere, Qt has no
+    // active window while another program has the focus; the window still
+    // comes up then, above the program's others.
+    QWidget* active = QApplication::activeWindow();
     if (form.isMinimized())
         form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
-    form.show();
+    if (!form.isVisible()) {
+        form.setAttribute(Qt::WA_ShowWithoutActivating);
+        form.show();
+    }
+    if (&form == active)
+        return;
     form.raise();
+    if (active && active->isModal())
+        active->raise();
+}
+
+bool IsCursorOverControl(const QWidget* control)
+{
+    if (!control || !control->parentWidget() || !control->isVisible())
+        return false;
+    const QPoint at = control->parentWidget()->mapFromGlobal(QCursor::pos());
+    return control->geometry().contains(at);
+}
+
+bool ConfirmWarning(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    return box.exec() == QMessageBox::Ok;
+}
+
+void RestoreNormalBounds(QWidget& window)
+{
+    if (!(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        return;
+    const QRect normal = window.normalGeometry();
+    window.setWindowState(window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    if (normal.isValid())
+        window.setGeometry(normal);
 }
 
 } // namespace widgets

@@ -14,10 +14,14 @@
 #include "app/core/TimerService.h"
 #include "app/program/LinkSession.h"
 #include "app/program/ProgramObjects.h"
+#include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/MessageBoxPrompts.h"
+#include "app/program/gui/RecordWindows.h"
+#include "app/panels/KeyCodes.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/display/MenuKeyStates.h"
 #include "app/settings/gui/TFormPortSelect.h"
 #include "app/settings/gui/TFormShortCut.h"
 #include "app/sheet/BuiltinText.h"
@@ -31,6 +35,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -76,15 +82,58 @@ public:
     {
         for (const bool powered : {false, true}) {
             core::ControlBar.LinkPowered = powered ? 1 : 0;
+            display::UpdateMenuKeyStates();
+            bar_->DrawMenuKeys();
             SaveImage(folder,
                       QStringLiteral("control-bar-%1-%2.png")
                           .arg(QLatin1String(model_.file), powered ? QStringLiteral("on") : QStringLiteral("off")),
                       bar_->grab().toImage());
         }
+        SaveMenus(folder);
         core::ControlBar.LinkPowered = 0;
     }
 
 private:
+    // The bar, powered with every option, with each of its menus open beside
+    // the key or strip that opens it; the scope panel is the component
+    // panel there is, and the windows of digital receptions are there.
+    void SaveMenus(const QDir& folder) const
+    {
+        program::MessageBoxPrompts prompts([] { return std::string(); });
+        program::ComponentPanels panels(*bar_, prompts);
+        program::RecordWindows records(*bar_, prompts, {});
+        core::ControlBar.Units = {1, 1, 1, 1};
+        core::Ram.DvOption = 1;
+        core::Ram.P25Option = 1;
+        bar_->FillComponentMenu();
+        bar_->FillDigitalMenu();
+        bar_->FillAboutMenu();
+        const QImage bar = bar_->grab().toImage();
+        const struct {
+            const char* name;
+            QMenu* menu;
+            int top;
+        } menus[] = {{"compo", bar_->PopupCompo, bar_->MenuKey(panels::KeyMenuCompo)->y()},
+                     {"digital", bar_->pmDigital, bar_->MenuKey(panels::KeyMenuDigital)->y()},
+                     {"about", bar_->pmAbout, 0}};
+        for (const auto& open : menus) {
+            open.menu->adjustSize();
+            const QImage menu = open.menu->grab().toImage();
+            QImage shot(bar.width() + menu.width(), std::max(bar.height(), open.top + menu.height()),
+                        QImage::Format_RGB32);
+            shot.fill(Qt::darkGray);
+            QPainter painter(&shot);
+            painter.drawImage(0, 0, bar);
+            painter.drawImage(bar.width(), open.top, menu);
+            painter.end();
+            SaveImage(folder, QStringLiteral("control-bar-%1-menu-%2.png").arg(QLatin1String(model_.file), open.name),
+                      shot);
+        }
+        core::ControlBar.Units = {};
+        core::Ram.DvOption = 0;
+        core::Ram.P25Option = 0;
+    }
+
     platform::Registry registry_;
     Model model_;
     program::QtTimerService timers_;

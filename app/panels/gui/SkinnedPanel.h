@@ -30,6 +30,8 @@ public:
     ~SkinnedPanel() override;
 
     bool ComponentVisible() const { return componentVisible_; }
+    // The start-up restore and the control bar's menu set it.
+    void SetComponentVisible(bool visible) { componentVisible_ = visible; }
 
     QLabel* ImageMin;
     QLabel* ImageClose;

@@ -1,6 +1,7 @@
 #include "app/program/gui/ProgramHooks.h"
 
 #include "app/digital/DigitalReception.h"
+#include "app/program/gui/TForm1.h"
 #include "app/settings/gui/SettingsDialogs.h"
 #include "app/slowdata/indSlowOut.h"
 
@@ -50,6 +51,67 @@ void ProgramHooks::ShowDigitalPages(bool dstar, bool p25)
 void ProgramHooks::ReloadSettingsDialog()
 {
     parts_.dialogs.ReloadSettingsDialog();
+}
+
+template <class Call>
+void ProgramHooks::OnWindows(Call call)
+{
+    if (parts_.controlBar)
+        call(parts_.controlBar->Windows());
+}
+
+bool ProgramHooks::IsCloneWindowVisible() const
+{
+    return parts_.controlBar && parts_.controlBar->Windows().IsVisible(WindowRole::Clone);
+}
+
+void ProgramHooks::RaiseCloneWindow()
+{
+    OnWindows([](WindowManager& windows) {
+        if (ManagedWindow* clone = windows.Window(WindowRole::Clone))
+            clone->Raise();
+    });
+}
+
+void ProgramHooks::ApplyModelLayout()
+{
+    if (parts_.controlBar)
+        parts_.controlBar->ApplyModelLayout();
+}
+
+void ProgramHooks::UpdateWindowTitles(const std::string& title)
+{
+    OnWindows([&](WindowManager& windows) { windows.UpdateWindowTitles(title); });
+}
+
+void ProgramHooks::ShowPanelsAfterPowerOn()
+{
+    OnWindows([](WindowManager& windows) { windows.ShowPanelsAfterPowerOn(); });
+}
+
+void ProgramHooks::HideAllWindows()
+{
+    OnWindows([](WindowManager& windows) { windows.HideAllWindows(); });
+}
+
+void ProgramHooks::RememberVisiblePanels()
+{
+    OnWindows([](WindowManager& windows) { windows.RememberVisiblePanels(); });
+}
+
+void ProgramHooks::KeepDspPanelClosed()
+{
+    OnWindows([](WindowManager& windows) { windows.KeepClosed(WindowRole::Dsp); });
+}
+
+void ProgramHooks::KeepSubDtmfWindowClosed()
+{
+    OnWindows([](WindowManager& windows) { windows.KeepClosed(WindowRole::DtmfSub); });
+}
+
+void ProgramHooks::ApplyPanelMode(int mode)
+{
+    OnWindows([mode](WindowManager& windows) { windows.SetPanelMode(mode); });
 }
 
 } // namespace program

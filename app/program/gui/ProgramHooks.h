@@ -14,15 +14,22 @@ class indSlowOut;
 
 namespace program {
 
+class TForm1;
+class WindowManager;
+
 // The control bar's hooks answered by the parts of the program that exist:
-// the settings dialogs, the digital-reception handlers and the slow-data
-// output; the rest keep their defaults. Installed while it lives.
+// the settings dialogs, the digital-reception handlers, the slow-data
+// output and, with the control bar's window, the window management; the
+// rest keep their defaults. Installed while it lives.
 class ProgramHooks final : public ControlBarHooks {
 public:
     struct Parts {
         settings::SettingsDialogs& dialogs;
         digital::DigitalReception& reception;
         slowdata::indSlowOut& slowDataOutput;
+        // The control bar, whose window management arranges the panels;
+        // nullptr without windows.
+        TForm1* controlBar = nullptr;
     };
 
     explicit ProgramHooks(Parts parts);
@@ -39,7 +46,22 @@ public:
     void ShowDigitalPages(bool dstar, bool p25) override;
     void ReloadSettingsDialog() override;
 
+    bool IsCloneWindowVisible() const override;
+    void RaiseCloneWindow() override;
+    void ApplyModelLayout() override;
+    void UpdateWindowTitles(const std::string& title) override;
+    void ShowPanelsAfterPowerOn() override;
+    void HideAllWindows() override;
+    void RememberVisiblePanels() override;
+    void KeepDspPanelClosed() override;
+    void KeepSubDtmfWindowClosed() override;
+    void ApplyPanelMode(int mode) override;
+
 private:
+    // Runs the call on the window management when there is one.
+    template <class Call>
+    void OnWindows(Call call);
+
     Parts parts_;
 };
 

@@ -1,14 +1,23 @@
 #include "app/program/gui/TForm1.h"
 
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
 #include "app/core/TimerService.h"
-#include "app/widgets/AnsiText.h"
+#include "app/display/KeySprites.h"
+#include "app/display/LcdEngine.h"
+#include "app/display/MenuKeyStates.h"
+#include "app/panels/KeyCodes.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/FormDefaultPlacement.h"
 #include "app/skin/SkinBlits.h"
+#include "app/skin/SkinResources.h"
+#include "app/widgets/AnsiText.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -17,27 +26,17 @@
 namespace program {
 namespace {
 
-constexpr int kTitleHeight = 20;        // a press above this moves the bar
+constexpr int kTitleDragHeight = 20;      // a press above this moves the bar
 constexpr int kControlBarTitleStrip = 20; // the bar's own strip on the menu-bar sheet
-constexpr int kBarWidth = 79;
-constexpr int kBarHeight = 57;
-constexpr int kKeyTop = 23;
-constexpr int kKeySide = 31;
-constexpr int kPowerIconRow = 0;
-constexpr int kExitIconRow = 15;
-constexpr int kLooksPerIcon = 4;
-constexpr int kLookNormal = 0;
-constexpr int kLookPressed = 1;
-constexpr int kLookPressedLit = 2;
-constexpr int kLookLit = 3;
 constexpr int kFontPixels = 15;
-// The title's plate on the strip (the about image), and the room the title
-// leaves at each of its ends.
-constexpr QRect kTitlePlate{4, 2, 71, 17};
 constexpr int kTitleMargin = 3;
 constexpr int kSmallestTitlePixels = 6;
-constexpr int kPowerKey = 1;
-constexpr int kExitKey = 2;
+constexpr uint16_t kLastMenuIconKey = panels::KeyMenuDigital;
+
+QRect ToQRect(const core::WindowRect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
 
 // The font at the largest pixel size, down from its own, at which the text
 // fits the width.
@@ -48,9 +47,42 @@ QFont FittedFont(QFont font, const QString& text, int width)
     return font;
 }
 
-core::WindowRect ToWindowRect(const QRect& rect)
+} // namespace
+
+WorkAreas ScreenWorkAreas()
 {
-    return {rect.left(), rect.top(), rect.width(), rect.height()};
+    WorkAreas areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) {
+        const QRect area = primary->availableGeometry();
+        areas.push_back({area.left(), area.top(), area.width(), area.height()});
+    }
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen == primary)
+            continue;
+        const QRect area = screen->availableGeometry();
+        areas.push_back({area.left(), area.top(), area.width(), area.height()});
+    }
+    return areas;
+}
+
+namespace {
+
+// Fills the menu with the entries; choosing one runs `choose` with its index.
+template <class Choose>
+void FillMenu(QMenu& menu, const std::vector<MenuEntry>& entries, Choose choose)
+{
+    menu.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const MenuEntry& entry = entries[i];
+        QAction* action = entry.text.empty() ? menu.addSeparator() : menu.addAction(widgets::FromAnsi(entry.text));
+        action->setVisible(entry.visible);
+        action->setEnabled(entry.enabled);
+        action->setCheckable(entry.checked);
+        action->setChecked(entry.checked);
+        if (!entry.text.empty())
+            QObject::connect(action, &QAction::triggered, &menu, [choose, i] { choose(static_cast<int>(i)); });
+    }
 }
 
 } // namespace
@@ -59,7 +91,6 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , prompts_([this] { return title_; }, this)
 {
-    setFixedSize(kBarWidth, kBarHeight);
     logic_ = std::make_unique<ControlBarLogic>(ControlBarLogic::Setup{
         registry, prompts_, core::CurrentTimerService(), folders.program, folders.data, [this](const std::string& title) {
             title_ = title;
@@ -71,6 +102,28 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders)
     QFont barFont(logic_->Japanese() ? QStringLiteral("Noto Sans CJK JP") : QStringLiteral("DejaVu Sans"));
     barFont.setPixelSize(kFontPixels);
     setFont(barFont);
+
+    keyHandlers_ = {[this](uint16_t code, uint8_t button) { menu_->KeyDown(code, button); },
+                    [this](uint16_t code, uint8_t button, bool inside) { menu_->KeyUp(code, button, inside); },
+                    [this](uint16_t code, bool entered) { OnKeyHover(code, entered); }};
+    for (int i = 0; i < MenuKeyCount; ++i)
+        keys_[i] = new MenuKeyImage(MenuKeyCode(i), keyHandlers_, this);
+    // The inactive title strip is the top of the single-receiver bar's art.
+    inactiveTitle_ = skin::SkinResources::Load(ControlBarBackground(false));
+    PopupCompo = new QMenu(this);
+    pmDigital = new QMenu(this);
+    pmAbout = new QMenu(this);
+
+    windows_ = std::make_unique<WindowManager>(logic_->Registry());
+    menu_ = std::make_unique<ControlBarMenu>(*windows_, *this);
+    managed_ = std::make_unique<QtManagedWindow>(*this, QtManagedWindow::Parts{this, this, {}, {}});
+    windows_->Register(WindowRole::ControlBar, *managed_);
+    display::InstallLcdPainter(&windows_->Painter());
+    display::InstallLcdSources(menu_.get());
+
+    ApplyModelLayout();
+    display::UpdateMenuKeyStates();
+    DrawMenuKeys();
     PlaceFromSettings();
 }
 
@@ -78,6 +131,9 @@ TForm1::~TForm1()
 {
     if (!closed_)
         logic_->FormClose();
+    display::InstallLcdSources(nullptr);
+    display::InstallLcdPainter(nullptr);
+    windows_->Unregister(WindowRole::ControlBar);
     pump_.reset();
     logic_.reset();
 }
@@ -92,24 +148,143 @@ void TForm1::RestoreScanTables()
     logic_->RestoreScanTables();
 }
 
-QRect TForm1::PowerKeyRect()
+bool TForm1::IsDual() const
 {
-    return {4, kKeyTop, kKeySide, kKeySide};
+    return core::Common.mtype == core::ModelDual;
 }
 
-QRect TForm1::ExitKeyRect()
+void TForm1::ApplyModelLayout()
 {
-    return {kBarWidth - 4 - kKeySide, kKeyTop, kKeySide, kKeySide};
+    const bool dual = IsDual();
+    for (int i = 0; i < MenuKeyCount; ++i) {
+        const MenuKeyLayout layout = MenuKeyLayoutOf(dual, i);
+        keys_[i]->setGeometry(ToQRect(layout.place));
+        keys_[i]->setVisible(layout.shown);
+        keys_[i]->setToolTip(QString::fromLatin1(layout.hint));
+    }
+    setFixedSize(ControlBarWidth(), ControlBarHeight(dual));
+    background_ = skin::SkinResources::Load(ControlBarBackground(dual));
+    update();
+    core::SetRefreshFlag();
+}
+
+MenuKeyImage* TForm1::MenuKey(uint16_t code) const
+{
+    const int index = MenuKeyIndex(code);
+    return index < 0 ? nullptr : keys_[index];
 }
 
 void TForm1::PlaceFromSettings()
 {
     const ControlBarLogic::Position stored = logic_->GetPosition();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const core::WindowRect workArea = ToWindowRect(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
-    const core::WindowRect placed = core::PlaceFormDefault(
-        core::FormKind::ControlBar, {stored.left, stored.top, width(), height()}, workArea);
+    const core::WindowRect placed =
+        PlaceOnWorkArea(core::FormKind::ControlBar, {stored.left, stored.top, width(), height()}, ScreenWorkAreas());
     move(placed.left, placed.top);
+}
+
+void TForm1::DrawMenuKey(int stateIndex)
+{
+    const uint16_t code = display::MenuStateKey(stateIndex);
+    MenuKeyImage* key = MenuKey(code);
+    if (!key)
+        return;
+    const uint8_t state = display::LcdCurrent.panel.menuState[stateIndex];
+    const bool atRest = state == display::MenuKeyNormal || state == display::MenuKeyOn;
+    const bool lit = state == display::MenuKeyOnHovered || state == display::MenuKeyOn;
+    const uint8_t look = display::KeyVisualState(atRest, lit, display::LcdCurrent.twoRx == 0);
+    const uint32_t sprite = display::KeySpriteOf(core::ControlBar.PanelMode, code, look);
+    if (sprite == display::NoKeySprite)
+        return;
+    QImage picture;
+    if (code <= kLastMenuIconKey)
+        skin::DrawMenuIcon(sheets_, picture, static_cast<int>(sprite - display::FirstMenuKeySprite));
+    else
+        skin::DrawMenuBarCell(sheets_, picture, static_cast<int>(sprite - display::FirstMenuBarSprite));
+    key->SetPicture(picture);
+}
+
+void TForm1::DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag&)
+{
+    if (element == display::PanelElement::MenuKey)
+        DrawMenuKey(index);
+}
+
+void TForm1::UpdateWindows()
+{
+    update();
+}
+
+void TForm1::DrawMenuKeys()
+{
+    for (int i = 0; i < display::LcdMenuKeyCount; ++i)
+        DrawMenuKey(i);
+}
+
+void TForm1::OnKeyHover(uint16_t code, bool entered)
+{
+    if (entered)
+        display::HoverKey = code;
+    else if (display::HoverKey == code)
+        display::HoverKey = display::NoHoverKey;
+    core::SetRefreshFlag();
+}
+
+panels::KeyImage* TForm1::FindImage(panels::PanelWindow window, std::string_view name) const
+{
+    if (window != panels::PanelWindow::ControlBar)
+        return nullptr;
+    for (int i = 0; i < MenuKeyCount; ++i) {
+        if (name == MenuKeyLayoutOf(IsDual(), i).image)
+            return keys_[i];
+    }
+    return nullptr;
+}
+
+void TForm1::PowerKey()
+{
+    logic_->OnPowerKey();
+}
+
+void TForm1::DeferPanelMode(int arrangement)
+{
+    logic_->RequestAction(ControlBarLogic::kActionFirstPanelMode + arrangement);
+}
+
+void TForm1::ShowPortDialog()
+{
+    logic_->ShowPortDialog();
+}
+
+void TForm1::FillComponentMenu()
+{
+    FillMenu(*PopupCompo, menu_->ComponentMenu(), [this](int i) { menu_->ChooseComponentEntry(i); });
+}
+
+void TForm1::FillDigitalMenu()
+{
+    FillMenu(*pmDigital, menu_->DigitalMenu(), [this](int i) { menu_->ChooseDigitalEntry(i); });
+}
+
+void TForm1::FillAboutMenu()
+{
+    FillMenu(*pmAbout, menu_->AboutMenu(), [this](int i) { menu_->ChooseAboutEntry(i); });
+}
+
+void TForm1::PopupComponentMenu()
+{
+    FillComponentMenu();
+    PopupCompo->popup(QCursor::pos());
+}
+
+void TForm1::PopupDigitalMenu()
+{
+    FillDigitalMenu();
+    pmDigital->popup(QCursor::pos());
+}
+
+void TForm1::CloseControlBar()
+{
+    close();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -142,55 +317,42 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm1::DrawMenuIcon(QPainter& painter, const QRect& place, int row, int look) const
-{
-    QImage icon;
-    skin::DrawMenuIcon(sheets_, icon, row * kLooksPerIcon + look);
-    painter.drawImage(place.topLeft(), icon);
-}
-
 void TForm1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0x30, 0x32, 0x36));
-    QImage title;
-    skin::DrawTitleBar(sheets_, title, kControlBarTitleStrip);
-    painter.drawImage(0, 0, title);
+    painter.drawImage(0, 0, background_);
+    if (isActiveWindow()) {
+        QImage title;
+        skin::DrawTitleBar(sheets_, title, kControlBarTitleStrip);
+        painter.drawImage(0, 0, title);
+    } else {
+        painter.drawImage(QPoint(0, 0), inactiveTitle_, QRect(0, 0, inactiveTitle_.width(), TitleStripHeight));
+    }
+    const QRect plate = ToQRect(AboutImagePlace);
     painter.setPen(Qt::white);
-    painter.setFont(FittedFont(font(), windowTitle(), kTitlePlate.width() - 2 * kTitleMargin));
-    painter.drawText(kTitlePlate, Qt::AlignCenter, windowTitle());
+    painter.setFont(FittedFont(font(), windowTitle(), plate.width() - 2 * kTitleMargin));
+    painter.drawText(plate, Qt::AlignCenter, windowTitle());
+}
 
-    const bool lit = core::ControlBar.LinkPowered != 0;
-    const bool powerPressed = pressedKey_ == kPowerKey;
-    DrawMenuIcon(painter, PowerKeyRect(), kPowerIconRow,
-                 lit ? (powerPressed ? kLookPressedLit : kLookLit) : (powerPressed ? kLookPressed : kLookNormal));
-    DrawMenuIcon(painter, ExitKeyRect(), kExitIconRow, pressedKey_ == kExitKey ? kLookPressed : kLookNormal);
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        update();
+    QWidget::changeEvent(event);
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPoint at = event->position().toPoint();
-    if (at.y() < kTitleHeight) {
-        if (windowHandle())
-            windowHandle()->startSystemMove();
-        return;
-    }
-    pressedKey_ = PowerKeyRect().contains(at) ? kPowerKey : ExitKeyRect().contains(at) ? kExitKey : 0;
-    update();
+    if (event->button() == Qt::LeftButton && event->position().y() < kTitleDragHeight && windowHandle())
+        windowHandle()->startSystemMove();
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event)
 {
-    const int key = pressedKey_;
-    pressedKey_ = 0;
-    update();
-    const QPoint at = event->position().toPoint();
-    if (key == kPowerKey && PowerKeyRect().contains(at))
-        logic_->OnPowerKey();
-    else if (key == kExitKey && ExitKeyRect().contains(at))
-        close();
+    if (event->button() == Qt::RightButton && ToQRect(AboutImagePlace).contains(event->position().toPoint())) {
+        FillAboutMenu();
+        pmAbout->popup(QCursor::pos());
+    }
 }
 
 void TForm1::moveEvent(QMoveEvent* event)

@@ -1,22 +1,42 @@
 #pragma once
 
+#include "app/display/LcdPainter.h"
+#include "app/panels/KeyImage.h"
+#include "app/program/ControlBarLayout.h"
 #include "app/program/ControlBarLogic.h"
+#include "app/program/ControlBarMenu.h"
+#include "app/program/WindowManager.h"
+#include "app/program/gui/MenuKeyImage.h"
 #include "app/program/gui/MessageBoxPrompts.h"
+#include "app/program/gui/QtManagedWindow.h"
 #include "app/skin/SkinBlits.h"
 #include "platform/qt/MessagePump.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
+
+class QMenu;
 
 namespace program {
 
+// The work areas of the screens, the primary one's first.
+WorkAreas ScreenWorkAreas();
+
 // The control bar: a small frameless window, the program's main window. It
-// shows the title strip and the power and exit keys from the skin sheets,
-// moves with a press on its title, delivers the link's messages from the
-// event loop, and forwards every action to ControlBarLogic.
-class TForm1 : public QWidget {
+// shows the title strip and the menu keys of the model from the skin
+// sheets, lights the keys from the display's menu-key states, opens the
+// component, digital and about menus, moves with a press on its title,
+// delivers the link's messages from the event loop, and forwards every
+// action to ControlBarLogic, ControlBarMenu and the WindowManager, which it
+// owns: the program's other windows register there.
+class TForm1 : public QWidget,
+               public display::LcdPainter,
+               public ControlBarWindow,
+               public panels::KeyImageSource {
     Q_OBJECT
 
 public:
@@ -29,6 +49,8 @@ public:
     ~TForm1() override;
 
     ControlBarLogic& Logic() { return *logic_; }
+    WindowManager& Windows() { return *windows_; }
+    ControlBarMenu& Menu() { return *menu_; }
     // The skin sheets the bar owns.
     const skin::ControlBarSheets& SkinSheets() const { return sheets_; }
 
@@ -41,30 +63,66 @@ public:
     // then the event loop ends.
     void CloseForSignal();
 
-    // The keys' places on the bar.
-    static QRect PowerKeyRect();
-    static QRect ExitKeyRect();
+    // Places, shows and hints the keys of the model in force and sizes the
+    // bar to it.
+    void ApplyModelLayout();
+
+    // The menu key of the code (115 to 134).
+    MenuKeyImage* MenuKey(uint16_t code) const;
+
+    // The pop-up menus, filled with their entries as they stand.
+    QMenu* PopupCompo;
+    QMenu* pmDigital;
+    QMenu* pmAbout;
+    void FillComponentMenu();
+    void FillDigitalMenu();
+    void FillAboutMenu();
+
+    // display::LcdPainter
+    void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
+    void UpdateWindows() override;
+
+    // ControlBarWindow
+    void PowerKey() override;
+    void DeferPanelMode(int arrangement) override;
+    void ShowPortDialog() override;
+    void PopupComponentMenu() override;
+    void PopupDigitalMenu() override;
+    void DrawMenuKeys() override;
+    void CloseControlBar() override;
+
+    // panels::KeyImageSource
+    panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void PlaceFromSettings();
-    void DrawMenuIcon(QPainter& painter, const QRect& place, int row, int look) const;
+    bool IsDual() const;
+    void DrawMenuKey(int stateIndex);
+    void OnKeyHover(uint16_t code, bool entered);
 
     std::string title_;
     MessageBoxPrompts prompts_;
     skin::ControlBarSheets sheets_;
     std::unique_ptr<ControlBarLogic> logic_;
+    std::unique_ptr<WindowManager> windows_;
+    std::unique_ptr<ControlBarMenu> menu_;
+    std::unique_ptr<QtManagedWindow> managed_;
     std::unique_ptr<platform::MessagePump> pump_;
+    MenuKeyImage::Handlers keyHandlers_;
+    std::array<MenuKeyImage*, MenuKeyCount> keys_{};
+    QImage background_;
+    QImage inactiveTitle_;
     bool shown_ = false;
     bool closed_ = false;
-    int pressedKey_ = 0;
 };
 
 } // namespace program

@@ -10,11 +10,14 @@
 #include "app/program/EngineCallIndications.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/SingleInstance.h"
+#include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/FaultBox.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/SystemBoxes.h"
 #include "app/program/gui/MessageBoxPrompts.h"
 #include "app/program/gui/ProgramHooks.h"
+#include "app/program/gui/QtManagedWindow.h"
+#include "app/program/gui/RecordWindows.h"
 #include "app/program/gui/TForm1.h"
 #include "app/settings/gui/ControlBarShortcutTargets.h"
 #include "app/settings/gui/SettingsDialogs.h"
@@ -58,7 +61,17 @@ int Run(QApplication& app)
         // Its own window: it disables the setting dialog while it is shown.
         slowdata::TFormDvSlow slowDataDialog(slowDataSettings, [&setting](bool on) { setting.setEnabled(on); });
         setting.SetSlowDataDialog(&slowDataDialog);
-        const program::ProgramHooks hooks({dialogs, reception, slowDataOutput});
+        program::ComponentPanels panels(controlBar, prompts);
+        program::RecordWindows records(controlBar, prompts, core::GetUserDataFolder());
+        // The dialogs the menu keys show and whose keys light while they show.
+        program::QtManagedWindow settingWindow(setting, {});
+        program::QtManagedWindow portWindow(portSelect, {});
+        program::QtManagedWindow slowDataWindow(slowDataDialog, {});
+        const program::ScopedRegistration registered(controlBar.Windows(),
+                                                     {{program::WindowRole::ShortCut, settingWindow},
+                                                      {program::WindowRole::PortSelect, portWindow},
+                                                      {program::WindowRole::DvSlow, slowDataWindow}});
+        const program::ProgramHooks hooks({dialogs, reception, slowDataOutput, &controlBar});
         const settings::ControlBarShortcutTargets shortcutTargets(controlBar);
         settings::ShortcutKeyFilter shortcutKeys(setting.List());
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "app/core/RegistryHelper.h"
+#include "app/program/ControlBarKeys.h"
 #include "platform/DynamicLibrary.h"
+#include "platform/PortMap.h"
+#include "platform/Registry.h"
+#include "sim/SimulatedReceiver.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
@@ -13,6 +18,21 @@
 namespace program_testing {
 
 inline constexpr uint32_t kProcessPatienceMs = 30000;
+
+// The program's folder readied for a start that powers on at once: the
+// receiver started and entered in the port map as COM n, the stored manual
+// port naming it and "Power" 1. False when the receiver or the entry failed.
+inline bool PrepareManualPowerOn(const testing_support::TempFolder& folder, sim::SimulatedReceiver& receiver, int com)
+{
+    if (!receiver.Start() || !platform::PortMap::WriteEntry(folder / "portmap", com, receiver.SlavePath()))
+        return false;
+    platform::Registry store(folder / "registry");
+    const core::RegistryHelper registry(store);
+    registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 1);
+    registry.RegWriteString(program::kUser, program::Key(program::kPortKey), "Com", "COM" + std::to_string(com));
+    registry.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", 1);
+    return true;
+}
 
 // One of the built programs (DyxKest by default) run as its own process, its
 // settings, port map, runtime folder and output kept in the folder given.

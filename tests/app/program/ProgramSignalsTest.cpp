@@ -36,15 +36,7 @@ TEST_P(ProgramSignalsTest, RunTheClosingSequenceAndEndWithStatusZero)
 {
     testing_support::TempFolder folder;
     sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
-    ASSERT_TRUE(receiver.Start());
-    ASSERT_TRUE(platform::PortMap::WriteEntry(folder / "portmap", kReceiverCom, receiver.SlavePath()));
-    {
-        platform::Registry store(folder / "registry");
-        const core::RegistryHelper registry(store);
-        registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 1);
-        registry.RegWriteString(program::kUser, program::Key(program::kPortKey), "Com", "COM" + std::to_string(kReceiverCom));
-        registry.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", 1);
-    }
+    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
 
     ProgramProcess program(folder, "program.txt");
     ASSERT_TRUE(program.Started());

@@ -2,6 +2,7 @@
 
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
+#include "app/panels/KeyCodes.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/QtTimerService.h"
@@ -93,11 +94,11 @@ TEST_F(TForm1Test, PowerKeyAsksForAPortAndExitKeyClosesWritingTheState)
 {
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    QTest::mouseClick(form_.get(), Qt::LeftButton, {}, program::TForm1::PowerKeyRect().center());
+    QTest::mouseClick(form_->MenuKey(panels::KeyMenuPower), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return hooks_.Count("ShowPortDialog") == 2; }));
     EXPECT_EQ(core::ControlBar.LinkPowered, 0);
 
-    QTest::mouseClick(form_.get(), Qt::LeftButton, {}, program::TForm1::ExitKeyRect().center());
+    QTest::mouseClick(form_->MenuKey(panels::KeyMenuExit), Qt::LeftButton);
     EXPECT_FALSE(form_->isVisible());
     const core::RegistryHelper registry(store_);
     EXPECT_EQ(registry.RegReadInt(program::kUser, program::Key(program::kCommonKey), "Power"), 0);

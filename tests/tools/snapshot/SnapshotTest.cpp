@@ -57,15 +57,22 @@ TEST_F(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
     const testing_support::TempFolder& folder = Folder();
 
     // The control bar as built so far: title strip, power and exit keys.
-    const QSize controlBar{79, 57};
+    const QSize singleBar{79, 271};
+    const QSize dualBar{79, 397};
     const struct {
         const char* file;
         QSize size; // empty: any size that holds the window
     } pictures[] = {
-        {"control-bar-single-off.png", controlBar},
-        {"control-bar-single-on.png", controlBar},
-        {"control-bar-dual-off.png", controlBar},
-        {"control-bar-dual-on.png", controlBar},
+        {"control-bar-single-off.png", singleBar},
+        {"control-bar-single-on.png", singleBar},
+        {"control-bar-dual-off.png", dualBar},
+        {"control-bar-dual-on.png", dualBar},
+        {"control-bar-single-menu-compo.png", {}},
+        {"control-bar-single-menu-digital.png", {}},
+        {"control-bar-single-menu-about.png", {}},
+        {"control-bar-dual-menu-compo.png", {}},
+        {"control-bar-dual-menu-digital.png", {}},
+        {"control-bar-dual-menu-about.png", {}},
         {"clone-progress.png", {}},
         {"slow-data-output.png", {228, 117}},
         {"slow-data-terminal.png", {}},

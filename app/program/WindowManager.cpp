@@ -1,0 +1,352 @@
+#include "app/program/WindowManager.h"
+
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
+#include "app/panels/KeyImageTable.h"
+#include "app/program/ControlBarKeys.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/WindowHooks.h"
+#include "app/sheet/SheetFactory.h"
+
+#include <algorithm>
+
+namespace program {
+namespace {
+
+using R = WindowRole;
+
+constexpr R kComponentPanels[] = {R::Tune, R::Mode, R::MeterScan, R::Scope};
+
+// Hidden at power-off, in this order; the ones whose visibility is noted
+// for the next power-on are marked.
+struct HideStep {
+    R role;
+    bool noted;
+};
+constexpr HideStep kHideOrder[] = {
+    {R::Tune, false},     {R::Mode, false},        {R::Tsql, false},       {R::Dtcs, false},
+    {R::Train, false},    {R::AP25, false},        {R::Dstar, false},      {R::Scope, false},
+    {R::MeterScan, false}, {R::ScanSet, false},    {R::Receiver, false},   {R::Compact, false},
+    {R::Dtmf, true},      {R::DtmfSub, true},      {R::DtmfMes, false},    {R::Dsp, true},
+    {R::MemCh, true},     {R::ShortCut, false},    {R::UserTs, false},     {R::Offset, false},
+    {R::Mcm, true},       {R::McmBox, true},       {R::AudioSet, false},   {R::PortSelect, false},
+    {R::CloneConv, false}, {R::PrintSetting, false}, {R::Clone, false},    {R::Recording, false},
+    {R::ReceiveCall, false}, {R::Message, false},  {R::Terminal, false},   {R::DvSlow, false},
+    {R::P25IdList, false}, {R::ReceiveCallP25, false},
+};
+
+// Reopened at power-on when noted, in this order.
+constexpr R kReopenOrder[] = {R::Dsp, R::Dtmf, R::DtmfSub, R::Mcm, R::McmBox, R::MemCh};
+
+// The windows titled with the application title.
+constexpr R kTitled[] = {R::Opening, R::ControlBar, R::Tune,      R::Compact, R::Scope, R::Receiver,
+                         R::Mode,    R::MeterScan,  R::Dtmf,      R::DtmfSub, R::Dsp};
+constexpr const char* kDtmfMessageTitle = " DTMF Decode Message";
+
+// The panels whose place the start-up restore brings back, with their key
+// below the settings root and the default of "Visible" where they keep one.
+enum class Shown { NotKept, Component, Noted };
+struct StoredPlace {
+    R role;
+    core::FormKind kind;
+    const char* key;
+    Shown shown;
+    uint32_t shownDefault;
+};
+constexpr StoredPlace kStoredPlaces[] = {
+    {R::Tune, core::FormKind::Tuner, "\\Display\\console\\compo\\tuner", Shown::Component, 1},
+    {R::Mode, core::FormKind::Mode, "\\Display\\console\\compo\\mode", Shown::Component, 1},
+    {R::MeterScan, core::FormKind::MeterScan, "\\Display\\console\\compo\\meter", Shown::Component, 1},
+    {R::Scope, core::FormKind::Scope, "\\Display\\console\\compo\\scope", Shown::Component, 1},
+    {R::Receiver, core::FormKind::Receiver, "\\Display\\console\\receiver", Shown::NotKept, 0},
+    {R::Compact, core::FormKind::Compact, "\\Display\\console\\simple", Shown::NotKept, 0},
+    {R::Dsp, core::FormKind::Other, "\\Display\\dsp", Shown::Noted, 0},
+};
+
+int IndexOf(R role)
+{
+    return static_cast<int>(role);
+}
+
+bool IsComponentPanel(R role)
+{
+    return std::find(std::begin(kComponentPanels), std::end(kComponentPanels), role) != std::end(kComponentPanels);
+}
+
+bool Overlaps(const core::WindowRect& a, const core::WindowRect& b)
+{
+    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+}
+
+} // namespace
+
+core::WindowRect PlaceOnWorkArea(core::FormKind kind, core::WindowRect window, const WorkAreas& areas)
+{
+    if (areas.empty())
+        return window;
+    const auto onScreen = std::find_if(areas.begin(), areas.end(), [&](const auto& area) { return Overlaps(window, area); });
+    if (onScreen != areas.end())
+        return core::PlaceFormDefault(kind, window, *onScreen);
+    return core::KeepInWorkArea(core::PlaceFormDefault(kind, window, areas.front()), areas.front());
+}
+
+WindowManager::WindowManager(const core::RegistryHelper& registry) : registry_(registry) {}
+
+void WindowManager::Register(WindowRole role, ManagedWindow& window)
+{
+    Unregister(role);
+    windows_[IndexOf(role)] = &window;
+    if (display::LcdPainter* painter = window.Painter())
+        painters_.Add(*painter);
+    BindKeyImages();
+}
+
+void WindowManager::Unregister(WindowRole role)
+{
+    ManagedWindow*& slot = windows_[IndexOf(role)];
+    if (!slot)
+        return;
+    if (slot->Painter())
+        painters_.Remove(*slot->Painter());
+    slot = nullptr;
+    BindKeyImages();
+}
+
+ManagedWindow* WindowManager::Window(WindowRole role) const
+{
+    return windows_[IndexOf(role)];
+}
+
+bool WindowManager::IsVisible(WindowRole role) const
+{
+    const ManagedWindow* window = Window(role);
+    return window && window->IsVisible();
+}
+
+void WindowManager::BindKeyImages() const
+{
+    panels::BindKeyImages(*this);
+}
+
+panels::KeyImage* WindowManager::FindImage(panels::PanelWindow window, std::string_view name) const
+{
+    for (const ManagedWindow* managed : windows_) {
+        const panels::KeyImageSource* keys = managed ? managed->KeyImages() : nullptr;
+        if (panels::KeyImage* image = keys ? keys->FindImage(window, name) : nullptr)
+            return image;
+    }
+    return nullptr;
+}
+
+void WindowManager::ShowWindow(WindowRole role)
+{
+    if (ManagedWindow* window = Window(role))
+        window->Show();
+}
+
+void WindowManager::HideWindow(WindowRole role)
+{
+    if (ManagedWindow* window = Window(role))
+        window->Hide();
+}
+
+void WindowManager::SetPanelMode(int n)
+{
+    switch (n) {
+    case core::PanelComponents:
+        ShowComponentPanels();
+        break;
+    case core::PanelReceiver:
+        ShowReceiverPanel();
+        break;
+    case core::PanelCompact:
+        ShowCompactPanel();
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowManager::ShowComponentPanelsFlagged()
+{
+    for (const R role : kComponentPanels) {
+        const ManagedWindow* window = Window(role);
+        if (window && window->ComponentVisible())
+            ShowWindow(role);
+    }
+}
+
+void WindowManager::SelectOperatedBank()
+{
+    const int rx = core::Common.Main == 1 ? core::RxMain : core::RxSub;
+    core::Windows().SelectBank(core::Sys[rx].Bank);
+}
+
+void WindowManager::ShowComponentPanels()
+{
+    core::ControlBar.PanelMode = core::PanelComponents;
+    BindKeyImages();
+    HideWindow(R::Receiver);
+    HideWindow(R::Compact);
+    ShowComponentPanelsFlagged();
+    SelectOperatedBank();
+}
+
+void WindowManager::ShowReceiverPanel()
+{
+    ShowWholePanel(core::PanelReceiver, R::Receiver, R::Compact);
+}
+
+void WindowManager::ShowCompactPanel()
+{
+    ShowWholePanel(core::PanelCompact, R::Compact, R::Receiver);
+}
+
+void WindowManager::ShowWholePanel(int mode, WindowRole shown, WindowRole other)
+{
+    core::ControlBar.PanelMode = mode;
+    BindKeyImages();
+    for (const R role : kComponentPanels)
+        HideWindow(role);
+    HideWindow(other);
+    ShowWindow(shown);
+    SelectOperatedBank();
+}
+
+void WindowManager::Record(WindowRole role)
+{
+    wasVisible_[IndexOf(role)] = IsVisible(role);
+}
+
+void WindowManager::HideAllWindows()
+{
+    for (const HideStep& step : kHideOrder) {
+        if (step.noted)
+            Record(step.role);
+        HideWindow(step.role);
+    }
+    sheet::CommitCellEdit();
+}
+
+void WindowManager::RememberVisiblePanels()
+{
+    for (const HideStep& step : kHideOrder) {
+        if (step.noted)
+            Record(step.role);
+    }
+}
+
+void WindowManager::ShowPanelsAfterPowerOn()
+{
+    switch (core::ControlBar.PanelMode) {
+    case core::PanelComponents:
+        ShowComponentPanelsFlagged();
+        break;
+    case core::PanelReceiver:
+        ShowWindow(R::Receiver);
+        break;
+    case core::PanelCompact:
+        ShowWindow(R::Compact);
+        break;
+    default:
+        break;
+    }
+    for (const R role : kReopenOrder) {
+        const bool subDtmfFitted = core::ControlBar.Units.Dtmf2 && core::IsDualModel();
+        if (WasVisible(role) && (role != R::DtmfSub || subDtmfFitted))
+            ShowWindow(role);
+    }
+    const ManagedWindow* clone = Window(R::Clone);
+    if (clone && clone->ReopensAtPowerOn())
+        ShowWindow(R::Clone);
+}
+
+void WindowManager::KeepClosed(WindowRole role)
+{
+    wasVisible_[IndexOf(role)] = false;
+}
+
+bool WindowManager::WasVisible(WindowRole role) const
+{
+    return wasVisible_[IndexOf(role)];
+}
+
+void WindowManager::DisableWindowsExcept(int index)
+{
+    for (int i = 0; i < WindowRoleCount; ++i) {
+        if (i != index && windows_[i])
+            windows_[i]->SetEnabled(false);
+    }
+}
+
+void WindowManager::EnableAllWindows()
+{
+    for (ManagedWindow* window : windows_) {
+        if (window)
+            window->SetEnabled(true);
+    }
+}
+
+void WindowManager::UpdateWindowTitles(const std::string& title)
+{
+    for (const R role : kTitled) {
+        if (ManagedWindow* window = Window(role))
+            window->SetTitle(title);
+    }
+    if (ManagedWindow* messages = Window(R::DtmfMes))
+        messages->SetTitle(title + kDtmfMessageTitle);
+}
+
+void WindowManager::ToggleWindow(WindowRole role)
+{
+    ManagedWindow* window = Window(role);
+    if (!window)
+        return;
+    if (!window->IsVisible()) {
+        window->Show();
+        return;
+    }
+    if (!window->ConfirmHide())
+        return;
+    window->Hide();
+    if (IsComponentPanel(role))
+        window->SetComponentVisible(false);
+    core::SetRefreshFlag();
+}
+
+void WindowManager::RestorePlacements(const WorkAreas& areas)
+{
+    for (const StoredPlace& place : kStoredPlaces) {
+        ManagedWindow* window = Window(place.role);
+        if (!window)
+            continue;
+        const std::string key = Key(place.key);
+        core::WindowRect rect = window->Geometry();
+        rect.left = registry_.RegReadPosition(kUser, key, "Left");
+        rect.top = registry_.RegReadPosition(kUser, key, "Top");
+        const core::WindowRect placed = PlaceOnWorkArea(place.kind, rect, areas);
+        window->Move(placed.left, placed.top);
+        const bool shown = registry_.RegReadIntRange(kUser, key, "Visible", 0, 1, place.shownDefault) == 1;
+        if (place.shown == Shown::Component)
+            window->SetComponentVisible(shown);
+        else if (place.shown == Shown::Noted)
+            wasVisible_[IndexOf(place.role)] = shown;
+    }
+}
+
+ScopedRegistration::ScopedRegistration(WindowManager& windows, std::initializer_list<Entry> entries)
+    : windows_(windows)
+{
+    for (const Entry& entry : entries) {
+        windows_.Register(entry.role, entry.window);
+        roles_.push_back(entry.role);
+    }
+}
+
+ScopedRegistration::~ScopedRegistration()
+{
+    for (const WindowRole role : roles_)
+        windows_.Unregister(role);
+}
+
+} // namespace program

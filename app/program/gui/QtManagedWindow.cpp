@@ -1,0 +1,85 @@
+#include "app/program/gui/QtManagedWindow.h"
+
+#include "app/widgets/AnsiText.h"
+#include "app/widgets/FormHelpers.h"
+
+#include <QDialog>
+#include <QWidget>
+
+namespace program {
+
+QtManagedWindow::QtManagedWindow(QWidget& window, Parts parts) : window_(window), parts_(std::move(parts)) {}
+
+bool QtManagedWindow::IsVisible() const
+{
+    return window_.isVisible();
+}
+
+void QtManagedWindow::Show()
+{
+    if (parts_.show) {
+        parts_.show();
+        return;
+    }
+    widgets::ShowNormalInWorkArea(window_);
+    window_.setAttribute(Qt::WA_ShowWithoutActivating);
+    window_.show();
+    window_.raise();
+}
+
+void QtManagedWindow::ShowModal()
+{
+    if (auto* dialog = qobject_cast<QDialog*>(&window_))
+        dialog->exec();
+    else
+        Show();
+}
+
+void QtManagedWindow::Hide()
+{
+    if (!parts_.hidesByClosing) {
+        window_.hide();
+        return;
+    }
+    if (window_.isMinimized())
+        window_.showNormal();
+    window_.close();
+}
+
+void QtManagedWindow::Raise()
+{
+    widgets::BringFormToFront(window_);
+}
+
+void QtManagedWindow::SetEnabled(bool enabled)
+{
+    window_.setEnabled(enabled);
+}
+
+core::WindowRect QtManagedWindow::Geometry() const
+{
+    return {window_.x(), window_.y(), window_.width(), window_.height()};
+}
+
+void QtManagedWindow::Move(int left, int top)
+{
+    window_.move(left, top);
+}
+
+void QtManagedWindow::SetTitle(const std::string& title)
+{
+    window_.setWindowTitle(widgets::FromAnsi(title));
+}
+
+bool QtManagedWindow::ComponentVisible() const
+{
+    return parts_.componentVisible && parts_.componentVisible();
+}
+
+void QtManagedWindow::SetComponentVisible(bool visible)
+{
+    if (parts_.setComponentVisible)
+        parts_.setComponentVisible(visible);
+}
+
+} // namespace program

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/program/ManagedWindow.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace program {
+
+// A window of the program as the control bar manages it. Shown windows are
+// restored from minimised, kept on the work area and placed above the
+// others without taking the focus.
+class QtManagedWindow final : public ManagedWindow {
+public:
+    struct Parts {
+        display::LcdPainter* painter = nullptr;
+        const panels::KeyImageSource* keys = nullptr;
+        // The component panels' flag; empty for the other windows.
+        std::function<bool()> componentVisible;
+        std::function<void(bool)> setComponentVisible;
+        // How the window shows itself, when not as every window does.
+        std::function<void()> show;
+        // Hidden through its close, which may ask the user first and keep
+        // the window.
+        bool hidesByClosing = false;
+    };
+
+    QtManagedWindow(QWidget& window, Parts parts);
+
+    bool IsVisible() const override;
+    void Show() override;
+    void ShowModal() override;
+    void Hide() override;
+    void Raise() override;
+    void SetEnabled(bool enabled) override;
+    core::WindowRect Geometry() const override;
+    void Move(int left, int top) override;
+    void SetTitle(const std::string& title) override;
+    display::LcdPainter* Painter() override { return parts_.painter; }
+    const panels::KeyImageSource* KeyImages() const override { return parts_.keys; }
+    bool ComponentVisible() const override;
+    void SetComponentVisible(bool visible) override;
+
+private:
+    QWidget& window_;
+    Parts parts_;
+};
+
+} // namespace program

@@ -1,0 +1,27 @@
+#include "app/program/gui/RecordWindows.h"
+
+#include "app/digital/indVRig.h"
+#include "app/program/gui/TForm1.h"
+
+namespace program {
+
+RecordWindows::RecordWindows(TForm1& controlBar, core::Prompts& prompts, const std::filesystem::path& dataFolder)
+    : exportFolder_(dataFolder)
+    , calls_({digital::VRig(), prompts, files_, dataFolder, exportFolder_})
+    , p25Calls_({digital::VRig(), prompts, files_, dataFolder, exportFolder_})
+    , messages_(digital::VRig(), prompts)
+    , terminalLogic_(controlBar.Logic().Japanese())
+    , terminal_(terminalLogic_, prompts)
+    , callsWindow_(calls_, {})
+    , p25CallsWindow_(p25Calls_, {})
+    , messagesWindow_(messages_, {})
+    , terminalWindow_(terminal_, {.show = [this] { terminal_.Show(); }, .hidesByClosing = true})
+    , registered_(controlBar.Windows(), {{WindowRole::ReceiveCall, callsWindow_},
+                                         {WindowRole::ReceiveCallP25, p25CallsWindow_},
+                                         {WindowRole::Message, messagesWindow_},
+                                         {WindowRole::Terminal, terminalWindow_}})
+{
+    terminal_.SetDataFolder(dataFolder);
+}
+
+} // namespace program

@@ -1,0 +1,210 @@
+#include "FakeBarHooks.h"
+
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
+#include "app/core/RegistryHelper.h"
+#include "app/core/TimerService.h"
+#include "app/display/LcdEngine.h"
+#include "app/panels/KeyCodes.h"
+#include "app/program/ControlBarKeys.h"
+#include "app/program/ProgramObjects.h"
+#include "app/program/gui/ComponentPanels.h"
+#include "app/program/gui/QtTimerService.h"
+#include "app/program/gui/RecordWindows.h"
+#include "app/program/gui/TForm1.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/Registry.h"
+#include "support/FakePrompts.h"
+#include "support/ReceiverLogicFixture.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The control bar's window with its menu keys and menus, and the component
+// panels it manages: the real windows under Qt's offscreen platform.
+namespace program_testing {
+namespace {
+
+using namespace panels;
+using program::WindowRole;
+
+class ControlBarWindowTest : public ::testing::Test {
+protected:
+    ControlBarWindowTest()
+    {
+        testing_support::ResetReceiverLogicState();
+        core::InstallTimerService(&timers_);
+        objects_ = std::make_unique<program::ProgramObjects>();
+        Build(core::ModelDual);
+    }
+    ~ControlBarWindowTest() override
+    {
+        panels_.reset();
+        form_.reset();
+        objects_.reset();
+        core::InstallTimerService(nullptr);
+        testing_support::ResetReceiverLogicState();
+    }
+
+    void Build(int model)
+    {
+        panels_.reset();
+        form_.reset();
+        registry().RegWriteInt(program::kUser, program::Key("\\Model\\mx"), "mtype", static_cast<uint32_t>(model));
+        form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
+                                                                                   folder_ / "data"});
+    }
+
+    void MakePanels() { panels_ = std::make_unique<program::ComponentPanels>(*form_, prompts_); }
+
+    core::RegistryHelper registry() { return core::RegistryHelper(store_); }
+
+    testing_support::TempFolder folder_;
+    platform::Registry store_{folder_ / "registry"};
+    FakeBarHooks hooks_;
+    testing_support::FakePrompts prompts_;
+    program::QtTimerService timers_;
+    std::unique_ptr<program::ProgramObjects> objects_;
+    std::unique_ptr<program::TForm1> form_;
+    std::unique_ptr<program::ComponentPanels> panels_;
+};
+
+TEST_F(ControlBarWindowTest, TheBarAndItsKeysFollowTheModel)
+{
+    for (const int model : {core::ModelSingle, core::ModelDual}) {
+        Build(model);
+        const bool dual = model == core::ModelDual;
+        EXPECT_EQ(form_->size(), QSize(79, dual ? 397 : 271));
+        int shown = 0;
+        for (uint16_t code = KeyMenuPower; code <= KeyLcdSub; ++code)
+            shown += form_->MenuKey(code)->isVisibleTo(form_.get()) ? 1 : 0;
+        EXPECT_EQ(shown, dual ? 20 : 14);
+        EXPECT_EQ(form_->MenuKey(KeyMenuDsp)->geometry(), dual ? QRect(7, 162, 31, 31) : QRect(41, 128, 31, 31));
+        EXPECT_EQ(form_->MenuKey(KeyMenuDtmfMain)->toolTip(), dual ? "DTMF [MAIN]" : "DTMF");
+        EXPECT_FALSE(form_->MenuKey(KeyMenuPower)->Picture().isNull());
+    }
+}
+
+// The cursor on a key lights it at the next LCD update; off it, the key is
+// as before.
+TEST_F(ControlBarWindowTest, AHoveredKeyLightsUntilTheCursorLeaves)
+{
+    program::MenuKeyImage* key = form_->MenuKey(KeyMenuMemory);
+    const QImage resting = key->Picture();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(key, &enter);
+    EXPECT_EQ(display::HoverKey, KeyMenuMemory);
+    display::TimerLcd(core::RefreshFlagBit);
+    EXPECT_NE(key->Picture(), resting);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(key, &leave);
+    EXPECT_EQ(display::HoverKey, display::NoHoverKey);
+    display::TimerLcd(core::RefreshFlagBit);
+    EXPECT_EQ(key->Picture(), resting);
+}
+
+// A click on an arrangement key lights it and, from the deferred-action
+// timer, hands the arrangement to the window management.
+TEST_F(ControlBarWindowTest, AnArrangementKeyTakesEffectFromTheTimer)
+{
+    core::ControlBar.LinkPowered = 1;
+    QTest::mouseClick(form_->MenuKey(KeyMenuCompact), Qt::LeftButton);
+    EXPECT_EQ(form_->Menu().ArrangementRequest(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hooks_.Has("ApplyPanelMode(2)"); }));
+    // A key clicked while the receiver is off does nothing.
+    core::ControlBar.LinkPowered = 0;
+    QTest::mouseClick(form_->MenuKey(KeyMenuReceiver), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_FALSE(hooks_.Has("ApplyPanelMode(1)"));
+}
+
+// The real band scope through the three arrangements, its component menu
+// entry, and its place kept from one start to the next.
+TEST_F(ControlBarWindowTest, TheScopeFollowsTheArrangementsTheMenuAndKeepsItsPlace)
+{
+    MakePanels();
+    program::WindowManager& windows = form_->Windows();
+    scope::TFormScope& scope = panels_->Scope();
+    ASSERT_EQ(windows.Window(WindowRole::Scope) != nullptr, true);
+    EXPECT_TRUE(scope.ComponentVisible());
+    for (const int mode : {0, 1, 2, 0, 2, 1, 0}) {
+        windows.SetPanelMode(mode);
+        EXPECT_EQ(scope.isVisible(), mode == 0) << mode;
+    }
+
+    form_->FillComponentMenu();
+    const QList<QAction*> entries = form_->PopupCompo->actions();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[3]->text(), "&Scope");
+    EXPECT_TRUE(entries[3]->isEnabled());
+    EXPECT_FALSE(entries[0]->isEnabled());
+    entries[3]->trigger();
+    EXPECT_FALSE(scope.isVisible());
+    windows.SetPanelMode(1);
+    windows.SetPanelMode(0);
+    EXPECT_FALSE(scope.isVisible());
+    form_->FillComponentMenu();
+    form_->PopupCompo->actions()[3]->trigger();
+    EXPECT_TRUE(scope.isVisible());
+
+    scope.move(123, 45);
+    panels_.reset();
+    const std::string key = program::Key("\\Display\\console\\compo\\scope");
+    EXPECT_EQ(registry().RegReadPosition(program::kUser, key, "Left"), 123);
+    EXPECT_EQ(registry().RegReadPosition(program::kUser, key, "Top"), 45);
+    MakePanels();
+    EXPECT_EQ(panels_->Scope().pos(), QPoint(123, 45));
+    EXPECT_TRUE(panels_->Scope().ComponentVisible());
+}
+
+// Power-off hides the scope, power-on brings it back; the window
+// management reaches the control bar's title too.
+TEST_F(ControlBarWindowTest, PowerOffHidesAndPowerOnReopensTheScope)
+{
+    MakePanels();
+    program::WindowManager& windows = form_->Windows();
+    windows.SetPanelMode(0);
+    ASSERT_TRUE(panels_->Scope().isVisible());
+    windows.HideAllWindows();
+    EXPECT_FALSE(panels_->Scope().isVisible());
+    windows.ShowPanelsAfterPowerOn();
+    EXPECT_TRUE(panels_->Scope().isVisible());
+    windows.UpdateWindowTitles("ZN-DYXKest");
+    EXPECT_EQ(panels_->Scope().windowTitle(), "ZN-DYXKest");
+    EXPECT_EQ(form_->windowTitle(), "ZN-DYXKest");
+}
+
+// The digital menu opens the windows of digital receptions as they are
+// ready, ticks the ones that show, and hides a window chosen again.
+TEST_F(ControlBarWindowTest, TheDigitalMenuReachesTheRecordWindows)
+{
+    program::RecordWindows records(*form_, prompts_, folder_ / "data");
+    core::ControlBar.Units.Dstar = 1;
+    core::Ram.DvOption = 1;
+    form_->FillDigitalMenu();
+    QList<QAction*> entries = form_->pmDigital->actions();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_EQ(entries[1]->text(), "DV Message");
+    EXPECT_TRUE(entries[1]->isVisible() && entries[1]->isEnabled());
+    EXPECT_FALSE(entries[4]->isVisible());
+    EXPECT_FALSE(entries[3]->isVisible());
+    entries[1]->trigger();
+    program::ManagedWindow* messages = form_->Windows().Window(WindowRole::Message);
+    ASSERT_NE(messages, nullptr);
+    EXPECT_TRUE(messages->IsVisible());
+    form_->FillDigitalMenu();
+    entries = form_->pmDigital->actions();
+    EXPECT_TRUE(entries[1]->isChecked());
+    EXPECT_FALSE(entries[0]->isChecked());
+    entries[1]->trigger();
+    EXPECT_FALSE(messages->IsVisible());
+}
+
+} // namespace
+} // namespace program_testing

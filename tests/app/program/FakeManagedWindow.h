@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/program/ManagedWindow.h"
+#include "support/FakeReceiverHooks.h"
+
+#include <string>
+
+namespace program_testing {
+
+// A managed window that only keeps its state and logs what it was asked
+// into the shared log, each request prefixed with the window's name.
+class FakeManagedWindow final : public program::ManagedWindow {
+public:
+    FakeManagedWindow(std::string name, testing_support::RequestLog& log) : name_(std::move(name)), log_(log) {}
+
+    bool visible = false;
+    bool enabled = true;
+    bool componentVisible = false;
+    bool reopens = false;
+    bool hideConfirmed = true;
+    std::string title;
+    core::WindowRect geometry{0, 0, 100, 50};
+    display::LcdPainter* painter = nullptr;
+
+    bool IsVisible() const override { return visible; }
+    void Show() override
+    {
+        log_.Add(name_ + " Show");
+        visible = true;
+        componentVisible = true;
+    }
+    void Hide() override
+    {
+        log_.Add(name_ + " Hide");
+        visible = false;
+    }
+    void ShowModal() override { log_.Add(name_ + " ShowModal"); }
+    void Raise() override { log_.Add(name_ + " Raise"); }
+    void SetEnabled(bool on) override { enabled = on; }
+    core::WindowRect Geometry() const override { return geometry; }
+    void Move(int left, int top) override
+    {
+        geometry.left = left;
+        geometry.top = top;
+    }
+    void SetTitle(const std::string& text) override { title = text; }
+    display::LcdPainter* Painter() override { return painter; }
+    bool ComponentVisible() const override { return componentVisible; }
+    void SetComponentVisible(bool on) override { componentVisible = on; }
+    bool ReopensAtPowerOn() const override { return reopens; }
+    bool ConfirmHide() override
+    {
+        log_.Add(name_ + " ConfirmHide");
+        return hideConfirmed;
+    }
+
+private:
+    std::string name_;
+    testing_support::RequestLog& log_;
+};
+
+} // namespace program_testing

@@ -1,0 +1,204 @@
+#include "ProgramProcess.h"
+
+#include "app/core/RegistryHelper.h"
+#include "app/program/ControlBarKeys.h"
+#include "platform/PortMap.h"
+#include "platform/Registry.h"
+#include "sim/SimulatedReceiver.h"
+#include "support/Eventually.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+// The real program on an X server of its own (Xvfb) against the simulated
+// receiver: after power-on the screen shows the control bar and the
+// component panels, each where its stored place says, apart from one
+// another and drawn. The screen is kept as a picture in the build folder.
+namespace program_testing {
+namespace {
+
+using testing_support::Eventually;
+
+constexpr int kReceiverCom = 214;
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+constexpr const char* kXvfbRun = "/usr/bin/xvfb-run";
+constexpr uint32_t kSettlePatienceMs = 10000;
+
+// The windows expected on the screen after power-on in the component
+// arrangement: where each stores its place, and the part of it that is
+// there on either watch mode.
+struct ShownWindow {
+    const char* name;
+    const char* key;
+    int width;
+    int height;
+};
+const ShownWindow kShownWindows[] = {
+    {"control bar", "\\Display\\menu", 79, 397},
+    {"band scope", "\\Display\\console\\compo\\scope", 491, 174},
+};
+
+// The screen of an Xvfb started with -fbdir: its frame buffer as an XWD
+// file (a header of big-endian 32-bit fields, the colour map, then the
+// pixels, 32 bits each at depth 24, in the server's byte order).
+QImage ReadFrameBuffer(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto field = [&](std::size_t index) {
+        const std::size_t at = index * 4;
+        return at + 4 > bytes.size() ? 0u
+                                     : (uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 |
+                                        uint32_t{bytes[at + 2]} << 8 | bytes[at + 3]);
+    };
+    const uint32_t headerSize = field(0);
+    const int width = static_cast<int>(field(4));
+    const int height = static_cast<int>(field(5));
+    const bool lsbFirst = field(7) == 0;
+    const uint32_t bitsPerPixel = field(11);
+    const uint32_t bytesPerLine = field(12);
+    const uint32_t colours = field(19);
+    const std::size_t pixels = headerSize + std::size_t{colours} * 12;
+    if (bitsPerPixel != 32 || width <= 0 || height <= 0 || pixels + std::size_t{bytesPerLine} * height > bytes.size())
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &bytes[pixels + std::size_t{bytesPerLine} * y + std::size_t{4} * x];
+            const uint32_t value = lsbFirst ? (uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0])
+                                            : (uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3]);
+            image.setPixel(x, y, 0xFF000000u | (value & 0xFFFFFFu));
+        }
+    }
+    return image;
+}
+
+// Drawn: more than a handful of colours, as no empty or single-coloured
+// window has.
+bool IsDrawn(const QImage& screen, const QRect& area)
+{
+    std::set<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(screen.pixel(x, y));
+    }
+    return colours.size() >= 16;
+}
+
+// The program that xvfb-run started: its child named DyxKest.
+pid_t ProgramUnder(pid_t parent)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid;
+        std::string name;
+        std::string state;
+        pid_t ppid = 0;
+        if (stat >> pid >> name >> state >> ppid && ppid == parent && name == "(DyxKest)")
+            return static_cast<pid_t>(std::stoi(pid));
+    }
+    return 0;
+}
+
+TEST(ProgramScreenTest, AfterPowerOnTheBarAndThePanelsAreOnTheScreenApartAndDrawn)
+{
+    if (!std::filesystem::exists(kXvfbRun))
+        GTEST_SKIP() << "xvfb-run is not installed (.ci/install-deps installs it)";
+    testing_support::TempFolder folder;
+    sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
+    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
+    {
+        platform::Registry store(folder / "registry");
+        const core::RegistryHelper registry(store);
+        // A place off every screen, as a monitor unplugged since leaves it.
+        const std::string scope = program::Key(kShownWindows[1].key);
+        registry.RegWriteInt(program::kUser, scope, "Left", 5000);
+        registry.RegWriteInt(program::kUser, scope, "Top", 5000);
+    }
+    const std::filesystem::path frameBuffer = folder / "fb";
+    std::filesystem::create_directories(frameBuffer);
+    std::vector<std::string> environment = {"QT_QPA_PLATFORM=xcb",
+                                            "DYX_RUNTIME_DIR=" + (folder / "run").string(),
+                                            "DYX_REGISTRY_DIR=" + (folder / "registry").string(),
+                                            "DYX_PORTMAP_FILE=" + (folder / "portmap").string(),
+                                            "XDG_DOCUMENTS_DIR=" + (folder / "Documents").string(),
+                                            "TMPDIR=" + folder.Path().string()};
+    // The X platform's D-Bus library keeps a buffer for the life of the
+    // process, which the leak checker would report as the program's.
+    const std::filesystem::path suppressions = folder / "lsan.supp";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+    environment.push_back("LSAN_OPTIONS=suppressions=" + suppressions.string());
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string text = *variable;
+        if (text.starts_with("ASAN_OPTIONS=") || text.starts_with("UBSAN_OPTIONS=") || text.starts_with("HOME=") ||
+            text.starts_with("PATH="))
+            environment.push_back(text);
+    }
+    const std::string server = "-screen 0 " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
+                               "x24 -fbdir " + frameBuffer.string() + " -br -nolisten tcp";
+    testing_support::ChildProcess xvfb({.arguments = {kXvfbRun, "-a", "-s", server,
+                                                      (platform::ProgramFolder() / "DyxKest").string()},
+                                        .environment = environment,
+                                        .output = folder / "program.txt",
+                                        .errorsToOutput = true,
+                                        .endSignal = SIGTERM});
+    ASSERT_TRUE(xvfb.Started());
+    const auto output = [&] {
+        std::ifstream text(folder / "program.txt");
+        return std::string(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
+    };
+    ASSERT_TRUE(Eventually([&] { return receiver.Powered(); }, kProcessPatienceMs)) << output();
+    pid_t program = 0;
+    ASSERT_TRUE(Eventually([&] { return (program = ProgramUnder(xvfb.Pid())) != 0; }, kProcessPatienceMs));
+
+    // The panels come up with the power; the screen is taken once it has
+    // settled (two reads alike), or as it is after a while when something on
+    // it blinks.
+    QImage screen;
+    Eventually(
+        [&] {
+            platform::SleepMs(500);
+            QImage now = ReadFrameBuffer(frameBuffer / "Xvfb_screen0");
+            const bool settled = !now.isNull() && now == screen;
+            screen = std::move(now);
+            return settled;
+        },
+        kSettlePatienceMs);
+    ASSERT_FALSE(screen.isNull()) << "the X server's screen could not be read";
+    const std::filesystem::path artefacts = platform::ProgramFolder().parent_path() / "test-artefacts";
+    std::filesystem::create_directories(artefacts);
+    EXPECT_TRUE(screen.save(QString::fromStdString((artefacts / "program-screen-after-power-on.png").string())));
+
+    // The places the windows had are the ones they store as the program ends.
+    ::kill(program, SIGTERM);
+    EXPECT_EQ(xvfb.WaitForExit(kProcessPatienceMs), 0) << output();
+    platform::Registry store(folder / "registry");
+    const core::RegistryHelper registry(store);
+    std::vector<QRect> places;
+    for (const ShownWindow& window : kShownWindows) {
+        const std::string key = program::Key(window.key);
+        const QRect place(static_cast<int>(registry.RegReadIntRange(program::kUser, key, "Left", 0, 0xFFFF, 0xFFFF)),
+                          static_cast<int>(registry.RegReadIntRange(program::kUser, key, "Top", 0, 0xFFFF, 0xFFFF)),
+                          window.width, window.height);
+        SCOPED_TRACE(window.name);
+        ASSERT_TRUE(QRect(0, 0, kScreenWidth, kScreenHeight).contains(place)) << place.x() << "," << place.y();
+        EXPECT_TRUE(IsDrawn(screen, place));
+        for (const QRect& other : places)
+            EXPECT_FALSE(place.intersects(other));
+        places.push_back(place);
+    }
+}
+
+} // namespace
+} // namespace program_testing
