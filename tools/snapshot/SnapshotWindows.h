@@ -17,6 +17,10 @@ void RenderWindows(const QString& folder);
 // The band-scope panel of each model: FREQ, FREQ paused, TIME.
 void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch);
 
+// The sheet window: a memory bank (all columns, and with column groups
+// cut), a monitor bank, a P25 ID list and the flag-bits dialog.
+void SaveSheetShots(const QDir& folder);
+
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);
 
