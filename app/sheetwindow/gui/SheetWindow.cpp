@@ -252,8 +252,8 @@ void SheetWindow::OpenChooser(const cells::cmcCellCapsule& capsule)
     const CellRect cell = grid_->Geometry().CellRectOf(grid_->Geometry().Cursor());
     const QPoint origin = grid_->viewport()->mapToGlobal(QPoint(cell.left, cell.top));
     const CellRect onScreen{origin.x(), origin.y(), origin.x() + cell.Width(), origin.y() + cell.Height()};
-    auto* chooser = new cuiFlector(this, capsule, sheet::GTex(), capsule.popupList, onScreen);
-    chooser->SetClosedHook([this] {
+    chooser_ = new cuiFlector(this, capsule, sheet_->TextTable(), capsule.popupList, onScreen);
+    chooser_->SetClosedHook([this] {
         sheet_->RefreshAll();
         FocusGrid();
     });

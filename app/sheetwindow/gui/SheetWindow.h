@@ -3,9 +3,11 @@
 #include "app/sheetwindow/PopupMenuDefinition.h"
 #include "app/sheetwindow/SheetGridView.h"
 #include "app/sheetwindow/cuiSheet.h"
+#include "app/sheetwindow/gui/cuiFlector.h"
 
 #include <QFrame>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -49,6 +51,8 @@ public:
     SheetEditor* Editor() { return editor_; }
     QMenu& PopupMenu() { return *menu_; }
     QLabel* Title() { return title_; }
+    // The choice list open from this sheet, if any.
+    cuiFlector* Chooser() { return chooser_; }
     // Draws over a cell after the sheet has painted it.
     void SetCellDecorator(std::function<void(CellCanvas&, GridCell, const CellRect&)> decorator)
     {
@@ -89,6 +93,7 @@ private:
     SheetEditor* editor_ = nullptr;
     QMenu* menu_ = nullptr;
     std::unique_ptr<PopupMenuDefinition> menuDefinition_;
+    QPointer<cuiFlector> chooser_;
     std::unique_ptr<QtCellCanvas> measuring_;
     std::function<void(CellCanvas&, GridCell, const CellRect&)> decorator_;
 };
