@@ -92,7 +92,7 @@ private:
 
     std::vector<int> widths_;
     std::vector<int> heights_;
-    std::vector<int64_t> rowStarts_;   // running sums of heights_, one more entry
+    std::vector<int64_t> rowStarts_{0};   // running sums of heights_, one more entry
     int fixedCols_ = 0;
     int fixedRows_ = 0;
     int leftCol_ = 0;
