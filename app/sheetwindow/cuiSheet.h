@@ -151,8 +151,6 @@ public:
     const sheet::cmcCellObj& GetCell(int col, int row) const;
     bool IsSelectable(int col, int row) const;
     int GetCurrentNumber() const;
-    int GetOverflowWidth(int parentWidth) const;
-    int GetOverflowHeight(int parentHeight) const;
     GridCell Cursor() const;
     bool RangeShown() const { return state_ & StateRangeShown; }
 

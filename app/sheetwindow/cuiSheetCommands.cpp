@@ -36,7 +36,7 @@ void cuiSheet::HandleEvent(const sheet::cmcEvent& event)
         return;
     sheet::cmcCellObj given;
     switch (event.number) {
-    case 13:
+    case sheet::EvRedrawAllCells:
         RefreshAll();
         break;
     case 14:
@@ -47,12 +47,12 @@ void cuiSheet::HandleEvent(const sheet::cmcEvent& event)
         given.cell = static_cast<int32_t>(event.a);
         RepaintMatching(SameCell, given);
         break;
-    case 16:
+    case sheet::EvRedrawRow:
     case 17:
     case 18:
         given.category = sheet::CT_Null;
         given.number = static_cast<int32_t>(event.b);
-        RepaintMatching(event.number == 16 ? SameNumber : event.number == 17 ? NumberNotAbove : NumberNotBelow, given);
+        RepaintMatching(event.number == sheet::EvRedrawRow ? SameNumber : event.number == 17 ? NumberNotAbove : NumberNotBelow, given);
         break;
     case sheet::EvCommitEdits:
         CommitEdit();

@@ -32,16 +32,6 @@ int cuiSheet::GetCurrentNumber() const
     return GetCell(Geometry().FixedCols(), Cursor().row).number;
 }
 
-int cuiSheet::GetOverflowWidth(int parentWidth) const
-{
-    return Geometry().TotalWidth() + parentWidth - Geometry().ClientWidth();
-}
-
-int cuiSheet::GetOverflowHeight(int parentHeight) const
-{
-    return Geometry().TotalHeight() + parentHeight - Geometry().ClientHeight();
-}
-
 void cuiSheet::SelectCell(int category, int cellId, int number)
 {
     GridCell found{-1, -1};
