@@ -79,7 +79,7 @@ int GridGeometry::MaxLeftCol() const
     const int room = clientWidth_ - FixedWidth();
     int used = 0;
     int col = ColCount();
-    while (col > fixedCols_ + 1 && used + ColWidth(col - 1) <= room)
+    while (col > fixedCols_ && used + ColWidth(col - 1) <= room)
         used += ColWidth(--col);
     return std::clamp(col, fixedCols_, std::max(ColCount() - 1, fixedCols_));
 }

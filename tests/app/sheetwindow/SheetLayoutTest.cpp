@@ -146,6 +146,22 @@ TEST_F(SheetLayout, LeftOnTheFirstSelectableCellBecomesACellCommand)
     EXPECT_EQ(command, sheetwindow::VkRight * 256);
 }
 
+TEST_F(SheetLayout, ADoubleClickOnAHeadingBorderFitsTheColumnOnItsLeftToItsWidestText)
+{
+    memory::memchtable& channel = memory::MemChannel(memory::LiveTables, 0);
+    channel = memory::MemChannel(memory::BlankTemplate, 0);
+    channel.Used = 1;
+    channel.Name = "A long channel name";
+    channel.Freq = 145000000;
+    Build("(FixedRows=1)(ColSizing)", "{WH}Head|{WH}Second\n{S(%CL_Mch_Name[0])}x|{S(%CL_Mch_Name[1])}y\n");
+    ASSERT_EQ(view.geometry.ColWidth(0), 4 * 7 + 8);
+    const int border = view.geometry.ColWidth(0);
+    sheet->GridDoubleClick(border + 20, 5);
+    EXPECT_EQ(view.geometry.ColWidth(0), 4 * 7 + 8);
+    sheet->GridDoubleClick(border + 2, 5);
+    EXPECT_EQ(view.geometry.ColWidth(0), 19 * 7 + 8);
+}
+
 TEST_F(SheetLayout, ClassesByStateComparedExactly)
 {
     struct Case {
