@@ -3,6 +3,7 @@
 #include "app/cells/CellEngineFixture.h"
 #include "app/core/RegistryHelper.h"
 #include "app/sheet/CellNames.h"
+#include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcGTex.h"
 #include "app/sheetwindow/SheetForSpec.h"
 #include "app/sheetwindow/SheetVariants.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -160,6 +162,67 @@ TEST_F(SheetLayout, ADoubleClickOnAHeadingBorderFitsTheColumnOnItsLeftToItsWides
     EXPECT_EQ(view.geometry.ColWidth(0), 4 * 7 + 8);
     sheet->GridDoubleClick(border + 2, 5);
     EXPECT_EQ(view.geometry.ColWidth(0), 19 * 7 + 8);
+}
+
+// The built-in memory and monitor sheets, made by the factory.
+class BuiltinSheets : public SheetLayout {
+protected:
+    template <typename Sheet>
+    Sheet& Make(const char* spec)
+    {
+        sheet = sheetwindow::MakeSheetForSpec(spec);
+        sheet->Build(view);
+        return dynamic_cast<Sheet&>(*sheet);
+    }
+
+    // The column of the first cell with the id, -1 when there is none.
+    int ColumnOf(int cellId) const
+    {
+        for (int col = 0; col < sheet->ColCount(); ++col) {
+            for (int row = 0; row < sheet->RowCount(); ++row) {
+                if (sheet->GetCell(col, row).cell == cellId)
+                    return col;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(BuiltinSheets, TheDStarGroupBitClearHidesItsThreeColumnsAndTheCursorStepsOverThem)
+{
+    Make<sheetwindow::iuiSh_ColCutDyxVora>("[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 0");
+    const int first = view.geometry.FixedRows();
+    for (int cell : {sheet::CL_Mch_Dssql, sheet::CL_Mch_Dcallsign, sheet::CL_Mch_Dssqlcode}) {
+        const int col = ColumnOf(cell);
+        ASSERT_GE(col, 0);
+        EXPECT_EQ(view.geometry.ColWidth(col), 0) << cell;
+        EXPECT_FALSE(sheet->IsSelectable(col, first + 1)) << cell;
+    }
+    EXPECT_GT(view.geometry.ColWidth(ColumnOf(sheet::CL_Mch_Ap25sel)), 0);
+    sheet->SelectCell(sheet::CT_Mch, sheet::CL_Mch_Canfrq, 4);
+    sheet->CursorStep(1, 0);
+    EXPECT_EQ(CursorCell().cell, sheet::CL_Mch_Ap25sel);
+    EXPECT_EQ(CursorCell().number, 4);
+}
+
+TEST_F(BuiltinSheets, GoingToAChannelPutsTheCursorOnItsName)
+{
+    auto& monitor = Make<sheetwindow::iuiSh_ColCutDyxVoraMCM>("[St_ChBankMcm]GI_Sheet_Mcm, 1, 25, 1, 1, 1, 1");
+    monitor.GoToChannel(32);
+    EXPECT_EQ(CursorCell().cell, sheet::CL_Mcm_Name);
+    EXPECT_EQ(CursorCell().number, 32);
+}
+
+TEST_F(BuiltinSheets, AClickOnAChannelNumberPostsItsBankAndChannel)
+{
+    Make<sheetwindow::iuiSh_ColCutDyxVora>("[St_ChBank]GI_Sheet_Mch, 2, 200, 1, 1, 1, 1, 1");
+    const int row = view.geometry.FixedRows() + 7;
+    const sheetwindow::CellRect rect = view.geometry.CellRectOf({ColumnOf(sheet::CL_Misc_ChNo_Bank_0Base), row});
+    Events();
+    sheet->MouseUp(sheetwindow::MouseButton::Left, {}, rect.left + 2, rect.top + 2);
+    const std::vector<cells_testing::GotEvent> events = Events();
+    EXPECT_NE(std::find(events.begin(), events.end(), cells_testing::GotEvent{sheet::EvMemChClicked, 2, 7}),
+              events.end());
 }
 
 TEST_F(SheetLayout, ClassesByStateComparedExactly)
