@@ -108,6 +108,11 @@ void SheetWindow::ConnectGrid()
     hooks.compositionStart = [this] { sheet_->GridCompositionStart(); };
     hooks.timedScroll = [this](unsigned directions) { sheet_->GridTimedScroll(directions); };
     hooks.colWidthsChanged = [this] { sheet_->LimitColWidths(); };
+    hooks.menuKey = [this] {
+        const CellRect cell = grid_->Geometry().CellRectOf(grid_->Geometry().Cursor());
+        if (!menu_->isEmpty())
+            menu_->popup(grid_->viewport()->mapToGlobal(QPoint(cell.left, cell.bottom)));
+    };
 }
 
 void SheetWindow::Build()

@@ -2,6 +2,7 @@
 
 #include "app/sheetwindow/gui/SheetKeys.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -273,6 +274,13 @@ void cuiGrid::inputMethodEvent(QInputMethodEvent* event)
     if (preedit && !composing_ && hooks_.compositionStart)
         hooks_.compositionStart();
     composing_ = preedit;
+    event->accept();
+}
+
+void cuiGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard && hooks_.menuKey)
+        hooks_.menuKey();
     event->accept();
 }
 

@@ -39,6 +39,8 @@ public:
         std::function<void()> compositionStart;
         std::function<void(unsigned directions)> timedScroll;
         std::function<void()> colWidthsChanged;
+        // The keyboard's menu key.
+        std::function<void()> menuKey;
     };
 
     explicit cuiGrid(QWidget* parent);
@@ -66,6 +68,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:

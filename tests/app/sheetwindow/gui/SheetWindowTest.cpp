@@ -154,6 +154,18 @@ TEST_F(SheetWindowTest, TypingEditsAndEnterCommitsThroughTheEngineWhileEscapeCan
     EXPECT_FALSE(window->EditorShown());
 }
 
+TEST_F(SheetWindowTest, AClickOnAnotherCellCommitsTheEdit)
+{
+    Open("[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1");
+    const GridCell start = Sheet().Cursor();
+    Type("Alpha");
+    ASSERT_TRUE(window->EditorShown());
+    QTest::mouseClick(window->Grid().viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(*window, {start.col, start.row + 3}));
+    EXPECT_FALSE(window->EditorShown());
+    EXPECT_EQ(memory::MemChannel(memory::LiveTables, 0).Name, "Alpha");
+    EXPECT_EQ(CursorCell().number, 3);
+}
+
 TEST_F(SheetWindowTest, ACommitTheEngineSendsBackKeepsTheEditorOpen)
 {
     int commits = 0;
