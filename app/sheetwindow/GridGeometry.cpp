@@ -11,6 +11,8 @@ void GridGeometry::SetSize(int colCount, int rowCount, int defaultWidth, int def
     heights_.assign(static_cast<std::size_t>(std::max(rowCount, 0)), defaultHeight);
     rowStarts_.assign(heights_.size() + 1, 0);
     RowsChanged(0);
+    cursor_ = {std::clamp(cursor_.col, 0, std::max(ColCount() - 1, 0)),
+               std::clamp(cursor_.row, 0, std::max(RowCount() - 1, 0))};
     SetFixed(fixedCols_, fixedRows_);
 }
 
