@@ -10,6 +10,7 @@
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ReceiverLogicServices.h"
 #include "app/sheet/BuiltinText.h"
+#include "app/sheet/CellNames.h"
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/cmcGTex.h"
 #include "app/sheetwindow/FlagBitsSheet.h"
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+
+#include <stdexcept>
 
 namespace snapshot {
 namespace {
@@ -85,6 +88,27 @@ QImage SheetShot(const char* spec, QSize size)
     return window.grab().toImage();
 }
 
+// The tone-frequency list opened from a channel's TSQL cell.
+QImage ChoiceListShot()
+{
+    QWidget window;
+    window.resize(900, 420);
+    sheetwindow::SheetWindow* sheet = sheetwindow::CreateSheetForSpec(&window, "[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1");
+    sheet->setGeometry(window.rect());
+    sheet->Build();
+    window.show();
+    sheet->Grid().setFocus();
+    sheet->Sheet().SelectCell(sheet::CT_Mch, sheet::CL_Mch_Tsql, 0);
+    sheet->Sheet().GridKeyPress('\r');
+    QApplication::processEvents();
+    if (!sheet->Chooser())
+        throw std::runtime_error("the choice list did not open");
+    QImage image = sheet->Chooser()->grab().toImage();
+    sheet->Chooser()->close();
+    QApplication::processEvents();
+    return image;
+}
+
 QImage FlagBitsShot()
 {
     QWidget owner;
@@ -123,6 +147,7 @@ void SaveSheetShots(const QDir& folder)
                   SheetShot("[St_ChBankMcm]GI_Sheet_Mcm, 0, 0, 1, 1, 1, 1", {900, 420}));
         SaveImage(folder, QStringLiteral("sheet-p25-unit-ids.png"), SheetShot("GI_Sheet_P25UnitIdList", {360, 300}));
         SaveImage(folder, QStringLiteral("sheet-flag-bits.png"), FlagBitsShot());
+        SaveImage(folder, QStringLiteral("sheet-choice-list.png"), ChoiceListShot());
         memory::ClearTables(memory::LiveTables);
         memory::InstallModeAvailability(nullptr);
         sheet::InstallEvMan(nullptr);

@@ -151,10 +151,11 @@ void SheetWindow::BuildTitle()
 QSize SheetWindow::OverflowSize() const
 {
     const GridGeometry& grid = grid_->Geometry();
-    const QMargins frame = sheetPanel_->layout()->contentsMargins();
+    const QMargins margins = sheetPanel_->layout()->contentsMargins();
+    const int frame = 2 * sheetPanel_->frameWidth();
     const int titleHeight = titlePanel_ ? titlePanel_->height() : 0;
-    return {grid.TotalWidth() + frame.left() + frame.right(),
-            grid.TotalHeight() + frame.top() + frame.bottom() + titleHeight};
+    return {grid.TotalWidth() + margins.left() + margins.right() + frame,
+            grid.TotalHeight() + margins.top() + margins.bottom() + frame + titleHeight};
 }
 
 GridGeometry& SheetWindow::Geometry()
