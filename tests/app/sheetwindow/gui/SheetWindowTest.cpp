@@ -271,7 +271,13 @@ TEST_F(SheetWindowTest, EnterOnAChoiceCellOpensTheChooserWhosePickIsStored)
     Press(Qt::Key_Return);
     chooser = window->Chooser();
     ASSERT_TRUE(chooser);
-    QTest::keyClick(&chooser->Sheet().Grid(), Qt::Key_Down);
+    // The three items wrap around: Down three times comes back.
+    sheetwindow::cuiSheet& reopened = chooser->Sheet().Sheet();
+    const GridCell first = reopened.Cursor();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&chooser->Sheet().Grid(), Qt::Key_Down);
+        EXPECT_EQ(reopened.Cursor() == first, i == 2) << i;
+    }
     QTest::keyClick(&chooser->Sheet().Grid(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(chooser);
