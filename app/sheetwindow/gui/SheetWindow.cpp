@@ -88,12 +88,13 @@ SheetWindow::~SheetWindow()
 void SheetWindow::ConnectGrid()
 {
     cuiGrid::Hooks& hooks = grid_->GetHooks();
-    hooks.drawCell = [this](QPainter& painter, GridCell cell, const CellRect& rect) {
-        QtCellCanvas canvas(&painter);
-        sheet_->PaintCell(canvas, cell, rect, grid_->hasFocus());
+    hooks.paintStarted = [this](QPainter& painter) { painting_ = std::make_unique<QtCellCanvas>(&painter); };
+    hooks.drawCell = [this](QPainter&, GridCell cell, const CellRect& rect) {
+        sheet_->PaintCell(*painting_, cell, rect, grid_->hasFocus());
         if (decorator_)
-            decorator_(canvas, cell, rect);
+            decorator_(*painting_, cell, rect);
     };
+    hooks.paintEnded = [this] { painting_.reset(); };
     hooks.selectCell = [this](GridCell cell) { return sheet_->GridSelectCell(cell.col, cell.row); };
     hooks.keyDown = [this](int key, ShiftState shift) { return sheet_->GridKeyDown(key, shift); };
     hooks.keyPress = [this](int character) { sheet_->GridKeyPress(character); };

@@ -95,6 +95,7 @@ private:
     std::unique_ptr<PopupMenuDefinition> menuDefinition_;
     QPointer<cuiFlector> chooser_;
     std::unique_ptr<QtCellCanvas> measuring_;
+    std::unique_ptr<QtCellCanvas> painting_;   // over the painter of the paint under way
     std::function<void(CellCanvas&, GridCell, const CellRect&)> decorator_;
 };
 

@@ -87,6 +87,8 @@ void cuiGrid::paintEvent(QPaintEvent* event)
     if (!hooks_.drawCell)
         return;
     QPainter painter(viewport());
+    if (hooks_.paintStarted)
+        hooks_.paintStarted(painter);
     const QRect area = event->rect();
     const int lastRow = std::min(geometry_.TopRow() + geometry_.VisibleRowCount(), geometry_.RowCount());
     const int lastCol = std::min(geometry_.LeftCol() + geometry_.VisibleColCount(), geometry_.ColCount());
@@ -102,6 +104,8 @@ void cuiGrid::paintEvent(QPaintEvent* event)
                 hooks_.drawCell(painter, {col, row}, rect);
         }
     }
+    if (hooks_.paintEnded)
+        hooks_.paintEnded();
 }
 
 void cuiGrid::resizeEvent(QResizeEvent* event)

@@ -26,7 +26,10 @@ public:
     static constexpr int TimedScrollMs = 60;
 
     struct Hooks {
+        // A paint of the grid starts on the painter; the cells follow.
+        std::function<void(QPainter&)> paintStarted;
         std::function<void(QPainter&, GridCell, const CellRect&)> drawCell;
+        std::function<void()> paintEnded;
         std::function<bool(GridCell)> selectCell;
         std::function<bool(int key, ShiftState shift)> keyDown;
         std::function<void(int character)> keyPress;
