@@ -225,6 +225,29 @@ TEST_F(BuiltinSheets, AClickOnAChannelNumberPostsItsBankAndChannel)
               events.end());
 }
 
+TEST_F(BuiltinSheets, ABankPrintsWithItsNameOnlyWhenAChannelIsInUse)
+{
+    memory::LiveTables.Bank[3].Name = "Airband";
+    auto& bank = Make<sheetwindow::iuiSh_ColCutDyxVora>("[St_ChBank]GI_Sheet_Mch, 3, 300, 1, 1, 1, 1, 1");
+    EXPECT_EQ(bank.GetTitle(), "BANK  3   Airband");
+    EXPECT_FALSE(bank.CanPrint());
+    memory::MemChannel(memory::LiveTables, 342).Used = 1;
+    EXPECT_TRUE(bank.CanPrint());
+}
+
+TEST_F(BuiltinSheets, CloneSheetsTakeTheTitleOfTheirGroup)
+{
+    struct Case {
+        const char* spec;
+        const char* title;
+    };
+    for (const Case& c : {Case{"[St_ChCLMch]GI_Sheet_CLMch,1,100", " Memory CH"},
+                          Case{"[St_ChCLMch]GI_Sheet_ScanEdge,10,1000", " Program scan edge"},
+                          Case{"[St_ChCLMch]GI_Sheet_BankCH,11,0", " Bank A"},
+                          Case{"[St_ChCLMch]GI_Sheet_BankCH,31,0", " Bank Y"}})
+        EXPECT_EQ(Make<sheetwindow::iuiSh_ColCutDyxVoraCL>(c.spec).TitleText(), c.title) << c.spec;
+}
+
 TEST_F(SheetLayout, ClassesByStateComparedExactly)
 {
     struct Case {
