@@ -45,15 +45,6 @@ std::vector<int> DecimalItems(std::string_view params)
     return items;
 }
 
-uint8_t LowestBits(const iuiSh_ColCut& sheet, int (iuiSh_ColCut::*item)(std::size_t) const, std::size_t first,
-                   std::size_t count)
-{
-    uint8_t bits = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        bits |= static_cast<uint8_t>(((sheet.*item)(first + i) & 1) << i);
-    return bits;
-}
-
 template <typename Bank>
 bool AnyInUse(const Bank& bank)
 {
@@ -78,6 +69,25 @@ std::string iuiSh_ColCut::SetParams(std::string_view params)
 int iuiSh_ColCut::Item(std::size_t index) const
 {
     return index < items_.size() ? items_[index] : 0;
+}
+
+void iuiSh_ColCut::TakeBankParams(std::size_t groups)
+{
+    constexpr std::size_t FirstGroupItem = 2;
+    uint8_t bits = 0;
+    for (std::size_t i = 0; i < groups; ++i)
+        bits |= static_cast<uint8_t>((Item(FirstGroupItem + i) & 1) << i);
+    SetGroupBits(bits);
+    if (Built())
+        ShiftNumberBase(Item(1));
+    else
+        SetNumberBase(Item(1));
+}
+
+void iuiSh_ColCut::SwitchBank(std::string_view spec)
+{
+    SetSpec(spec);
+    SetParams(sheet::SplitSheetSpec(spec).params);
 }
 
 int iuiSh_ColCut::IsCutColumn(const sheet::cmcCellObj&) const
@@ -126,34 +136,23 @@ void iuiSh_ColCut::LayoutCells(const std::string& key)
 std::string iuiSh_ColCutDyxVora::SetParams(std::string_view params)
 {
     std::string stored = iuiSh_ColCut::SetParams(params);
-    bank_ = Item(0);
-    SetGroupBits(LowestBits(*this, &iuiSh_ColCutDyxVora::Item, 2, 5));
-    if (Built())
-        ShiftNumberBase(Item(1));
-    else
-        SetNumberBase(Item(1));
+    TakeBankParams(std::size(MemoryGroups));
     return stored;
 }
 
 std::string iuiSh_ColCutDyxVora::GetTitle() const
 {
-    return BankTitle(bank_, memory::EntryAt(memory::LiveTables.Bank, bank_).Name);
+    return BankTitle(Bank(), memory::EntryAt(memory::LiveTables.Bank, Bank()).Name);
 }
 
 bool iuiSh_ColCutDyxVora::CanPrint() const
 {
-    return iuiSh_ColCut::CanPrint() && AnyInUse(memory::EntryAt(memory::LiveTables.Bank, bank_));
+    return iuiSh_ColCut::CanPrint() && AnyInUse(memory::EntryAt(memory::LiveTables.Bank, Bank()));
 }
 
 int iuiSh_ColCutDyxVora::IsCutColumn(const sheet::cmcCellObj& cell) const
 {
     return CutByGroups(cell, MemoryGroups);
-}
-
-void iuiSh_ColCutDyxVora::ChangeSpec(std::string_view spec)
-{
-    SetSpec(spec);
-    SetParams(sheet::SplitSheetSpec(spec).params);
 }
 
 void iuiSh_ColCutDyxVora::MouseUp(MouseButton button, ShiftState shift, int x, int y)
@@ -168,33 +167,24 @@ void iuiSh_ColCutDyxVora::MouseUp(MouseButton button, ShiftState shift, int x, i
 
 void iuiSh_ColCutDyxVora::GoToChannel(int number)
 {
-    const GridCell cursor = Cursor();
-    if (GetCell(cursor.col, cursor.row).category != sheet::CT_Mch)
-        return;
-    SelectCell(sheet::CT_Mch, sheet::CL_Mch_Name, number);
-    ClearRange();
+    GoToName(sheet::CT_Mch, sheet::CL_Mch_Name, number);
 }
 
 std::string iuiSh_ColCutDyxVoraMCM::SetParams(std::string_view params)
 {
     std::string stored = iuiSh_ColCut::SetParams(params);
-    bank_ = Item(0);
-    SetGroupBits(LowestBits(*this, &iuiSh_ColCutDyxVoraMCM::Item, 2, 4));
-    if (Built())
-        ShiftNumberBase(Item(1));
-    else
-        SetNumberBase(Item(1));
+    TakeBankParams(std::size(MonitorGroups));
     return stored;
 }
 
 std::string iuiSh_ColCutDyxVoraMCM::GetTitle() const
 {
-    return BankTitle(bank_, memory::EntryAt(memory::LiveTables.McmBank, bank_).Name);
+    return BankTitle(Bank(), memory::EntryAt(memory::LiveTables.McmBank, Bank()).Name);
 }
 
 bool iuiSh_ColCutDyxVoraMCM::CanPrint() const
 {
-    return iuiSh_ColCut::CanPrint() && AnyInUse(memory::EntryAt(memory::LiveTables.McmBank, bank_));
+    return iuiSh_ColCut::CanPrint() && AnyInUse(memory::EntryAt(memory::LiveTables.McmBank, Bank()));
 }
 
 int iuiSh_ColCutDyxVoraMCM::IsCutColumn(const sheet::cmcCellObj& cell) const
@@ -202,19 +192,9 @@ int iuiSh_ColCutDyxVoraMCM::IsCutColumn(const sheet::cmcCellObj& cell) const
     return CutByGroups(cell, MonitorGroups);
 }
 
-void iuiSh_ColCutDyxVoraMCM::ChangeSpec(std::string_view spec)
-{
-    SetSpec(spec);
-    SetParams(sheet::SplitSheetSpec(spec).params);
-}
-
 void iuiSh_ColCutDyxVoraMCM::GoToChannel(int number)
 {
-    const GridCell cursor = Cursor();
-    if (GetCell(cursor.col, cursor.row).category != sheet::CT_Mcm)
-        return;
-    SelectCell(sheet::CT_Mcm, sheet::CL_Mcm_Name, number);
-    ClearRange();
+    GoToName(sheet::CT_Mcm, sheet::CL_Mcm_Name, number);
 }
 
 iuiSh_ColCutDyxVoraCL::iuiSh_ColCutDyxVoraCL(const cells::cmcCellCapsule* baseCapsule, int cellId, int number,
@@ -263,11 +243,7 @@ void iuiSh_VoraProgScan::MouseUp(MouseButton button, ShiftState shift, int x, in
 
 void iuiSh_VoraProgScan::GoToEntry(int number)
 {
-    const GridCell cursor = Cursor();
-    if (GetCell(cursor.col, cursor.row).category != sheet::CT_ScPg)
-        return;
-    SelectCell(sheet::CT_ScPg, sheet::CL_ScPg_Name, number);
-    ClearRange();
+    GoToName(sheet::CT_ScPg, sheet::CL_ScPg_Name, number);
 }
 
 void iuiSh_Common::LoopItem(std::string_view item)

@@ -28,6 +28,13 @@ protected:
     // 1 when the cell's id lies in a group whose bit in the table is clear.
     int CutByGroups(const sheet::cmcCellObj& cell, std::span<const std::pair<int, int>> groups) const;
     void SetGroupBits(uint8_t bits) { groupBits_ = bits; }
+    // The bank editors' parameters: bank, number base and the lowest bit of
+    // one item per column group; a built sheet is renumbered in place.
+    void TakeBankParams(std::size_t groups);
+    // Another bank of the same sheet: the cells are renumbered, nothing is
+    // rebuilt.
+    void SwitchBank(std::string_view spec);
+    int Bank() const { return Item(0); }
 
 private:
     std::vector<int> items_;
@@ -45,12 +52,8 @@ public:
     bool CanPrint() const override;
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
     int IsCutColumn(const sheet::cmcCellObj& cell) const override;
-    // Another bank: the cells are renumbered, nothing is rebuilt.
-    void ChangeSpec(std::string_view spec) override;
+    void ChangeSpec(std::string_view spec) override { SwitchBank(spec); }
     void GoToChannel(int number);
-
-private:
-    int bank_ = 0;
 };
 
 // The multi-channel-monitor editor's bank sheet: bank, number base and four
@@ -63,11 +66,8 @@ public:
     std::string GetTitle() const override;
     bool CanPrint() const override;
     int IsCutColumn(const sheet::cmcCellObj& cell) const override;
-    void ChangeSpec(std::string_view spec) override;
+    void ChangeSpec(std::string_view spec) override { SwitchBank(spec); }
     void GoToChannel(int number);
-
-private:
-    int bank_ = 0;
 };
 
 // The clone editor's channel, scan-edge and bank sheets: group (0 to 9

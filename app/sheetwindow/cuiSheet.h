@@ -212,6 +212,9 @@ protected:
         hasTitle_ = true;
     }
     void SetNumberBase(int base) { numberBase_ = base; }
+    // The cursor to the name cell of the entry, when it is on the category;
+    // the range is cleared.
+    void GoToName(int category, int nameCell, int number);
     // Moves every cell's number by the difference to the new base (not
     // below 0) and repaints, without a rebuild.
     void ShiftNumberBase(int newBase);

@@ -48,6 +48,15 @@ void cuiSheet::SelectCell(int category, int cellId, int number)
         MoveCursor(found.col, found.row);
 }
 
+void cuiSheet::GoToName(int category, int nameCell, int number)
+{
+    const GridCell cursor = Cursor();
+    if (GetCell(cursor.col, cursor.row).category != category)
+        return;
+    SelectCell(category, nameCell, number);
+    ClearRange();
+}
+
 void cuiSheet::RepaintRow(int row)
 {
     if (row < 0 || row >= rowCount_)
