@@ -91,9 +91,12 @@ TEST_F(SheetLayout, FixedColumnsAndRowsStayBelowTheCounts)
     EXPECT_EQ(view.geometry.FixedRows(), 1);
 }
 
-TEST_F(SheetLayout, ADefinitionWithoutACellIsAnInternalFault)
+TEST_F(SheetLayout, ADefinitionWithoutACellAndACellOutsideTheTableAreInternalFaults)
 {
     EXPECT_EQ(testing_support::FaultMessageOf([this] { Build("", "\n"); }), "Illegal Cell assign");
+    Build("", "{S}A|{S}B\n");
+    EXPECT_EQ(testing_support::FaultMessageOf([this] { sheet->GetCell(2, 0); }), "Illegal Cell selection");
+    EXPECT_EQ(testing_support::FaultMessageOf([this] { sheet->GetCellEntry(0, 1); }), "Illegal Cell selection");
 }
 
 TEST_F(SheetLayout, MeasuredCellsWidenTheirColumnsAndHeightenTheirRows)
