@@ -174,13 +174,15 @@ void cuiGrid::mousePressEvent(QMouseEvent* event)
     const MouseButton button = ButtonOf(event->button());
     if (button == MouseButton::Left && (sizingCol_ = BorderAt(at)) >= 0)
         return;
+    // The cursor moves first, so that the button held extends a range only
+    // once the mouse is dragged.
+    if (button == MouseButton::Left) {
+        dragging_ = true;
+        dragAt_ = at;
+        TryMoveTo(geometry_.MouseCoord(at.x(), at.y()));
+    }
     if (hooks_.mouseDown)
         hooks_.mouseDown(button, ShiftOf(*event), at.x(), at.y());
-    if (button != MouseButton::Left)
-        return;
-    dragging_ = true;
-    dragAt_ = at;
-    TryMoveTo(geometry_.MouseCoord(at.x(), at.y()));
 }
 
 unsigned cuiGrid::DirectionsPast(QPoint at) const

@@ -154,7 +154,7 @@ TEST_F(SheetWindowTest, TypingEditsAndEnterCommitsThroughTheEngineWhileEscapeCan
     EXPECT_FALSE(window->EditorShown());
 }
 
-TEST_F(SheetWindowTest, AClickOnAnotherCellCommitsTheEdit)
+TEST_F(SheetWindowTest, AClickOnAnotherCellCommitsTheEditAndMovesWithoutARange)
 {
     Open("[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1");
     const GridCell start = Sheet().Cursor();
@@ -164,6 +164,7 @@ TEST_F(SheetWindowTest, AClickOnAnotherCellCommitsTheEdit)
     EXPECT_FALSE(window->EditorShown());
     EXPECT_EQ(memory::MemChannel(memory::LiveTables, 0).Name, "Alpha");
     EXPECT_EQ(CursorCell().number, 3);
+    EXPECT_FALSE(Sheet().RangeShown());
 }
 
 TEST_F(SheetWindowTest, ACommitTheEngineSendsBackKeepsTheEditorOpen)
