@@ -196,8 +196,10 @@ GridCell GridGeometry::MouseCoord(int x, int y) const
                                      - rowStarts_.begin()) - 1;
     } else if (y >= FixedHeight()) {
         const int64_t at = RowStart(topRow_) + (y - FixedHeight());
-        if (at < rowStarts_.back())
-            found.row = static_cast<int>(std::upper_bound(rowStarts_.begin(), rowStarts_.end(), at) - rowStarts_.begin()) - 1;
+        if (at < rowStarts_.back()) {
+            const auto after = std::upper_bound(rowStarts_.begin(), rowStarts_.end(), at);
+            found.row = static_cast<int>(after - rowStarts_.begin()) - 1;
+        }
     }
     if (found.col < 0 || found.row < 0)
         return {};

@@ -185,7 +185,8 @@ public:
     void GridMouseDown(MouseButton button, ShiftState shift, int x, int y);
     void GridMouseMove(int x, int y);
     void GridDoubleClick(int x, int y);
-    bool GridSelectCell(int col, int row);
+    // A click or a drag onto the cell; Shift extends a range.
+    bool GridSelectCell(int col, int row, ShiftState shift = {});
     // The editor lost the focus: it commits, unless Esc is closing it.
     void EditorFocusLost();
     void GridFocusGained();

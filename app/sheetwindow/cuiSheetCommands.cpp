@@ -52,7 +52,10 @@ void cuiSheet::HandleEvent(const sheet::cmcEvent& event)
     case 18:
         given.category = sheet::CT_Null;
         given.number = static_cast<int32_t>(event.b);
-        RepaintMatching(event.number == sheet::EvRedrawRow ? SameNumber : event.number == 17 ? NumberNotAbove : NumberNotBelow, given);
+        RepaintMatching(event.number == sheet::EvRedrawRow ? SameNumber
+                        : event.number == 17                ? NumberNotAbove
+                                                            : NumberNotBelow,
+                        given);
         break;
     case sheet::EvCommitEdits:
         CommitEdit();
@@ -387,9 +390,10 @@ void cuiSheet::GridDoubleClick(int x, int y)
         RunCellCommand(col, at.row, cells::CmdDoubleClick, 0, nullptr);
 }
 
-bool cuiSheet::GridSelectCell(int col, int row)
+bool cuiSheet::GridSelectCell(int col, int row, ShiftState shift)
 {
     ClearStatus();
+    shiftHeld_ = shift.shift;
     bool may = true;
     if (!(state_ & StateInternalMove)) {
         may = IsSelectable(col, row) && (!RangeShown() || (GetCellEntry(col, row) & EntryMayRange));
@@ -403,6 +407,7 @@ bool cuiSheet::GridSelectCell(int col, int row)
             UpdateRange(col, row);
         }
     }
+    shiftHeld_ = false;
     EndEdit(true);
     return may;
 }

@@ -323,9 +323,10 @@ void cuiSheet::RepaintMatching(unsigned filter, const sheet::cmcCellObj& given)
             const sheet::cmcCellObj& cell = GetCell(col, row);
             const bool none = cell.cell == sheet::CellNone;
             const bool numbered = !none && !givenNone;
-            const bool matches = ((filter & SameCellAndNumber) && cell.cell == given.cell && cell.number == given.number)
+            const bool sameCell = cell.cell == given.cell;
+            const bool matches = ((filter & SameCellAndNumber) && sameCell && cell.number == given.number)
                                  || ((filter & SameCategory) && cell.category == given.category)
-                                 || ((filter & SameCell) && cell.cell == given.cell)
+                                 || ((filter & SameCell) && sameCell)
                                  || ((filter & SameNumber) && numbered && cell.number == given.number)
                                  || ((filter & SameCategoryNear) && numbered && cell.category == given.category
                                      && std::abs(cell.number - given.number) <= 1)

@@ -93,7 +93,8 @@ QImage ChoiceListShot()
 {
     QWidget window;
     window.resize(900, 420);
-    sheetwindow::SheetWindow* sheet = sheetwindow::CreateSheetForSpec(&window, "[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1");
+    sheetwindow::SheetWindow* sheet
+        = sheetwindow::CreateSheetForSpec(&window, "[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1");
     sheet->setGeometry(window.rect());
     sheet->Build();
     window.show();

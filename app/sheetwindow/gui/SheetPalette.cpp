@@ -29,7 +29,8 @@ core::ColorValue ResolveColour(core::ColorValue colour)
 QColor SheetColour(core::ColorValue colour)
 {
     const core::ColorValue bgr = ResolveColour(colour);
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 QFont SheetFont(const core::FontSpec& spec)

@@ -95,13 +95,17 @@ void SheetWindow::ConnectGrid()
             decorator_(*painting_, cell, rect);
     };
     hooks.paintEnded = [this] { painting_.reset(); };
-    hooks.selectCell = [this](GridCell cell) { return sheet_->GridSelectCell(cell.col, cell.row); };
+    hooks.selectCell = [this](GridCell cell, ShiftState shift) {
+        return sheet_->GridSelectCell(cell.col, cell.row, shift);
+    };
     hooks.keyDown = [this](int key, ShiftState shift) { return sheet_->GridKeyDown(key, shift); };
     hooks.keyPress = [this](int character) { sheet_->GridKeyPress(character); };
     hooks.mouseDown = [this](MouseButton button, ShiftState shift, int x, int y) {
         sheet_->GridMouseDown(button, shift, x, y);
     };
-    hooks.mouseUp = [this](MouseButton button, ShiftState shift, int x, int y) { sheet_->MouseUp(button, shift, x, y); };
+    hooks.mouseUp = [this](MouseButton button, ShiftState shift, int x, int y) {
+        sheet_->MouseUp(button, shift, x, y);
+    };
     hooks.mouseMove = [this](int x, int y) { sheet_->GridMouseMove(x, y); };
     hooks.doubleClick = [this](int x, int y) { sheet_->GridDoubleClick(x, y); };
     hooks.focusGained = [this] { sheet_->GridFocusGained(); };

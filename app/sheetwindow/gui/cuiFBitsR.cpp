@@ -167,7 +167,8 @@ void cuiFBitsR::OnEvent(void* user, const sheet::cmcEvent& event)
 void cuiFBitsR::Decorate(CellCanvas& canvas, GridCell at, const CellRect& rect)
 {
     const sheet::cmcCellObj& cell = sheet_->Sheet().GetCell(at.col, at.row);
-    if (bits_.DrawingKindOf() != FlagBitsSheet::DrawCheckMark || cell.cell != sheet::CL_FBits || !bits_.IsSet(cell.number))
+    if (bits_.DrawingKindOf() != FlagBitsSheet::DrawCheckMark || cell.cell != sheet::CL_FBits
+        || !bits_.IsSet(cell.number))
         return;
     const bool cursor = sheet_->Grid().Geometry().Cursor() == at;
     bits_.PaintCheck(canvas, rect, cursor ? clHighlightText : clWindowText);

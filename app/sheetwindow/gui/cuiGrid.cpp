@@ -146,11 +146,11 @@ int cuiGrid::BorderAt(QPoint at) const
     return std::abs(at.x() - rect.right) <= BorderGrip ? cell.col : -1;
 }
 
-void cuiGrid::TryMoveTo(GridCell cell)
+void cuiGrid::TryMoveTo(GridCell cell, ShiftState shift)
 {
     if (cell.col < geometry_.FixedCols() || cell.row < geometry_.FixedRows() || cell == geometry_.Cursor())
         return;
-    if (hooks_.selectCell && !hooks_.selectCell(cell))
+    if (hooks_.selectCell && !hooks_.selectCell(cell, shift))
         return;
     const GridCell old = geometry_.Cursor();
     geometry_.SetCursor(cell);
@@ -179,7 +179,7 @@ void cuiGrid::mousePressEvent(QMouseEvent* event)
     if (button == MouseButton::Left) {
         dragging_ = true;
         dragAt_ = at;
-        TryMoveTo(geometry_.MouseCoord(at.x(), at.y()));
+        TryMoveTo(geometry_.MouseCoord(at.x(), at.y()), ShiftOf(*event));
     }
     if (hooks_.mouseDown)
         hooks_.mouseDown(button, ShiftOf(*event), at.x(), at.y());
@@ -222,7 +222,7 @@ void cuiGrid::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     scrollTimer_.stop();
-    TryMoveTo(geometry_.MouseCoord(at.x(), at.y()));
+    TryMoveTo(geometry_.MouseCoord(at.x(), at.y()), ShiftOf(*event));
 }
 
 void cuiGrid::timerEvent(QTimerEvent* event)

@@ -30,7 +30,8 @@ public:
         std::function<void(QPainter&)> paintStarted;
         std::function<void(QPainter&, GridCell, const CellRect&)> drawCell;
         std::function<void()> paintEnded;
-        std::function<bool(GridCell)> selectCell;
+        // The shift state is the mouse event's.
+        std::function<bool(GridCell, ShiftState)> selectCell;
         std::function<bool(int key, ShiftState shift)> keyDown;
         std::function<void(int character)> keyPress;
         std::function<void(MouseButton, ShiftState, int x, int y)> mouseDown;
@@ -77,7 +78,7 @@ protected:
 private:
     void SyncScrollBars();
     // Moves the cursor to the cell when the select-cell hook allows it.
-    void TryMoveTo(GridCell cell);
+    void TryMoveTo(GridCell cell, ShiftState shift);
     unsigned DirectionsPast(QPoint at) const;
     // The column whose right border is under x in the fixed rows, -1 none.
     int BorderAt(QPoint at) const;

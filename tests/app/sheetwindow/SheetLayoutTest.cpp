@@ -111,8 +111,8 @@ TEST_F(SheetLayout, ACutColumnTakesItsSeparatorAndTheCursorStepsOverIt)
 {
     // Sub name (group bit 0) off: its column and the 1-pixel column on its
     // left go.
-    Build<sheetwindow::iuiSh_ColCutDyxVora>("", "{SW(%CL_Mch_Name[0])}Name|{}|{SW(%CL_Mch_SubName[0])}Sub|{SW(%CL_Mch_Freq[0])}F\n",
-                                            "0, 0, 0, 1, 1, 1, 1");
+    Build<sheetwindow::iuiSh_ColCutDyxVora>(
+        "", "{SW(%CL_Mch_Name[0])}Name|{}|{SW(%CL_Mch_SubName[0])}Sub|{SW(%CL_Mch_Freq[0])}F\n", "0, 0, 0, 1, 1, 1, 1");
     EXPECT_EQ(view.geometry.ColWidth(1), 0);
     EXPECT_EQ(view.geometry.ColWidth(2), 0);
     EXPECT_FALSE(sheet->IsSelectable(2, 0));
@@ -138,7 +138,8 @@ TEST_F(SheetLayout, LeftOnTheFirstSelectableCellBecomesACellCommand)
     };
     block = "";
     texts = std::make_unique<sheet::cmcGTex>();
-    const std::string definition = "#T_Style\n\n#T_BasicCell\n{}\n#T_Cells\n{S(%CL_Mch_Name[0])}A|{S(%CL_Mch_Name[1])}B\n#\n";
+    const std::string definition
+        = "#T_Style\n\n#T_BasicCell\n{}\n#T_Cells\n{S(%CL_Mch_Name[0])}A|{S(%CL_Mch_Name[1])}B\n#\n";
     texts->SetBuiltinText(definition);
     sheet = std::make_unique<cuiSheet>(nullptr, 0, 0, *texts, "T");
     sheet->SetCellEngine(record, &command);
@@ -258,7 +259,8 @@ TEST_F(SheetLayout, ClassesByStateComparedExactly)
         bool memoryBank;
         bool plain;
     };
-    for (const Case& c : {Case{"[St_ChBank]GI_Sheet_Mch, 0, 0", true, false}, Case{"[st_chbank]GI_Sheet_Mch", false, true},
+    for (const Case& c : {Case{"[St_ChBank]GI_Sheet_Mch, 0, 0", true, false},
+                          Case{"[st_chbank]GI_Sheet_Mch", false, true},
                           Case{"GI_Sheet_P25UnitIdList", false, true}, Case{"[St_Clone]GI_Sheet_CLSkip", false, true},
                           Case{"[St_Common]GI_Sheet_Common,0", false, false}}) {
         const std::unique_ptr<cuiSheet> made = sheetwindow::MakeSheetForSpec(c.spec);

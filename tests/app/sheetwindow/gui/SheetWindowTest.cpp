@@ -154,17 +154,22 @@ TEST_F(SheetWindowTest, TypingEditsAndEnterCommitsThroughTheEngineWhileEscapeCan
     EXPECT_FALSE(window->EditorShown());
 }
 
-TEST_F(SheetWindowTest, AClickOnAnotherCellCommitsTheEditAndMovesWithoutARange)
+TEST_F(SheetWindowTest, AClickCommitsTheEditAndMovesWhileAShiftClickExtendsARange)
 {
     Open("[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1");
     const GridCell start = Sheet().Cursor();
     Type("Alpha");
     ASSERT_TRUE(window->EditorShown());
-    QTest::mouseClick(window->Grid().viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(*window, {start.col, start.row + 3}));
+    QTest::mouseClick(window->Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CentreOf(*window, {start.col, start.row + 3}));
     EXPECT_FALSE(window->EditorShown());
     EXPECT_EQ(memory::MemChannel(memory::LiveTables, 0).Name, "Alpha");
     EXPECT_EQ(CursorCell().number, 3);
     EXPECT_FALSE(Sheet().RangeShown());
+    QTest::mouseClick(window->Grid().viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      CentreOf(*window, {start.col, start.row + 5}));
+    EXPECT_TRUE(Sheet().RangeShown());
+    EXPECT_TRUE(Sheet().GetCellEntry(start.col, start.row + 4) & cuiSheet::EntrySelected);
 }
 
 TEST_F(SheetWindowTest, ACommitTheEngineSendsBackKeepsTheEditorOpen)
