@@ -3,7 +3,9 @@
 #include "app/core/AnsiCodePage.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 
 namespace widgets {
@@ -27,7 +29,34 @@ QString FromWestern(std::string_view text)
     return result;
 }
 
+std::string ToWestern(const QString& text)
+{
+    std::string result;
+    result.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const auto high = std::find(kWesternHigh.begin(), kWesternHigh.end(), u);
+        if (high != kWesternHigh.end())
+            result += static_cast<char>(0x80 + (high - kWesternHigh.begin()));
+        else
+            result += u < 0x100 && (u < 0x80 || u >= 0xA0) ? static_cast<char>(u) : '?';
+    }
+    return result;
+}
+
 } // namespace
+
+std::string ToAnsi(const QString& text)
+{
+    if (core::CurrentAnsiCodePage() == core::AnsiCodePage::Japanese) {
+        QStringEncoder encoder("Shift_JIS");
+        if (encoder.isValid()) {
+            const QByteArray bytes = encoder.encode(text);
+            return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        }
+    }
+    return ToWestern(text);
+}
 
 QString FromAnsi(std::string_view text)
 {

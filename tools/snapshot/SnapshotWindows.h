@@ -39,6 +39,9 @@ void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch);
 
 // The audio settings of each model, the audio on the PC.
 void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch);
+// The sheet window: a memory bank (all columns, and with column groups
+// cut), a monitor bank, a P25 ID list and the flag-bits dialog.
+void SaveSheetShots(const QDir& folder);
 
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);
