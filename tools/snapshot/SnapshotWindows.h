@@ -17,6 +17,9 @@ void RenderWindows(const QString& folder);
 // The band-scope panel of each model: FREQ, FREQ paused, TIME.
 void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch);
 
+// The option, value and scan settings dialogs.
+void SaveDialogShots(const QDir& folder);
+
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);
 

@@ -217,8 +217,8 @@ TEST_F(OperationDispatchTest, McAndMwArmTheLongPressWhichAnyPressDisarms)
 }
 
 // The operations whose handlers come with the scan keys, the watches, the
-// multi-channel monitor, AFC, the band scope, the DTMF panels, the mode
-// panel's mute and the option dialogs have rows but run nothing yet.
+// multi-channel monitor, AFC, the band scope, the DTMF panels and the mode
+// panel's mute have rows but run nothing yet.
 TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler)
 {
     std::set<int> withoutHandler;
@@ -229,9 +229,7 @@ TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler
         if (!row.handler)
             withoutHandler.insert(row.operation);
     }
-    std::set<int> expected = {19, 35, 59, 60, 61, 70, 71, 72, 73, 82, 112, 116, 170};
-    for (int op = 173; op <= 183; ++op)
-        expected.insert(op);
+    const std::set<int> expected = {19, 59, 60, 61, 70, 71, 72, 73, 82, 112};
     EXPECT_EQ(withoutHandler, expected);
     EXPECT_EQ(OperationHandlerTable[89].operation, 88);
     EXPECT_EQ(OperationHandlerTable[116].operation, 114);

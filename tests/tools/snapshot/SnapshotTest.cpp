@@ -65,6 +65,9 @@ TEST(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
         {"scope-freq-dual.png", {645, 174}},
         {"scope-freq-paused-dual.png", {645, 174}},
         {"scope-time-dual.png", {645, 174}},
+        {"train-canceller.png", {}},
+        {"user-ts.png", {}},
+        {"dup-offset.png", {}},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.file);

@@ -1,0 +1,75 @@
+#include "app/settings/gui/OptionDialogs.h"
+
+#include "app/rxlogic/AvailabilityChecks.h"
+
+namespace settings {
+
+OptionDialogs::OptionDialogs(core::Prompts& prompts, QWidget* parent)
+    : train(parent)
+    , userTs(prompts, parent)
+    , offset(prompts, parent)
+    , forms_{nullptr, nullptr, &train, nullptr, nullptr, &offset, &userTs}
+{
+    core::InstallDialogHooks(this);
+}
+
+OptionDialogs::~OptionDialogs()
+{
+    core::InstallDialogHooks(nullptr);
+}
+
+OptionDialogForm& OptionDialogs::Form(core::OptionDialog dialog) const
+{
+    return *forms_[static_cast<size_t>(dialog)];
+}
+
+bool OptionDialogs::Shows(core::OptionDialog dialog, int rx) const
+{
+    if (!forms_[static_cast<size_t>(dialog)])
+        return false;
+    switch (dialog) {
+    case core::OptionDialog::UserTs:
+        return userTs.Receiver() == rx;
+    case core::OptionDialog::Offset:
+        return offset.Receiver() == rx;
+    default:
+        return core::IsOperated(rx);
+    }
+}
+
+void OptionDialogs::ShowOptionDialog(core::OptionDialog dialog, int rx)
+{
+    switch (dialog) {
+    case core::OptionDialog::UserTs:
+        userTs.Reopen(rx);
+        break;
+    case core::OptionDialog::Offset:
+        offset.Reopen(rx);
+        break;
+    default:
+        if (forms_[static_cast<size_t>(dialog)])
+            Form(dialog).ShowGuarded();
+        break;
+    }
+}
+
+void OptionDialogs::HideOptionDialog(core::OptionDialog dialog, int rx)
+{
+    if (Shows(dialog, rx))
+        Form(dialog).HideGuarded();
+}
+
+bool OptionDialogs::IsOptionDialogShown(core::OptionDialog dialog, int rx) const
+{
+    return Shows(dialog, rx) && Form(dialog).isVisible();
+}
+
+void OptionDialogs::RefreshOptionDialogs(int rx)
+{
+    for (core::OptionDialog dialog : {core::OptionDialog::Train, core::OptionDialog::UserTs, core::OptionDialog::Offset}) {
+        if (Shows(dialog, rx))
+            Form(dialog).SetDialogData();
+    }
+}
+
+} // namespace settings
