@@ -3,6 +3,7 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/core/uitool.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/Tuning.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr char Point = '.';
 
 core::sys_s& Operated()
 {
-    return core::Sys[core::Common.Main == 1 ? core::RxMain : core::RxSub];
+    return core::Sys[core::OperatedReceiver()];
 }
 
 // The value in Hz given in units of `unit` Hz, rounded.

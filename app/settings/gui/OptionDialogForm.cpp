@@ -4,11 +4,15 @@
 #include "app/panels/OperationDispatch.h"
 #include "app/widgets/DialogFont.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+
+#include <utility>
 
 namespace settings {
 namespace {
@@ -31,6 +35,23 @@ protected:
 
 private:
     bool (*accepts_)(char);
+};
+
+// Runs its function when the field loses the focus.
+class LeaveWatch final : public QObject {
+public:
+    LeaveWatch(std::function<void()> apply, QObject* parent) : QObject(parent), apply_(std::move(apply)) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            apply_();
+        return false;
+    }
+
+private:
+    std::function<void()> apply_;
 };
 
 panels::ScreenRect WorkAreaAt(QPoint point)
@@ -107,6 +128,19 @@ void OptionDialogForm::ApplyOnEnter(QLineEdit* edit, std::function<void()> apply
         apply();
         edit->setCursorPosition(0);
     });
+}
+
+void OptionDialogForm::ApplyOnLeave(QLineEdit* edit, std::function<void()> apply)
+{
+    edit->installEventFilter(new LeaveWatch(std::move(apply), edit));
+}
+
+void CheckRadio(QButtonGroup& group, int id)
+{
+    group.setExclusive(false);
+    for (QAbstractButton* button : group.buttons())
+        button->setChecked(group.id(button) == id);
+    group.setExclusive(true);
 }
 
 void FilterFieldKeys(QLineEdit* edit, bool (*accepts)(char))

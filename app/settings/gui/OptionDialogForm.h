@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+class QButtonGroup;
 class QLineEdit;
 
 namespace settings {
@@ -39,6 +40,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Enter in the field runs `apply` and leaves the caret at its start.
     void ApplyOnEnter(QLineEdit* edit, std::function<void()> apply);
+    // Leaving the field runs `apply`.
+    static void ApplyOnLeave(QLineEdit* edit, std::function<void()> apply);
 
     // Set while the controls are being filled: their handlers do nothing.
     bool filling_ = false;
@@ -46,6 +49,10 @@ protected:
 private:
     uint8_t showState_ = core::DialogIdle;
 };
+
+// Checks the group's button with the id and unchecks the others; no button
+// is checked for an id the group does not have.
+void CheckRadio(QButtonGroup& group, int id);
 
 // Lets through a field only the typed characters `accepts` takes; keys
 // that type nothing and control characters pass.

@@ -5,10 +5,14 @@
 namespace settings {
 
 OptionDialogs::OptionDialogs(core::Prompts& prompts, QWidget* parent)
-    : train(parent)
+    : tsql(parent)
+    , dtcs(parent)
+    , train(parent)
+    , dstar(parent)
+    , p25(parent)
     , userTs(prompts, parent)
     , offset(prompts, parent)
-    , forms_{nullptr, nullptr, &train, nullptr, nullptr, &offset, &userTs}
+    , forms_{&tsql, &dtcs, &train, &dstar, &p25, &offset, &userTs}
 {
     core::InstallDialogHooks(this);
 }
@@ -25,8 +29,6 @@ OptionDialogForm& OptionDialogs::Form(core::OptionDialog dialog) const
 
 bool OptionDialogs::Shows(core::OptionDialog dialog, int rx) const
 {
-    if (!forms_[static_cast<size_t>(dialog)])
-        return false;
     switch (dialog) {
     case core::OptionDialog::UserTs:
         return userTs.Receiver() == rx;
@@ -47,8 +49,7 @@ void OptionDialogs::ShowOptionDialog(core::OptionDialog dialog, int rx)
         offset.Reopen(rx);
         break;
     default:
-        if (forms_[static_cast<size_t>(dialog)])
-            Form(dialog).ShowGuarded();
+        Form(dialog).ShowGuarded();
         break;
     }
 }
@@ -66,9 +67,9 @@ bool OptionDialogs::IsOptionDialogShown(core::OptionDialog dialog, int rx) const
 
 void OptionDialogs::RefreshOptionDialogs(int rx)
 {
-    for (core::OptionDialog dialog : {core::OptionDialog::Train, core::OptionDialog::UserTs, core::OptionDialog::Offset}) {
-        if (Shows(dialog, rx))
-            Form(dialog).SetDialogData();
+    for (size_t dialog = 0; dialog < forms_.size(); ++dialog) {
+        if (Shows(static_cast<core::OptionDialog>(dialog), rx))
+            forms_[dialog]->SetDialogData();
     }
 }
 

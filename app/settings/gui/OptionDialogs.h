@@ -1,8 +1,12 @@
 #pragma once
 
 #include "app/rxlogic/DialogHooks.h"
+#include "app/settings/gui/TFormAP25.h"
+#include "app/settings/gui/TFormDstar.h"
+#include "app/settings/gui/TFormDtcs.h"
 #include "app/settings/gui/TFormOffset.h"
 #include "app/settings/gui/TFormTrain.h"
+#include "app/settings/gui/TFormTsql.h"
 #include "app/settings/gui/TFormUserTs.h"
 
 #include <array>
@@ -27,7 +31,11 @@ public:
     bool IsOptionDialogShown(core::OptionDialog dialog, int rx) const override;
     void RefreshOptionDialogs(int rx) override;
 
+    TFormTsql tsql;
+    TFormDtcs dtcs;
     TFormTrain train;
+    TFormDstar dstar;
+    TFormAP25 p25;
     TFormUserTs userTs;
     TFormOffset offset;
 

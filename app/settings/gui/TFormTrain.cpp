@@ -4,7 +4,6 @@
 #include "app/settings/KeyPressFilters.h"
 #include "app/settings/ValueEntries.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +32,7 @@ TFormTrain::TFormTrain(QWidget* parent) : OptionDialogForm(QStringLiteral("Train
     Edit1->setFixedWidth(60);
     FilterFieldKeys(Edit1, IsDecimalFieldChar);
     ApplyOnEnter(Edit1, [this] { ApplyEdit(); });
-    Edit1->installEventFilter(this);
+    ApplyOnLeave(Edit1, [this] { ApplyEdit(); });
     UpButton = Arrow(Qt::UpArrow, this);
     DownButton = Arrow(Qt::DownArrow, this);
     connect(UpButton, &QToolButton::clicked, this, [this] { UpDown1ChangingEx(true); });
@@ -70,13 +69,6 @@ void TFormTrain::UpDown1ChangingEx(bool up)
         return;
     StepTrainFreq(up);
     SetDialogData();
-}
-
-bool TFormTrain::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Edit1 && event->type() == QEvent::FocusOut)
-        ApplyEdit();
-    return OptionDialogForm::eventFilter(watched, event);
 }
 
 void TFormTrain::hideEvent(QHideEvent* event)

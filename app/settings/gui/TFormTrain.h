@@ -24,7 +24,6 @@ public:
     QToolButton* DownButton = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

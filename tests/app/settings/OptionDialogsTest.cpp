@@ -1,4 +1,5 @@
 #include "app/core/OperatingState.h"
+#include "app/engines/PocketBeep.h"
 #include "app/panels/KeyCodes.h"
 #include "app/program/CommandFlush.h"
 #include "app/rxlogic/ReceiverModes.h"
@@ -8,7 +9,10 @@
 #include "app/panels/KeyLayerTest.h"
 #include "support/FakePrompts.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -180,6 +184,163 @@ TEST_F(OptionDialogsTest, TrainOpensOnlyInFmWithTheCancellerOnAndSendsTheRounded
     form.ShowGuarded();
     QTest::mouseClick(form.DownButton, Qt::LeftButton);
     EXPECT_EQ(core::Sys[RxMain].TrainFreq, 300);
+}
+
+TEST_F(OptionDialogsTest, TsqlShowsTheToneAndReverseActionMovesTheToneTypeAndDisarmsThePocketBeep)
+{
+    core::Sys[RxMain].Tone = core::ToneTsql;
+    core::Sys[RxMain].Ctcss = 5;
+    Inject(panels::KeyCtcssRight);
+    settings::TFormTsql& form = dialogs.tsql;
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("74.4Hz"));
+    EXPECT_EQ(form.ComboBox1->count(), 51);
+    Snapshot(form, "tsql");
+
+    form.ComboBox1->setCurrentIndex(13);
+    emit form.ComboBox1->activated(13);
+    EXPECT_EQ(core::Sys[RxMain].Ctcss, 14);
+    EXPECT_EQ(Flushed("RsSetCtcss"), std::vector<int64_t>{program::CtcssValue(core::Sys[RxMain])});
+
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmTsql)) << "the pocket beep is armed";
+    QTest::mouseClick(form.chkReverse, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].Tone, 5);
+    EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, engines::ArmTsql)) << "reverse action disarms it";
+    EXPECT_FALSE(form.chkPocket->isChecked());
+    EXPECT_FALSE(form.chkPocket->isEnabled());
+    QTest::mouseClick(form.chkReverse, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].Tone, core::ToneTsql);
+    EXPECT_TRUE(form.chkPocket->isEnabled());
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, engines::ArmTsql)) << "unticking disarms it";
+}
+
+TEST_F(OptionDialogsTest, ReverseActionKeepsAToneTypeOfTheOtherSquelch)
+{
+    core::Sys[RxMain].Tone = core::ToneTsql;
+    Inject(panels::KeyCtcssRight);
+    core::Sys[RxMain].Tone = core::ToneDtcs;
+    QTest::mouseClick(dialogs.tsql.chkReverse, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].Tone, core::ToneDtcs);
+    EXPECT_EQ(core::Sys[RxMain].TsqlR, 1);
+}
+
+TEST_F(OptionDialogsTest, DtcsTakesCodeAndPolarityAndArmsItsPocketBeep)
+{
+    core::Sys[RxMain].Tone = core::ToneDtcs;
+    core::Sys[RxMain].Dtcs = 1;
+    Inject(panels::KeyDtcsRight);
+    settings::TFormDtcs& form = dialogs.dtcs;
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.ComboDtcs->currentText(), QStringLiteral("023"));
+    EXPECT_TRUE(form.PolarityNormal->isChecked());
+    Snapshot(form, "dtcs");
+
+    QTest::mouseClick(form.PolarityReverse, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].DtcsP, 1);
+    EXPECT_EQ(Flushed("RsSetDtcs"), std::vector<int64_t>{program::DtcsValue(core::Sys[RxMain])});
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmDtcs));
+    QTest::mouseClick(form.chkReverse, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].Tone, 6);
+    EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, engines::ArmDtcs));
+}
+
+TEST_F(OptionDialogsTest, P25FieldsAreLimitedAndShownInBothNotations)
+{
+    core::Sys[RxMain].Mode = core::ModeP25;
+    core::Sys[RxMain].P25Sql = 1;
+    core::Sys[RxMain].Tgid = 100;
+    core::Sys[RxMain].UnitId = 5;
+    Inject(panels::KeyDsqlRight);
+    settings::TFormAP25& form = dialogs.p25;
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.rbNac->isChecked());
+    EXPECT_FALSE(form.edTgidDec->isEnabled()) << "greyed with NAC";
+    EXPECT_EQ(form.edTgidDec->text(), QStringLiteral("100")) << "but still showing the stored value";
+    EXPECT_EQ(form.edUnitidHex->text(), QStringLiteral("000005"));
+    Snapshot(form, "p25-digital-sql");
+
+    Type(form.edNac, QStringLiteral("fff"));
+    QTest::keyClick(form.edNac, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].Nac, 4095);
+    EXPECT_EQ(form.edNac->text(), QStringLiteral("FFF"));
+    EXPECT_EQ(Flushed("RsSetApco25NACSet"), std::vector<int64_t>{4095});
+
+    QTest::mouseClick(form.rbSelective, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].P25Sql, 2);
+    ASSERT_TRUE(form.edTgidHex->isEnabled());
+    Type(form.edTgidHex, QStringLiteral("FFFFF"));
+    EXPECT_EQ(form.edTgidHex->text(), QStringLiteral("FFFF")) << "four characters at most";
+    QTest::keyClick(form.edTgidHex, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].Tgid, 65535);
+    EXPECT_EQ(form.edTgidDec->text(), QStringLiteral("65535"));
+
+    Type(form.edUnitidDec, QStringLiteral("0"));
+    QTest::keyClick(form.edUnitidDec, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].UnitId, 1);
+    Type(form.edUnitidDec, QStringLiteral("#"));
+    QTest::keyClick(form.edUnitidDec, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].UnitId, 1) << "a text that is not a number keeps the value";
+
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmP25));
+    Type(form.edNac, QStringLiteral("1"));
+    QTest::keyClick(form.edNac, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(core::Sys[RxMain].Nac, 4095) << "Esc drops what was typed";
+}
+
+TEST_F(OptionDialogsTest, DvCallSignIsPaddedOrRejectedAndTheCodeLimited)
+{
+    core::Sys[RxMain].Mode = core::ModeDv;
+    core::Sys[RxMain].dstar.DvSql = 1;
+    core::Sys[RxMain].dstar.CallSign = "JA1ABC  ";
+    Inject(panels::KeyDsqlRight);
+    settings::TFormDstar& form = dialogs.dstar;
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("JA1ABC"));
+    EXPECT_FALSE(form.Edit2->isEnabled());
+    Snapshot(form, "dv-digital-sql");
+
+    Type(form.Edit1, QStringLiteral("ab/1-"));
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("AB/1")) << "capitals; a hyphen is not typed";
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].dstar.CallSign, "AB/1    ");
+
+    form.Edit1->setText(QStringLiteral("AB-1"));
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].dstar.CallSign, "AB/1    ") << "a pasted hyphen is rejected";
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("AB/1"));
+
+    form.Edit1->clear();
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].dstar.CallSign, "        ");
+    EXPECT_EQ(form.Edit1->text(), QString());
+
+    QTest::mouseClick(form.rbCsql, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].dstar.DvSql, 2);
+    ASSERT_TRUE(form.Edit2->isEnabled());
+    Type(form.Edit2, QStringLiteral("42"));
+    QTest::keyClick(form.Edit2, Qt::Key_Return);
+    EXPECT_EQ(Flushed("RsSetDSDSQL"), std::vector<int64_t>{42});
+    EXPECT_EQ(Flushed("RsSetDSMode").empty(), false);
+
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmDv));
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, engines::ArmDv));
+}
+
+TEST_F(OptionDialogsTest, SquelchDialogsCloseWhenTheOperatedReceiverChanges)
+{
+    core::Sys[RxMain].Tone = core::ToneTsql;
+    Inject(panels::KeyCtcssRight);
+    ASSERT_TRUE(dialogs.tsql.isVisible());
+    Inject(panels::KeyLcdSub);
+    EXPECT_FALSE(dialogs.tsql.isVisible());
 }
 
 } // namespace
