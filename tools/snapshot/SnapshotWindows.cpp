@@ -304,7 +304,7 @@ void RenderWindows(const QString& folder)
     SlowDataShots().Save(dir);
     SaveDigitalShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveScopeShots(dir, std::filesystem::path(scratch.path().toStdString()));
-    SaveDialogShots(dir);
+    SaveDialogShots(dir, std::filesystem::path(scratch.path().toStdString()));
 }
 
 } // namespace snapshot

@@ -18,7 +18,7 @@ void RenderWindows(const QString& folder);
 void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch);
 
 // The option, value and scan settings dialogs.
-void SaveDialogShots(const QDir& folder);
+void SaveDialogShots(const QDir& folder, const std::filesystem::path& scratch);
 
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);

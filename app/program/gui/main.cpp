@@ -50,7 +50,7 @@ int Run(QApplication& app)
         settings::TFormPortSelect portSelect(settings::PortSources::Of(logic.PortSearch()), logic.Registry(), &controlBar);
         settings::TFormShortCut setting(logic.Registry(), prompts, &controlBar);
         settings::SettingsDialogs dialogs(portSelect, setting);
-        const settings::OptionDialogs optionDialogs(prompts);
+        const settings::OptionDialogs optionDialogs(logic.Registry(), prompts);
         program::EngineCallIndications callIndications;
         digital::DigitalReception reception(digital::VRig(), callIndications);
         slowdata::indSlowOut slowDataOutput(prompts);

@@ -4,7 +4,7 @@
 
 namespace settings {
 
-OptionDialogs::OptionDialogs(core::Prompts& prompts, QWidget* parent)
+OptionDialogs::OptionDialogs(const core::RegistryHelper& registry, core::Prompts& prompts, QWidget* parent)
     : tsql(parent)
     , dtcs(parent)
     , train(parent)
@@ -12,14 +12,18 @@ OptionDialogs::OptionDialogs(core::Prompts& prompts, QWidget* parent)
     , p25(parent)
     , userTs(prompts, parent)
     , offset(prompts, parent)
+    , scanSet(prompts, parent)
+    , registry_(registry)
     , forms_{&tsql, &dtcs, &train, &dstar, &p25, &offset, &userTs}
 {
+    scanSet.SetTab(LoadBankSelect(registry_));
     core::InstallDialogHooks(this);
 }
 
 OptionDialogs::~OptionDialogs()
 {
     core::InstallDialogHooks(nullptr);
+    SaveBankSelect(registry_, scanSet.Tab());
 }
 
 OptionDialogForm& OptionDialogs::Form(core::OptionDialog dialog) const
@@ -71,6 +75,26 @@ void OptionDialogs::RefreshOptionDialogs(int rx)
         if (Shows(static_cast<core::OptionDialog>(dialog), rx))
             forms_[dialog]->SetDialogData();
     }
+}
+
+void OptionDialogs::ShowScanSettings(int rx, int kind)
+{
+    scanSet.ShowPanel(rx, kind);
+}
+
+void OptionDialogs::HideScanSettings(bool keepScopePanels)
+{
+    scanSet.HideDialog(keepScopePanels);
+}
+
+void OptionDialogs::HideScanSettingsFor(int rx)
+{
+    scanSet.HideForReceiver(rx);
+}
+
+int OptionDialogs::ShownScanPanel() const
+{
+    return scanSet.ShownPanel();
 }
 
 } // namespace settings

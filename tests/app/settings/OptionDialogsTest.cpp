@@ -1,4 +1,7 @@
 #include "app/core/OperatingState.h"
+#include "app/scope/ScopeEngine.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/ScanSetReceiver.h"
 #include "app/engines/PocketBeep.h"
 #include "app/panels/KeyCodes.h"
 #include "app/program/CommandFlush.h"
@@ -8,8 +11,17 @@
 #include "app/settings/gui/OptionDialogs.h"
 #include "app/panels/KeyLayerTest.h"
 #include "support/FakePrompts.h"
+#include "support/TempFolder.h"
+#include "support/RealTimeTimers.h"
+#include "app/sheet/cmcEvMan.h"
+#include "platform/Registry.h"
+#include "app/core/RegistryHelper.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -31,6 +43,11 @@ void Snapshot(QWidget& window, const char* name)
     if (const char* folder = std::getenv("DYX_SNAPSHOT_DIR"))
         window.grab().save(QString::fromLatin1(folder) + "/" + name + ".png");
 }
+
+struct BusInstalled {
+    explicit BusInstalled(sheet::cmcEvMan& bus) { sheet::InstallEvMan(&bus); }
+    ~BusInstalled() { sheet::InstallEvMan(nullptr); }
+};
 
 // The option dialogs opened by their keys on a powered receiver, MAIN in FM
 // at 145 MHz and SUB at 435 MHz.
@@ -59,8 +76,14 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
+    testing_support::RealTimeTimers timers;
+    sheet::cmcEvMan bus{timers};
+    const BusInstalled busInstalled{bus};
+    testing_support::TempFolder folder;
+    platform::Registry store{folder / "registry"};
+    core::RegistryHelper registry{store};
     testing_support::FakePrompts prompts;
-    settings::OptionDialogs dialogs{prompts};
+    settings::OptionDialogs dialogs{registry, prompts};
 };
 
 TEST_F(OptionDialogsTest, UserStepOpensForTheKeysReceiverAndEnterStoresAndCloses)
@@ -341,6 +364,137 @@ TEST_F(OptionDialogsTest, SquelchDialogsCloseWhenTheOperatedReceiverChanges)
     ASSERT_TRUE(dialogs.tsql.isVisible());
     Inject(panels::KeyLcdSub);
     EXPECT_FALSE(dialogs.tsql.isVisible());
+}
+
+// The scan settings dialog as its keys open it.
+class ScanSetDialogTest : public OptionDialogsTest {
+protected:
+    ScanSetDialogTest()
+    {
+        for (core::scanset_s& set : core::ScanSet) {
+            set.PrioInterval = 5;
+            set.WxChannel = 1;
+        }
+    }
+    ~ScanSetDialogTest() override { core::ScopeSet = {}; }
+
+    static void Leave(QLineEdit* edit)
+    {
+        QFocusEvent focusOut(QEvent::FocusOut);
+        QApplication::sendEvent(edit, &focusOut);
+    }
+
+    settings::TFormScanSet& form = dialogs.scanSet;
+};
+
+TEST_F(ScanSetDialogTest, PriorityCheckLightsAndOpeningSubSwitchesMainsPriorityViewOff)
+{
+    Inject(panels::KeyMainPrioRight);
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Priority Scan"));
+    EXPECT_TRUE(form.pnFormPriorityScan->isVisible());
+    EXPECT_FALSE(form.pnFormProgramScan->isVisible());
+    EXPECT_EQ(form.btPrio->text(), QStringLiteral("CHECK"));
+    QTest::mouseClick(form.btPrio, Qt::LeftButton);
+    EXPECT_TRUE(engines.Has("PrioViewOn(0)"));
+    EXPECT_EQ(form.btPrio->text(), QStringLiteral("OFF"));
+
+    Inject(panels::KeySubPrioRight);
+    EXPECT_TRUE(engines.Has("PrioViewOff(0)"));
+    EXPECT_EQ(form.Receiver(), RxSub);
+    EXPECT_EQ(sheet::ScanSetReceiver, RxSub);
+    EXPECT_EQ(form.btPrio->text(), QStringLiteral("CHECK"));
+}
+
+TEST_F(ScanSetDialogTest, PriorityIntervalTakesTwoDigitsAsTypedAndIsLimitedWhenLeft)
+{
+    Inject(panels::KeyMainPrioRight);
+    Type(form.Edit5, QStringLiteral("1"));
+    EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 5) << "1 waits for a second digit";
+    QTest::keyClicks(form.Edit5, QStringLiteral("5"));
+    EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 15);
+    Type(form.Edit5, QStringLiteral("70"));
+    EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 7) << "7 is taken as typed, 70 waits";
+    Leave(form.Edit5);
+    EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 60);
+    EXPECT_EQ(form.Edit5->text(), QStringLiteral("60"));
+    Snapshot(form, "scan-set-priority");
+
+    Type(form.Edit5, QStringLiteral("1"));
+    QTest::keyClick(form.Edit5, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 60) << "Esc drops what was typed";
+}
+
+TEST_F(ScanSetDialogTest, AllAreaDisablesTheProgramNumberOnlyOnTheProgramScanPanel)
+{
+    Inject(panels::KeyMainProgScanRight);
+    ASSERT_TRUE(form.pnFormProgramScan->isVisible());
+    EXPECT_FALSE(form.AutoWriteGroup->isVisible());
+    Type(form.Edit2, QStringLiteral("12"));
+    EXPECT_EQ(core::ScanSet[RxMain].ProgNo, 12);
+    QTest::mouseClick(form.cbProgAllArea, Qt::LeftButton);
+    EXPECT_EQ(core::ScanSet[RxMain].ProgAllArea, 1);
+    EXPECT_FALSE(form.Edit2->isEnabled());
+
+    Inject(panels::KeyMainAutoScanRight);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("AutoMW Scan"));
+    EXPECT_TRUE(form.AutoWriteGroup->isVisible());
+    EXPECT_TRUE(form.Edit2->isEnabled());
+    EXPECT_FALSE(form.cbProgAllArea->isEnabled());
+    form.Edit2->setText(QStringLiteral("77"));
+    Leave(form.Edit2);
+    EXPECT_EQ(core::ScanSet[RxMain].ProgNo, 12) << "a number beyond 49 is not taken";
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("12"));
+
+    form.ComboBox1->setCurrentIndex(7);
+    emit form.ComboBox1->activated(7);
+    EXPECT_EQ(core::ScanSet[RxMain].MwBank, 7);
+    sheet::EvMan().Send(sheet::EvProgScanClicked, 0, 31);
+    EXPECT_EQ(core::ScanSet[RxMain].ProgNo, 31) << "an entry picked on the edge sheet";
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("31"));
+}
+
+TEST_F(ScanSetDialogTest, SubsModeBoxesStayDisabledWithModeSelect)
+{
+    Inject(panels::KeySubMemoScanRight);
+    ASSERT_TRUE(form.pnFormMemryScan->isVisible());
+    QTest::mouseClick(form.CheckModeSel, Qt::LeftButton);
+    EXPECT_EQ(core::ScanSet[RxSub].Mode, 1);
+    EXPECT_TRUE(form.ModeBoxes[settings::BoxFm]->isEnabled());
+    for (int box : {settings::BoxLsb, settings::BoxUsb, settings::BoxCw, settings::BoxDv, settings::BoxP25})
+        EXPECT_FALSE(form.ModeBoxes[box]->isEnabled()) << box;
+    QTest::mouseClick(form.ModeBoxes[settings::BoxWfm], Qt::LeftButton);
+    EXPECT_EQ(core::ScanSet[RxSub].Wfm, 1);
+    form.rgBankScanType->button(2)->click();
+    EXPECT_EQ(core::ScanSet[RxSub].BankScanType, 2) << "Select Bank";
+    EXPECT_EQ(core::ScanSet[RxMain].BankScanType, 0);
+}
+
+TEST_F(ScanSetDialogTest, ScopePanelsFollowTheScopesKindAndOutliveAReceiverChange)
+{
+    Inject(panels::KeyScopeFreqRight);
+    ASSERT_EQ(form.ShownPanel(), core::ScanPanelScopeFreq);
+    QTest::mouseClick(form.WbEnable, Qt::LeftButton);
+    EXPECT_EQ(core::ScopeSet.Wb_ena, 1);
+    EXPECT_TRUE(form.WbAfMonitor->isEnabled());
+    Inject(panels::KeyLcdSub);
+    EXPECT_TRUE(form.isVisible()) << "a scope panel stays when the operated receiver changes";
+    scope::SetScopeTimeMode();
+    EXPECT_FALSE(form.isVisible());
+
+    Inject(panels::KeyScopeTimeRight);
+    ASSERT_EQ(form.ShownPanel(), core::ScanPanelScopeTime);
+    form.SaveInterval->button(3)->click();
+    EXPECT_EQ(core::ScopeSet.TimeFileInterval, 3);
+    scope::SetScopeFreqMode();
+    EXPECT_FALSE(form.isVisible());
+
+    Inject(panels::KeyLcdMain);
+    Inject(panels::KeyMainScanSet);
+    ASSERT_EQ(form.ShownPanel(), core::ScanPanelDelay);
+    Inject(panels::KeyLcdSub);
+    EXPECT_FALSE(form.isVisible()) << "other panels close";
 }
 
 } // namespace

@@ -72,6 +72,15 @@ TEST(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
         {"train-canceller.png", {}},
         {"user-ts.png", {}},
         {"dup-offset.png", {}},
+        {"scan-set-0.png", {}},
+        {"scan-set-1.png", {}},
+        {"scan-set-2.png", {}},
+        {"scan-set-2-sub.png", {}},
+        {"scan-set-3.png", {}},
+        {"scan-set-4.png", {}},
+        {"scan-set-5.png", {}},
+        {"scan-set-6.png", {}},
+        {"scan-set-7.png", {}},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.file);
