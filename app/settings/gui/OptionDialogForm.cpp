@@ -135,6 +135,14 @@ void OptionDialogForm::ApplyOnLeave(QLineEdit* edit, std::function<void()> apply
     edit->installEventFilter(new LeaveWatch(std::move(apply), edit));
 }
 
+void OptionDialogForm::Take(const std::function<void()>& change)
+{
+    if (filling_)
+        return;
+    change();
+    SetDialogData();
+}
+
 void CheckRadio(QButtonGroup& group, int id)
 {
     group.setExclusive(false);

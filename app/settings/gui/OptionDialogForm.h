@@ -42,6 +42,9 @@ protected:
     void ApplyOnEnter(QLineEdit* edit, std::function<void()> apply);
     // Leaving the field runs `apply`.
     static void ApplyOnLeave(QLineEdit* edit, std::function<void()> apply);
+    // A control's handler: the change is made, unless the controls are being
+    // filled, and the controls show the result.
+    void Take(const std::function<void()>& change);
 
     // Set while the controls are being filled: their handlers do nothing.
     bool filling_ = false;

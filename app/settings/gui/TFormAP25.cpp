@@ -61,8 +61,9 @@ TFormAP25::TFormAP25(QWidget* parent) : OptionDialogForm(QStringLiteral("P25 Dig
     layout->addWidget(label("(1-98967F)", true), 5, 3);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(squelch_, &QButtonGroup::idClicked, this, [this] { radioButtonClick(); });
-    connect(chkPocket, &QCheckBox::clicked, this, [this] { chkPocketClick(); });
+    connect(squelch_, &QButtonGroup::idClicked, this, [this](int kind) { Take([kind] { SetP25SquelchKind(kind); }); });
+    connect(chkPocket, &QCheckBox::clicked, this,
+            [this](bool on) { Take([on] { SetPocketBeepArm(engines::ArmP25, on); }); });
 }
 
 QLineEdit* TFormAP25::Field(int maxLength, bool hex, P25Sender sender)
@@ -95,28 +96,12 @@ void TFormAP25::SetDialogData()
 
 void TFormAP25::GetDialogData(P25Sender sender)
 {
-    if (filling_)
-        return;
-    ApplyP25Fields({edNac->text().toStdString(), edTgidDec->text().toStdString(), edTgidHex->text().toStdString(),
-                    edUnitidDec->text().toStdString(), edUnitidHex->text().toStdString()},
-                   sender);
-    SetDialogData();
-}
-
-void TFormAP25::radioButtonClick()
-{
-    if (filling_)
-        return;
-    SetP25SquelchKind(rbNac->isChecked() ? P25SquelchNac : rbSelective->isChecked() ? P25SquelchSelective : 0);
-    SetDialogData();
-}
-
-void TFormAP25::chkPocketClick()
-{
-    if (filling_)
-        return;
-    SetPocketBeepArm(engines::ArmP25, chkPocket->isChecked());
-    SetDialogData();
+    Take([this, sender] {
+        ApplyP25Fields({edNac->text().toStdString(), edTgidDec->text().toStdString(),
+                        edTgidHex->text().toStdString(), edUnitidDec->text().toStdString(),
+                        edUnitidHex->text().toStdString()},
+                       sender);
+    });
 }
 
 void TFormAP25::showEvent(QShowEvent* event)

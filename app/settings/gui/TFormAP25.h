@@ -41,8 +41,6 @@ protected:
 
 private:
     QLineEdit* Field(int maxLength, bool hex, P25Sender sender);
-    void radioButtonClick();
-    void chkPocketClick();
 
     QButtonGroup* squelch_ = nullptr;
     // The labels of the talkgroup and unit ID fields, greyed with them.

@@ -57,8 +57,9 @@ TFormDstar::TFormDstar(QWidget* parent) : OptionDialogForm(QStringLiteral("DV Di
     layout->addWidget(Edit2, 2, 1, 1, 2, Qt::AlignLeft);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(squelch_, &QButtonGroup::idClicked, this, [this] { radioButtonClick(); });
-    connect(chkPocket, &QCheckBox::clicked, this, [this] { chkPocketClick(); });
+    connect(squelch_, &QButtonGroup::idClicked, this, [this](int kind) { Take([kind] { SetDvSquelchKind(kind); }); });
+    connect(chkPocket, &QCheckBox::clicked, this,
+            [this](bool on) { Take([on] { SetPocketBeepArm(engines::ArmDv, on); }); });
 }
 
 void TFormDstar::SetDialogData()
@@ -77,26 +78,7 @@ void TFormDstar::SetDialogData()
 
 void TFormDstar::GetDialogData()
 {
-    if (filling_)
-        return;
-    ApplyDvFields(Edit1->text().toStdString(), Edit2->text().toStdString());
-    SetDialogData();
-}
-
-void TFormDstar::radioButtonClick()
-{
-    if (filling_)
-        return;
-    SetDvSquelchKind(rbDsql->isChecked() ? DvSquelchDsql : rbCsql->isChecked() ? DvSquelchCsql : 0);
-    SetDialogData();
-}
-
-void TFormDstar::chkPocketClick()
-{
-    if (filling_)
-        return;
-    SetPocketBeepArm(engines::ArmDv, chkPocket->isChecked());
-    SetDialogData();
+    Take([this] { ApplyDvFields(Edit1->text().toStdString(), Edit2->text().toStdString()); });
 }
 
 void TFormDstar::showEvent(QShowEvent* event)

@@ -33,9 +33,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void radioButtonClick();
-    void chkPocketClick();
-
     QButtonGroup* squelch_ = nullptr;
     QLabel* callSignLabel_ = nullptr;
     QLabel* codeLabel_ = nullptr;

@@ -49,8 +49,10 @@ TFormDtcs::TFormDtcs(QWidget* parent) : OptionDialogForm(QStringLiteral("DTCS"),
 
     connect(ComboDtcs, &QComboBox::activated, this, [this] { GetDialogData(); });
     connect(RadioPola, &QButtonGroup::idClicked, this, [this] { GetDialogData(); });
-    connect(chkReverse, &QCheckBox::clicked, this, [this] { chkReverseClick(); });
-    connect(chkPocket, &QCheckBox::clicked, this, [this] { chkPocketClick(); });
+    connect(chkReverse, &QCheckBox::clicked, this,
+            [this](bool on) { Take([on] { SetReverseAction(DtcsKind, on); }); });
+    connect(chkPocket, &QCheckBox::clicked, this,
+            [this](bool on) { Take([on] { SetPocketBeepArm(engines::ArmDtcs, on); }); });
 }
 
 void TFormDtcs::SetDialogData()
@@ -66,26 +68,7 @@ void TFormDtcs::SetDialogData()
 
 void TFormDtcs::GetDialogData()
 {
-    if (filling_)
-        return;
-    SelectDtcsCode(ComboDtcs->currentIndex(), RadioPola->checkedId() == 1 ? 1 : 0);
-    SetDialogData();
-}
-
-void TFormDtcs::chkReverseClick()
-{
-    if (filling_)
-        return;
-    SetReverseAction(DtcsKind, chkReverse->isChecked());
-    SetDialogData();
-}
-
-void TFormDtcs::chkPocketClick()
-{
-    if (filling_)
-        return;
-    SetPocketBeepArm(engines::ArmDtcs, chkPocket->isChecked());
-    SetDialogData();
+    Take([this] { SelectDtcsCode(ComboDtcs->currentIndex(), RadioPola->checkedId() == 1 ? 1 : 0); });
 }
 
 void TFormDtcs::showEvent(QShowEvent* event)

@@ -30,8 +30,6 @@ protected:
 
 private:
     void GetDialogData();
-    void chkReverseClick();
-    void chkPocketClick();
 
     QButtonGroup* RadioPola = nullptr;
 };

@@ -511,10 +511,7 @@ ScanSetControls TFormScanSet::Controls() const
 
 void TFormScanSet::GetDialogData()
 {
-    if (filling_)
-        return;
-    GetScanSetData(receiver_, Controls());
-    SetDialogData();
+    Take([this] { GetScanSetData(receiver_, Controls()); });
 }
 
 // The fields take a change while typing only when it needs no correction.

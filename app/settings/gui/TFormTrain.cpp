@@ -56,19 +56,13 @@ void TFormTrain::SetDialogData()
 
 void TFormTrain::ApplyEdit()
 {
-    if (filling_)
-        return;
-    ApplyTrainFreqText(Edit1->text().toStdString());
-    SetDialogData();
+    Take([this] { ApplyTrainFreqText(Edit1->text().toStdString()); });
 }
 
 void TFormTrain::UpDown1ChangingEx(bool up)
 {
     ApplyEdit();
-    if (filling_)
-        return;
-    StepTrainFreq(up);
-    SetDialogData();
+    Take([up] { StepTrainFreq(up); });
 }
 
 void TFormTrain::hideEvent(QHideEvent* event)

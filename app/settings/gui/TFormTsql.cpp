@@ -33,9 +33,11 @@ TFormTsql::TFormTsql(QWidget* parent) : OptionDialogForm(QStringLiteral("TSQL"),
     layout->addWidget(chkPocket, 2, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(ComboBox1, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
-    connect(chkReverse, &QCheckBox::clicked, this, [this] { chkReverseClick(); });
-    connect(chkPocket, &QCheckBox::clicked, this, [this] { chkPocketClick(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this](int index) { Take([index] { SelectCtcssTone(index); }); });
+    connect(chkReverse, &QCheckBox::clicked, this,
+            [this](bool on) { Take([on] { SetReverseAction(TsqlKind, on); }); });
+    connect(chkPocket, &QCheckBox::clicked, this,
+            [this](bool on) { Take([on] { SetPocketBeepArm(engines::ArmTsql, on); }); });
 }
 
 void TFormTsql::SetDialogData()
@@ -46,30 +48,6 @@ void TFormTsql::SetDialogData()
     chkReverse->setChecked(view.reverse);
     chkPocket->setChecked(view.pocket);
     chkPocket->setEnabled(view.pocketEnabled);
-}
-
-void TFormTsql::ComboBox1Select(int index)
-{
-    if (filling_)
-        return;
-    SelectCtcssTone(index);
-    SetDialogData();
-}
-
-void TFormTsql::chkReverseClick()
-{
-    if (filling_)
-        return;
-    SetReverseAction(TsqlKind, chkReverse->isChecked());
-    SetDialogData();
-}
-
-void TFormTsql::chkPocketClick()
-{
-    if (filling_)
-        return;
-    SetPocketBeepArm(engines::ArmTsql, chkPocket->isChecked());
-    SetDialogData();
 }
 
 } // namespace settings

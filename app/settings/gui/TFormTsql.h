@@ -20,11 +20,6 @@ public:
     QCheckBox* chkReverse = nullptr;
     QCheckBox* chkPocket = nullptr;
     QComboBox* ComboBox1 = nullptr;
-
-private:
-    void ComboBox1Select(int index);
-    void chkReverseClick();
-    void chkPocketClick();
 };
 
 } // namespace settings

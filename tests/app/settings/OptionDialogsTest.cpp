@@ -30,19 +30,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace {
 
 using core::RxMain;
 using core::RxSub;
-
-// Renders a window to a PNG in the folder DYX_SNAPSHOT_DIR names, when set.
-void Snapshot(QWidget& window, const char* name)
-{
-    if (const char* folder = std::getenv("DYX_SNAPSHOT_DIR"))
-        window.grab().save(QString::fromLatin1(folder) + "/" + name + ".png");
-}
 
 struct BusInstalled {
     explicit BusInstalled(sheet::cmcEvMan& bus) { sheet::InstallEvMan(&bus); }
@@ -94,7 +86,6 @@ TEST_F(OptionDialogsTest, UserStepOpensForTheKeysReceiverAndEnterStoresAndCloses
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.Receiver(), RxSub);
     EXPECT_EQ(form.Edit->text(), QStringLiteral("12.5"));
-    Snapshot(form, "user-ts");
 
     Type(form.Edit, QStringLiteral("6.25"));
     QTest::keyClick(form.Edit, Qt::Key_Return);
@@ -158,7 +149,6 @@ TEST_F(OptionDialogsTest, OffsetOfSubIsSetFromSubsKeyAndClosesWithTheOperatedRec
     settings::TFormOffset& form = dialogs.offset;
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.Edit->text(), QStringLiteral("5.0"));
-    Snapshot(form, "dup-offset");
 
     Type(form.Edit, QStringLiteral("5.6"));
     QTest::keyClick(form.Edit, Qt::Key_Return);
@@ -188,7 +178,6 @@ TEST_F(OptionDialogsTest, TrainOpensOnlyInFmWithTheCancellerOnAndSendsTheRounded
     settings::TFormTrain& form = dialogs.train;
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.Edit1->text(), QStringLiteral("1500"));
-    Snapshot(form, "train-canceller");
 
     Type(form.Edit1, QStringLiteral("2285"));
     QTest::keyClick(form.Edit1, Qt::Key_Return);
@@ -218,7 +207,6 @@ TEST_F(OptionDialogsTest, TsqlShowsTheToneAndReverseActionMovesTheToneTypeAndDis
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("74.4Hz"));
     EXPECT_EQ(form.ComboBox1->count(), 51);
-    Snapshot(form, "tsql");
 
     form.ComboBox1->setCurrentIndex(13);
     emit form.ComboBox1->activated(13);
@@ -259,7 +247,6 @@ TEST_F(OptionDialogsTest, DtcsTakesCodeAndPolarityAndArmsItsPocketBeep)
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.ComboDtcs->currentText(), QStringLiteral("023"));
     EXPECT_TRUE(form.PolarityNormal->isChecked());
-    Snapshot(form, "dtcs");
 
     QTest::mouseClick(form.PolarityReverse, Qt::LeftButton);
     EXPECT_EQ(core::Sys[RxMain].DtcsP, 1);
@@ -284,7 +271,6 @@ TEST_F(OptionDialogsTest, P25FieldsAreLimitedAndShownInBothNotations)
     EXPECT_FALSE(form.edTgidDec->isEnabled()) << "greyed with NAC";
     EXPECT_EQ(form.edTgidDec->text(), QStringLiteral("100")) << "but still showing the stored value";
     EXPECT_EQ(form.edUnitidHex->text(), QStringLiteral("000005"));
-    Snapshot(form, "p25-digital-sql");
 
     Type(form.edNac, QStringLiteral("fff"));
     QTest::keyClick(form.edNac, Qt::Key_Return);
@@ -326,7 +312,6 @@ TEST_F(OptionDialogsTest, DvCallSignIsPaddedOrRejectedAndTheCodeLimited)
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.Edit1->text(), QStringLiteral("JA1ABC"));
     EXPECT_FALSE(form.Edit2->isEnabled());
-    Snapshot(form, "dv-digital-sql");
 
     Type(form.Edit1, QStringLiteral("ab/1-"));
     EXPECT_EQ(form.Edit1->text(), QStringLiteral("AB/1")) << "capitals; a hyphen is not typed";
@@ -418,7 +403,6 @@ TEST_F(ScanSetDialogTest, PriorityIntervalTakesTwoDigitsAsTypedAndIsLimitedWhenL
     Leave(form.Edit5);
     EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 60);
     EXPECT_EQ(form.Edit5->text(), QStringLiteral("60"));
-    Snapshot(form, "scan-set-priority");
 
     Type(form.Edit5, QStringLiteral("1"));
     QTest::keyClick(form.Edit5, Qt::Key_Escape);
