@@ -42,6 +42,9 @@ public:
     virtual void HideScanSettingsFor(int /*rx*/) {}
     // The panel the visible scan settings dialog shows; -1 while hidden.
     virtual int ShownScanPanel() const { return -1; }
+    // A receiver's priority channel view or weather channel park changed:
+    // the scan settings dialog's watch buttons follow.
+    virtual void UpdateWatchButtons() {}
 };
 
 // The hooks in force: the installed ones, else the defaults.

@@ -97,4 +97,9 @@ int OptionDialogs::ShownScanPanel() const
     return scanSet.ShownPanel();
 }
 
+void OptionDialogs::UpdateWatchButtons()
+{
+    scanSet.UpdateWatchButtons();
+}
+
 } // namespace settings

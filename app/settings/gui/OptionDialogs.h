@@ -39,6 +39,7 @@ public:
     void HideScanSettings(bool keepScopePanels) override;
     void HideScanSettingsFor(int rx) override;
     int ShownScanPanel() const override;
+    void UpdateWatchButtons() override;
 
     TFormTsql tsql;
     TFormDtcs dtcs;
