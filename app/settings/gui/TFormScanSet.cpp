@@ -367,10 +367,8 @@ void TFormScanSet::ShowPanel(int rx, int kind)
 
 void TFormScanSet::HideDialog(bool keepScopePanels)
 {
-    if (!isVisible())
-        return;
-    SwitchWatchesOff(receiver_);
-    if (keepScopePanels && (kind_ == core::ScanPanelScopeFreq || kind_ == core::ScanPanelScopeTime))
+    if (!isVisible() ||
+        (keepScopePanels && (kind_ == core::ScanPanelScopeFreq || kind_ == core::ScanPanelScopeTime)))
         return;
     hide();
 }

@@ -39,7 +39,8 @@ public:
 
     void ShowPanel(int rx, int kind);
     // Hides the dialog, switching the shown receiver's priority channel and
-    // weather channel off; a scope panel stays when asked to keep those.
+    // weather channel off; a scope panel stays, untouched, when asked to keep
+    // those.
     void HideDialog(bool keepScopePanels);
     void HideForReceiver(int rx);
     // The panel shown; -1 while hidden.
