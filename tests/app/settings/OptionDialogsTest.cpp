@@ -139,6 +139,29 @@ TEST_F(OptionDialogsTest, EscapeHidesAndChangesNothing)
     EXPECT_EQ(prompts.shown.size(), 0u);
 }
 
+// Presses Esc in the window as it is being shown.
+class EscapeWhileShown final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            QTest::keyClick(static_cast<QWidget*>(watched), Qt::Key_Escape);
+        return false;
+    }
+};
+
+TEST_F(OptionDialogsTest, EscapeWhileTheWindowIsBeingShownHidesItOnceTheShowHasFinished)
+{
+    core::Sys[RxMain].Tone = core::ToneTsql;
+    EscapeWhileShown escape;
+    dialogs.tsql.installEventFilter(&escape);
+    Inject(panels::KeyCtcssRight);
+    dialogs.tsql.removeEventFilter(&escape);
+    EXPECT_FALSE(dialogs.tsql.isVisible());
+    Inject(panels::KeyCtcssRight);
+    EXPECT_TRUE(dialogs.tsql.isVisible()) << "the next show is not hidden";
+}
+
 TEST_F(OptionDialogsTest, OffsetOfSubIsSetFromSubsKeyAndClosesWithTheOperatedReceiversChange)
 {
     core::Sys[RxSub].Dup = 2;
