@@ -7,6 +7,7 @@
 #include "app/engines/ScanData.h"
 #include "app/engines/WatchTimers.h"
 #include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/MemoryChannelOps.h"
 #include "app/rxlogic/MemoryChannelTransfer.h"
@@ -121,6 +122,7 @@ bool clsPrio::SetOn(bool on)
             }
         }
         core::SetRefreshFlag();
+        core::Dialogs().UpdateWatchButtons();
         core::Engines().SuspendWxWatch(rx_, false);
     }
     return (onPrio_ != 0) == on;

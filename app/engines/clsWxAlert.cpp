@@ -8,6 +8,7 @@
 #include "app/engines/WatchTimers.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandPlan.h"
+#include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/EventBeep.h"
 #include "app/rxlogic/LevelSteps.h"
@@ -200,6 +201,7 @@ bool clsWxAlert::SetWxChannel(bool on)
         TuneWxChannel();
         parked_ = 1;
     }
+    core::Dialogs().UpdateWatchButtons();
     core::SetRefreshFlag();
     switching_ = 0;
     RestartIfEnabled();

@@ -2,6 +2,7 @@
 
 #include "app/engines/ScanEngine.h"
 #include "app/engines/ScanOperations.h"
+#include "app/panels/DialogOperations.h"
 #include "app/panels/DtmfOperations.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelOperations.h"
@@ -122,7 +123,7 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {32, OpAtt},
     {33, OpNb},
     {34, OpAgc},
-    {35, nullptr},  // OpScanSet
+    {35, OpScanSet},
     {36, OpProgScan},
     {37, OpAutoMwScan},
     {38, OpMemoScan},
@@ -206,7 +207,7 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {114, OpWxAlert},
     {114, OpWxAlert},
     {115, OpTsPick},
-    {116, nullptr},  // OpUserTs
+    {116, OpUserTs},
     {117, OpModePick},
     {118, OpAutoModePick},
     {119, OpFilterPick},
@@ -260,20 +261,20 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {167, OpNrLevelStep<true, ResultAccepted>},
     {168, OpNrLevelStep<true, ResultSilent>},
     {169, OpNrLevelStep<true, ResultSilent>},
-    {170, nullptr},  // OpOffsetDialog
+    {170, OpOffsetDialog},
     {171, OpTsMenu},
     {172, OpTsMenu},
-    {173, nullptr},  // OpToneDialog
-    {174, nullptr},  // OpDtcsDialog
-    {175, nullptr},  // OpTrainDialog
-    {176, nullptr},  // OpDigitalSqlDialog
-    {177, nullptr},  // OpScanSetProgram
-    {178, nullptr},  // OpScanSetAutoMw
-    {179, nullptr},  // OpScanSetMemory
-    {180, nullptr},  // OpScanSetPriority
-    {181, nullptr},  // OpScanSetWxAlert
-    {182, nullptr},  // OpScanSetScopeFreq
-    {183, nullptr},  // OpScanSetScopeTime
+    {173, OpToneDialog},
+    {174, OpDtcsDialog},
+    {175, OpTrainDialog},
+    {176, OpDigitalSqlDialog},
+    {177, OpScanSetProgram},
+    {178, OpScanSetAutoMw},
+    {179, OpScanSetMemory},
+    {180, OpScanSetPriority},
+    {181, OpScanSetWxAlert},
+    {182, OpScanSetScopeFreq},
+    {183, OpScanSetScopeTime},
     {184, OpAcknowledgeAlerts},
     {185, OpStopAlarmSound},
 };

@@ -64,9 +64,14 @@ bool AnyToneDialogShown(int rx)
 
 } // namespace
 
+int OperatedReceiver()
+{
+    return Common.Main == 1 ? RxMain : RxSub;
+}
+
 bool IsOperated(int rx)
 {
-    return rx == (Common.Main == 1 ? RxMain : RxSub);
+    return rx == OperatedReceiver();
 }
 
 bool IsReceiverDialogOpen(int rx)

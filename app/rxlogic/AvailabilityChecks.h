@@ -14,6 +14,8 @@ namespace core {
 
 // The stored mode, 5 (FM) for anything above 8; the stored filter, 3 (50k)
 // for 255.
+// The receiver the panels operate.
+int OperatedReceiver();
 // The receiver is the one the panels operate.
 bool IsOperated(int rx);
 // The user tuning-step or duplex-offset dialog of the receiver is open, or a

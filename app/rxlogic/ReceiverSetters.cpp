@@ -69,11 +69,6 @@ int32_t SsbMode(int rx)
     }
 }
 
-int OperatedReceiver()
-{
-    return Common.Main == 1 ? RxMain : RxSub;
-}
-
 // The dialog stays while its squelch is on in its mode.
 bool KeepsDialog(OptionDialog dialog, int rx)
 {

@@ -12,8 +12,37 @@ Installed<WindowHooks> installedWindows;
 
 } // namespace
 
+void WindowHooks::RefreshOptionDialogs(int rx)
+{
+    Dialogs().RefreshOptionDialogs(rx);
+}
+
+void WindowHooks::HideDialog(OptionDialog dialog, int rx)
+{
+    Dialogs().HideOptionDialog(dialog, rx);
+}
+
+bool WindowHooks::IsDialogShown(OptionDialog dialog, int rx) const
+{
+    return Dialogs().IsOptionDialogShown(dialog, rx);
+}
+
+void WindowHooks::HideScanSettingsFor(int rx)
+{
+    Dialogs().HideScanSettingsFor(rx);
+}
+
 void WindowHooks::SetOperatingReceiver(int main)
 {
+    if (Common.Main != main) {
+        DialogHooks& dialogs = Dialogs();
+        dialogs.HideScanSettings(true);
+        for (OptionDialog dialog : {OptionDialog::Tsql, OptionDialog::Dtcs, OptionDialog::Train, OptionDialog::Dstar,
+                                    OptionDialog::P25, OptionDialog::Offset, OptionDialog::UserTs}) {
+            for (int rx : {RxMain, RxSub})
+                dialogs.HideOptionDialog(dialog, rx);
+        }
+    }
     Common.Main = static_cast<uint8_t>(main);
     SetRefreshFlag();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "app/rxlogic/DialogHooks.h"
+
 #include <string_view>
 
 namespace core {
-
-// The option dialogs that show one receiver's settings.
-enum class OptionDialog { Tsql, Dtcs, Train, Dstar, P25, Offset, UserTs };
 
 // A memory channel: bank 0 to 25, channel 0 to 99.
 struct MemoryLocation {
@@ -28,17 +27,18 @@ public:
     // Stores and applies a mute of the receiver: the receiver's own (kind
     // 0, MuteR) or the PC playback's (kind 1, MuteP).
     virtual void ApplyMute(int /*kind*/, int /*rx*/, bool /*on*/) {}
-    virtual void RefreshOptionDialogs(int /*rx*/) {}
+    virtual void RefreshOptionDialogs(int rx);
 
     // Tuner: the channel and bank name shown for the receiver.
     virtual void RedrawTunerChannel(int /*rx*/) {}
     // An MCL or MW key of the receiver is held for its long press.
     virtual bool IsLongPressHeld(int /*rx*/) const { return false; }
 
-    // Option dialogs: hidden safely even while being shown.
-    virtual void HideDialog(OptionDialog /*dialog*/, int /*rx*/) {}
-    virtual bool IsDialogShown(OptionDialog /*dialog*/, int /*rx*/) const { return false; }
-    virtual void HideScanSettingsFor(int /*rx*/) {}
+    // Option dialogs: hidden safely even while being shown. By default the
+    // installed dialogs (DialogHooks) answer.
+    virtual void HideDialog(OptionDialog dialog, int rx);
+    virtual bool IsDialogShown(OptionDialog dialog, int rx) const;
+    virtual void HideScanSettingsFor(int rx);
     virtual void HideSubDtmfWindow() {}
 
     // Recording and audio windows.
@@ -48,7 +48,9 @@ public:
     virtual void UpdateAudioControls() {}
 
     // Control bar.
-    // Makes MAIN (main 1) or SUB (main 0) the operated receiver.
+    // Makes MAIN (main 1) or SUB (main 0) the operated receiver; a change
+    // hides the option dialogs and the scan settings dialog (but a scope
+    // panel).
     virtual void SetOperatingReceiver(int main);
     // Redraws the menu keys once with the single-watch and diversity keys
     // shown as pending.

@@ -5,6 +5,7 @@
 #include "app/core/cmcTick.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/ReasonManagers.h"
@@ -578,6 +579,8 @@ uint8_t StepScopeSpanOrTime(bool isTime, bool up)
 
 void SetScopeFreqMode()
 {
+    if (core::Dialogs().ShownScanPanel() == core::ScanPanelScopeTime)
+        core::Dialogs().HideScanSettings(false);
     if (core::Ram.ScopeKind == ScopeKindFreq) {
         SetScopePause(0);
         return;
@@ -592,6 +595,8 @@ void SetScopeFreqMode()
 
 void SetScopeTimeMode()
 {
+    if (core::Dialogs().ShownScanPanel() == core::ScanPanelScopeFreq)
+        core::Dialogs().HideScanSettings(false);
     if (core::Ram.ScopeKind == ScopeKindTime)
         return;
     core::ScopeSet.Mode = ScopeModeTime;

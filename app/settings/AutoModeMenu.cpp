@@ -6,6 +6,7 @@
 #include "app/memory/LiveTables.h"
 #include "app/memorylists/RangeCsvFiles.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/settings/ScanSettings.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
 
@@ -15,13 +16,7 @@ AutoModeMenu::AutoModeMenu(core::Prompts& prompts) : prompts_(prompts) {}
 
 memory::ListFileContext AutoModeMenu::Context() const
 {
-    memory::ListFileContext context;
-    if (core::Ram.DecimalSeparator != 0)
-        context.decimalSeparator = core::Ram.DecimalSeparator;
-    if (core::Ram.ListSeparator != 0)
-        context.listSeparator = core::Ram.ListSeparator;
-    context.prompts = &prompts_;
-    return context;
+    return ProgramListFileContext(prompts_);
 }
 
 bool AutoModeMenu::Import(const std::filesystem::path& path)

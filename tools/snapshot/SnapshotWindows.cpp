@@ -361,6 +361,7 @@ void RenderWindows(const QString& folder)
     SaveDspShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveAudioSetShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveSheetShots(dir);
+    SaveDialogShots(dir, std::filesystem::path(scratch.path().toStdString()));
 }
 
 } // namespace snapshot

@@ -42,6 +42,8 @@ void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch)
 // The sheet window: a memory bank (all columns, and with column groups
 // cut), a monitor bank, a P25 ID list and the flag-bits dialog.
 void SaveSheetShots(const QDir& folder);
+// The option, value and scan settings dialogs.
+void SaveDialogShots(const QDir& folder, const std::filesystem::path& scratch);
 
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);

@@ -20,6 +20,7 @@
 #include "app/program/gui/RecordWindows.h"
 #include "app/program/gui/TForm1.h"
 #include "app/settings/gui/ControlBarShortcutTargets.h"
+#include "app/settings/gui/OptionDialogs.h"
 #include "app/settings/gui/SettingsDialogs.h"
 #include "app/settings/gui/ShortcutKeyFilter.h"
 #include "app/settings/gui/TFormPortSelect.h"
@@ -54,6 +55,7 @@ int Run(QApplication& app)
         settings::TFormPortSelect portSelect(settings::PortSources::Of(logic.PortSearch()), logic.Registry(), &controlBar);
         settings::TFormShortCut setting(logic.Registry(), prompts, &controlBar);
         settings::SettingsDialogs dialogs(portSelect, setting);
+        const settings::OptionDialogs optionDialogs(logic.Registry(), prompts);
         program::EngineCallIndications callIndications;
         digital::DigitalReception reception(digital::VRig(), callIndications);
         slowdata::indSlowOut slowDataOutput(prompts);

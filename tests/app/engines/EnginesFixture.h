@@ -5,6 +5,7 @@
 #include "app/engines/EngineSet.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/BandPlan.h"
+#include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EventBeep.h"
 #include "support/FakeClock.h"
 #include "support/ManualTimerService.h"
@@ -18,6 +19,15 @@ inline constexpr int Step5k = 8;
 inline constexpr int Step12k5 = 13;
 inline constexpr int Step25k = 16;
 inline constexpr int Step100k = 19;
+
+// Counts the updates of the scan settings dialog's watch buttons while it
+// lives.
+struct WatchButtons final : core::DialogHooks {
+    WatchButtons() { core::InstallDialogHooks(this); }
+    ~WatchButtons() override { core::InstallDialogHooks(nullptr); }
+    void UpdateWatchButtons() override { ++updates; }
+    int updates = 0;
+};
 
 // The receiver logic with the program's engines in place of the fakes, on a
 // fake clock whose timers fire as the test advances it, and a fake link.

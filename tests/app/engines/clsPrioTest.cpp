@@ -176,12 +176,14 @@ TEST_F(PrioTest, PausesForTheWeatherRequestAndGoesOnWithTheRemainingTime)
 
 TEST_F(PrioTest, ListeningOnTheChannelSavesTheVfoAndSwitchingOffRestoresIt)
 {
+    WatchButtons buttons;
     EXPECT_TRUE(Prio().SetOn(true));
     EXPECT_EQ(core::Sys[RxMain].Freq, PrioFreq);
     EXPECT_TRUE(Prio().HasSavedVfo());
     EXPECT_TRUE(Prio().SetOn(false));
     EXPECT_EQ(core::Sys[RxMain].Freq, Vfo);
     EXPECT_FALSE(Prio().GetOn());
+    EXPECT_EQ(buttons.updates, 2) << "the scan settings dialog's buttons follow";
 }
 
 } // namespace

@@ -48,6 +48,7 @@ TEST_F(WxAlertTest, ParksOnTheWeatherChannelInFmWithAgcOnAndVscOffAndLeavesIt)
     core::Sys[RxMain].Agc = 0;
     core::Sys[RxMain].Vsc = 1;
     core::Sys[RxMain].Mode = 2;
+    WatchButtons buttons;
     EXPECT_TRUE(Wx().SetWxChannel(true));
     EXPECT_TRUE(Wx().GetOnWxChannel());
     EXPECT_EQ(core::Sys[RxMain].Freq, 162400000u);
@@ -61,6 +62,7 @@ TEST_F(WxAlertTest, ParksOnTheWeatherChannelInFmWithAgcOnAndVscOffAndLeavesIt)
     EXPECT_EQ(core::Sys[RxMain].Mode, 2);
     EXPECT_EQ(core::Sys[RxMain].Agc, 0);
     EXPECT_EQ(core::Sys[RxMain].Vsc, 1);
+    EXPECT_EQ(buttons.updates, 2) << "the scan settings dialog's buttons follow";
 }
 
 TEST_F(WxAlertTest, AWeatherChannelTheBandPlanRefusesIsNotParkedOn)

@@ -216,9 +216,8 @@ TEST_F(OperationDispatchTest, McAndMwArmTheLongPressWhichAnyPressDisarms)
     EXPECT_EQ(KeyLayer.longPressArmed, 0);
 }
 
-// The operations whose handlers come with the scan keys, the watches, the
-// multi-channel monitor, AFC, the band scope, the mode panel's mute and the
-// option dialogs have rows but run nothing yet.
+// Every row has its handler but the monitor bank editor's, which comes with
+// that editor.
 TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler)
 {
     std::set<int> withoutHandler;
@@ -229,9 +228,7 @@ TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler
         if (!row.handler)
             withoutHandler.insert(row.operation);
     }
-    std::set<int> expected = {35, 112, 116, 170};
-    for (int op = 173; op <= 183; ++op)
-        expected.insert(op);
+    const std::set<int> expected = {112};
     EXPECT_EQ(withoutHandler, expected);
     EXPECT_EQ(OperationHandlerTable[89].operation, 88);
     EXPECT_EQ(OperationHandlerTable[116].operation, 114);

@@ -104,6 +104,22 @@ TEST_F(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
         {"meter-idle-dual.png", {645, 174}},
         {"meter-busy-dual.png", {645, 174}},
         {"meter-scan-dual.png", {645, 174}},
+        {"tsql.png", {}},
+        {"dtcs.png", {}},
+        {"p25-digital-sql.png", {}},
+        {"dv-digital-sql.png", {}},
+        {"train-canceller.png", {}},
+        {"user-ts.png", {}},
+        {"dup-offset.png", {}},
+        {"scan-set-0.png", {}},
+        {"scan-set-1.png", {}},
+        {"scan-set-2.png", {}},
+        {"scan-set-2-sub.png", {}},
+        {"scan-set-3.png", {}},
+        {"scan-set-4.png", {}},
+        {"scan-set-5.png", {}},
+        {"scan-set-6.png", {}},
+        {"scan-set-7.png", {}},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.file);

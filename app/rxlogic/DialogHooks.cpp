@@ -1,0 +1,23 @@
+#include "app/rxlogic/DialogHooks.h"
+
+#include "app/core/Installed.h"
+
+namespace core {
+namespace {
+
+DialogHooks noDialogs;
+Installed<DialogHooks> installedDialogs;
+
+} // namespace
+
+DialogHooks& Dialogs()
+{
+    return installedDialogs.Or(noDialogs);
+}
+
+void InstallDialogHooks(DialogHooks* hooks)
+{
+    installedDialogs.Install(hooks);
+}
+
+} // namespace core

@@ -1,0 +1,105 @@
+#include "app/settings/gui/OptionDialogs.h"
+
+#include "app/rxlogic/AvailabilityChecks.h"
+
+namespace settings {
+
+OptionDialogs::OptionDialogs(const core::RegistryHelper& registry, core::Prompts& prompts, QWidget* parent)
+    : tsql(parent)
+    , dtcs(parent)
+    , train(parent)
+    , dstar(parent)
+    , p25(parent)
+    , userTs(prompts, parent)
+    , offset(prompts, parent)
+    , scanSet(prompts, parent)
+    , registry_(registry)
+    , forms_{&tsql, &dtcs, &train, &dstar, &p25, &offset, &userTs}
+{
+    scanSet.SetTab(LoadBankSelect(registry_));
+    core::InstallDialogHooks(this);
+}
+
+OptionDialogs::~OptionDialogs()
+{
+    core::InstallDialogHooks(nullptr);
+    SaveBankSelect(registry_, scanSet.Tab());
+}
+
+OptionDialogForm& OptionDialogs::Form(core::OptionDialog dialog) const
+{
+    return *forms_[static_cast<size_t>(dialog)];
+}
+
+bool OptionDialogs::Shows(core::OptionDialog dialog, int rx) const
+{
+    switch (dialog) {
+    case core::OptionDialog::UserTs:
+        return userTs.Receiver() == rx;
+    case core::OptionDialog::Offset:
+        return offset.Receiver() == rx;
+    default:
+        return core::IsOperated(rx);
+    }
+}
+
+void OptionDialogs::ShowOptionDialog(core::OptionDialog dialog, int rx)
+{
+    switch (dialog) {
+    case core::OptionDialog::UserTs:
+        userTs.Reopen(rx);
+        break;
+    case core::OptionDialog::Offset:
+        offset.Reopen(rx);
+        break;
+    default:
+        Form(dialog).ShowGuarded();
+        break;
+    }
+}
+
+void OptionDialogs::HideOptionDialog(core::OptionDialog dialog, int rx)
+{
+    if (Shows(dialog, rx))
+        Form(dialog).HideGuarded();
+}
+
+bool OptionDialogs::IsOptionDialogShown(core::OptionDialog dialog, int rx) const
+{
+    return Shows(dialog, rx) && Form(dialog).isVisible();
+}
+
+void OptionDialogs::RefreshOptionDialogs(int rx)
+{
+    for (size_t dialog = 0; dialog < forms_.size(); ++dialog) {
+        if (Shows(static_cast<core::OptionDialog>(dialog), rx))
+            forms_[dialog]->SetDialogData();
+    }
+}
+
+void OptionDialogs::ShowScanSettings(int rx, int kind)
+{
+    scanSet.ShowPanel(rx, kind);
+}
+
+void OptionDialogs::HideScanSettings(bool keepScopePanels)
+{
+    scanSet.HideDialog(keepScopePanels);
+}
+
+void OptionDialogs::HideScanSettingsFor(int rx)
+{
+    scanSet.HideForReceiver(rx);
+}
+
+int OptionDialogs::ShownScanPanel() const
+{
+    return scanSet.ShownPanel();
+}
+
+void OptionDialogs::UpdateWatchButtons()
+{
+    scanSet.UpdateWatchButtons();
+}
+
+} // namespace settings

@@ -1,0 +1,65 @@
+#include "app/settings/gui/ReceiverValueForm.h"
+
+#include "app/core/Prompts.h"
+#include "app/core/ReentryGuard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace settings {
+namespace {
+
+constexpr char NotANumberText[] = "The entry is not a number.";
+constexpr int FieldWidth = 90;
+
+} // namespace
+
+ReceiverValueForm::ReceiverValueForm(const QString& title, const QString& caption, int maxLength,
+                                     core::Prompts& prompts, QWidget* parent)
+    : OptionDialogForm(title, parent)
+    , prompts_(prompts)
+{
+    Edit = new QLineEdit(this);
+    Edit->setMaxLength(maxLength);
+    Edit->setFixedWidth(FieldWidth);
+    ApplyOnEnter(Edit, [this] { Apply(); });
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(new QLabel(caption, this));
+    layout->addWidget(Edit);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ReceiverValueForm::Reopen(int rx)
+{
+    receiver_ = rx;
+    HideGuarded();
+    ShowGuarded();
+}
+
+void ReceiverValueForm::SetDialogData()
+{
+    const core::ReentryGuard guard(filling_);
+    Edit->setText(QString::fromStdString(ValueText(receiver_)));
+}
+
+void ReceiverValueForm::Apply()
+{
+    if (filling_)
+        return;
+    if (ApplyText(Edit->text().toStdString(), receiver_) == ValueEntry::NotANumber) {
+        prompts_.Show(NotANumberText, core::PromptIcon::Warning, core::PromptButtons::Ok);
+        Edit->setFocus();
+        return;
+    }
+    HideGuarded();
+    SetDialogData();
+}
+
+void ReceiverValueForm::showEvent(QShowEvent* event)
+{
+    OptionDialogForm::showEvent(event);
+    Edit->setFocus();
+}
+
+} // namespace settings

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/settings/ValueEntries.h"
+#include "app/settings/gui/OptionDialogForm.h"
+
+class QLineEdit;
+
+namespace core {
+class Prompts;
+}
+
+namespace settings {
+
+// A one-field dialog that sets a value of the receiver it was opened for:
+// Enter applies the field and closes the window, an entry that is not a
+// number is refused with a message and the window stays open.
+class ReceiverValueForm : public OptionDialogForm {
+    Q_OBJECT
+
+public:
+    ReceiverValueForm(const QString& title, const QString& caption, int maxLength, core::Prompts& prompts,
+                      QWidget* parent = nullptr);
+
+    // The receiver the dialog shows (0 MAIN, 1 SUB).
+    int Receiver() const { return receiver_; }
+    // Opened for the receiver: an open window closes and opens again at the
+    // new key.
+    void Reopen(int rx);
+    bool IsShowing(int rx) const { return isVisible() && rx == receiver_; }
+
+    void SetDialogData() override;
+    void Apply();
+
+    QLineEdit* Edit = nullptr;
+
+protected:
+    virtual std::string ValueText(int rx) const = 0;
+    virtual ValueEntry ApplyText(std::string_view text, int rx) = 0;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    core::Prompts& prompts_;
+    int receiver_ = 0;
+};
+
+} // namespace settings

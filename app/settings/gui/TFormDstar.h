@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/settings/gui/OptionDialogForm.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace settings {
+
+// "DV Digital SQL": the operated receiver's call-sign (DSQL) or code (CSQL)
+// squelch and the pocket beep. A field is taken when it is left, when Enter
+// is pressed in it and when the window hides.
+class TFormDstar final : public OptionDialogForm {
+    Q_OBJECT
+
+public:
+    explicit TFormDstar(QWidget* parent = nullptr);
+
+    void SetDialogData() override;
+    void GetDialogData();
+
+    QRadioButton* rbDsql = nullptr;
+    QRadioButton* rbCsql = nullptr;
+    QCheckBox* chkPocket = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QButtonGroup* squelch_ = nullptr;
+    QLabel* callSignLabel_ = nullptr;
+    QLabel* codeLabel_ = nullptr;
+};
+
+} // namespace settings

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/settings/gui/ReceiverValueForm.h"
+
+namespace settings {
+
+// "DUP Offset": the receiver's duplex offset, typed in MHz.
+class TFormOffset final : public ReceiverValueForm {
+    Q_OBJECT
+
+public:
+    explicit TFormOffset(core::Prompts& prompts, QWidget* parent = nullptr);
+
+protected:
+    std::string ValueText(int rx) const override;
+    ValueEntry ApplyText(std::string_view text, int rx) override;
+};
+
+} // namespace settings

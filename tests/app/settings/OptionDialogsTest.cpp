@@ -1,0 +1,507 @@
+#include "app/core/OperatingState.h"
+#include "app/scope/ScopeEngine.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/ScanSetReceiver.h"
+#include "app/engines/PocketBeep.h"
+#include "app/panels/KeyCodes.h"
+#include "app/program/CommandFlush.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/rxlogic/ReceiverSetters.h"
+#include "app/rxlogic/Tuning.h"
+#include "app/settings/gui/OptionDialogs.h"
+#include "app/panels/KeyLayerTest.h"
+#include "support/FakePrompts.h"
+#include "support/TempFolder.h"
+#include "support/RealTimeTimers.h"
+#include "app/sheet/cmcEvMan.h"
+#include "platform/Registry.h"
+#include "app/core/RegistryHelper.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QPushButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+using core::RxMain;
+using core::RxSub;
+
+struct BusInstalled {
+    explicit BusInstalled(sheet::cmcEvMan& bus) { sheet::InstallEvMan(&bus); }
+    ~BusInstalled() { sheet::InstallEvMan(nullptr); }
+};
+
+// The option dialogs opened by their keys on a powered receiver, MAIN in FM
+// at 145 MHz and SUB at 435 MHz.
+class OptionDialogsTest : public panels_test::KeyLayerTest {
+protected:
+    OptionDialogsTest()
+    {
+        core::ControlBar.LinkPowered = 1;
+        core::ControlBar.PowerOnComplete = 1;
+        core::SelectMode(core::ModeFm, RxMain);
+        program::CommandFlush();
+        link.Clear();
+    }
+
+    // The receiver's settings reach the link.
+    std::vector<int64_t> Flushed(const char* setter)
+    {
+        program::CommandFlush();
+        const auto calls = link.CallsTo(setter);
+        return calls.empty() ? std::vector<int64_t>{} : calls.back();
+    }
+
+    static void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    testing_support::RealTimeTimers timers;
+    sheet::cmcEvMan bus{timers};
+    const BusInstalled busInstalled{bus};
+    testing_support::TempFolder folder;
+    platform::Registry store{folder / "registry"};
+    core::RegistryHelper registry{store};
+    testing_support::FakePrompts prompts;
+    settings::OptionDialogs dialogs{registry, prompts};
+};
+
+TEST_F(OptionDialogsTest, UserStepOpensForTheKeysReceiverAndEnterStoresAndCloses)
+{
+    core::Ram.rx[RxSub].UserTsHz = 12500;
+    Inject(panels::KeySubUserTsPick);
+    settings::TFormUserTs& form = dialogs.userTs;
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Receiver(), RxSub);
+    EXPECT_EQ(form.Edit->text(), QStringLiteral("12.5"));
+
+    Type(form.Edit, QStringLiteral("6.25"));
+    QTest::keyClick(form.Edit, Qt::Key_Return);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(core::GetTuningStepHz(RxSub), 6250u);
+    EXPECT_EQ(form.Edit->text(), QStringLiteral("6.25"));
+
+    Inject(panels::KeySubUserTsPick);
+    QTest::keyClick(form.Edit, Qt::Key_Return);
+    EXPECT_FALSE(form.isVisible()) << "Enter closes even when nothing changed";
+}
+
+TEST_F(OptionDialogsTest, AUserStepThatIsNotANumberIsRefusedAndTheWindowStays)
+{
+    Inject(panels::KeyMainUserTsPick);
+    settings::TFormUserTs& form = dialogs.userTs;
+    const int32_t stored = core::Ram.rx[RxMain].UserTsHz;
+    for (const QString& text : {QString(), QStringLiteral("1.2.5")}) {
+        prompts.shown.clear();
+        Type(form.Edit, text);
+        if (text.isEmpty())
+            form.Edit->clear();
+        QTest::keyClick(form.Edit, Qt::Key_Return);
+        EXPECT_TRUE(form.isVisible()) << text.toStdString();
+        ASSERT_EQ(prompts.shown.size(), 1u) << text.toStdString();
+        EXPECT_EQ(prompts.shown[0].text, "The entry is not a number.");
+        EXPECT_EQ(core::Ram.rx[RxMain].UserTsHz, stored);
+    }
+}
+
+TEST_F(OptionDialogsTest, EscapeHidesAndChangesNothing)
+{
+    Inject(panels::KeyMainDupRight);
+    settings::TFormOffset& offset = dialogs.offset;
+    ASSERT_TRUE(offset.isVisible());
+    const int32_t stored = core::Ram.rx[RxMain].DupOffsetHz;
+    Type(offset.Edit, QStringLiteral("12"));
+    QTest::keyClick(offset.Edit, Qt::Key_Escape);
+    EXPECT_FALSE(offset.isVisible());
+    EXPECT_EQ(core::Ram.rx[RxMain].DupOffsetHz, stored);
+
+    core::Sys[RxMain].Train = 1;
+    core::Sys[RxMain].TrainFreq = 1500;
+    Inject(panels::KeyTrainRight);
+    settings::TFormTrain& train = dialogs.train;
+    ASSERT_TRUE(train.isVisible());
+    Type(train.Edit1, QStringLiteral("2000"));
+    QTest::keyClick(train.Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(train.isVisible());
+    EXPECT_EQ(core::Sys[RxMain].TrainFreq, 1500);
+    EXPECT_EQ(prompts.shown.size(), 0u);
+}
+
+// Presses Esc in the window as it is being shown.
+class EscapeWhileShown final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            QTest::keyClick(static_cast<QWidget*>(watched), Qt::Key_Escape);
+        return false;
+    }
+};
+
+TEST_F(OptionDialogsTest, EscapeWhileTheWindowIsBeingShownHidesItOnceTheShowHasFinished)
+{
+    core::Sys[RxMain].Tone = core::ToneTsql;
+    EscapeWhileShown escape;
+    dialogs.tsql.installEventFilter(&escape);
+    Inject(panels::KeyCtcssRight);
+    dialogs.tsql.removeEventFilter(&escape);
+    EXPECT_FALSE(dialogs.tsql.isVisible());
+    Inject(panels::KeyCtcssRight);
+    EXPECT_TRUE(dialogs.tsql.isVisible()) << "the next show is not hidden";
+}
+
+TEST_F(OptionDialogsTest, OffsetOfSubIsSetFromSubsKeyAndClosesWithTheOperatedReceiversChange)
+{
+    core::Sys[RxSub].Dup = 2;
+    core::Ram.rx[RxSub].MonitorOn = 1;
+    core::Ram.rx[RxSub].DupOffsetHz = 5000000;
+    const int32_t mainOffset = core::Ram.rx[RxMain].DupOffsetHz;
+    Inject(panels::KeySubDupRight);
+    settings::TFormOffset& form = dialogs.offset;
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Edit->text(), QStringLiteral("5.0"));
+
+    Type(form.Edit, QStringLiteral("5.6"));
+    QTest::keyClick(form.Edit, Qt::Key_Return);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(core::Ram.rx[RxSub].DupOffsetHz, 5600000);
+    EXPECT_EQ(core::Ram.rx[RxMain].DupOffsetHz, mainOffset);
+    EXPECT_EQ(Flushed("RsSetFrequency_Sub"), std::vector<int64_t>{440600000}) << "SUB listens on its duplex frequency";
+
+    Inject(panels::KeySubDupRight);
+    Type(form.Edit, QStringLiteral("5000"));
+    QTest::keyClick(form.Edit, Qt::Key_Return);
+    EXPECT_EQ(core::Ram.rx[RxSub].DupOffsetHz, 1000000000);
+    Inject(panels::KeySubDupRight);
+    EXPECT_EQ(form.Edit->text(), QStringLiteral("1000.0"));
+    Inject(panels::KeyLcdSub);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(OptionDialogsTest, TrainOpensOnlyInFmWithTheCancellerOnAndSendsTheRoundedFrequency)
+{
+    Inject(panels::KeyTrainRight);
+    EXPECT_FALSE(dialogs.train.isVisible()) << "the canceller is off";
+
+    core::Sys[RxMain].Train = 1;
+    core::Sys[RxMain].TrainFreq = 1500;
+    Inject(panels::KeyTrainRight);
+    settings::TFormTrain& form = dialogs.train;
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("1500"));
+
+    Type(form.Edit1, QStringLiteral("2285"));
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].TrainFreq, 2290);
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("2290"));
+    EXPECT_EQ(Flushed("RsSetToneCanceler"), std::vector<int64_t>{program::ToneCancellerValue(core::Sys[RxMain])});
+
+    Type(form.Edit1, QStringLiteral("10x00"));
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("1000")) << "letters are not typed";
+    QTest::mouseClick(form.UpButton, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].TrainFreq, 1010) << "the typed value first, then the step";
+
+    Type(form.Edit1, QStringLiteral("12"));
+    form.hide();
+    EXPECT_EQ(core::Sys[RxMain].TrainFreq, 300) << "hiding applies the field";
+    form.ShowGuarded();
+    QTest::mouseClick(form.DownButton, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].TrainFreq, 300);
+}
+
+TEST_F(OptionDialogsTest, TsqlShowsTheToneAndReverseActionMovesTheToneTypeAndDisarmsThePocketBeep)
+{
+    core::Sys[RxMain].Tone = core::ToneTsql;
+    core::Sys[RxMain].Ctcss = 5;
+    Inject(panels::KeyCtcssRight);
+    settings::TFormTsql& form = dialogs.tsql;
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("74.4Hz"));
+    EXPECT_EQ(form.ComboBox1->count(), 51);
+
+    form.ComboBox1->setCurrentIndex(13);
+    emit form.ComboBox1->activated(13);
+    EXPECT_EQ(core::Sys[RxMain].Ctcss, 14);
+    EXPECT_EQ(Flushed("RsSetCtcss"), std::vector<int64_t>{program::CtcssValue(core::Sys[RxMain])});
+
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmTsql)) << "the pocket beep is armed";
+    QTest::mouseClick(form.chkReverse, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].Tone, 5);
+    EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, engines::ArmTsql)) << "reverse action disarms it";
+    EXPECT_FALSE(form.chkPocket->isChecked());
+    EXPECT_FALSE(form.chkPocket->isEnabled());
+    QTest::mouseClick(form.chkReverse, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].Tone, core::ToneTsql);
+    EXPECT_TRUE(form.chkPocket->isEnabled());
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, engines::ArmTsql)) << "unticking disarms it";
+}
+
+TEST_F(OptionDialogsTest, ReverseActionKeepsAToneTypeOfTheOtherSquelch)
+{
+    core::Sys[RxMain].Tone = core::ToneTsql;
+    Inject(panels::KeyCtcssRight);
+    core::Sys[RxMain].Tone = core::ToneDtcs;
+    QTest::mouseClick(dialogs.tsql.chkReverse, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].Tone, core::ToneDtcs);
+    EXPECT_EQ(core::Sys[RxMain].TsqlR, 1);
+}
+
+TEST_F(OptionDialogsTest, DtcsTakesCodeAndPolarityAndArmsItsPocketBeep)
+{
+    core::Sys[RxMain].Tone = core::ToneDtcs;
+    core::Sys[RxMain].Dtcs = 1;
+    Inject(panels::KeyDtcsRight);
+    settings::TFormDtcs& form = dialogs.dtcs;
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.ComboDtcs->currentText(), QStringLiteral("023"));
+    EXPECT_TRUE(form.PolarityNormal->isChecked());
+
+    QTest::mouseClick(form.PolarityReverse, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].DtcsP, 1);
+    EXPECT_EQ(Flushed("RsSetDtcs"), std::vector<int64_t>{program::DtcsValue(core::Sys[RxMain])});
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmDtcs));
+    QTest::mouseClick(form.chkReverse, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].Tone, 6);
+    EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, engines::ArmDtcs));
+}
+
+TEST_F(OptionDialogsTest, P25FieldsAreLimitedAndShownInBothNotations)
+{
+    core::Sys[RxMain].Mode = core::ModeP25;
+    core::Sys[RxMain].P25Sql = 1;
+    core::Sys[RxMain].Tgid = 100;
+    core::Sys[RxMain].UnitId = 5;
+    Inject(panels::KeyDsqlRight);
+    settings::TFormAP25& form = dialogs.p25;
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.rbNac->isChecked());
+    EXPECT_FALSE(form.edTgidDec->isEnabled()) << "greyed with NAC";
+    EXPECT_EQ(form.edTgidDec->text(), QStringLiteral("100")) << "but still showing the stored value";
+    EXPECT_EQ(form.edUnitidHex->text(), QStringLiteral("000005"));
+
+    Type(form.edNac, QStringLiteral("fff"));
+    QTest::keyClick(form.edNac, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].Nac, 4095);
+    EXPECT_EQ(form.edNac->text(), QStringLiteral("FFF"));
+    EXPECT_EQ(Flushed("RsSetApco25NACSet"), std::vector<int64_t>{4095});
+
+    QTest::mouseClick(form.rbSelective, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].P25Sql, 2);
+    ASSERT_TRUE(form.edTgidHex->isEnabled());
+    Type(form.edTgidHex, QStringLiteral("FFFFF"));
+    EXPECT_EQ(form.edTgidHex->text(), QStringLiteral("FFFF")) << "four characters at most";
+    QTest::keyClick(form.edTgidHex, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].Tgid, 65535);
+    EXPECT_EQ(form.edTgidDec->text(), QStringLiteral("65535"));
+
+    Type(form.edUnitidDec, QStringLiteral("0"));
+    QTest::keyClick(form.edUnitidDec, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].UnitId, 1);
+    Type(form.edUnitidDec, QStringLiteral("#"));
+    QTest::keyClick(form.edUnitidDec, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].UnitId, 1) << "a text that is not a number keeps the value";
+
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmP25));
+    Type(form.edNac, QStringLiteral("1"));
+    QTest::keyClick(form.edNac, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(core::Sys[RxMain].Nac, 4095) << "Esc drops what was typed";
+}
+
+TEST_F(OptionDialogsTest, DvCallSignIsPaddedOrRejectedAndTheCodeLimited)
+{
+    core::Sys[RxMain].Mode = core::ModeDv;
+    core::Sys[RxMain].dstar.DvSql = 1;
+    core::Sys[RxMain].dstar.CallSign = "JA1ABC  ";
+    Inject(panels::KeyDsqlRight);
+    settings::TFormDstar& form = dialogs.dstar;
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("JA1ABC"));
+    EXPECT_FALSE(form.Edit2->isEnabled());
+
+    Type(form.Edit1, QStringLiteral("ab/1-"));
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("AB/1")) << "capitals; a hyphen is not typed";
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].dstar.CallSign, "AB/1    ");
+
+    form.Edit1->setText(QStringLiteral("AB-1"));
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].dstar.CallSign, "AB/1    ") << "a pasted hyphen is rejected";
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("AB/1"));
+
+    form.Edit1->clear();
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    EXPECT_EQ(core::Sys[RxMain].dstar.CallSign, "        ");
+    EXPECT_EQ(form.Edit1->text(), QString());
+
+    QTest::mouseClick(form.rbCsql, Qt::LeftButton);
+    EXPECT_EQ(core::Sys[RxMain].dstar.DvSql, 2);
+    ASSERT_TRUE(form.Edit2->isEnabled());
+    Type(form.Edit2, QStringLiteral("42"));
+    QTest::keyClick(form.Edit2, Qt::Key_Return);
+    EXPECT_EQ(Flushed("RsSetDSDSQL"), std::vector<int64_t>{42});
+    EXPECT_EQ(Flushed("RsSetDSMode").empty(), false);
+
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmDv));
+    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, engines::ArmDv));
+}
+
+TEST_F(OptionDialogsTest, SquelchDialogsCloseWhenTheOperatedReceiverChanges)
+{
+    core::Sys[RxMain].Tone = core::ToneTsql;
+    Inject(panels::KeyCtcssRight);
+    ASSERT_TRUE(dialogs.tsql.isVisible());
+    Inject(panels::KeyLcdSub);
+    EXPECT_FALSE(dialogs.tsql.isVisible());
+}
+
+// The scan settings dialog as its keys open it.
+class ScanSetDialogTest : public OptionDialogsTest {
+protected:
+    ScanSetDialogTest()
+    {
+        for (core::scanset_s& set : core::ScanSet) {
+            set.PrioInterval = 5;
+            set.WxChannel = 1;
+        }
+    }
+    ~ScanSetDialogTest() override { core::ScopeSet = {}; }
+
+    static void Leave(QLineEdit* edit)
+    {
+        QFocusEvent focusOut(QEvent::FocusOut);
+        QApplication::sendEvent(edit, &focusOut);
+    }
+
+    settings::TFormScanSet& form = dialogs.scanSet;
+};
+
+TEST_F(ScanSetDialogTest, PriorityCheckLightsAndOpeningSubSwitchesMainsPriorityViewOff)
+{
+    Inject(panels::KeyMainPrioRight);
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Priority Scan"));
+    EXPECT_TRUE(form.pnFormPriorityScan->isVisible());
+    EXPECT_FALSE(form.pnFormProgramScan->isVisible());
+    EXPECT_EQ(form.btPrio->text(), QStringLiteral("CHECK"));
+    QTest::mouseClick(form.btPrio, Qt::LeftButton);
+    EXPECT_TRUE(engines.Has("PrioViewOn(0)"));
+    EXPECT_EQ(form.btPrio->text(), QStringLiteral("OFF"));
+
+    Inject(panels::KeySubPrioRight);
+    EXPECT_TRUE(engines.Has("PrioViewOff(0)"));
+    EXPECT_EQ(form.Receiver(), RxSub);
+    EXPECT_EQ(sheet::ScanSetReceiver, RxSub);
+    EXPECT_EQ(form.btPrio->text(), QStringLiteral("CHECK"));
+}
+
+TEST_F(ScanSetDialogTest, PriorityIntervalTakesTwoDigitsAsTypedAndIsLimitedWhenLeft)
+{
+    Inject(panels::KeyMainPrioRight);
+    Type(form.Edit5, QStringLiteral("1"));
+    EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 5) << "1 waits for a second digit";
+    QTest::keyClicks(form.Edit5, QStringLiteral("5"));
+    EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 15);
+    Type(form.Edit5, QStringLiteral("70"));
+    EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 7) << "7 is taken as typed, 70 waits";
+    Leave(form.Edit5);
+    EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 60);
+    EXPECT_EQ(form.Edit5->text(), QStringLiteral("60"));
+
+    Type(form.Edit5, QStringLiteral("1"));
+    QTest::keyClick(form.Edit5, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 60) << "Esc drops what was typed";
+}
+
+TEST_F(ScanSetDialogTest, AllAreaDisablesTheProgramNumberOnlyOnTheProgramScanPanel)
+{
+    Inject(panels::KeyMainProgScanRight);
+    ASSERT_TRUE(form.pnFormProgramScan->isVisible());
+    EXPECT_FALSE(form.AutoWriteGroup->isVisible());
+    Type(form.Edit2, QStringLiteral("12"));
+    EXPECT_EQ(core::ScanSet[RxMain].ProgNo, 12);
+    QTest::mouseClick(form.cbProgAllArea, Qt::LeftButton);
+    EXPECT_EQ(core::ScanSet[RxMain].ProgAllArea, 1);
+    EXPECT_FALSE(form.Edit2->isEnabled());
+
+    Inject(panels::KeyMainAutoScanRight);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("AutoMW Scan"));
+    EXPECT_TRUE(form.AutoWriteGroup->isVisible());
+    EXPECT_TRUE(form.Edit2->isEnabled());
+    EXPECT_FALSE(form.cbProgAllArea->isEnabled());
+    form.Edit2->setText(QStringLiteral("77"));
+    Leave(form.Edit2);
+    EXPECT_EQ(core::ScanSet[RxMain].ProgNo, 12) << "a number beyond 49 is not taken";
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("12"));
+
+    form.ComboBox1->setCurrentIndex(7);
+    emit form.ComboBox1->activated(7);
+    EXPECT_EQ(core::ScanSet[RxMain].MwBank, 7);
+    sheet::EvMan().Send(sheet::EvProgScanClicked, 0, 31);
+    EXPECT_EQ(core::ScanSet[RxMain].ProgNo, 31) << "an entry picked on the edge sheet";
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("31"));
+}
+
+TEST_F(ScanSetDialogTest, SubsModeBoxesStayDisabledWithModeSelect)
+{
+    Inject(panels::KeySubMemoScanRight);
+    ASSERT_TRUE(form.pnFormMemryScan->isVisible());
+    QTest::mouseClick(form.CheckModeSel, Qt::LeftButton);
+    EXPECT_EQ(core::ScanSet[RxSub].Mode, 1);
+    EXPECT_TRUE(form.ModeBoxes[settings::BoxFm]->isEnabled());
+    for (int box : {settings::BoxLsb, settings::BoxUsb, settings::BoxCw, settings::BoxDv, settings::BoxP25})
+        EXPECT_FALSE(form.ModeBoxes[box]->isEnabled()) << box;
+    QTest::mouseClick(form.ModeBoxes[settings::BoxWfm], Qt::LeftButton);
+    EXPECT_EQ(core::ScanSet[RxSub].Wfm, 1);
+    form.rgBankScanType->button(2)->click();
+    EXPECT_EQ(core::ScanSet[RxSub].BankScanType, 2) << "Select Bank";
+    EXPECT_EQ(core::ScanSet[RxMain].BankScanType, 0);
+}
+
+TEST_F(ScanSetDialogTest, ScopePanelsFollowTheScopesKindAndOutliveAReceiverChange)
+{
+    Inject(panels::KeyScopeFreqRight);
+    ASSERT_EQ(form.ShownPanel(), core::ScanPanelScopeFreq);
+    QTest::mouseClick(form.WbEnable, Qt::LeftButton);
+    EXPECT_EQ(core::ScopeSet.Wb_ena, 1);
+    EXPECT_TRUE(form.WbAfMonitor->isEnabled());
+    Inject(panels::KeyLcdSub);
+    EXPECT_TRUE(form.isVisible()) << "a scope panel stays when the operated receiver changes";
+    scope::SetScopeTimeMode();
+    EXPECT_FALSE(form.isVisible());
+
+    Inject(panels::KeyScopeTimeRight);
+    ASSERT_EQ(form.ShownPanel(), core::ScanPanelScopeTime);
+    form.SaveInterval->button(3)->click();
+    EXPECT_EQ(core::ScopeSet.TimeFileInterval, 3);
+    scope::SetScopeFreqMode();
+    EXPECT_FALSE(form.isVisible());
+
+    Inject(panels::KeyLcdMain);
+    Inject(panels::KeyMainScanSet);
+    ASSERT_EQ(form.ShownPanel(), core::ScanPanelDelay);
+    Inject(panels::KeyLcdSub);
+    EXPECT_FALSE(form.isVisible()) << "other panels close";
+}
+
+} // namespace
