@@ -185,7 +185,8 @@ std::string SheetLines()
 {
     const std::string style = "(FixedCols=1)(FixedRows=1)(NoPrint)";
     std::string lines = "#GI_Sheet_TreeTop_Style\n" + style + "\n#GI_Sheet_TreeTop_BasicCell\n{($Basic)}\n";
-    lines += "#GI_Sheet_TreeTop_Cells\n\n#\n";
+    // The tree's folders show an empty sheet: one row of one empty cell.
+    lines += "#GI_Sheet_TreeTop_Cells\n|\n#\n";
     lines += "#GI_Sheet_CloneInfo_Style\n" + style + "\n#GI_Sheet_CloneInfo_BasicCell\n{($Basic)}\n";
     lines += "#GI_Sheet_CloneInfo_Cells\n";
     lines += "|{<-WHB(Color=clTeal)(Font=,,clWhite,,,fsBold,)}Clone Information|{+}\n";

@@ -141,40 +141,29 @@ inline core::TimerService& ServiceOf(testing_support::TimerTable& timers)
     return timers;
 }
 
-// The clone editor of the single-receiver model in region 0 over the
-// program's text table, on the timers given, with fake engines and windows,
-// message boxes that answer as the test says, a registry in a temporary
-// folder, and the cell engine's services of the editor. The receiver is
-// powered.
+// What a clone editor runs in: the single-receiver model in region 0 over
+// the program's text table, the timers given, fake engines and windows,
+// message boxes that answer as the test says and a registry in a temporary
+// folder. The receiver is powered. The editor itself, and its window, are
+// the deriving fixture's.
 template <typename Timers>
-class BasicCloneEditorFixture : public ::testing::Test {
+class CloneEditorEnvironment : public ::testing::Test {
 protected:
-    BasicCloneEditorFixture()
+    CloneEditorEnvironment()
     {
-        cells::InstallCellServices(&services);
-        cloneeditor::AttachCloneEditor(&editor);
         core::Ram.Region = 0;
         core::Ram.DvOption = 0;
         core::Ram.P25Option = 0;
         core::Ram.CloneBusy = 0;
         core::ControlBar = {};
         core::ControlBar.LinkPowered = 1;
-        SetModel(cloning::ModelSingle);
+        core::Common.mtype = cloning::ModelSingle;
     }
 
-    ~BasicCloneEditorFixture() override
+    ~CloneEditorEnvironment() override
     {
-        cloneeditor::AttachCloneEditor(nullptr);
-        cells::InstallCellServices(nullptr);
         core::Common.mtype = cloning::ModelSingle;
         core::ControlBar = {};
-    }
-
-    // The model is connected and the editor starts a new document of it.
-    void SetModel(int model)
-    {
-        core::Common.mtype = model;
-        editor.LoadDocument();
     }
 
     // The program's text table, from before anything reads it.
@@ -187,12 +176,39 @@ protected:
     testing_support::FakeEngines engines;
     testing_support::FakeWindows windows;
     testing_support::FakePrompts prompts;
-    RecordingEditorView view;
-    NoProgress progress;
     testing_support::TempFolder folder;
     platform::Registry store{folder / "registry"};
     core::RegistryHelper registry{store};
-    cloneeditor::indMain editor{prompts, view, progress, registry};
+};
+
+// The clone editor without its window: what the editor asks of the window
+// is recorded, and the cell engine's services are the editor's.
+template <typename Timers>
+class BasicCloneEditorFixture : public CloneEditorEnvironment<Timers> {
+protected:
+    BasicCloneEditorFixture()
+    {
+        cells::InstallCellServices(&services);
+        cloneeditor::AttachCloneEditor(&editor);
+        SetModel(cloning::ModelSingle);
+    }
+
+    ~BasicCloneEditorFixture() override
+    {
+        cloneeditor::AttachCloneEditor(nullptr);
+        cells::InstallCellServices(nullptr);
+    }
+
+    // The model is connected and the editor starts a new document of it.
+    void SetModel(int model)
+    {
+        core::Common.mtype = model;
+        editor.LoadDocument();
+    }
+
+    RecordingEditorView view;
+    NoProgress progress;
+    cloneeditor::indMain editor{this->prompts, view, progress, this->registry};
     cells::CellServices services = cloneeditor::CloneEditorCellServices(editor);
 };
 

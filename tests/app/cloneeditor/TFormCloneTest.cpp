@@ -1,0 +1,254 @@
+// The clone window over the real editor: its menu, tree and sheet driven as
+// a user does, under the offscreen platform; end to end with the real link
+// library and the simulated receiver on a pseudo-terminal.
+#include "CloneEditorFixture.h"
+#include "app/clone/DefaultImages.h"
+#include "app/cloneeditor/gui/CloneInformationDialog.h"
+#include "app/cloneeditor/gui/DefinitionTree.h"
+#include "app/cloneeditor/gui/TFormClone.h"
+#include "app/sheet/CellNames.h"
+#include "app/sheet/datCh.h"
+#include "app/sheetwindow/gui/SheetWindow.h"
+#include "app/sheetwindow/gui/cuiGrid.h"
+#include "support/LinkedReceiver.h"
+#include "support/RealTimeTimers.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using cloneeditor::TFormClone;
+using Responder = sim::CloneResponder;
+
+constexpr uint32_t PatienceMs = 60000;
+constexpr const char* AppTitle = "ZN-DYXKest";
+
+class CloneWindow : public cloneeditor_testing::CloneEditorEnvironment<testing_support::RealTimeTimers> {
+protected:
+    ~CloneWindow() override
+    {
+        form.reset();
+        cells::InstallCellServices(nullptr);
+    }
+
+    void Create(int model)
+    {
+        core::Common.mtype = model;
+        form = std::make_unique<TFormClone>(prompts, registry, AppTitle);
+    }
+
+    void Show()
+    {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Runs the core's timers and Qt's events until the condition holds.
+    bool WaitFor(const std::function<bool()>& condition, uint32_t timeoutMs = PatienceMs)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            timers.RunUntil(condition, 5);
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+
+    void Choose(const char* caption)
+    {
+        QAction* action = form->MenuAction(QString::fromUtf8(caption));
+        ASSERT_NE(action, nullptr) << caption;
+        action->trigger();
+    }
+
+    // Chooses a Clone menu item and waits for the transfer to end; the
+    // program's window management then enables the windows again.
+    bool Transfer(const char* caption)
+    {
+        Choose(caption);
+        const bool ended = WaitFor([this] { return !form->Editor().JobManager().IsBusy() && core::Ram.CloneBusy == 0; });
+        form->setEnabled(true);
+        return ended;
+    }
+
+    // The file dialog the next command opens takes the path.
+    void AnswerFileDialog(const std::string& path)
+    {
+        auto* poll = new QTimer(form.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                dialog->selectFile(QString::fromStdString(path));
+                QMetaObject::invokeMethod(dialog, "accept");
+                poll->deleteLater();
+            }
+        });
+        poll->start(10);
+    }
+
+    bool OpenNode(const char* text)
+    {
+        const QList<QTreeWidgetItem*> nodes
+            = form->Tree().findItems(QString::fromUtf8(text), Qt::MatchExactly | Qt::MatchRecursive);
+        if (nodes.isEmpty())
+            return false;
+        form->Tree().setCurrentItem(nodes.front());
+        const std::string spec = form->Tree().SelectedItem()->Spec();
+        return WaitFor([this, spec] { return form->Sheet() && form->Editor().SheetSpec() == spec; }, 5000);
+    }
+
+    // Types the text into the cell of the channel in the sheet shown, then
+    // Enter.
+    void EditCell(int cell, int number, const char* text)
+    {
+        sheetwindow::SheetWindow& sheet = *form->Sheet();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        sheet.Sheet().SelectCell(sheet::CT_CLMch, cell, number);
+        sheet.Grid().setFocus();
+        for (const char* c = text; *c; ++c)
+            QTest::keyClicks(FocusOr(sheet), QString(QChar(*c)));
+        QTest::keyClick(FocusOr(sheet), Qt::Key_Return);
+    }
+
+    // The grid or its in-place editor, whichever has the focus.
+    static QWidget* FocusOr(sheetwindow::SheetWindow& sheet)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused : &sheet.Grid();
+    }
+
+    struct Channel {
+        uint32_t frequency = 0;
+        std::string name;
+        bool operator==(const Channel&) const = default;
+        friend void PrintTo(const Channel& channel, std::ostream* out)
+        {
+            *out << channel.frequency << " \"" << channel.name << '"';
+        }
+    };
+
+    static Channel ChannelAt(cloning::cmcEeprom& image, int row)
+    {
+        sheet::datCh channel(&image);
+        channel.Load(sheet::KindCloneCh, row);
+        if (!channel.Used)
+            return {};
+        // The image keeps a name padded with blanks to its width.
+        std::string name(channel.SubName.data(), strnlen(channel.SubName.data(), channel.SubName.size()));
+        name.erase(name.find_last_not_of(' ') + 1);
+        return {channel.Freq, name};
+    }
+
+    static void PutChannel(cloning::cmcEeprom& image, int row, uint32_t frequency)
+    {
+        sheet::datCh channel(&image);
+        channel.Load(sheet::KindCloneCh, row);
+        channel.Used = 1;
+        channel.Freq = frequency;
+        channel.StoreCurrent();
+    }
+
+    static std::vector<uint8_t> ReceiverPart(const cloning::cmcEeprom& image, int model)
+    {
+        std::vector<uint8_t> bytes(static_cast<std::size_t>(cloning::ReceiverPartSize(model)));
+        image.ReadBytes(0, bytes);
+        return bytes;
+    }
+
+    std::unique_ptr<TFormClone> form;
+};
+
+struct ModelCase {
+    int model;
+    Responder::Model simulated;
+    sim::ReceiverIdentity (*identity)();
+};
+
+class CloneWindowEndToEnd : public CloneWindow, public testing::WithParamInterface<ModelCase> {
+protected:
+    CloneWindowEndToEnd() { Create(GetParam().model); }
+
+    cloning::cmcEeprom ReceiverImage()
+    {
+        const Responder::Bytes bytes = link.Receiver().CloneImage(GetParam().simulated);
+        cloning::cmcEeprom image(cloning::ImageSize);
+        image.WriteBytes(0, bytes);
+        return image;
+    }
+
+    void SetReceiverImage(const cloning::cmcEeprom& image)
+    {
+        const std::vector<uint8_t> bytes = ReceiverPart(image, GetParam().model);
+        link.Receiver().SetCloneImage(GetParam().simulated, Responder::Bytes(bytes.begin(), bytes.end()));
+    }
+
+    testing_support::LinkedReceiver link{GetParam().identity()};
+};
+
+TEST_P(CloneWindowEndToEnd, ReadEditWriteThenSaveNewAndOpenGiveTheEditedImage)
+{
+    const int model = GetParam().model;
+    cloning::cmcEeprom start;
+    cloning::LoadDefaultImage(model, 0, start);
+    PutChannel(start, 42, 145500000);
+    SetReceiverImage(start);
+    Show();
+
+    ASSERT_TRUE(Transfer("&Read <- Receiver"));
+    EXPECT_EQ(ChannelAt(form->Editor().Image(), 42).frequency, 145500000u);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Untitled - ZN-DYXKest"));
+
+    ASSERT_TRUE(OpenNode("  0 -  99"));
+    EditCell(sheet::CL_CLMch_Freq, 5, "430.125");
+    EditCell(sheet::CL_CLMch_Name, 5, "Relay");
+    const Channel edited{430125000, "Relay"};
+    ASSERT_EQ(ChannelAt(form->Editor().Image(), 5), edited);
+
+    ASSERT_TRUE(Transfer("&Write -> Receiver"));
+    ASSERT_FALSE(prompts.shown.empty());
+    EXPECT_EQ(prompts.shown.back().text, "Cloning is succeeded.");
+    cloning::cmcEeprom written = ReceiverImage();
+    EXPECT_EQ(ChannelAt(written, 5), edited);
+    EXPECT_EQ(ChannelAt(written, 42).frequency, 145500000u);
+    EXPECT_EQ(ReceiverPart(written, model), ReceiverPart(form->Editor().Image(), model));
+
+    const std::vector<uint8_t> editedImage = ReceiverPart(form->Editor().Image(), model);
+    const std::string path = (folder / "edited.zcf").string();
+    AnswerFileDialog(path);
+    Choose("Save &As...");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("edited.zcf - ZN-DYXKest"));
+
+    Choose("&New");
+    EXPECT_EQ(ChannelAt(form->Editor().Image(), 5), Channel{});
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Untitled - ZN-DYXKest"));
+
+    AnswerFileDialog(path);
+    Choose("&Open...");
+    EXPECT_EQ(form->Editor().GetFilePath(), path);
+    EXPECT_EQ(ReceiverPart(form->Editor().Image(), model), editedImage);
+    EXPECT_FALSE(form->Editor().IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, CloneWindowEndToEnd,
+                         testing::Values(ModelCase{cloning::ModelSingle, Responder::Model::Single,
+                                                   &sim::ReceiverIdentity::Single},
+                                         ModelCase{cloning::ModelDual, Responder::Model::Dual,
+                                                   &sim::ReceiverIdentity::Dual}),
+                         [](const auto& info) { return info.param.model == cloning::ModelDual ? "Dual" : "Single"; });
+
+} // namespace
