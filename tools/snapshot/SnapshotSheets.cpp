@@ -128,7 +128,7 @@ QImage FlagBitsShot()
 
 } // namespace
 
-void SaveSheetShots(const QDir& folder)
+void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch)
 {
     program::QtTimerService timers;
     core::InstallTimerService(&timers);
@@ -149,6 +149,7 @@ void SaveSheetShots(const QDir& folder)
         SaveImage(folder, QStringLiteral("sheet-p25-unit-ids.png"), SheetShot("GI_Sheet_P25UnitIdList", {360, 300}));
         SaveImage(folder, QStringLiteral("sheet-flag-bits.png"), FlagBitsShot());
         SaveImage(folder, QStringLiteral("sheet-choice-list.png"), ChoiceListShot());
+        SaveCloneWindowShots(folder, scratch);
         memory::ClearTables(memory::LiveTables);
         memory::InstallModeAvailability(nullptr);
         sheet::InstallEvMan(nullptr);

@@ -360,7 +360,7 @@ void RenderWindows(const QString& folder)
     SaveModeShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveDspShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveAudioSetShots(dir, std::filesystem::path(scratch.path().toStdString()));
-    SaveSheetShots(dir);
+    SaveSheetShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveDialogShots(dir, std::filesystem::path(scratch.path().toStdString()));
 }
 

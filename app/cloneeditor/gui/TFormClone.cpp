@@ -216,6 +216,16 @@ void TFormClone::CloneTransferStep()
     editor_->JobManager().OnTask();
 }
 
+sheetwindow::SheetWindow* TFormClone::Sheet() const
+{
+    return sheet_;
+}
+
+CloneInformationDialog* TFormClone::Information() const
+{
+    return information_;
+}
+
 QAction* TFormClone::MenuAction(const QString& caption) const
 {
     return FindAction(menuBar()->actions(), caption);

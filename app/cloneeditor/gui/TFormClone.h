@@ -69,9 +69,9 @@ public:
     DefinitionTree& Tree() { return *tree_; }
     DefinitionToolBar& ToolBar() { return *toolBar_; }
     // The sheet shown, nullptr while none is.
-    sheetwindow::SheetWindow* Sheet() const { return sheet_; }
+    sheetwindow::SheetWindow* Sheet() const;
     cloning::TFormCloneConv& Conversion() { return *conversion_; }
-    CloneInformationDialog* Information() const { return information_; }
+    CloneInformationDialog* Information() const;
     cloning::CloneProgressWindow& Progress() { return *progress_; }
     // The menu bar's action whose text is the caption (with its '&'),
     // searched through every menu; nullptr when none has it.
