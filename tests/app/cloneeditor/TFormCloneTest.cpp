@@ -2,8 +2,10 @@
 // a user does, under the offscreen platform; end to end with the real link
 // library and the simulated receiver on a pseudo-terminal.
 #include "CloneEditorFixture.h"
+#include "app/clone/CloneConvOptions.h"
 #include "app/clone/DefaultImages.h"
 #include "app/cloneeditor/gui/CloneInformationDialog.h"
+#include "app/cloneeditor/gui/DefinitionToolBar.h"
 #include "app/cloneeditor/gui/DefinitionTree.h"
 #include "app/cloneeditor/gui/TFormClone.h"
 #include "app/sheet/CellNames.h"
@@ -172,6 +174,69 @@ protected:
 
     std::unique_ptr<TFormClone> form;
 };
+
+using CloneWindowForm = CloneWindow;
+
+TEST_F(CloneWindowForm, ClosingWithChangesAsksAndCancelKeepsTheWindowWhileNoStartsAnewAtTheNextShowing)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    PutChannel(form->Editor().Image(), 3, 145000000);
+    prompts.answer = [](const auto&) { return core::PromptAnswer::Cancel; };
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "Clone Data have changed.\nSave the changes to Untitled?");
+
+    prompts.answer = [](const auto&) { return core::PromptAnswer::No; };
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    Show();
+    EXPECT_FALSE(form->Editor().IsModified());
+    EXPECT_EQ(ChannelAt(form->Editor().Image(), 3), Channel{});
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Untitled - ZN-DYXKest"));
+
+    form->resize(100, 50);
+    EXPECT_GE(form->width(), TFormClone::MinimumWidth);
+    EXPECT_GE(form->height(), TFormClone::MinimumHeight);
+}
+
+TEST_F(CloneWindowForm, TheInformationDialogDisablesTheWindowUntilItsOkButton)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    form->ShowInformation();
+    ASSERT_NE(form->Information(), nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(form->Information()->isEnabled());
+    form->Information()->OkButton().click();
+    EXPECT_TRUE(WaitFor([this] { return form->Information() == nullptr; }, 5000));
+    EXPECT_TRUE(form->isEnabled());
+}
+
+// The tool bar's choice from the View menu, the tree's width and the
+// conversion options live on in the registry from one window to the next.
+TEST_F(CloneWindowForm, ItsSettingsAreWrittenAtDestructionAndReadByTheNextWindow)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    EXPECT_TRUE(form->ToolBar().isVisible());
+    Choose("Toolbar");
+    EXPECT_FALSE(form->ToolBar().isVisible());
+    cloning::ConvOptions.pcToReceiver.skipAreas = false;
+    form.reset();
+    const std::string conversionKey = std::string(core::SettingsRootKey) + std::string(cloning::PcToReceiverKey);
+    EXPECT_EQ(registry.RegReadInt(platform::Hive::CurrentUser, conversionKey, "skiparea"), 0);
+
+    cloning::ConvOptions = {};
+    Create(cloning::ModelSingle);
+    Show();
+    EXPECT_FALSE(form->ToolBar().isVisible());
+    EXPECT_FALSE(cloning::ConvOptions.pcToReceiver.skipAreas);
+    Choose("Toolbar");
+    EXPECT_TRUE(form->ToolBar().isVisible());
+    cloning::ConvOptions = {};
+}
 
 struct ModelCase {
     int model;
