@@ -10,6 +10,7 @@
 #include "app/sheet/BuiltinText.h"
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/cmcGTex.h"
+#include "app/sheet/datCh.h"
 #include "platform/Registry.h"
 #include "support/FakeBandPlan.h"
 #include "support/FakeClock.h"
@@ -112,6 +113,16 @@ public:
     void HideProgress() override {}
     void PaintProgress(int) override {}
 };
+
+// The image's clone channel in the row is in use on the frequency.
+inline void PutChannel(cloning::cmcEeprom& image, int row, uint32_t frequency)
+{
+    sheet::datCh channel(&image);
+    channel.Load(sheet::KindCloneCh, row);
+    channel.Used = 1;
+    channel.Freq = frequency;
+    channel.StoreCurrent();
+}
 
 // The bus is the program's while the fixture lives, from before the editor
 // listens on it.

@@ -14,6 +14,7 @@
 
 namespace {
 
+using cloneeditor_testing::PutChannel;
 using cloneeditor::DefinitionItem;
 using cloneeditor::ItemDefinition;
 using core::PromptAnswer;
@@ -35,15 +36,6 @@ protected:
         cloneeditor::RunItem(menu.Items()[2].children[static_cast<std::size_t>(item)]);
         return timers.RunUntil([this] { return !editor.JobManager().IsBusy() && core::Ram.CloneBusy == 0; },
                                PatienceMs);
-    }
-
-    static void PutChannel(cloning::cmcEeprom& image, int row, uint32_t frequency)
-    {
-        sheet::datCh channel(&image);
-        channel.Load(sheet::KindCloneCh, row);
-        channel.Used = 1;
-        channel.Freq = frequency;
-        channel.StoreCurrent();
     }
 
     static uint32_t FrequencyAt(cloning::cmcEeprom& image, int row)

@@ -31,6 +31,7 @@
 
 namespace {
 
+using cloneeditor_testing::PutChannel;
 using cloneeditor::TFormClone;
 using Responder = sim::CloneResponder;
 
@@ -154,15 +155,6 @@ protected:
         std::string name(channel.SubName.data(), strnlen(channel.SubName.data(), channel.SubName.size()));
         name.erase(name.find_last_not_of(' ') + 1);
         return {channel.Freq, name};
-    }
-
-    static void PutChannel(cloning::cmcEeprom& image, int row, uint32_t frequency)
-    {
-        sheet::datCh channel(&image);
-        channel.Load(sheet::KindCloneCh, row);
-        channel.Used = 1;
-        channel.Freq = frequency;
-        channel.StoreCurrent();
     }
 
     static std::vector<uint8_t> ReceiverPart(const cloning::cmcEeprom& image, int model)
