@@ -4,10 +4,13 @@
 #include "CloneEditorFixture.h"
 #include "app/clone/CloneConvOptions.h"
 #include "app/clone/DefaultImages.h"
+#include "app/clone/gui/TFormCloneConv.h"
 #include "app/cloneeditor/gui/CloneInformationDialog.h"
 #include "app/cloneeditor/gui/DefinitionToolBar.h"
 #include "app/cloneeditor/gui/DefinitionTree.h"
 #include "app/cloneeditor/gui/TFormClone.h"
+#include "app/memory/LiveTables.h"
+#include "app/memorylists/TableReset.h"
 #include "app/sheet/CellNames.h"
 #include "app/sheet/datCh.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
@@ -204,6 +207,34 @@ TEST_F(CloneWindowForm, TheInformationDialogDisablesTheWindowUntilItsOkButton)
     form->Information()->OkButton().click();
     EXPECT_TRUE(WaitFor([this] { return form->Information() == nullptr; }, 5000));
     EXPECT_TRUE(form->isEnabled());
+}
+
+// The Option menu opens the conversion dialog on its direction; its START
+// converts the memory tables into the window's document.
+TEST_F(CloneWindowForm, TheConvertItemsOpenTheirPanelAndStartConvertsIntoTheDocument)
+{
+    memory::ClearTables(memory::LiveTables);
+    memory::FillBlankTemplate();
+    memory::memchtable& channel = memory::MemChannel(memory::LiveTables, 0);
+    channel = memory::MemChannel(memory::BlankTemplate, 0);
+    channel.Used = 1;
+    channel.Freq = 145000000;
+    Create(cloning::ModelSingle);
+    Show();
+
+    Choose("&Receiver -> PC");
+    EXPECT_TRUE(form->Conversion().isVisible());
+    EXPECT_TRUE(form->Conversion().pnlR2Dyx->isVisible());
+    EXPECT_FALSE(form->Conversion().pnlDyx2R->isVisible());
+    form->Conversion().hide();
+
+    Choose("&PC -> Receiver");
+    ASSERT_TRUE(form->Conversion().pnlDyx2R->isVisible());
+    EXPECT_FALSE(form->Editor().IsModified());
+    form->Conversion().btnDyx2R_Start->click();
+    EXPECT_FALSE(form->Conversion().isVisible());
+    EXPECT_TRUE(form->Editor().IsModified());
+    memory::ClearTables(memory::LiveTables);
 }
 
 // The tool bar's choice from the View menu, the tree's width and the
