@@ -39,6 +39,8 @@ struct CloneChannel {
 constexpr CloneChannel Channels[] = {
     {0, 118100000, "TOWER"}, {1, 121500000, "GUARD"}, {2, 145000000, "CALL"},
     {3, 156800000, "MARINE"}, {5, 439010000, "RPT"}, {6, 162550000, "WX"},
+    // Beyond every band: the data check marks the page with an error.
+    {8, 3300000000u, "BAD"},
 };
 
 void PutChannels(cloning::cmcEeprom& image)
@@ -66,7 +68,8 @@ void WaitFor(const std::function<bool()>& condition)
     }
 }
 
-// The window with the first hundred memory channels open.
+// The window with the first hundred memory channels open, one of them
+// faulty.
 QImage CloneWindowShot(const std::filesystem::path& scratch, int model)
 {
     NoPrompts prompts;
@@ -77,6 +80,7 @@ QImage CloneWindowShot(const std::filesystem::path& scratch, int model)
     form.resize(760, 480);
     form.show();
     PutChannels(form.Editor().Image());
+    form.Editor().RefreshTreeMarks();
     const QList<QTreeWidgetItem*> nodes
         = form.Tree().findItems(QStringLiteral("  0 -  99"), Qt::MatchExactly | Qt::MatchRecursive);
     if (nodes.isEmpty())
