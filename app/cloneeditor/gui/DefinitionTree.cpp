@@ -14,6 +14,7 @@ DefinitionTree::DefinitionTree(QWidget* parent, const std::vector<QIcon>& images
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(16, 16));
+    setIndentation(14);
     changeDelay_.setSingleShot(true);
     changeDelay_.setInterval(changeDelayMs);
     connect(&changeDelay_, &QTimer::timeout, this, &DefinitionTree::ChangeRested);
