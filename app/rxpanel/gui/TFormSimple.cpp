@@ -45,11 +45,24 @@ constexpr int TitleRaise = 2;
 constexpr int TextHeight = 22;
 constexpr int TextFontPixels = 19;
 
-// The front keys' image names, by MAIN's key control; SUB's replace the M.
-constexpr std::pair<CompactControl, const char*> KeyNames[] = {
-    {MainMemoUpKey, "Image%cmemoup"}, {MainMemoDownKey, "Image%cmemodn"}, {MainBankUpKey, "Image%cbankup"},
-    {MainBankDownKey, "Image%cbankdn"}, {MainMwKey, "Image%cmw"}, {MainMclKey, "Image%cmcl"},
-    {MainWxKey, "Image%cwx"}, {MainMoniKey, "Image%cmoni"}, {MainMuteKey, "Image%cmute"},
+// The image names of the keys and of the fields that act as keys, as the
+// key image table knows them.
+constexpr std::pair<int, std::string_view> KeyNames[] = {
+    {MainMemoUpKey, "ImageMmemoup"},   {MainMemoDownKey, "ImageMmemodn"}, {MainBankUpKey, "ImageMbankup"},
+    {MainBankDownKey, "ImageMbankdn"}, {MainMwKey, "ImageMmw"},           {MainMclKey, "ImageMmcl"},
+    {MainWxKey, "ImageMwx"},           {MainMoniKey, "ImageMmoni"},       {MainMuteKey, "ImageMmute"},
+    {MainStepField, "ImageLcMts1"},    {MainModeField, "ImageLcMmode"},   {MainFilterField, "ImageLcMfilter"},
+    {MainDupField, "ImageLcMdup"},     {MainAfcLamp, "ImageLcMafc"},      {MainAttLamp, "ImageLcMatt"},
+    {MainNbLamp, "ImageMnb"},          {MainAgcLamp, "ImageLcMagc"},
+    {MainMemoUpKey + SubShift, "ImageSmemoup"},   {MainMemoDownKey + SubShift, "ImageSmemodn"},
+    {MainBankUpKey + SubShift, "ImageSbankup"},   {MainBankDownKey + SubShift, "ImageSbankdn"},
+    {MainMwKey + SubShift, "ImageSmw"},           {MainMclKey + SubShift, "ImageSmcl"},
+    {MainWxKey + SubShift, "ImageSwx"},           {MainMoniKey + SubShift, "ImageSmoni"},
+    {MainMuteKey + SubShift, "ImageSmute"},       {MainStepField + SubShift, "ImageLcSts1"},
+    {MainModeField + SubShift, "ImageLcSmode"},   {MainFilterField + SubShift, "ImageLcSfilter"},
+    {MainDupField + SubShift, "ImageLcSdup"},     {MainAfcLamp + SubShift, "ImageLcSafc"},
+    {MainAttLamp + SubShift, "ImageLcSatt"},      {MainNbLamp + SubShift, "ImageLcSnb"},
+    {MainAgcLamp + SubShift, "ImageLcSafg"},
 };
 
 constexpr CompactControl ModeItemTexts[] = {MainStepText, MainModeText, MainFilterText};
@@ -527,11 +540,9 @@ panels::KeyImage* TFormSimple::FindImage(panels::PanelWindow window, std::string
 {
     if (window != panels::PanelWindow::Simple)
         return nullptr;
-    for (int rx = 0; rx < 2; ++rx) {
-        for (const auto& [control, pattern] : KeyNames) {
-            if (QString::asprintf(pattern, rx == 0 ? 'M' : 'S').toStdString() == name)
-                return static_cast<panels::KeyImageLabel*>(controls_[static_cast<std::size_t>(Twin(rx, control))]);
-        }
+    for (const auto& [control, keyName] : KeyNames) {
+        if (keyName == name)
+            return static_cast<panels::KeyImageLabel*>(controls_[static_cast<std::size_t>(control)]);
     }
     return nullptr;
 }

@@ -65,8 +65,9 @@ public:
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
     void UpdateWindows() override;
 
-    // panels::KeyImageSource: the front keys; the display's fields draw
-    // their own pictures.
+    // panels::KeyImageSource: the keys and the fields that act as keys
+    // (the fields have no key pictures, so the key painters leave them to
+    // this panel's display painter).
     panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
 
     // The controls by their place in the layout, and the menus, for the
