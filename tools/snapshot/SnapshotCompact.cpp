@@ -5,10 +5,8 @@
 #include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/display/CompositeLcdPainter.h"
-#include "app/display/LcdSources.h"
 #include "app/mode/gui/TFormMode.h"
 #include "app/panels/gui/TRotate.h"
-#include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxpanel/gui/TFormSimple.h"
@@ -21,27 +19,12 @@
 namespace snapshot {
 namespace {
 
-// The dial angles as the tuner turned them.
-class DialAngles final : public display::LcdSources {
-public:
-    explicit DialAngles(tuner::TunerDial& dial) : dial_(dial) { display::InstallLcdSources(this); }
-    ~DialAngles() override { display::InstallLcdSources(nullptr); }
-    int32_t DialAngle(int rx) const override { return dial_.Angle(rx); }
-
-private:
-    tuner::TunerDial& dial_;
-};
-
+// A receiver tuned, with its AF gain and squelch.
 void Tune(int rx, uint32_t f, int32_t mode, int32_t ts, int32_t dup, int32_t af, int32_t sql)
 {
-    core::sys_s& sys = core::Sys[rx];
-    sys.Freq = f;
-    sys.Mode = mode;
-    sys.Band = core::GetBandIndex(f, rx);
-    sys.Ts = ts;
-    sys.Dup = dup;
-    sys.AfGainR = af;
-    sys.Sql = sql;
+    snapshot::Tune(rx, f, mode, ts, dup);
+    core::Sys[rx].AfGainR = af;
+    core::Sys[rx].Sql = sql;
 }
 
 // The compact arrangement, MAIN operated, powered; SUB switched on when
@@ -82,7 +65,7 @@ void SaveCompactShots(const QDir& folder, const std::filesystem::path& scratch)
         display::CompositeLcdPainter painters;
         for (display::LcdPainter* painter : std::initializer_list<display::LcdPainter*>{&tune, &modePanel, &meter, &form})
             painters.Add(*painter);
-        const DialAngles angles(tune.Dial());
+        const DialSources angles(tune.Dial());
         const PanelShots shots(form, painters, form, folder, QStringLiteral("compact"), shot.dual);
         shots.Shoot(shot.state);
         if (shot.sub) {
