@@ -223,7 +223,9 @@ void PaintKeyState(uint16_t code, bool lit, KeySpriteDrawer& drawer)
     if (!redraw)
         return;
     KeyStateDrawn[code] = state;
-    drawer.DrawKeySprite(*image, KeySpriteOf(LcdCurrent.panelMode, code, state));
+    const uint32_t sprite = KeySpriteOf(LcdCurrent.panelMode, code, state);
+    if (sprite != NoKeySprite)
+        drawer.DrawKeySprite(*image, sprite);
 }
 
 } // namespace display

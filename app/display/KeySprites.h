@@ -60,7 +60,8 @@ public:
 // highlighted key, lit, one-receiver layout) goes to KeyStateNow, and the key
 // is drawn with its sprite for the current arrangement when everything is
 // drawn, its state changed since it was last drawn, or it is the current or
-// the previous highlighted key.
+// the previous highlighted key. An image without a sprite in that state
+// keeps what its own panel drew on it (the compact panel's display fields).
 void PaintKeyState(uint16_t code, bool lit, KeySpriteDrawer& drawer);
 
 } // namespace display

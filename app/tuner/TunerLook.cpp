@@ -20,20 +20,6 @@ const char* FreqSuffix(Look look)
     return "";
 }
 
-// The compact panel and the duplex sprites take a letter: M, S or G.
-char SetLetter(Look look)
-{
-    switch (look) {
-    case Look::Operated:
-        return 'M';
-    case Look::Grey:
-        return 'G';
-    case Look::Other:
-        break;
-    }
-    return 'S';
-}
-
 // By mark 1 to 8 (index 0 unused).
 constexpr std::array<int, 9> TunerOffsets = {0, 135, 118, 101, 76, 59, 42, 17, 0};
 constexpr std::array<int, 9> CompactOffsets = {0, 0, 199, 171, 127, 99, 71, 27, 0};
@@ -49,6 +35,19 @@ std::optional<int> OffsetIn(const std::array<int, 9>& offsets, uint8_t lowest, u
 }
 
 } // namespace
+
+char LookLetter(Look look)
+{
+    switch (look) {
+    case Look::Operated:
+        return 'M';
+    case Look::Grey:
+        return 'G';
+    case Look::Other:
+        break;
+    }
+    return 'S';
+}
 
 Look LookOf(bool operated, bool grey)
 {
@@ -74,12 +73,12 @@ std::string StepMarkSprite(Look look)
 
 std::string CompactStepMarkSprite(Look look)
 {
-    return std::string("BLCD_SIM_") + SetLetter(look) + "FRQTS";
+    return std::string("BLCD_SIM_") + LookLetter(look) + "FRQTS";
 }
 
 std::string CompactPointSprite(Look look)
 {
-    return std::string("BLCD_SIM_") + SetLetter(look) + "FRQDP";
+    return std::string("BLCD_SIM_") + LookLetter(look) + "FRQDP";
 }
 
 std::string CaptionSprite(const char* item, bool operatedSet)
@@ -93,7 +92,7 @@ std::string DuplexSprite(uint8_t dup, Look look)
     constexpr uint8_t DupPlus = 2;
     if (dup != DupMinus && dup != DupPlus)
         return {};
-    return std::string("BLCD_TUNE_") + SetLetter(look) + (dup == DupMinus ? "DUPM" : "DUPP");
+    return std::string("BLCD_TUNE_") + LookLetter(look) + (dup == DupMinus ? "DUPM" : "DUPP");
 }
 
 std::optional<int> StepMarkOffset(uint8_t tsMark)

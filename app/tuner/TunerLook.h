@@ -13,6 +13,10 @@ enum class Look { Operated, Other, Grey };
 // The grey look wins over the other two.
 Look LookOf(bool operated, bool grey);
 
+// The letter of a look in the compact panel's and the duplex sprites'
+// names: M, S or G.
+char LookLetter(Look look);
+
 // The sprites of the frequency display: a digit 0 to 9, the decimal point
 // and the step mark, in a look ("BFREQ_7_SEL", "BFREQ_PT_G", "BFREQ_TS").
 std::string DigitSprite(int32_t digit, Look look);

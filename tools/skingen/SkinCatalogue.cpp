@@ -256,8 +256,8 @@ void AddPanelBases(Catalogue& c)
     c.Add("BMP_RECEIVER_BASE", {849, 427}, PanelBase{{{136, 34, 578, 300}}, "RECEIVER"});
     c.Add("BMP_RECEIVER_BASE_SIN", {654, 427}, PanelBase{{{136, 34, 382, 300}}, "RECEIVER"});
     c.Add("BMP_DRECEIVER_PARTS", {52, 14}, PanelLabel{"DIGITAL"});
-    c.Add("BMP_SIM_DBASE", {971, 290}, PanelBase{{{175, 40, 308, 140}, {491, 40, 308, 140}}, ""});
-    c.Add("BMP_SIM_SBASE", {500, 290}, PanelBase{{{69, 40, 308, 140}}, ""});
+    c.Add("BMP_SIM_DBASE", {971, 290}, PanelBase{{{175, 40, 308, 182}, {491, 40, 308, 182}}, ""});
+    c.Add("BMP_SIM_SBASE", {500, 290}, PanelBase{{{69, 40, 308, 182}}, ""});
     constexpr int controlBarPlate = 71;
     c.Add("BMP_MENU_BASE", {79, 397}, PanelBase{{}, "", controlBarPlate});
     c.Add("BMP_MENU_BASE_S", {79, 271}, PanelBase{{}, "", controlBarPlate});

@@ -1,14 +1,26 @@
 #include "tools/snapshot/PanelShots.h"
 
+#include "app/core/OperatingState.h"
 #include "app/display/KeySprites.h"
 #include "app/display/LcdEngine.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyImageTable.h"
+#include "app/rxlogic/BandPlan.h"
 #include "tools/snapshot/SnapshotWindows.h"
 
 #include <QWidget>
 
 namespace snapshot {
+
+void Tune(int rx, uint32_t f, int32_t mode, int32_t ts, int32_t dup)
+{
+    core::sys_s& sys = core::Sys[rx];
+    sys.Freq = f;
+    sys.Mode = mode;
+    sys.Band = core::GetBandIndex(f, rx);
+    sys.Ts = ts;
+    sys.Dup = dup;
+}
 
 PanelShots::PanelShots(QWidget& window, display::LcdPainter& painter, const panels::KeyImageSource& keys,
                        const QDir& folder, QString name, bool dual)

@@ -23,17 +23,6 @@
 namespace snapshot {
 namespace {
 
-// The dial angles as the tuner turned them.
-class DialSources final : public display::LcdSources {
-public:
-    explicit DialSources(tuner::TunerDial& dial) : dial_(dial) { display::InstallLcdSources(this); }
-    ~DialSources() override { display::InstallLcdSources(nullptr); }
-    int32_t DialAngle(int rx) const override { return dial_.Angle(rx); }
-
-private:
-    tuner::TunerDial& dial_;
-};
-
 // The meter panel's blink in its on phase, and MAIN's program scan running.
 class ScanningSources final : public display::LcdSources {
 public:
@@ -57,17 +46,6 @@ void Meter(int rx, int32_t segments, uint8_t busy, int32_t sql, int32_t speed, i
     core::Sys[rx].Sql = sql;
     core::ScanSet[rx].Speed = speed;
     core::ScanSet[rx].Delay = delay;
-}
-
-// A receiver on f in the mode, with the band's step index.
-void Tune(int rx, uint32_t f, int32_t mode, int32_t ts, int32_t dup)
-{
-    core::sys_s& sys = core::Sys[rx];
-    sys.Freq = f;
-    sys.Mode = mode;
-    sys.Band = core::GetBandIndex(f, rx);
-    sys.Ts = ts;
-    sys.Dup = dup;
 }
 
 // The component panels of one receiver or both, MAIN operated, powered.

@@ -358,6 +358,7 @@ void RenderWindows(const QString& folder)
     SaveTunerShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveMeterShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveModeShots(dir, std::filesystem::path(scratch.path().toStdString()));
+    SaveCompactShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveDspShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveAudioSetShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveSheetShots(dir, std::filesystem::path(scratch.path().toStdString()));

@@ -37,13 +37,17 @@ SkinnedPanel::~SkinnedPanel()
     registry_.RegWriteInt(hive, key, "Left", static_cast<uint32_t>(x()));
 }
 
-void SkinnedPanel::LoadBaseBitmaps(const char* base, int titleStrip)
+void SkinnedPanel::LoadBaseBitmaps(const char* base, int titleStrip, int unfocusedStrip)
 {
     unfocused_ = skin::SkinResources::Load(base);
     focused_ = unfocused_;
     QImage title;
     skin::DrawTitleBar(sheets_, title, titleStrip);
     QPainter(&focused_).drawImage(0, 0, title);
+    if (unfocusedStrip >= 0) {
+        skin::DrawTitleBar(sheets_, title, unfocusedStrip);
+        QPainter(&unfocused_).drawImage(0, 0, title);
+    }
     setFixedSize(unfocused_.size());
     titleButtons_->Redraw();
     update();

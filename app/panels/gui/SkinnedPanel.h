@@ -37,9 +37,10 @@ public:
     QLabel* ImageClose;
 
 protected:
-    // The base bitmap, with the title strip for the focused look; the
+    // The base bitmap, with the title strip for the focused look (and the
+    // unfocused strip, when not negative, for the unfocused look); the
     // window takes the bitmap's size.
-    void LoadBaseBitmaps(const char* base, int titleStrip);
+    void LoadBaseBitmaps(const char* base, int titleStrip, int unfocusedStrip = -1);
     // The window has been shown.
     virtual void Shown() {}
 

@@ -8,10 +8,12 @@
 
 namespace tuner {
 
-DialBox::DialBox(PressHandler press, QWidget* parent)
+DialBox::DialBox(PressHandler press, QWidget* parent, bool compact)
     : QWidget(parent),
       press_(std::move(press)),
-      bitmap_(panels::DialSide, panels::DialSide, QImage::Format_RGB32)
+      compact_(compact),
+      bitmap_(compact ? panels::CompactDialSide : panels::DialSide, compact ? panels::CompactDialSide : panels::DialSide,
+              QImage::Format_RGB32)
 {
     bitmap_.fill(Qt::black);
 }
@@ -25,7 +27,7 @@ void DialBox::Draw(const panels::TRotate& rotate, panels::DialOwner owner, int32
 void DialBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    panels::TRotate::PaintDial(painter, bitmap_, false);
+    panels::TRotate::PaintDial(painter, bitmap_, compact_);
 }
 
 void DialBox::mousePressEvent(QMouseEvent* event)

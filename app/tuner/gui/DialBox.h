@@ -17,7 +17,8 @@ public:
     // up: the right button was pressed.
     using PressHandler = std::function<void(bool up)>;
 
-    DialBox(PressHandler press, QWidget* parent);
+    // compact: the compact panel's 103-px dial, else the 59-px one.
+    DialBox(PressHandler press, QWidget* parent, bool compact = false);
 
     // Turns the dial's picture to the angle.
     void Draw(const panels::TRotate& rotate, panels::DialOwner owner, int32_t angle);
@@ -30,6 +31,7 @@ protected:
 
 private:
     PressHandler press_;
+    bool compact_;
     QImage bitmap_;
 };
 

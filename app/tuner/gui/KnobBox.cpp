@@ -7,12 +7,18 @@
 
 namespace tuner {
 
-KnobBox::KnobBox(PressHandler press, QWidget* parent) : QLabel(parent), press_(std::move(press)) {}
+KnobBox::KnobBox(PressHandler press, QWidget* parent, bool large)
+    : QLabel(parent), press_(std::move(press)), large_(large)
+{
+}
 
 void KnobBox::Draw(const panels::TRotate& rotate, int32_t value)
 {
     QImage picture = face_;
-    rotate.DrawKnob32(picture, face_, value);
+    if (large_)
+        rotate.DrawKnob51(picture, face_, value);
+    else
+        rotate.DrawKnob32(picture, face_, value);
     setPixmap(QPixmap::fromImage(picture));
 }
 

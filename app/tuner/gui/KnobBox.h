@@ -19,7 +19,8 @@ public:
     // up: the right button was pressed.
     using PressHandler = std::function<void(bool up)>;
 
-    KnobBox(PressHandler press, QWidget* parent);
+    // large: the 51-px knob, else the 32-px one.
+    KnobBox(PressHandler press, QWidget* parent, bool large = false);
 
     void SetFace(const QImage& face) { face_ = face; }
     // Shows the face with the marker of the value (0 to 100).
@@ -31,6 +32,7 @@ protected:
 
 private:
     PressHandler press_;
+    bool large_;
     QImage face_;
 };
 

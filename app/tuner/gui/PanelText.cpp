@@ -1,7 +1,9 @@
 #include "app/tuner/gui/PanelText.h"
 
 #include "app/core/AnsiCodePage.h"
+#include "app/tuner/FitText.h"
 #include "app/tuner/PanelLayout.h"
+#include "app/widgets/AnsiText.h"
 #include "app/widgets/DialogFont.h"
 
 namespace tuner {
@@ -27,6 +29,16 @@ QLabel* PanelText(QWidget* parent, Qt::Alignment alignment)
 void RaiseCaption(QWidget* text, int raise)
 {
     text->setGeometry(text->x(), text->y() - raise, text->width(), CaptionHeight);
+}
+
+void FitLabel(QLabel* label, const std::string& text)
+{
+    const QFontMetrics metrics(label->font());
+    const int width = label->width();
+    const std::string fitted = FitLabelText(text, [&](std::string_view prefix) {
+        return metrics.horizontalAdvance(widgets::FromAnsi(prefix)) <= width;
+    });
+    label->setText(widgets::FromAnsi(fitted));
 }
 
 void SetTextColour(QLabel* label, uint32_t bgr)

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include <cstdint>
+#include <string>
 
 namespace tuner {
 
@@ -12,6 +13,10 @@ QLabel* PanelText(QWidget* parent, Qt::Alignment alignment);
 
 // Moves a text's place `raise` pixels up and gives it the captions' height.
 void RaiseCaption(QWidget* text, int raise);
+
+// The longest prefix of the text that fits the label's width in its font
+// becomes the label's text.
+void FitLabel(QLabel* label, const std::string& text);
 
 // The text's colour, 0x00BBGGRR.
 void SetTextColour(QLabel* label, uint32_t bgr);

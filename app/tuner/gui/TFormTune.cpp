@@ -10,7 +10,6 @@
 #include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
-#include "app/tuner/FitText.h"
 #include "app/tuner/TunerKeys.h"
 #include "app/tuner/gui/DialBox.h"
 #include "app/tuner/gui/PanelText.h"
@@ -278,13 +277,7 @@ void TFormTune::DrawCaptionItem(TunerControl caption, TunerControl text, TunerCo
 
 void TFormTune::FitText(TunerControl control, const std::string& text)
 {
-    QLabel* label = Label(control);
-    const QFontMetrics metrics(label->font());
-    const int width = label->width();
-    const std::string fitted = FitLabelText(text, [&](std::string_view prefix) {
-        return metrics.horizontalAdvance(widgets::FromAnsi(prefix)) <= width;
-    });
-    label->setText(widgets::FromAnsi(fitted));
+    FitLabel(Label(control), text);
 }
 
 void TFormTune::DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner)

@@ -212,6 +212,9 @@ TEST_F(KeyPaintingTest, KeysWithoutAnImageAreSkipped)
     EXPECT_TRUE(Paint(KeyDigit1, false).empty());
     EXPECT_EQ(KeyStateNow[KeyDigit1], 0);
     EXPECT_EQ(Paint(KeyMainMoni, true), std::vector<uint32_t>{695});
+    // The compact panel's duplex field is bound but has no key picture: its
+    // panel's own drawing stays.
+    EXPECT_TRUE(Paint(KeyMainDup, true).empty());
 }
 
 } // namespace

@@ -98,6 +98,10 @@ TEST_F(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
         {"tune-main-single.png", {491, 174}},
         {"tune-main-dual.png", {645, 174}},
         {"tune-sub-dual.png", {645, 174}},
+        {"compact-main-single.png", {500, 290}},
+        {"compact-main-dual.png", {500, 290}},
+        {"compact-sub-on-dual.png", {971, 290}},
+        {"compact-sub-operated-dual.png", {971, 290}},
         {"meter-idle-single.png", {491, 174}},
         {"meter-busy-single.png", {491, 174}},
         {"meter-scan-single.png", {491, 174}},
@@ -149,9 +153,9 @@ TEST_F(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
               QImage(QString::fromStdString((folder.Path() / "control-bar-dual-on.png").string())));
 }
 
-// The tuner and meter panels show the skin's sprites where their state puts
-// them: a digit of each look, the busy lamp, the S-meter at 0, 14 and 28
-// segments, the scan-kind indicator.
+// The tuner, meter and compact panels show the skin's sprites where their
+// state puts them: a digit of each look, the busy lamp, the S-meter at 0, 14
+// and 28 segments, the scan-kind indicator, the compact panel's captions.
 TEST_F(SnapshotTest, ThePanelsShowTheirSpritesInPlace)
 {
     const testing_support::TempFolder& folder = Folder();
@@ -175,6 +179,22 @@ TEST_F(SnapshotTest, ThePanelsShowTheirSpritesInPlace)
         {"meter-busy-dual.png", {312 + 18, 40}, "BLCD_MET_MBUSY"},
         {"meter-busy-single.png", {18, 45}, "BLCD_MET_SBUSY"},
         {"meter-scan-single.png", {358, 45}, "BLCD_MET_SPROG"},
+        // The compact panel: the 10-MHz digits, SUB busy, the captions
+        // swapping with the operated receiver, DUP- and the grey DUP+.
+        {"compact-sub-on-dual.png", {245, 51}, "BLCD_SIM_MFRQ4"},
+        {"compact-sub-on-dual.png", {557, 51}, "BLCD_SIM_SFRQ3"},
+        {"compact-sub-on-dual.png", {90, 40}, "BLCD_SIM_MBUSYOFF"},
+        {"compact-sub-on-dual.png", {842, 40}, "BLCD_SIM_MBUSYON"},
+        {"compact-sub-on-dual.png", {181, 106}, "BLCD_SIM_MMEMO"},
+        {"compact-sub-on-dual.png", {493, 106}, "BLCD_SIM_SMEMO"},
+        {"compact-sub-on-dual.png", {181, 198}, "BLCD_SIM_MDUPM"},
+        {"compact-sub-on-dual.png", {493, 198}, "BLCD_SIM_GDUPP"},
+        {"compact-sub-operated-dual.png", {245, 51}, "BLCD_SIM_SFRQ4"},
+        {"compact-sub-operated-dual.png", {557, 51}, "BLCD_SIM_MFRQ3"},
+        {"compact-sub-operated-dual.png", {181, 106}, "BLCD_SIM_SMEMO"},
+        {"compact-sub-operated-dual.png", {493, 106}, "BLCD_SIM_MMEMO"},
+        {"compact-main-single.png", {139, 51}, "BLCD_SIM_MFRQ4"},
+        {"compact-main-dual.png", {139, 51}, "BLCD_SIM_MFRQ4"},
     };
     for (const auto& region : regions) {
         SCOPED_TRACE(std::string(region.file) + " " + region.sprite);

@@ -1,0 +1,190 @@
+#include "app/rxpanel/CompactLayout.h"
+
+#include "app/panels/KeyCodes.h"
+
+#include <array>
+
+namespace rxpanel {
+
+namespace {
+
+using tuner::LayoutRow;
+using Table = std::array<LayoutRow, CompactControlCount>;
+
+// MAIN's controls in the two-receiver layout, rows MainMemoUpKey to
+// MainFilterText.
+constexpr LayoutRow MainTwoRx[] = {
+    {9, 27, 42, 39},    {9, 68, 42, 39},    {9, 127, 42, 39},   {9, 168, 42, 39},    // memory and bank keys
+    {295, 243, 81, 34}, {379, 243, 81, 34}, {206, 243, 81, 34},                      // MW, MCL, WX
+    {11, 243, 81, 34},  {95, 243, 81, 34},                                           // MONI, MUTE
+    {90, 40, 38, 17},                                                                // busy
+    {58, 63, 103, 103}, {58, 63, 103, 103}, {57, 179, 51, 51}, {111, 179, 51, 51},   // dial, knobs
+    // The digits from 1 GHz to 10 Hz in groups of four, three and two.
+    {189, 51, 24, 36},  {217, 51, 24, 36},  {245, 51, 24, 36},  {272, 51, 24, 36},
+    {316, 51, 24, 36},  {344, 51, 24, 36},  {372, 51, 24, 36},
+    {416, 51, 24, 36},  {444, 51, 24, 36},
+    {299, 51, 14, 36},  {399, 51, 14, 36},                                           // decimal points
+    {245, 89, 24, 4},                                                                // step mark origin
+    {181, 106, 55, 17}, {181, 129, 55, 17},                                          // memo, bank captions
+    {181, 152, 55, 17}, {181, 175, 55, 17}, {333, 175, 55, 17}, {181, 198, 55, 17},  // TS, mode, filter, DUP
+    {240, 198, 38, 17}, {279, 198, 38, 17}, {318, 198, 38, 17}, {357, 198, 38, 17},  // AFC, ATT, NB, AGC
+    {396, 198, 38, 17}, {435, 198, 38, 17},                                          // EMR, BK
+    {240, 104, 237, 22}, {240, 127, 237, 22}, {181, 106, 55, 17}, {181, 129, 55, 17}, // texts, titles
+    {240, 152, 117, 22}, {240, 173, 90, 22}, {392, 173, 85, 22},                      // step, mode, filter
+};
+static_assert(std::size(MainTwoRx) == MainFilterText + 1);
+
+// How far a group of MAIN's controls lies from its place in the
+// two-receiver layout: in the one-receiver layout, and as SUB's twin.
+struct GroupShift {
+    int last;       // the group's last MAIN control
+    int oneRx;
+    int sub;
+};
+constexpr GroupShift Shifts[] = {
+    {MainBankDownKey, 0, 910},   {MainMclKey, -282, 212},   {MainWxKey, 13, 496},
+    {MainMuteKey, 307, 780},     {MainAfGainKnob, 333, 752}, {MainFilterText, -106, 312},
+};
+
+constexpr const GroupShift& ShiftOf(int mainControl)
+{
+    for (const GroupShift& shift : Shifts) {
+        if (mainControl <= shift.last)
+            return shift;
+    }
+    return Shifts[std::size(Shifts) - 1];
+}
+
+constexpr LayoutRow Moved(LayoutRow row, int dx)
+{
+    row.left += dx;
+    return row;
+}
+
+constexpr bool HasSubTwin(int mainControl)
+{
+    return mainControl <= MainAgcLamp || (mainControl >= MainMemoText && mainControl <= MainFilterText);
+}
+
+constexpr int TwinOf(int mainControl)
+{
+    return mainControl <= MainAgcLamp ? mainControl + SubShift : mainControl + SubTextShift;
+}
+
+constexpr Table BuildTable(bool twoRx)
+{
+    Table table{};
+    for (int control = 0; control <= MainFilterText; ++control) {
+        const GroupShift& shift = ShiftOf(control);
+        table[static_cast<std::size_t>(control)] = Moved(MainTwoRx[control], twoRx ? 0 : shift.oneRx);
+        if (twoRx && HasSubTwin(control))
+            table[static_cast<std::size_t>(TwinOf(control))] = Moved(MainTwoRx[control], shift.sub);
+    }
+    table[MinButton] = twoRx ? LayoutRow{932, 3, 15, 15} : LayoutRow{461, 3, 15, 15};
+    table[CloseButton] = twoRx ? LayoutRow{950, 3, 15, 15} : LayoutRow{479, 3, 15, 15};
+    table[DiversityLamp] = twoRx ? LayoutRow{} : LayoutRow{254, 158, 56, 11};
+    return table;
+}
+
+constexpr Table CompactLayoutTwoRx = BuildTable(true);
+constexpr Table CompactLayoutOneRx = BuildTable(false);
+
+// The key codes of MAIN's keys and key-like fields; SUB's follow from them.
+struct KeyRow {
+    int control;
+    uint16_t mainCode;
+    uint16_t subCode;
+};
+constexpr KeyRow Keys[] = {
+    {MainMemoUpKey, panels::KeyMainChUp, panels::KeySubChUp},
+    {MainMemoDownKey, panels::KeyMainChDown, panels::KeySubChDown},
+    {MainBankUpKey, panels::KeyMainBankUp, panels::KeySubBankUp},
+    {MainBankDownKey, panels::KeyMainBankDown, panels::KeySubBankDown},
+    {MainMwKey, panels::KeyMainMw, panels::KeySubMw},
+    {MainMclKey, panels::KeyMainMcl, panels::KeySubMcl},
+    {MainWxKey, panels::KeyMainWx, panels::KeySubWx},
+    {MainMoniKey, panels::KeyMainMoni, panels::KeySubMoni},
+    {MainMuteKey, panels::KeyMainMute, panels::KeySubMute},
+    {MainStepField, panels::KeyMainTsUp, panels::KeySubTsUp},
+    {MainModeField, panels::KeyMainModeMenu, panels::KeySubModeMenu},
+    {MainFilterField, panels::KeyMainFilterMenu, panels::KeySubFilterMenu},
+    {MainDupField, panels::KeyMainDup, panels::KeySubDup},
+    {MainAfcLamp, panels::KeyMainAfc, panels::KeySubAfc},
+    {MainAttLamp, panels::KeyMainAtt, panels::KeySubAtt},
+    {MainNbLamp, panels::KeyMainNb, panels::KeySubNb},
+    {MainAgcLamp, panels::KeyMainAgc, panels::KeySubAgc},
+};
+
+// The display's pictures and texts that select their receiver.
+bool SelectsReceiver(int mainControl)
+{
+    return (mainControl >= MainFirstDigit && mainControl <= MainBankCaption)
+        || (mainControl >= EmrLamp && mainControl <= MainBankTitle);
+}
+
+ControlMeaning MainMeaning(int mainControl, int rx)
+{
+    for (const KeyRow& key : Keys) {
+        if (key.control == mainControl)
+            return {ControlAction::Key, rx == 0 ? key.mainCode : key.subCode, rx};
+    }
+    switch (mainControl) {
+    case MainDial:
+        return {ControlAction::Dial, 0, rx};
+    case MainSqlKnob:
+        return {ControlAction::SqlKnob, 0, rx};
+    case MainAfGainKnob:
+        return {ControlAction::AfKnob, 0, rx};
+    default:
+        break;
+    }
+    if (SelectsReceiver(mainControl))
+        return {ControlAction::Select, 0, rx};
+    return {};
+}
+
+// The display bands of the two receivers on the bare window.
+constexpr int BandTop = 24;
+constexpr int BandBottom = 150;
+constexpr int MainBandLeft = 178;
+constexpr int SubBandLeft = 484;
+constexpr int SubBandRight = 791;
+
+} // namespace
+
+int ControlOf(int rx, CompactControl mainControl)
+{
+    return rx == 0 ? mainControl : TwinOf(mainControl);
+}
+
+const tuner::LayoutRow& CompactLayoutRow(int control, bool twoRx)
+{
+    const Table& table = twoRx ? CompactLayoutTwoRx : CompactLayoutOneRx;
+    return table[static_cast<std::size_t>(control)];
+}
+
+ControlMeaning MeaningOf(int control)
+{
+    if (control == DiversityLamp)
+        return {ControlAction::Select, 0, 0};
+    if (control <= MainFilterText)
+        return MainMeaning(control, 0);
+    if (control >= SubMemoUpKey && control <= MainAgcLamp + SubShift)
+        return MainMeaning(control - SubShift, 1);
+    if (control >= SubMemoText && control < MinButton)
+        return MainMeaning(control - SubTextShift, 1);
+    return {};
+}
+
+int DisplayBandReceiverAt(int x, int y)
+{
+    if (y < BandTop || y > BandBottom)
+        return -1;
+    if (x >= MainBandLeft && x < SubBandLeft)
+        return 0;
+    if (x >= SubBandLeft && x <= SubBandRight)
+        return 1;
+    return -1;
+}
+
+} // namespace rxpanel

@@ -1,0 +1,99 @@
+#include "app/rxpanel/CompactLook.h"
+
+namespace rxpanel {
+
+namespace {
+
+constexpr const char* Prefix = "BLCD_SIM_";
+// The first grey byte of the mode part is ATT's blocked flag.
+constexpr std::size_t AttBlocked = 0;
+
+std::string Sprite(char set, const std::string& item)
+{
+    return Prefix + std::string(1, set) + item;
+}
+
+const char* LampName(Lamp lamp)
+{
+    switch (lamp) {
+    case Lamp::Afc:
+        return "AFC";
+    case Lamp::Agc:
+        return "AGC";
+    case Lamp::Nb:
+        return "NB";
+    case Lamp::Att:
+        break;
+    }
+    return "ATT";
+}
+
+} // namespace
+
+std::string CompactDigitSprite(int32_t digit, tuner::Look look)
+{
+    return Sprite(tuner::LookLetter(look), "FRQ" + std::to_string(digit));
+}
+
+std::string CompactCaptionSprite(const char* item, bool operatedSet)
+{
+    return Sprite(operatedSet ? 'M' : 'S', item);
+}
+
+std::string CompactDuplexSprite(uint8_t dup, tuner::Look look)
+{
+    constexpr uint8_t DupOff = 0;
+    constexpr uint8_t DupMinus = 1;
+    constexpr uint8_t DupPlus = 2;
+    switch (dup) {
+    case DupOff:
+        return Sprite('G', "DUPP");
+    case DupMinus:
+        return Sprite(tuner::LookLetter(look), "DUPM");
+    case DupPlus:
+        return Sprite(tuner::LookLetter(look), "DUPP");
+    default:
+        return {};
+    }
+}
+
+std::string CompactLampSprite(Lamp lamp, bool on, bool operated)
+{
+    return Sprite(tuner::LookLetter(on ? tuner::LookOf(operated, false) : tuner::Look::Grey), LampName(lamp));
+}
+
+bool IsLampOn(Lamp lamp, const display::lcdIF_mode_ms_tag& mode)
+{
+    switch (lamp) {
+    case Lamp::Afc:
+        return mode.afc != 0;
+    case Lamp::Agc:
+        return mode.agc != 0;
+    case Lamp::Nb:
+        return mode.nb != 0;
+    case Lamp::Att:
+        break;
+    }
+    return mode.att != 0 && mode.grey[AttBlocked] == 0;
+}
+
+std::string CompactBusySprite(bool busy)
+{
+    return busy ? "BLCD_SIM_MBUSYON" : "BLCD_SIM_MBUSYOFF";
+}
+
+std::string DiversitySprite(uint8_t diversity)
+{
+    if (diversity == 0)
+        return {};
+    return diversity == 2 ? "BLCD_MET_DIVER2" : "BLCD_MET_DIVER1";
+}
+
+uint32_t CompactTextColour(bool operated, bool grey)
+{
+    if (grey)
+        return tuner::GreyStepTextColour;
+    return operated ? tuner::OperatedTextColour : tuner::OtherTextColour;
+}
+
+} // namespace rxpanel
