@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 class QDir;
 class QImage;
@@ -42,6 +44,9 @@ void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch)
 // The sheet window: a memory bank (all columns, and with column groups
 // cut), a monitor bank, a P25 ID list and the flag-bits dialog.
 void SaveSheetShots(const QDir& folder);
+// The print preview of the spec's sheet on A4, fitted and at its own size,
+// and its font size dialog, named for their files.
+std::vector<std::pair<QString, QImage>> PrintPreviewShots(const char* spec);
 // The option, value and scan settings dialogs.
 void SaveDialogShots(const QDir& folder, const std::filesystem::path& scratch);
 

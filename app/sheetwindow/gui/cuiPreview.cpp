@@ -74,6 +74,7 @@ cuiPreview::cuiPreview(QWidget* owner, const QString& caption, PageFrameTexts te
     image_ = new QLabel;
     image_->setAlignment(Qt::AlignCenter);
     scroll_->setWidget(image_);
+    scroll_->viewport()->installEventFilter(this);
     layout->addWidget(scroll_, 1);
 
     auto* status = new QStatusBar(this);
@@ -229,6 +230,13 @@ void cuiPreview::SetZoom(bool on)
     image_->setPixmap(shown);
     image_->resize(shown.size());
     scroll_->setWidgetResizable(!on);
+}
+
+bool cuiPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && !Zoomed())
+        SetZoom(false);
+    return QDialog::eventFilter(watched, event);
 }
 
 void cuiPreview::Scroll(bool vertical, int lines)

@@ -49,6 +49,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A fitted page follows the size of the scroll box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildToolBar(QWidget* top);
