@@ -2,6 +2,7 @@
 
 #include "app/sheetwindow/gui/CreateSheetForSpec.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
+#include "app/sheetwindow/gui/TFormPrintSetting.h"
 #include "app/sheetwindow/gui/cuiPreview.h"
 #include "app/sheetwindow/gui/cuiPrinter.h"
 
@@ -54,6 +55,11 @@ std::vector<std::pair<QString, QImage>> PrintPreviewShots(const char* spec)
     printer.Print(false, sheet);
     if (shots.size() != 3)
         throw std::runtime_error("the print preview did not show");
+    sheetwindow::TFormPrintSetting setting(&owner);
+    setting.bankChoice = 1;
+    setting.show();
+    QApplication::processEvents();
+    shots.emplace_back(QStringLiteral("print-all-setting.png"), setting.grab().toImage());
     return shots;
 }
 

@@ -45,7 +45,7 @@ void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch)
 // cut), a monitor bank, a P25 ID list and the flag-bits dialog.
 void SaveSheetShots(const QDir& folder);
 // The print preview of the spec's sheet on A4, fitted and at its own size,
-// and its font size dialog, named for their files.
+// its font size dialog and the Print All choices, named for their files.
 std::vector<std::pair<QString, QImage>> PrintPreviewShots(const char* spec);
 // The option, value and scan settings dialogs.
 void SaveDialogShots(const QDir& folder, const std::filesystem::path& scratch);

@@ -16,7 +16,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryFile>
-#include <QThread>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -119,22 +119,28 @@ void cuiPrinter::Print(bool all, SheetWindow* sheet)
     printable_ = PrintableRect(Line("GI_Sys_Printer_Margins", 0), printer_.resolution(), page.width(), page.height());
     const bool print = ShowPreview(all, sheetSpec_);
     if (print && all) {
-        printingWindow_->show();
-        QThread::msleep(PauseBeforePrintMs);
+        ShowPrintingWindow();
         nextSpec_ = 0;
         printingAll_ = true;
         task_.start();
         return;
     }
     if (print && canPrint) {
-        printingWindow_->show();
-        QThread::msleep(PauseBeforePrintMs);
+        ShowPrintingWindow();
         if (BeginDocument()) {
             PrintSpec(sheetSpec_);
             EndDocument();
         }
     }
     Finish();
+}
+
+// The printing window is shown and given time to paint before the pages
+// take the GUI thread.
+void cuiPrinter::ShowPrintingWindow()
+{
+    printingWindow_->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, PauseBeforePrintMs);
 }
 
 bool cuiPrinter::ShowPreview(bool all, const std::string& spec)

@@ -52,6 +52,7 @@ public:
 
 private:
     QDialog* MakePrintingWindow();
+    void ShowPrintingWindow();
     bool ShowPreview(bool all, const std::string& spec);
     void OnPrintTask();
     bool BeginDocument();

@@ -74,6 +74,20 @@ protected:
         return *sheet;
     }
 
+    // The pages of bank A, each as the paginator lays it out.
+    static std::vector<PrintedPage> PagesOf(FakeSurface& surface, const CellRect& printable, int points,
+                                            bool countOnly, sheetwindow::SheetPaginator* paginator = nullptr)
+    {
+        sheetwindow::SheetPaginator own(surface, {"ZN-DYXKest", "Zarn Inc.", 14});
+        std::vector<PrintedPage> pages;
+        sheetwindow::SheetPaginator::Options options;
+        options.countOnly = countOnly;
+        options.addPage = [&](const PrintedPage& page) { pages.push_back(page); };
+        const int count = (paginator ? *paginator : own).PrintSheet(BankA, printable, points, options);
+        EXPECT_EQ(count, static_cast<int>(pages.size()));
+        return pages;
+    }
+
     static void UseChannels(int count)
     {
         for (int n = 0; n < count; ++n)
@@ -145,13 +159,9 @@ TEST_F(SheetPages, PagesFollowTheBlocksRowBlocksOuter)
     UseChannels(1);
     FakeSurface surface(300);
     sheetwindow::SheetPaginator paginator(surface, {"ZN-DYXKest", "Zarn Inc.", 14});
-    std::vector<PrintedPage> pages;
-    sheetwindow::SheetPaginator::Options options;
-    options.countOnly = false;
-    options.addPage = [&](const PrintedPage& page) { pages.push_back(page); };
     const CellRect printable{0, 0, 2400, 3300};
-    const int count = paginator.PrintSheet(BankA, printable, 10, options);
-    ASSERT_EQ(count, static_cast<int>(pages.size()));
+    const std::vector<PrintedPage> pages = PagesOf(surface, printable, 10, false, &paginator);
+    const int count = static_cast<int>(pages.size());
     ASSERT_GT(count, 1);
     EXPECT_EQ(surface.newPages, count - 1);
     const CellRect inner = paginator.PageFrame(*sheetwindow::MakeSheetForSpec(BankA), printable, true);
@@ -164,23 +174,15 @@ TEST_F(SheetPages, PagesFollowTheBlocksRowBlocksOuter)
     EXPECT_EQ(std::count(surface.canvas.texts.begin(), surface.canvas.texts.end(), "Zarn Inc."), count);
 }
 
-TEST_F(SheetPages, ABlockTooLargeForThePageShrinksItsFontAtMostThreeTimes)
+TEST_F(SheetPages, ABlockTooLargeForThePagePrintsWithASmallerFont)
 {
     UseChannels(1);
     FakeSurface surface(300);
-    sheetwindow::SheetPaginator paginator(surface, {"ZN-DYXKest", "Zarn Inc.", 14});
-    std::vector<PrintedPage> pages;
-    sheetwindow::SheetPaginator::Options options;
-    options.addPage = [&](const PrintedPage& page) { pages.push_back(page); };
     // A page too small for the fixed columns and rows at any of the sizes.
-    const CellRect tiny{0, 0, 300, 400};
-    EXPECT_GT(paginator.PrintSheet(BankA, tiny, 12, options), 0);
-    const int fixedAtFull = [&] {
-        LayOut(surface, 12 * 300 / -72);
-        return view->Geometry().FixedHeight();
-    }();
+    const std::vector<PrintedPage> pages = PagesOf(surface, {0, 0, 300, 400}, 12, true);
+    LayOut(surface, 12 * 300 / -72);
     ASSERT_FALSE(pages.empty());
-    EXPECT_LT(pages.front().block.Height(), fixedAtFull);
+    EXPECT_LT(pages.front().block.Height(), view->Geometry().FixedHeight());
     EXPECT_GT(pages.front().block.Height(), 0);
 }
 

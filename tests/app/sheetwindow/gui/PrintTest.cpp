@@ -1,9 +1,11 @@
 #include "SheetWindowFixture.h"
 
 #include "app/sheetwindow/gui/cuiPreview.h"
+#include "app/sheetwindow/gui/TFormPrintSetting.h"
 #include "app/sheetwindow/gui/cuiPrinter.h"
 #include "support/TempFolder.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -278,6 +280,42 @@ TEST_F(Printing, ThePreviewPagesZoomsAndReplansAtAnotherFontSize)
     printer->Print(false, window);
     EXPECT_TRUE(checked);
     EXPECT_FALSE(PdfExists());
+}
+
+TEST(PrintAllSetting, ShowsTheChoicesAndKeepsWhatIsClicked)
+{
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.show();
+    sheetwindow::TFormPrintSetting setting(&owner);
+    setting.bankChoice = 1;
+    struct Case {
+        const char* how;
+        std::function<void()> answer;
+        int result;
+    };
+    for (const Case& c : {Case{"OK", [&] { setting.OkButton().click(); }, QDialog::Accepted},
+                          Case{"Esc", [&] { QTest::keyClick(&setting, Qt::Key_Escape); }, QDialog::Rejected}}) {
+        QTimer::singleShot(0, &setting, [&] {
+            EXPECT_FALSE(setting.SeriesCh().isChecked()) << c.how;
+            EXPECT_TRUE(setting.BankCh().isChecked()) << c.how;
+            EXPECT_EQ(setting.focusWidget(), &setting.OkButton()) << c.how;
+            setting.SeriesCh().click();
+            setting.SeriesCh().click();
+            c.answer();
+        });
+        EXPECT_EQ(setting.exec(), c.result) << c.how;
+        EXPECT_EQ(setting.allChoice, 0) << c.how;
+        EXPECT_EQ(setting.bankChoice, 1) << c.how;
+    }
+    setting.allChoice = 1;
+    QTimer::singleShot(0, &setting, [&] {
+        EXPECT_TRUE(setting.SeriesCh().isChecked());
+        setting.BankCh().click();
+        setting.OkButton().click();
+    });
+    EXPECT_EQ(setting.exec(), QDialog::Accepted);
+    EXPECT_EQ(setting.bankChoice, 0);
 }
 
 } // namespace
