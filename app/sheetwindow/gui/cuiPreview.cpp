@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -127,6 +129,8 @@ void cuiPreview::BuildToolBar(QWidget* top)
     pageEdit_->setFixedWidth(30);
     pageEdit_->setMaxLength(3);
     pageEdit_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Digits, '.' and the characters '!' to '(' may be typed; others drop.
+    pageEdit_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.!-(]*"), pageEdit_));
     bar->addWidget(pageEdit_);
     connect(pageEdit_, &QLineEdit::returnPressed, this,
             [this] { ShowPage(pageEdit_->text().trimmed().toInt() - 1); });

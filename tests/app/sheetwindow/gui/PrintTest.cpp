@@ -249,7 +249,12 @@ TEST_F(Printing, ThePreviewPagesZoomsAndReplansAtAnotherFontSize)
         preview.PageEdit().setText("99");
         QTest::keyClick(&preview.PageEdit(), Qt::Key_Return);
         EXPECT_EQ(preview.CurrentPage(), last - 1) << "beyond the last page";
-        preview.PageEdit().setText("x");
+        preview.PageEdit().clear();
+        QTest::keyClicks(&preview.PageEdit(), "2x");
+        EXPECT_EQ(preview.PageEdit().text(), "2") << "only digits and a few signs are typed";
+        QTest::keyClick(&preview.PageEdit(), Qt::Key_Return);
+        EXPECT_EQ(preview.CurrentPage(), 1);
+        preview.PageEdit().setText("(");
         QTest::keyClick(&preview.PageEdit(), Qt::Key_Return);
         EXPECT_EQ(preview.CurrentPage(), 0) << "not a number";
 
