@@ -111,7 +111,6 @@ public:
     // preview), with the style's print font ratio, no cursor, the printed
     // colours and no stored widths written.
     void SetPrinter(int printerPixelsPerInch, int screenPixelsPerInch);
-    bool Printing() const { return printing_; }
     void SetFontPercent(int percent) { fontPercent_ = percent; }
     void SetInitialSelection(int col, int row, int leftCol, int topRow);
     // Where the column widths are kept; none keeps none.
