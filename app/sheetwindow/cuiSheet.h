@@ -106,6 +106,11 @@ public:
     void SetCompact(bool compact);
     bool Compact() const { return options_ & OptionCompact; }
     void SetFixedFontSize(int size) { fixedFontSize_ = size; }
+    // Lays the sheet out and paints it for paper: at the printer's
+    // resolution (pixels per inch against the screen's; equal for a
+    // preview), with the style's print font ratio, no cursor, the printed
+    // colours and no stored widths written.
+    void SetPrinter(int printerPixelsPerInch, int screenPixelsPerInch);
     void SetFontPercent(int percent) { fontPercent_ = percent; }
     void SetInitialSelection(int col, int row, int leftCol, int topRow);
     // Where the column widths are kept; none keeps none.
@@ -248,7 +253,7 @@ private:
     TextExtent MeasureText(CellCanvas& canvas, std::string_view text) const;
     std::string WidthKey() const;
     bool TakesPartInWidths(int col) const;
-    double Scale() const { return 1.0; }
+    double Scale() const { return printerScale_; }
     void SetSelected(int col, int row, bool on);
     void UpdateHighlights();
     void SetHighlight(int col, int row, bool on);
@@ -285,6 +290,8 @@ private:
     int building_ = 0;
     GridCell lastMouseCell_{-1, -1};
     int fixedFontSize_ = 0;
+    bool printing_ = false;
+    double printerScale_ = 1.0;
     GridCell initialCell_{-1, -1};
     GridCell initialTopLeft_{-1, -1};
     std::string spec_;

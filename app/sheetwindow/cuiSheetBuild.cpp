@@ -121,6 +121,12 @@ void cuiSheet::SetCompact(bool compact)
     options_ = compact ? (options_ | OptionCompact) : (options_ & ~OptionCompact);
 }
 
+void cuiSheet::SetPrinter(int printerPixelsPerInch, int screenPixelsPerInch)
+{
+    printing_ = true;
+    printerScale_ = std::max(1, printerPixelsPerInch / std::max(1, screenPixelsPerInch));
+}
+
 void cuiSheet::SetInitialSelection(int col, int row, int leftCol, int topRow)
 {
     initialCell_ = {col, row};
@@ -261,7 +267,8 @@ void cuiSheet::Rebuild()
         entry.cell->parent = &basic_;
     }
     GridGeometry& grid = Geometry();
-    grid.SetSize(colCount_, rowCount_, 1, 1);
+    const int unit = static_cast<int>(Scale());
+    grid.SetSize(colCount_, rowCount_, unit, unit);
     grid.SetFixed(std::min(fixedCols_, colCount_ - 1), std::min(fixedRows_, rowCount_ - 1));
     firstSelectableCol_ = colCount_;
     firstSelectableRow_ = rowCount_;
@@ -280,8 +287,13 @@ void cuiSheet::LoadBasicCell()
         std::snprintf(font, sizeof font, "{(Font=,,,%d,,,)}", fixedFontSize_);
     else
         std::snprintf(font, sizeof font, "{(Font=,,,%%%d,,,)}", fontPercent_);
+    line += font;
+    if (printing_ && printFontRatio_ != 100) {
+        std::snprintf(font, sizeof font, "{(Font=,,,%%%d,,,)}", printFontRatio_);
+        line += font;
+    }
     basic_ = sheet::cmcCellObj();
-    basic_.ParseNext(line + font, nullptr, nullptr);
+    basic_.ParseNext(line, nullptr, nullptr);
 }
 
 void cuiSheet::AppendRow(int line)
@@ -479,7 +491,7 @@ void cuiSheet::LoadColWidths()
 void cuiSheet::SaveColWidths()
 {
     const std::string key = WidthKey();
-    if (!widthStore_ || key.empty() || !view_)
+    if (!widthStore_ || key.empty() || !view_ || printing_)
         return;
     for (int col = 0; col < colCount_; ++col) {
         if (TakesPartInWidths(col))

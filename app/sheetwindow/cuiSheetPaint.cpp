@@ -15,6 +15,8 @@ constexpr core::ColorValue clGrayText = 0x80000011;
 constexpr core::ColorValue clSilver = 0xC0C0C0;
 constexpr core::ColorValue White = 0xFFFFFF;
 constexpr core::ColorValue RuleGrey = 0x808080;
+constexpr core::ColorValue Black = 0x000000;
+constexpr core::ColorValue PrintedDark = 0x606060;
 constexpr int MarkWarning = 4;
 constexpr int MarkError = 5;
 
@@ -36,11 +38,19 @@ int LowerPartTop(const CellRect& rect)
     return rect.top + rect.Height() * 7 / 10;
 }
 
+// A cell of the window colour or white; every other cell prints dark.
+bool PrintsWhite(CellCanvas& canvas, const sheet::cmcCellObj& cell)
+{
+    return cell.colour == clWindow || canvas.Resolve(cell.colour) == White;
+}
+
 } // namespace
 
 core::ColorValue cuiSheet::Background(CellCanvas& canvas, GridCell at, const sheet::cmcCellObj& cell,
                                       bool looksSelected, bool gridFocused) const
 {
+    if (printing_)
+        return PrintsWhite(canvas, cell) ? White : PrintedDark;
     if (looksSelected && !View().EditorShown())
         return gridFocused || Compact() ? clHighlight : clBtnFace;
     if ((options_ & OptionColorSelectLine) && !Compact() && at.row == Cursor().row && at.col >= Geometry().FixedCols())
@@ -51,8 +61,7 @@ core::ColorValue cuiSheet::Background(CellCanvas& canvas, GridCell at, const she
 void cuiSheet::PaintRules(CellCanvas& canvas, const sheet::cmcCellObj& cell, const CellRect& rect,
                           bool joinedRight) const
 {
-    const core::ColorValue own = canvas.Resolve(cell.colour);
-    const core::ColorValue colour = own == White ? RuleGrey : White;
+    const core::ColorValue colour = PrintsWhite(canvas, cell) ? (printing_ ? Black : RuleGrey) : White;
     const int right = rect.right - 1;
     const int bottom = rect.bottom - 1;
     if (cell.lookFlags & sheet::cmcCellObj::LookBottomRule)
@@ -125,7 +134,7 @@ void cuiSheet::PaintCell(CellCanvas& canvas, GridCell at, const CellRect& cellRe
     std::string text = cell.GetText();
     if (data && text.empty())
         text = " ";
-    const bool looksSelected = LooksSelected(col, at.row);
+    const bool looksSelected = !printing_ && LooksSelected(col, at.row);
     const core::ColorValue background = Background(canvas, {col, at.row}, cell, looksSelected, gridFocused);
     canvas.FillRect(rect, background);
     PaintRules(canvas, cell, rect, joinedRight);
@@ -151,6 +160,8 @@ void cuiSheet::PaintCell(CellCanvas& canvas, GridCell at, const CellRect& cellRe
     if (looksSelected && background == clBtnFace
         && (font.color == clBtnFace || font.color == clSilver || font.color == clGrayText))
         font.color = clWindow;
+    if (printing_)
+        font.color = background == White ? Black : White;
     canvas.SetFont(font);
     const int textEnd = PaintText(canvas, cell, text, rect, font.color);
     if (data)

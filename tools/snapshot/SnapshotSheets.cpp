@@ -149,6 +149,8 @@ void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch)
         SaveImage(folder, QStringLiteral("sheet-p25-unit-ids.png"), SheetShot("GI_Sheet_P25UnitIdList", {360, 300}));
         SaveImage(folder, QStringLiteral("sheet-flag-bits.png"), FlagBitsShot());
         SaveImage(folder, QStringLiteral("sheet-choice-list.png"), ChoiceListShot());
+        for (const auto& [file, image] : PrintPreviewShots("[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1"))
+            SaveImage(folder, file, image);
         SaveCloneWindowShots(folder, scratch);
         memory::ClearTables(memory::LiveTables);
         memory::InstallModeAvailability(nullptr);

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 class QDir;
 class QImage;
@@ -49,6 +51,9 @@ void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch)
 void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch);
 // The clone window of each model with a page of memory channels open.
 void SaveCloneWindowShots(const QDir& folder, const std::filesystem::path& scratch);
+// The print preview of the spec's sheet on A4, fitted and at its own size,
+// its font size dialog and the Print All choices, named for their files.
+std::vector<std::pair<QString, QImage>> PrintPreviewShots(const char* spec);
 // The option, value and scan settings dialogs.
 void SaveDialogShots(const QDir& folder, const std::filesystem::path& scratch);
 

@@ -1,0 +1,327 @@
+#include "SheetWindowFixture.h"
+
+#include "app/sheetwindow/gui/cuiPreview.h"
+#include "app/sheetwindow/gui/TFormPrintSetting.h"
+#include "app/sheetwindow/gui/cuiPrinter.h"
+#include "support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace sheetwindow_testing {
+namespace {
+
+using sheetwindow::cuiPreview;
+using sheetwindow::cuiPrinter;
+
+constexpr const char* BankA = "[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1";
+
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Printing a sheet window to a PDF file through the printer, its setup
+// dialog answered by the test.
+class Printing : public SheetWindowFixture {
+protected:
+    void SetUp() override
+    {
+        SheetWindowFixture::SetUp();
+        pdf = QString::fromStdString((folder / "print.pdf").string());
+    }
+
+    cuiPrinter& MakePrinter(QPageSize::PageSizeId paper = QPageSize::A4, bool setupOk = true)
+    {
+        printer = std::make_unique<cuiPrinter>(host.get(), "ZN-DYXKest");
+        printer->SetSetupDialog([this, paper, setupOk](QPrinter& device, QWidget*) {
+            device.setOutputFormat(QPrinter::PdfFormat);
+            device.setOutputFileName(pdf);
+            device.setResolution(300);
+            device.setPageSize(QPageSize(paper));
+            return setupOk;
+        });
+        return *printer;
+    }
+
+    // The preview, once shown, runs the check and then presses Print (or
+    // closes).
+    void AnswerPreview(bool print, std::function<void(cuiPreview&)> check = {})
+    {
+        printer->SetPreviewHook([this, print, check](cuiPreview& preview) {
+            QTimer::singleShot(0, &preview, [this, &preview, print, check] {
+                previewPages = preview.PageCount();
+                if (check)
+                    check(preview);
+                if (print)
+                    preview.Button("Print").click();
+                else
+                    preview.reject();
+            });
+        });
+    }
+
+    int PdfPages() const
+    {
+        for (const QString& line : RunTool("pdfinfo", {pdf}).split('\n')) {
+            if (line.startsWith("Pages:"))
+                return line.mid(6).trimmed().toInt();
+        }
+        return -1;
+    }
+
+    QString PdfText() const { return RunTool("pdftotext", {"-layout", pdf, "-"}); }
+    bool PdfExists() const { return std::filesystem::exists(pdf.toStdString()); }
+    // Nothing but the PDF in the folder: no scratch file left behind.
+    int FilesInFolder() const
+    {
+        return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                                              std::filesystem::directory_iterator()));
+    }
+
+    testing_support::TempFolder folder;
+    QString pdf;
+    std::unique_ptr<cuiPrinter> printer;
+    int previewPages = -1;
+};
+
+TEST_F(Printing, ABankPrintsThePreviewsPagesWithItsFirstAndLastChannel)
+{
+    struct Case {
+        int points;
+        QPageSize::PageSizeId paper;
+        int channels;
+    };
+    std::map<std::pair<int, int>, int> pages;   // (points, paper) -> pages
+    for (const Case& c : {Case{8, QPageSize::A4, 100}, Case{12, QPageSize::A4, 100}, Case{10, QPageSize::A5, 100},
+                          Case{10, QPageSize::A4, 100}}) {
+        memory::ClearTables(memory::LiveTables);
+        for (int n = 0; n < c.channels; ++n)
+            UseChannel(n, n == 0 ? "FIRSTCH" : n == c.channels - 1 ? "LASTCH" : "MIDDLE", 145000000 + n * 12500);
+        std::filesystem::remove(pdf.toStdString());
+        Open(BankA);
+        MakePrinter(c.paper).FontPoints() = c.points;
+        AnswerPreview(true);
+        printer->Print(false, window);
+        const std::string what = std::to_string(c.points) + " pt, paper " + std::to_string(c.paper);
+        ASSERT_TRUE(PdfExists()) << what;
+        EXPECT_EQ(PdfPages(), previewPages) << what;
+        EXPECT_GT(previewPages, 1) << what;
+        const QString text = PdfText();
+        EXPECT_TRUE(text.contains("FIRSTCH")) << what;
+        EXPECT_TRUE(text.contains("LASTCH")) << what;
+        EXPECT_EQ(text.count("Zarn Inc."), previewPages) << what << ": every page is framed";
+        EXPECT_TRUE(text.contains(QRegularExpression("BANK\\s+0"))) << what;
+        EXPECT_EQ(FilesInFolder(), 1) << what;
+        EXPECT_TRUE(host->isEnabled()) << what;
+        EXPECT_EQ(printer->PrintingWindow(), nullptr) << what;
+        pages[{c.points, c.paper}] = previewPages;
+    }
+    const auto pagesOf = [&](int points, QPageSize::PageSizeId paper) { return pages[{points, paper}]; };
+    EXPECT_GE(pagesOf(12, QPageSize::A4), pagesOf(8, QPageSize::A4));
+    EXPECT_GT(pagesOf(10, QPageSize::A5), pagesOf(10, QPageSize::A4));
+}
+
+TEST_F(Printing, AllBanksPrintOneSheetPerTickSkippingBanksWithoutChannels)
+{
+    UseChannel(0, "ALPHA", 145000000);
+    UseChannel(250, "CHARLIE", 146000000);
+    Open(BankA);
+    MakePrinter();
+    for (int bank = 0; bank < 3; ++bank) {
+        char spec[80];
+        std::snprintf(spec, sizeof spec, "[St_ChBank]GI_Sheet_Mch, %d, %d, 1, 1, 1, 1, 1", bank, bank * 100);
+        printer->SpecList().push_back(spec);
+    }
+    AnswerPreview(true);
+    printer->Print(true, window);
+    EXPECT_FALSE(host->isEnabled()) << "the editor waits while the sheets print";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printer->Busy(); }, 30000));
+    EXPECT_TRUE(host->isEnabled());
+    EXPECT_TRUE(printer->SpecList().empty());
+    ASSERT_TRUE(PdfExists());
+    EXPECT_EQ(PdfPages(), previewPages);
+    const QString text = PdfText();
+    EXPECT_TRUE(text.contains("ALPHA"));
+    EXPECT_TRUE(text.contains("CHARLIE"));
+    EXPECT_TRUE(text.contains(QRegularExpression("BANK\\s+0")));
+    EXPECT_FALSE(text.contains(QRegularExpression("BANK\\s+1"))) << "a bank without channels prints nothing";
+    EXPECT_TRUE(text.contains(QRegularExpression("BANK\\s+2")));
+}
+
+TEST_F(Printing, CancelAnywhereLeavesNoDocument)
+{
+    UseChannel(0, "ALPHA", 145000000);
+    Open(BankA);
+    struct Case {
+        const char* where;
+        bool setupOk;
+        bool print;
+        bool all;
+    };
+    for (const Case& c : {Case{"setup dialog", false, true, false}, Case{"preview", true, false, false},
+                          Case{"printing window", true, true, true}}) {
+        MakePrinter(QPageSize::A4, c.setupOk);
+        if (c.all)
+            printer->SpecList() = {BankA, BankA, BankA};
+        AnswerPreview(c.print);
+        printer->Print(c.all, window);
+        if (QDialog* printing = printer->PrintingWindow())
+            printing->findChild<QPushButton*>("Cancel")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !printer->Busy(); }, 30000)) << c.where;
+        EXPECT_FALSE(PdfExists()) << c.where;
+        EXPECT_EQ(FilesInFolder(), 0) << c.where;
+        EXPECT_TRUE(host->isEnabled()) << c.where;
+    }
+}
+
+TEST_F(Printing, ACancelledPrintLeavesAnEarlierFileAsItWas)
+{
+    UseChannel(0, "ALPHA", 145000000);
+    Open(BankA);
+    std::ofstream(pdf.toStdString()) << "earlier";
+    MakePrinter();
+    printer->SpecList() = {BankA, BankA};
+    AnswerPreview(true);
+    printer->Print(true, window);
+    printer->PrintingWindow()->findChild<QPushButton*>("Cancel")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printer->Busy(); }, 30000));
+    std::ifstream kept(pdf.toStdString());
+    std::string content;
+    std::getline(kept, content);
+    EXPECT_EQ(content, "earlier");
+    EXPECT_EQ(FilesInFolder(), 1);
+}
+
+TEST_F(Printing, ThePreviewPagesZoomsAndReplansAtAnotherFontSize)
+{
+    for (int n = 0; n < 100; ++n)
+        UseChannel(n, "CH", 145000000 + n * 12500);
+    Open(BankA);
+    MakePrinter(QPageSize::A5).FontPoints() = 8;
+    bool checked = false;
+    AnswerPreview(false, [&](cuiPreview& preview) {
+        const int last = preview.PageCount();
+        ASSERT_GT(last, 2);
+        // The column headers are drawn as wide as the printed block.
+        const sheetwindow::PrintedPage& page = preview.Pages().front();
+        const QImage& bitmap = preview.Bitmap();
+        const QColor dark(0x60, 0x60, 0x60);
+        int y = page.block.top;
+        while (y < page.block.bottom && bitmap.pixelColor(page.block.left + 2, y) != dark)
+            ++y;
+        int right = page.block.left;
+        for (int x = page.block.left; x < bitmap.width(); ++x) {
+            if (bitmap.pixelColor(x, y + 2) == dark)
+                right = x;
+        }
+        EXPECT_NEAR(right, page.block.right - 1, 3);
+        EXPECT_EQ(preview.StatusText(), QString(" 1 / %1").arg(last));
+        EXPECT_FALSE(preview.Button("Previous Page").isEnabled());
+        preview.Button("Last Page").click();
+        EXPECT_EQ(preview.StatusText(), QString(" %1 / %1").arg(last));
+        EXPECT_FALSE(preview.Button("Next Page").isEnabled());
+        EXPECT_FALSE(preview.Button("Last Page").isEnabled());
+        EXPECT_TRUE(preview.Button("Top Page").isEnabled());
+        preview.Button("Top Page").click();
+        QTest::keyClick(&preview, Qt::Key_Down);
+        EXPECT_EQ(preview.CurrentPage(), 1) << "Down pages while not zoomed";
+        QTest::keyClick(&preview, Qt::Key_PageUp);
+        EXPECT_EQ(preview.CurrentPage(), 0);
+
+        preview.PageEdit().setFocus();
+        preview.PageEdit().setText("99");
+        QTest::keyClick(&preview.PageEdit(), Qt::Key_Return);
+        EXPECT_EQ(preview.CurrentPage(), last - 1) << "beyond the last page";
+        preview.PageEdit().clear();
+        QTest::keyClicks(&preview.PageEdit(), "2x");
+        EXPECT_EQ(preview.PageEdit().text(), "2") << "only digits and a few signs are typed";
+        QTest::keyClick(&preview.PageEdit(), Qt::Key_Return);
+        EXPECT_EQ(preview.CurrentPage(), 1);
+        preview.PageEdit().setText("(");
+        QTest::keyClick(&preview.PageEdit(), Qt::Key_Return);
+        EXPECT_EQ(preview.CurrentPage(), 0) << "not a number";
+
+        preview.Button("Zoom").click();
+        QApplication::processEvents();
+        QScrollBar* bar = preview.ScrollBox().verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the page at its own size is taller than the window";
+        QTest::keyClick(&preview, Qt::Key_Down);
+        EXPECT_EQ(preview.CurrentPage(), 0) << "Down scrolls while zoomed";
+        EXPECT_GT(bar->value(), 0);
+
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QComboBox*>()->setCurrentIndex(4);
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (button->text() == "OK")
+                    button->click();
+            }
+        });
+        preview.FontSizeDialog();
+        EXPECT_EQ(printer->FontPoints(), 12);
+        EXPECT_GT(preview.PageCount(), last) << "a larger font needs more pages";
+        EXPECT_EQ(preview.CurrentPage(), 0);
+        EXPECT_EQ(preview.StatusText(), QString(" 1 / %1").arg(preview.PageCount()));
+        checked = true;
+    });
+    printer->Print(false, window);
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(PdfExists());
+}
+
+TEST(PrintAllSetting, ShowsTheChoicesAndKeepsWhatIsClicked)
+{
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.show();
+    sheetwindow::TFormPrintSetting setting(&owner);
+    setting.bankChoice = 1;
+    struct Case {
+        const char* how;
+        std::function<void()> answer;
+        int result;
+    };
+    for (const Case& c : {Case{"OK", [&] { setting.OkButton().click(); }, QDialog::Accepted},
+                          Case{"Esc", [&] { QTest::keyClick(&setting, Qt::Key_Escape); }, QDialog::Rejected}}) {
+        QTimer::singleShot(0, &setting, [&] {
+            EXPECT_FALSE(setting.SeriesCh().isChecked()) << c.how;
+            EXPECT_TRUE(setting.BankCh().isChecked()) << c.how;
+            EXPECT_EQ(setting.focusWidget(), &setting.OkButton()) << c.how;
+            setting.SeriesCh().click();
+            setting.SeriesCh().click();
+            c.answer();
+        });
+        EXPECT_EQ(setting.exec(), c.result) << c.how;
+        EXPECT_EQ(setting.allChoice, 0) << c.how;
+        EXPECT_EQ(setting.bankChoice, 1) << c.how;
+    }
+    setting.allChoice = 1;
+    QTimer::singleShot(0, &setting, [&] {
+        EXPECT_TRUE(setting.SeriesCh().isChecked());
+        setting.BankCh().click();
+        setting.OkButton().click();
+    });
+    EXPECT_EQ(setting.exec(), QDialog::Accepted);
+    EXPECT_EQ(setting.bankChoice, 0);
+}
+
+} // namespace
+} // namespace sheetwindow_testing
