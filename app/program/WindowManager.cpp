@@ -61,6 +61,9 @@ constexpr StoredPlace kStoredPlaces[] = {
     {R::Receiver, core::FormKind::Receiver, "\\Display\\console\\receiver", Shown::NotKept, 0},
     {R::Compact, core::FormKind::Compact, "\\Display\\console\\simple", Shown::NotKept, 0},
     {R::Dsp, core::FormKind::Other, "\\Display\\dsp", Shown::Noted, 0},
+    {R::Dtmf, core::FormKind::Other, "\\Display\\dtmf", Shown::Noted, 0},
+    {R::DtmfSub, core::FormKind::Other, "\\Display\\dtmf2", Shown::Noted, 0},
+    {R::AudioSet, core::FormKind::Other, "\\Display\\audio", Shown::NotKept, 0},
 };
 
 int IndexOf(R role)

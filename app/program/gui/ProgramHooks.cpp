@@ -1,6 +1,8 @@
 #include "app/program/gui/ProgramHooks.h"
 
 #include "app/digital/DigitalReception.h"
+#include "app/mode/gui/TFormAudioSet.h"
+#include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/TForm1.h"
 #include "app/settings/gui/SettingsDialogs.h"
 #include "app/slowdata/indSlowOut.h"
@@ -53,6 +55,31 @@ void ProgramHooks::ReloadSettingsDialog()
     parts_.dialogs.ReloadSettingsDialog();
 }
 
+void ProgramHooks::ReloadAudioControls(bool audioOn)
+{
+    if (!parts_.audioSet)
+        return;
+    parts_.audioSet->SetPcAvailable(audioOn);
+    parts_.audioSet->EnableControls();
+    parts_.audioSet->SetDialogData();
+}
+
+void ProgramHooks::ScopeStep()
+{
+    if (!parts_.panels) {
+        ControlBarHooks::ScopeStep();
+        return;
+    }
+    parts_.panels->Scope().Timer1Timer();
+    parts_.panels->Scope().TimerBlinkTimer();
+}
+
+void ProgramHooks::MeterScanBlink()
+{
+    if (parts_.panels)
+        parts_.panels->MeterScan().Timer1Timer();
+}
+
 template <class Call>
 void ProgramHooks::OnWindows(Call call)
 {
@@ -89,24 +116,34 @@ void ProgramHooks::ShowPanelsAfterPowerOn()
     OnWindows([](WindowManager& windows) { windows.ShowPanelsAfterPowerOn(); });
 }
 
+void ProgramHooks::TakeNotedVisibility()
+{
+    if (parts_.panels && parts_.controlBar)
+        parts_.panels->TakeNotedVisibility(parts_.controlBar->Windows());
+}
+
 void ProgramHooks::HideAllWindows()
 {
     OnWindows([](WindowManager& windows) { windows.HideAllWindows(); });
+    TakeNotedVisibility();
 }
 
 void ProgramHooks::RememberVisiblePanels()
 {
     OnWindows([](WindowManager& windows) { windows.RememberVisiblePanels(); });
+    TakeNotedVisibility();
 }
 
 void ProgramHooks::KeepDspPanelClosed()
 {
     OnWindows([](WindowManager& windows) { windows.KeepClosed(WindowRole::Dsp); });
+    TakeNotedVisibility();
 }
 
 void ProgramHooks::KeepSubDtmfWindowClosed()
 {
     OnWindows([](WindowManager& windows) { windows.KeepClosed(WindowRole::DtmfSub); });
+    TakeNotedVisibility();
 }
 
 void ProgramHooks::ApplyPanelMode(int mode)
