@@ -218,7 +218,14 @@ void WindowManager::ShowWholePanel(int mode, WindowRole shown, WindowRole other)
 
 void WindowManager::Record(WindowRole role)
 {
-    wasVisible_[IndexOf(role)] = IsVisible(role);
+    Note(role, IsVisible(role));
+}
+
+void WindowManager::Note(WindowRole role, bool shown)
+{
+    wasVisible_[IndexOf(role)] = shown;
+    if (ManagedWindow* window = Window(role))
+        window->NoteShown(shown);
 }
 
 void WindowManager::HideAllWindows()
@@ -266,7 +273,7 @@ void WindowManager::ShowPanelsAfterPowerOn()
 
 void WindowManager::KeepClosed(WindowRole role)
 {
-    wasVisible_[IndexOf(role)] = false;
+    Note(role, false);
 }
 
 bool WindowManager::WasVisible(WindowRole role) const
@@ -333,7 +340,7 @@ void WindowManager::RestorePlacements(const WorkAreas& areas)
         if (place.shown == Shown::Component)
             window->SetComponentVisible(shown);
         else if (place.shown == Shown::Noted)
-            wasVisible_[IndexOf(place.role)] = shown;
+            Note(place.role, shown);
     }
 }
 

@@ -31,9 +31,10 @@ ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
     , modeWindow_(mode_, ComponentParts(mode_))
     , meterWindow_(meter_, ComponentParts(meter_))
     , scopeWindow_(scope_, ComponentParts(scope_))
-    , dspWindow_(dsp_, {&dsp_, &dsp_})
-    , dtmfWindow_(dtmf_, {&dtmf_, &dtmf_})
-    , dtmfSubWindow_(dtmfSub_, {&dtmfSub_, &dtmfSub_})
+    , dspWindow_(dsp_, {.painter = &dsp_, .keys = &dsp_, .noteShown = [this](bool shown) { dsp_.SetShownFlag(shown); }})
+    , dtmfWindow_(dtmf_, {.painter = &dtmf_, .keys = &dtmf_, .noteShown = [this](bool shown) { dtmf_.windowVisible = shown; }})
+    , dtmfSubWindow_(dtmfSub_, {.painter = &dtmfSub_, .keys = &dtmfSub_,
+                                .noteShown = [this](bool shown) { dtmfSub_.windowVisible = shown; }})
     , registered_(controlBar.Windows(), {{WindowRole::Tune, tuneWindow_},
                                          {WindowRole::Mode, modeWindow_},
                                          {WindowRole::MeterScan, meterWindow_},
@@ -53,7 +54,6 @@ ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
     dtmf_.popupAboutMenu = about;
     dtmfSub_.popupAboutMenu = about;
     controlBar.Windows().RestorePlacements(ScreenWorkAreas());
-    TakeNotedVisibility(controlBar.Windows());
     display::InstallLcdSources(&sources_);
     panels::InstallPanelHooks(this);
 }
@@ -64,13 +64,6 @@ ComponentPanels::~ComponentPanels()
     display::InstallLcdSources(&controlBar_.Menu());
     for (const core::DockedPanel which : {core::TunerPanel, core::ModePanel, core::MeterScanPanel, core::ScopePanel})
         dock_.SetWindow(which, nullptr);
-}
-
-void ComponentPanels::TakeNotedVisibility(const WindowManager& windows)
-{
-    dsp_.SetShownFlag(windows.WasVisible(WindowRole::Dsp));
-    dtmf_.windowVisible = windows.WasVisible(WindowRole::Dtmf);
-    dtmfSub_.windowVisible = windows.WasVisible(WindowRole::DtmfSub);
 }
 
 void ComponentPanels::TurnDial(int rx, bool up)

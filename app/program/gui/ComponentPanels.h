@@ -40,10 +40,6 @@ public:
     dtmf::TFormDtmf& Dtmf() { return dtmf_; }
     dtmf::TFormDtmfSub& DtmfSub() { return dtmfSub_; }
 
-    // The DSP panel's and the DTMF windows' own flags of whether they are to
-    // show at the next power-on take what the window management noted.
-    void TakeNotedVisibility(const WindowManager& windows);
-
     // panels::PanelHooks
     void TurnDial(int rx, bool up) override;
     void PopupAtCursor(panels::PanelMenu menu, int rx) override;

@@ -116,34 +116,24 @@ void ProgramHooks::ShowPanelsAfterPowerOn()
     OnWindows([](WindowManager& windows) { windows.ShowPanelsAfterPowerOn(); });
 }
 
-void ProgramHooks::TakeNotedVisibility()
-{
-    if (parts_.panels && parts_.controlBar)
-        parts_.panels->TakeNotedVisibility(parts_.controlBar->Windows());
-}
-
 void ProgramHooks::HideAllWindows()
 {
     OnWindows([](WindowManager& windows) { windows.HideAllWindows(); });
-    TakeNotedVisibility();
 }
 
 void ProgramHooks::RememberVisiblePanels()
 {
     OnWindows([](WindowManager& windows) { windows.RememberVisiblePanels(); });
-    TakeNotedVisibility();
 }
 
 void ProgramHooks::KeepDspPanelClosed()
 {
     OnWindows([](WindowManager& windows) { windows.KeepClosed(WindowRole::Dsp); });
-    TakeNotedVisibility();
 }
 
 void ProgramHooks::KeepSubDtmfWindowClosed()
 {
     OnWindows([](WindowManager& windows) { windows.KeepClosed(WindowRole::DtmfSub); });
-    TakeNotedVisibility();
 }
 
 void ProgramHooks::ApplyPanelMode(int mode)

@@ -73,9 +73,6 @@ private:
     // Runs the call on the window management when there is one.
     template <class Call>
     void OnWindows(Call call);
-    // The panels' own flags of what reopens at power-on follow the window
-    // management's.
-    void TakeNotedVisibility();
 
     Parts parts_;
 };
