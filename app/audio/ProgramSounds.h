@@ -25,6 +25,8 @@ public:
     ProgramSounds& operator=(const ProgramSounds&) = delete;
 
     indSoundUtility& Sounds() { return sounds_; }
+    // The WAV players, which the DTMF remote actions play their sounds on.
+    TVoicePlay& Voices() { return voices_; }
 
 private:
     std::unique_ptr<WaveDevices> devices_;

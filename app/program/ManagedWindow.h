@@ -85,6 +85,9 @@ public:
     // arrangement.
     virtual bool ComponentVisible() const { return false; }
     virtual void SetComponentVisible(bool /*visible*/) {}
+    // The windows whose visibility is noted for the next power-on keep the
+    // note as it changes.
+    virtual void NoteShown(bool /*shown*/) {}
     // The clone window: whether it reopens at the next power-on.
     virtual bool ReopensAtPowerOn() const { return false; }
     // The terminal window: whether its log runs; hiding it then asks the

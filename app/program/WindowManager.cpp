@@ -61,6 +61,9 @@ constexpr StoredPlace kStoredPlaces[] = {
     {R::Receiver, core::FormKind::Receiver, "\\Display\\console\\receiver", Shown::NotKept, 0},
     {R::Compact, core::FormKind::Compact, "\\Display\\console\\simple", Shown::NotKept, 0},
     {R::Dsp, core::FormKind::Other, "\\Display\\dsp", Shown::Noted, 0},
+    {R::Dtmf, core::FormKind::Other, "\\Display\\dtmf", Shown::Noted, 0},
+    {R::DtmfSub, core::FormKind::Other, "\\Display\\dtmf2", Shown::Noted, 0},
+    {R::AudioSet, core::FormKind::Other, "\\Display\\audio", Shown::NotKept, 0},
 };
 
 int IndexOf(R role)
@@ -215,7 +218,14 @@ void WindowManager::ShowWholePanel(int mode, WindowRole shown, WindowRole other)
 
 void WindowManager::Record(WindowRole role)
 {
-    wasVisible_[IndexOf(role)] = IsVisible(role);
+    Note(role, IsVisible(role));
+}
+
+void WindowManager::Note(WindowRole role, bool shown)
+{
+    wasVisible_[IndexOf(role)] = shown;
+    if (ManagedWindow* window = Window(role))
+        window->NoteShown(shown);
 }
 
 void WindowManager::HideAllWindows()
@@ -263,7 +273,7 @@ void WindowManager::ShowPanelsAfterPowerOn()
 
 void WindowManager::KeepClosed(WindowRole role)
 {
-    wasVisible_[IndexOf(role)] = false;
+    Note(role, false);
 }
 
 bool WindowManager::WasVisible(WindowRole role) const
@@ -330,7 +340,7 @@ void WindowManager::RestorePlacements(const WorkAreas& areas)
         if (place.shown == Shown::Component)
             window->SetComponentVisible(shown);
         else if (place.shown == Shown::Noted)
-            wasVisible_[IndexOf(place.role)] = shown;
+            Note(place.role, shown);
     }
 }
 

@@ -92,6 +92,7 @@ private:
     void ShowWholePanel(int mode, WindowRole shown, WindowRole other);
     void SelectOperatedBank();
     void Record(WindowRole role);
+    void Note(WindowRole role, bool shown);
 
     const core::RegistryHelper& registry_;
     std::array<ManagedWindow*, WindowRoleCount> windows_{};

@@ -7,6 +7,7 @@
 #include "app/dtmf/DtmfEntries.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
+#include "app/panels/gui/TitleButtons.h"
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 #include "app/widgets/DialogFont.h"
@@ -21,7 +22,6 @@
 #include <QWindow>
 
 #include <optional>
-#include <tuple>
 
 namespace dtmf {
 
@@ -70,11 +70,6 @@ constexpr int MovingStripHeight = 20;
 constexpr int PartLeft = 38;
 constexpr int PartTop = 26;
 constexpr int DtmfTitle = 13;
-// Title button sprites: minimise and close at rest; +1 hovered, +2 held,
-// +3 while neither edit has the focus.
-constexpr int MinSprite = 0;
-constexpr int CloseSprite = 6;
-constexpr int UnfocusedOffset = 3;
 
 constexpr const char* ExeFilter = "All files (*.*)|*.*";
 constexpr const char* PlayFilter = "Wave files (*.wav)|*.wav|All files (*.*)|*.*";
@@ -130,10 +125,6 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
     imgAbout->installEventFilter(this);
     ImageMin = new QLabel(this);
     ImageClose = new QLabel(this);
-    for (QLabel* button : {ImageMin, ImageClose}) {
-        button->setAttribute(Qt::WA_Hover);
-        button->installEventFilter(this);
-    }
     EditCode = new QLineEdit(this);
     EditCode->setMaxLength(static_cast<int>(CommandLength));
     EditPath = new QLineEdit(this);
@@ -143,6 +134,8 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
         connect(edit, &QLineEdit::textChanged, this, [this] { DtmfEditChange(); });
     }
     PlaceControls();
+    titleButtons_ = new panels::TitleButtons(sheets_, ImageMin, ImageClose, [this] { hide(); },
+                                             [this] { return EditHasFocus(); });
 
     InitDtmfDecoder(rx_);
     LoadDtmfWindowState(rx_, registry_);
@@ -150,7 +143,6 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
     for (panels::KeyImageLabel* tab : ImageTab)
         tab->setVisible(drawn_.detailOpen);
     DrawDtmfBackground(drawn_.detailOpen);
-    DrawTitleButtons();
     display::HighlightKey = panels::KeyNone;
     InstallDtmfView(rx_, this);
     SetDialogData();
@@ -252,7 +244,7 @@ void TFormDtmf::DrawDtmf(int rx, const display::lcdIF_dtmf_tag& dtmf)
         for (panels::KeyImageLabel* tab : ImageTab)
             tab->setVisible(dtmf.detailOpen);
         DrawDtmfBackground(dtmf.detailOpen);
-        DrawTitleButtons();
+        titleButtons_->Redraw();
     }
     DrawDtmfDigits(dtmf, relaid);
     drawn_ = dtmf;
@@ -392,65 +384,11 @@ bool TFormDtmf::EditHasFocus() const
 void TFormDtmf::EditFocusChanged()
 {
     DrawDtmfBackground(drawn_.detailOpen);
-    DrawTitleButtons();
-}
-
-void TFormDtmf::MinimiseApplication()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            window->showMinimized();
-    }
-}
-
-void TFormDtmf::DrawTitleButtons()
-{
-    const int unfocused = EditHasFocus() ? 0 : UnfocusedOffset;
-    for (const auto& [button, state, sprite] : {std::tuple{ImageMin, minState_, MinSprite},
-                                               std::tuple{ImageClose, closeState_, CloseSprite}}) {
-        QImage picture;
-        const int look = state.pressed ? 2 : state.hovered ? 1 : unfocused;
-        skin::DrawTitleButton(sheets_, picture, sprite + look);
-        button->setPixmap(QPixmap::fromImage(picture));
-    }
-}
-
-bool TFormDtmf::TitleButtonEvent(QLabel* button, QEvent* event)
-{
-    TitleButtonState& state = button == ImageMin ? minState_ : closeState_;
-    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-    case QEvent::HoverEnter:
-        state.hovered = true;
-        break;
-    case QEvent::HoverLeave:
-        state.hovered = false;
-        break;
-    case QEvent::MouseButtonPress:
-        state.pressed = mouse->button() == Qt::LeftButton;
-        break;
-    case QEvent::MouseButtonRelease: {
-        const bool clicked = state.pressed && mouse->button() == Qt::LeftButton &&
-                             button->rect().contains(mouse->position().toPoint());
-        state.pressed = false;
-        DrawTitleButtons();
-        if (clicked && button == ImageClose)
-            hide();
-        else if (clicked)
-            MinimiseApplication();
-        return true;
-    }
-    default:
-        return false;
-    }
-    DrawTitleButtons();
-    return event->type() == QEvent::MouseButtonPress;
+    titleButtons_->Redraw();
 }
 
 bool TFormDtmf::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ImageMin || watched == ImageClose)
-        return TitleButtonEvent(static_cast<QLabel*>(watched), event);
     if (watched == imgAbout) {
         const auto* mouse = dynamic_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton && popupAboutMenu) {

@@ -19,6 +19,9 @@ class QLineEdit;
 namespace skin {
 class ControlBarSheets;
 }
+namespace panels {
+class TitleButtons;
+}
 
 namespace dtmf {
 
@@ -96,12 +99,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A title button's look: hovered, held down.
-    struct TitleButtonState {
-        bool hovered = false;
-        bool pressed = false;
-    };
-
     using KeyHandler = void (TFormDtmf::*)(uint16_t code, uint8_t button);
 
     std::array<panels::KeyImageLabel*, 12> Keys() const;
@@ -114,14 +111,11 @@ private:
     void ChoiceReleased(uint16_t code, uint8_t button);
     void DtmfEditChange();
     bool EditKeyPress(QLineEdit* edit, const QKeyEvent& key) const;
-    bool TitleButtonEvent(QLabel* button, QEvent* event);
     void EditFocusChanged();
     bool EditHasFocus() const;
     void DrawDtmfBackground(bool open);
     void DrawDtmfDigits(const display::lcdIF_dtmf_tag& dtmf, bool forced);
     void PaintDtmfKeys();
-    void DrawTitleButtons();
-    void MinimiseApplication();
     void StartMove(const QMouseEvent& event);
 
     const int rx_;
@@ -131,8 +125,8 @@ private:
     QImage background_;
     display::lcdIF_dtmf_tag drawn_{};
     bool editSuppress_ = false;
-    TitleButtonState minState_;
-    TitleButtonState closeState_;
+    // Drawn in the focused look while one of the edits has the focus.
+    panels::TitleButtons* titleButtons_;
 };
 
 // The SUB receiver's window: the MAIN window's twin on receiver 1, with the

@@ -51,6 +51,8 @@ public:
     // Shown on the component panels: set when shown, cleared by its close
     // button.
     bool ComponentVisible() const { return componentVisible_; }
+    // The start-up restore and the control bar's menu set it.
+    void SetComponentVisible(bool visible) { componentVisible_ = visible; }
     // Joins the component panels' docking.
     void DockWith(panels::ComponentDock& dock);
     // The control bar's about menu, opened by the right button on the title

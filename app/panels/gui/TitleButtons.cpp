@@ -20,9 +20,12 @@ constexpr int InactiveOffset = 3;
 } // namespace
 
 TitleButtons::TitleButtons(const skin::ControlBarSheets& sheets, QLabel* minimise, QLabel* close,
-                           std::function<void()> onClose)
-    : QObject(minimise), sheets_(sheets), minimise_(minimise), close_(close), onClose_(std::move(onClose))
+                           std::function<void()> onClose, std::function<bool()> focused)
+    : QObject(minimise), sheets_(sheets), minimise_(minimise), close_(close), onClose_(std::move(onClose)),
+      focused_(std::move(focused))
 {
+    if (!focused_)
+        focused_ = [minimise] { return minimise->window()->isActiveWindow(); };
     for (QLabel* button : {minimise_, close_}) {
         button->setAttribute(Qt::WA_Hover);
         button->installEventFilter(this);
@@ -39,7 +42,7 @@ void TitleButtons::Redraw()
 void TitleButtons::Draw(QLabel* button, const State& state, int firstSprite)
 {
     const int look = state.pressed ? PressedOffset : state.hovered ? HoveredOffset : 0;
-    const int inactive = button->window()->isActiveWindow() ? 0 : InactiveOffset;
+    const int inactive = focused_() ? 0 : InactiveOffset;
     QImage picture;
     skin::DrawTitleButton(sheets_, picture, firstSprite + look + inactive);
     button->setPixmap(QPixmap::fromImage(picture));

@@ -13,12 +13,13 @@ class ControlBarSheets;
 namespace panels {
 
 // The minimise and close buttons of a skinned panel's title strip: their
-// sprites follow the hover, the press and whether the panel's window is
-// active; a left click released on a button minimises the program's windows
-// or closes the panel.
+// sprites follow the hover, the press and whether the panel has the focus
+// (by default: its window is active); a left click released on a button
+// minimises the program's windows or closes the panel.
 class TitleButtons final : public QObject {
 public:
-    TitleButtons(const skin::ControlBarSheets& sheets, QLabel* minimise, QLabel* close, std::function<void()> onClose);
+    TitleButtons(const skin::ControlBarSheets& sheets, QLabel* minimise, QLabel* close, std::function<void()> onClose,
+                 std::function<bool()> focused = {});
 
     // Draws both buttons in the look of the window's activity.
     void Redraw();
@@ -39,6 +40,7 @@ private:
     QLabel* minimise_;
     QLabel* close_;
     std::function<void()> onClose_;
+    std::function<bool()> focused_;
     State minimiseState_;
     State closeState_;
 };

@@ -2,21 +2,80 @@
 
 #include "app/program/gui/TForm1.h"
 
+#include <QCursor>
+
 namespace program {
+namespace {
+
+// A component panel as the window management sees it: its painter, its
+// keys and its flag of showing in the component arrangement.
+template <class Panel>
+QtManagedWindow::Parts ComponentParts(Panel& panel)
+{
+    return {&panel, &panel, [&panel] { return panel.ComponentVisible(); },
+            [&panel](bool visible) { panel.SetComponentVisible(visible); }};
+}
+
+} // namespace
 
 ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
-    : scope_(controlBar.SkinSheets(), prompts, controlBar.Logic().Registry())
-    , scopeWindow_(scope_, {&scope_, &scope_, [this] { return scope_.ComponentVisible(); },
-                            [this](bool visible) { scope_.SetComponentVisible(visible); }})
-    , registered_(controlBar.Windows(), {{WindowRole::Scope, scopeWindow_}})
+    : controlBar_(controlBar)
+    , tune_(controlBar.SkinSheets(), rotate_, controlBar.Logic().Registry())
+    , mode_(controlBar.SkinSheets(), rotate_, controlBar.Logic().Registry())
+    , meter_(controlBar.SkinSheets(), rotate_, controlBar.Logic().Registry())
+    , scope_(controlBar.SkinSheets(), prompts, controlBar.Logic().Registry())
+    , dsp_(controlBar.SkinSheets(), rotate_, controlBar.Logic().Registry())
+    , dtmf_(controlBar.SkinSheets(), controlBar.Logic().Registry())
+    , dtmfSub_(controlBar.SkinSheets(), controlBar.Logic().Registry())
+    , tuneWindow_(tune_, ComponentParts(tune_))
+    , modeWindow_(mode_, ComponentParts(mode_))
+    , meterWindow_(meter_, ComponentParts(meter_))
+    , scopeWindow_(scope_, ComponentParts(scope_))
+    , dspWindow_(dsp_, {.painter = &dsp_, .keys = &dsp_, .noteShown = [this](bool shown) { dsp_.SetShownFlag(shown); }})
+    , dtmfWindow_(dtmf_, {.painter = &dtmf_, .keys = &dtmf_, .noteShown = [this](bool shown) { dtmf_.windowVisible = shown; }})
+    , dtmfSubWindow_(dtmfSub_, {.painter = &dtmfSub_, .keys = &dtmfSub_,
+                                .noteShown = [this](bool shown) { dtmfSub_.windowVisible = shown; }})
+    , registered_(controlBar.Windows(), {{WindowRole::Tune, tuneWindow_},
+                                         {WindowRole::Mode, modeWindow_},
+                                         {WindowRole::MeterScan, meterWindow_},
+                                         {WindowRole::Scope, scopeWindow_},
+                                         {WindowRole::Dsp, dspWindow_},
+                                         {WindowRole::Dtmf, dtmfWindow_},
+                                         {WindowRole::DtmfSub, dtmfSubWindow_}})
+    , sources_(controlBar.Menu(), tune_.Dial(), meter_.Blink())
 {
+    tune_.DockWith(dock_);
+    mode_.DockWith(dock_);
+    meter_.DockWith(dock_);
     scope_.DockWith(dock_);
+    const auto about = [&controlBar](const QPoint& at) { controlBar.PopupAboutMenu(at); };
+    mode_.SetAboutMenu(about);
+    dsp_.SetAboutMenu(about);
+    dtmf_.popupAboutMenu = about;
+    dtmfSub_.popupAboutMenu = about;
     controlBar.Windows().RestorePlacements(ScreenWorkAreas());
+    display::InstallLcdSources(&sources_);
+    panels::InstallPanelHooks(this);
 }
 
 ComponentPanels::~ComponentPanels()
 {
-    dock_.SetWindow(core::ScopePanel, nullptr);
+    panels::InstallPanelHooks(nullptr);
+    display::InstallLcdSources(&controlBar_.Menu());
+    for (const core::DockedPanel which : {core::TunerPanel, core::ModePanel, core::MeterScanPanel, core::ScopePanel})
+        dock_.SetWindow(which, nullptr);
+}
+
+void ComponentPanels::TurnDial(int rx, bool up)
+{
+    tune_.Dial().Turn(rx, up);
+}
+
+void ComponentPanels::PopupAtCursor(panels::PanelMenu menu, int rx)
+{
+    // The mode and filter menus belong to the compact panel.
+    if (menu == panels::PanelMenu::TuningStep)
+        tune_.PopupStepMenu(rx, QCursor::pos());
 }
 
 } // namespace program

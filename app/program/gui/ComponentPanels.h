@@ -1,36 +1,70 @@
 #pragma once
 
+#include "app/dtmf/gui/TFormDtmf.h"
+#include "app/mode/gui/TFormDsp.h"
+#include "app/mode/gui/TFormMode.h"
 #include "app/panels/PanelDocking.h"
+#include "app/panels/PanelHooks.h"
 #include "app/panels/gui/ComponentDock.h"
+#include "app/panels/gui/TRotate.h"
 #include "app/program/WindowManager.h"
+#include "app/program/gui/PanelSources.h"
 #include "app/program/gui/QtManagedWindow.h"
 #include "app/scope/gui/TFormScope.h"
-
-#include <memory>
+#include "app/tuner/gui/TFormMeterScan.h"
+#include "app/tuner/gui/TFormTune.h"
 
 namespace program {
 
 class TForm1;
 
-// The front panel's windows of the program, made once at start-up and
-// registered with the control bar's window management by their roles: the
-// component panels that dock with one another (for now the band scope).
-// Their stored places are brought back and kept on the screens.
-class ComponentPanels {
+// The program's skinned panels drawn from the display engine, made once at
+// start-up and registered with the control bar's window management by their
+// roles: the four component panels that dock with one another (tuner, mode,
+// meter and scan, band scope), the DSP panel and the DTMF windows of both
+// receivers. Their stored places are brought back and kept on the screens.
+// While they live they answer the key layer's panel questions and give the
+// display the tuner dials' angles and the meter panel's blink.
+class ComponentPanels final : public panels::PanelHooks {
 public:
     ComponentPanels(TForm1& controlBar, core::Prompts& prompts);
-    ~ComponentPanels();
+    ~ComponentPanels() override;
     ComponentPanels(const ComponentPanels&) = delete;
     ComponentPanels& operator=(const ComponentPanels&) = delete;
 
+    tuner::TFormTune& Tune() { return tune_; }
+    tuner::TFormMeterScan& MeterScan() { return meter_; }
+    mode::TFormMode& Mode() { return mode_; }
     scope::TFormScope& Scope() { return scope_; }
+    mode::TFormDsp& Dsp() { return dsp_; }
+    dtmf::TFormDtmf& Dtmf() { return dtmf_; }
+    dtmf::TFormDtmfSub& DtmfSub() { return dtmfSub_; }
+
+    // panels::PanelHooks
+    void TurnDial(int rx, bool up) override;
+    void PopupAtCursor(panels::PanelMenu menu, int rx) override;
 
 private:
+    TForm1& controlBar_;
     panels::PanelDocking docking_;
     panels::ComponentDock dock_{docking_};
+    const panels::TRotate rotate_;
+    tuner::TFormTune tune_;
+    mode::TFormMode mode_;
+    tuner::TFormMeterScan meter_;
     scope::TFormScope scope_;
+    mode::TFormDsp dsp_;
+    dtmf::TFormDtmf dtmf_;
+    dtmf::TFormDtmfSub dtmfSub_;
+    QtManagedWindow tuneWindow_;
+    QtManagedWindow modeWindow_;
+    QtManagedWindow meterWindow_;
     QtManagedWindow scopeWindow_;
+    QtManagedWindow dspWindow_;
+    QtManagedWindow dtmfWindow_;
+    QtManagedWindow dtmfSubWindow_;
     ScopedRegistration registered_;
+    PanelSources sources_;
 };
 
 } // namespace program

@@ -1,6 +1,8 @@
 #include "app/program/gui/ProgramHooks.h"
 
 #include "app/digital/DigitalReception.h"
+#include "app/mode/gui/TFormAudioSet.h"
+#include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/TForm1.h"
 #include "app/settings/gui/SettingsDialogs.h"
 #include "app/slowdata/indSlowOut.h"
@@ -51,6 +53,31 @@ void ProgramHooks::ShowDigitalPages(bool dstar, bool p25)
 void ProgramHooks::ReloadSettingsDialog()
 {
     parts_.dialogs.ReloadSettingsDialog();
+}
+
+void ProgramHooks::ReloadAudioControls(bool audioOn)
+{
+    if (!parts_.audioSet)
+        return;
+    parts_.audioSet->SetPcAvailable(audioOn);
+    parts_.audioSet->EnableControls();
+    parts_.audioSet->SetDialogData();
+}
+
+void ProgramHooks::ScopeStep()
+{
+    if (!parts_.panels) {
+        ControlBarHooks::ScopeStep();
+        return;
+    }
+    parts_.panels->Scope().Timer1Timer();
+    parts_.panels->Scope().TimerBlinkTimer();
+}
+
+void ProgramHooks::MeterScanBlink()
+{
+    if (parts_.panels)
+        parts_.panels->MeterScan().Timer1Timer();
 }
 
 template <class Call>

@@ -5,6 +5,9 @@
 namespace digital {
 class DigitalReception;
 }
+namespace mode {
+class TFormAudioSet;
+}
 namespace settings {
 class SettingsDialogs;
 }
@@ -14,13 +17,15 @@ class indSlowOut;
 
 namespace program {
 
+class ComponentPanels;
 class TForm1;
 class WindowManager;
 
 // The control bar's hooks answered by the parts of the program that exist:
 // the settings dialogs, the digital-reception handlers, the slow-data
-// output and, with the control bar's window, the window management; the
-// rest keep their defaults. Installed while it lives.
+// output and, with the control bar's window, the window management, the
+// panels' timer steps and the Audio Setting window; the rest keep their
+// defaults. Installed while it lives.
 class ProgramHooks final : public ControlBarHooks {
 public:
     struct Parts {
@@ -30,6 +35,9 @@ public:
         // The control bar, whose window management arranges the panels;
         // nullptr without windows.
         TForm1* controlBar = nullptr;
+        // The panels the heartbeat steps; nullptr without them.
+        ComponentPanels* panels = nullptr;
+        mode::TFormAudioSet* audioSet = nullptr;
     };
 
     explicit ProgramHooks(Parts parts);
@@ -45,6 +53,10 @@ public:
     bool ShowPortDialog(LinkSession& session) override;
     void ShowDigitalPages(bool dstar, bool p25) override;
     void ReloadSettingsDialog() override;
+
+    void ReloadAudioControls(bool audioOn) override;
+    void ScopeStep() override;
+    void MeterScanBlink() override;
 
     bool IsCloneWindowVisible() const override;
     void RaiseCloneWindow() override;

@@ -82,4 +82,10 @@ void QtManagedWindow::SetComponentVisible(bool visible)
         parts_.setComponentVisible(visible);
 }
 
+void QtManagedWindow::NoteShown(bool shown)
+{
+    if (parts_.noteShown)
+        parts_.noteShown(shown);
+}
+
 } // namespace program

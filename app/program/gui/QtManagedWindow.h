@@ -24,6 +24,8 @@ public:
         // Hidden through its close, which may ask the user first and keep
         // the window.
         bool hidesByClosing = false;
+        // Takes the note of whether it reopens at the next power-on.
+        std::function<void(bool)> noteShown;
     };
 
     QtManagedWindow(QWidget& window, Parts parts);
@@ -41,6 +43,7 @@ public:
     const panels::KeyImageSource* KeyImages() const override { return parts_.keys; }
     bool ComponentVisible() const override;
     void SetComponentVisible(bool visible) override;
+    void NoteShown(bool shown) override;
 
 private:
     QWidget& window_;

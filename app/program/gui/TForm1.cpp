@@ -270,6 +270,12 @@ void TForm1::FillAboutMenu()
     FillMenu(*pmAbout, menu_->AboutMenu(), [this](int i) { menu_->ChooseAboutEntry(i); });
 }
 
+void TForm1::PopupAboutMenu(const QPoint& at)
+{
+    FillAboutMenu();
+    pmAbout->popup(at);
+}
+
 void TForm1::PopupComponentMenu()
 {
     FillComponentMenu();
@@ -349,10 +355,8 @@ void TForm1::mousePressEvent(QMouseEvent* event)
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton && ToQRect(AboutImagePlace).contains(event->position().toPoint())) {
-        FillAboutMenu();
-        pmAbout->popup(QCursor::pos());
-    }
+    if (event->button() == Qt::RightButton && ToQRect(AboutImagePlace).contains(event->position().toPoint()))
+        PopupAboutMenu(QCursor::pos());
 }
 
 void TForm1::moveEvent(QMoveEvent* event)

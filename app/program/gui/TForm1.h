@@ -77,6 +77,9 @@ public:
     void FillComponentMenu();
     void FillDigitalMenu();
     void FillAboutMenu();
+    // The about menu at a screen point: the bar's title strip and the
+    // panels' about images open it.
+    void PopupAboutMenu(const QPoint& at);
 
     // display::LcdPainter
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;

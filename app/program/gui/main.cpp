@@ -7,6 +7,9 @@
 #include "app/core/TimerService.h"
 #include "app/digital/DigitalReception.h"
 #include "app/digital/indVRig.h"
+#include "app/dtmf/gui/DtmfRemoteActions.h"
+#include "app/dtmf/gui/TFormDtmfMes.h"
+#include "app/mode/gui/TFormAudioSet.h"
 #include "app/program/EngineCallIndications.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/SingleInstance.h"
@@ -16,6 +19,7 @@
 #include "app/program/gui/SystemBoxes.h"
 #include "app/program/gui/MessageBoxPrompts.h"
 #include "app/program/gui/ProgramHooks.h"
+#include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/QtManagedWindow.h"
 #include "app/program/gui/RecordWindows.h"
 #include "app/program/gui/TForm1.h"
@@ -44,7 +48,7 @@ int Run(QApplication& app)
     program::InstallFaultBox();
     program::InstallSystemBoxes();
     {
-        const audio::ProgramSounds sounds(timers, platform::ProgramFolder());
+        audio::ProgramSounds sounds(timers, platform::ProgramFolder());
         program::ProgramObjects objects;
         program::TForm1 controlBar(platform::Registry::Instance(),
                                    {platform::ProgramFolder(), core::GetUserDataFolder()});
@@ -65,15 +69,25 @@ int Run(QApplication& app)
         setting.SetSlowDataDialog(&slowDataDialog);
         program::ComponentPanels panels(controlBar, prompts);
         program::RecordWindows records(controlBar, prompts, core::GetUserDataFolder());
+        mode::TFormAudioSet audioSet(logic.Registry(), platform::ProgramFolder(), core::GetUserDataFolder(),
+                                     &controlBar);
+        dtmf::TFormDtmfMes dtmfMessages(&controlBar);
+        const dtmf::DtmfRemoteActions dtmfActions(dtmfMessages, sounds.Voices());
         // The dialogs the menu keys show and whose keys light while they show.
         program::QtManagedWindow settingWindow(setting, {});
         program::QtManagedWindow portWindow(portSelect, {});
         program::QtManagedWindow slowDataWindow(slowDataDialog, {});
+        program::QtManagedWindow audioWindow(audioSet, {});
+        program::QtManagedWindow dtmfMessageWindow(dtmfMessages, {});
         const program::ScopedRegistration registered(controlBar.Windows(),
                                                      {{program::WindowRole::ShortCut, settingWindow},
                                                       {program::WindowRole::PortSelect, portWindow},
-                                                      {program::WindowRole::DvSlow, slowDataWindow}});
-        const program::ProgramHooks hooks({dialogs, reception, slowDataOutput, &controlBar});
+                                                      {program::WindowRole::DvSlow, slowDataWindow},
+                                                      {program::WindowRole::AudioSet, audioWindow},
+                                                      {program::WindowRole::DtmfMes, dtmfMessageWindow}});
+        controlBar.Windows().RestorePlacements(program::ScreenWorkAreas());
+        const program::ProgramWindowHooks windowHooks(audioSet, controlBar.Windows());
+        const program::ProgramHooks hooks({dialogs, reception, slowDataOutput, &controlBar, &panels, &audioSet});
         const settings::ControlBarShortcutTargets shortcutTargets(controlBar);
         settings::ShortcutKeyFilter shortcutKeys(setting.List());
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);

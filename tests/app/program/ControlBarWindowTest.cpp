@@ -142,8 +142,8 @@ TEST_F(ControlBarWindowTest, TheScopeFollowsTheArrangementsTheMenuAndKeepsItsPla
     const QList<QAction*> entries = form_->PopupCompo->actions();
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[3]->text(), "&Scope");
-    EXPECT_TRUE(entries[3]->isEnabled());
-    EXPECT_FALSE(entries[0]->isEnabled());
+    for (const QAction* entry : entries)
+        EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
     entries[3]->trigger();
     EXPECT_FALSE(scope.isVisible());
     windows.SetPanelMode(1);

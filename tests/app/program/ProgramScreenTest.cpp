@@ -21,8 +21,8 @@
 #include <vector>
 
 // The real program on an X server of its own (Xvfb) against the simulated
-// receiver: after power-on the screen shows the control bar and the
-// component panels, each where its stored place says, apart from one
+// receiver: after power-on the screen shows the control bar, the component
+// panels and the DSP panel, each where its stored place says, apart from one
 // another and drawn. The screen is kept as a picture in the build folder.
 namespace program_testing {
 namespace {
@@ -47,7 +47,14 @@ struct ShownWindow {
 const ShownWindow kShownWindows[] = {
     {"control bar", "\\Display\\menu", 79, 397},
     {"band scope", "\\Display\\console\\compo\\scope", 491, 174},
+    {"tuner", "\\Display\\console\\compo\\tuner", 491, 174},
+    {"mode", "\\Display\\console\\compo\\mode", 491, 174},
+    {"meter and scan", "\\Display\\console\\compo\\meter", 491, 174},
+    // The simulated receiver has the DSP unit; the panel showed at the last
+    // power-off, moved beside the others.
+    {"DSP", "\\Display\\dsp", 491, 77},
 };
+constexpr std::size_t kDspWindow = 5;
 
 // The screen of an Xvfb started with -fbdir: its frame buffer as an XWD
 // file (a header of big-endian 32-bit fields, the colour map, then the
@@ -125,6 +132,10 @@ TEST(ProgramScreenTest, AfterPowerOnTheBarAndThePanelsAreOnTheScreenApartAndDraw
         const std::string scope = program::Key(kShownWindows[1].key);
         registry.RegWriteInt(program::kUser, scope, "Left", 5000);
         registry.RegWriteInt(program::kUser, scope, "Top", 5000);
+        const std::string dsp = program::Key(kShownWindows[kDspWindow].key);
+        registry.RegWriteInt(program::kUser, dsp, "Visible", 1);
+        registry.RegWriteInt(program::kUser, dsp, "Left", 720);
+        registry.RegWriteInt(program::kUser, dsp, "Top", 40);
     }
     const std::filesystem::path frameBuffer = folder / "fb";
     std::filesystem::create_directories(frameBuffer);

@@ -1,0 +1,42 @@
+#include "app/program/gui/ProgramWindowHooks.h"
+
+#include "app/mode/ModeAudio.h"
+#include "app/mode/gui/TFormAudioSet.h"
+#include "app/program/WindowManager.h"
+
+namespace program {
+
+ProgramWindowHooks::ProgramWindowHooks(mode::TFormAudioSet& audioSet, WindowManager& windows)
+    : audioSet_(audioSet), windows_(windows)
+{
+    core::InstallWindowHooks(this);
+}
+
+ProgramWindowHooks::~ProgramWindowHooks()
+{
+    core::InstallWindowHooks(nullptr);
+}
+
+void ProgramWindowHooks::ApplyAfGain(int /*rx*/)
+{
+    // Both playback channels follow their gains at once.
+    mode::ApplyAfGain();
+}
+
+void ProgramWindowHooks::ApplyMute(int kind, int rx, bool on)
+{
+    mode::ApplyMute(kind == 0 ? mode::MuteKind::Receiver : mode::MuteKind::Pc, rx, on);
+}
+
+void ProgramWindowHooks::HideSubDtmfWindow()
+{
+    if (ManagedWindow* window = windows_.Window(WindowRole::DtmfSub))
+        window->Hide();
+}
+
+void ProgramWindowHooks::UpdateAudioControls()
+{
+    audioSet_.SetDialogData();
+}
+
+} // namespace program

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/rxlogic/WindowHooks.h"
+
+namespace mode {
+class TFormAudioSet;
+}
+
+namespace program {
+
+class WindowManager;
+
+// The receiver logic's window hooks answered by the program's windows: the
+// mode panel's AF-gain and mute bookkeeping, the Audio Setting window's
+// controls and the SUB DTMF window through the window management; the rest
+// keep their defaults. Installed while it lives.
+class ProgramWindowHooks final : public core::WindowHooks {
+public:
+    ProgramWindowHooks(mode::TFormAudioSet& audioSet, WindowManager& windows);
+    ~ProgramWindowHooks() override;
+    ProgramWindowHooks(const ProgramWindowHooks&) = delete;
+    ProgramWindowHooks& operator=(const ProgramWindowHooks&) = delete;
+
+    void ApplyAfGain(int rx) override;
+    void ApplyMute(int kind, int rx, bool on) override;
+    void HideSubDtmfWindow() override;
+    void UpdateAudioControls() override;
+
+private:
+    mode::TFormAudioSet& audioSet_;
+    WindowManager& windows_;
+};
+
+} // namespace program

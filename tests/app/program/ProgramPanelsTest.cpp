@@ -1,0 +1,241 @@
+#include "FakeBarHooks.h"
+
+#include "app/core/OperatingState.h"
+#include "app/core/RegistryHelper.h"
+#include "app/core/TimerService.h"
+#include "app/display/LcdEngine.h"
+#include "app/display/LcdSources.h"
+#include "app/mode/gui/TFormAudioSet.h"
+#include "app/panels/KeyCodes.h"
+#include "app/panels/KeyRepeat.h"
+#include "app/panels/PanelHooks.h"
+#include "app/panels/gui/KeyImageLabel.h"
+#include "app/program/ControlBarKeys.h"
+#include "app/program/CommandFlush.h"
+#include "app/program/ProgramObjects.h"
+#include "app/program/gui/ComponentPanels.h"
+#include "app/program/gui/ProgramWindowHooks.h"
+#include "app/program/gui/QtTimerService.h"
+#include "app/program/gui/TForm1.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/Tuning.h"
+#include "app/tuner/gui/DialBox.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/Registry.h"
+#include "support/FakeLink.h"
+#include "support/FakePrompts.h"
+#include "support/FakeRepeatTimer.h"
+#include "support/ReceiverLogicFixture.h"
+#include "support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+// The program's panels as main() makes them: the control bar, the skinned
+// panels registered with its window management, the Audio Setting window and
+// the receiver logic's window hooks, on the dual model with every option
+// unit, the receiver counting as powered on against a fake link.
+namespace program_testing {
+namespace {
+
+using program::WindowRole;
+
+class ProgramPanelsTest : public ::testing::Test {
+protected:
+    ProgramPanelsTest()
+    {
+        testing_support::ResetReceiverLogicState();
+        core::InstallTimerService(&timers_);
+        objects_ = std::make_unique<program::ProgramObjects>();
+        core::RegistryHelper(store_).RegWriteInt(program::kUser, program::Key("\\Model\\mx"), "mtype",
+                                                 static_cast<uint32_t>(core::ModelDual));
+        form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
+                                                                                   folder_ / "data"});
+        panels_ = std::make_unique<program::ComponentPanels>(*form_, prompts_);
+        audioSet_ = std::make_unique<mode::TFormAudioSet>(form_->Logic().Registry(), platform::ProgramFolder(),
+                                                          folder_ / "data");
+        audioWindow_.emplace(*audioSet_, program::QtManagedWindow::Parts{});
+        form_->Windows().Register(WindowRole::AudioSet, *audioWindow_);
+        windowHooks_.emplace(*audioSet_, form_->Windows());
+        link_.emplace();
+        core::ControlBar.LinkPowered = 1;
+        core::ControlBar.PowerOnComplete = 1;
+        core::ControlBar.Units = {1, 1, 1, 1};
+        core::Common.Dual = 1;
+    }
+
+    ~ProgramPanelsTest() override
+    {
+        panels::StopKeyRepeat();
+        link_.reset();
+        windowHooks_.reset();
+        form_->Windows().Unregister(WindowRole::AudioSet);
+        audioWindow_.reset();
+        audioSet_.reset();
+        panels_.reset();
+        form_.reset();
+        objects_.reset();
+        core::InstallTimerService(nullptr);
+        testing_support::ResetReceiverLogicState();
+    }
+
+    program::WindowManager& Windows() { return form_->Windows(); }
+
+    // The skinned panels by role.
+    std::vector<std::pair<WindowRole, QWidget*>> Panels() const
+    {
+        return {{WindowRole::Tune, &panels_->Tune()},       {WindowRole::Mode, &panels_->Mode()},
+                {WindowRole::MeterScan, &panels_->MeterScan()}, {WindowRole::Scope, &panels_->Scope()},
+                {WindowRole::Dsp, &panels_->Dsp()},         {WindowRole::Dtmf, &panels_->Dtmf()},
+                {WindowRole::DtmfSub, &panels_->DtmfSub()}};
+    }
+
+    testing_support::TempFolder folder_;
+    platform::Registry store_{folder_ / "registry"};
+    FakeBarHooks hooks_;
+    testing_support::FakePrompts prompts_;
+    testing_support::FakeRepeatTimer repeat_;
+    program::QtTimerService timers_;
+    std::unique_ptr<program::ProgramObjects> objects_;
+    std::unique_ptr<program::TForm1> form_;
+    std::unique_ptr<program::ComponentPanels> panels_;
+    std::unique_ptr<mode::TFormAudioSet> audioSet_;
+    std::optional<program::QtManagedWindow> audioWindow_;
+    std::optional<program::ProgramWindowHooks> windowHooks_;
+    // Made after the control bar, whose link binding it stands in for.
+    std::optional<testing_support::FakeLink> link_;
+};
+
+// Every panel is in the window management, draws through the one painter
+// the display engine draws through, and gives its keys to the key table.
+TEST_F(ProgramPanelsTest, EveryPanelIsRegisteredAndDrawnThroughTheOnePainter)
+{
+    std::vector<QImage> before;
+    for (const auto& [role, panel] : Panels()) {
+        program::ManagedWindow* window = Windows().Window(role);
+        ASSERT_NE(window, nullptr) << static_cast<int>(role);
+        EXPECT_NE(window->KeyImages(), nullptr) << static_cast<int>(role);
+        before.push_back(panel->grab().toImage());
+    }
+    display::ResetLcd();
+    display::ForceLcdUpdate();
+    for (std::size_t i = 0; i < Panels().size(); ++i)
+        EXPECT_NE(Panels()[i].second->grab().toImage(), before[i]) << static_cast<int>(Panels()[i].first);
+}
+
+// Power-on brings back the component panels in the component arrangement
+// and the DSP and DTMF windows that showed at the last power-off; the other
+// two arrangements hide the component panels and leave the rest alone.
+TEST_F(ProgramPanelsTest, PowerOnShowsThePanelsOfTheArrangementAndTheWindowsNoted)
+{
+    const WindowRole components[] = {WindowRole::Tune, WindowRole::Mode, WindowRole::MeterScan, WindowRole::Scope};
+    const WindowRole noted[] = {WindowRole::Dsp, WindowRole::Dtmf, WindowRole::DtmfSub};
+    for (const WindowRole role : noted)
+        Windows().Window(role)->Show();
+    Windows().HideAllWindows();
+    EXPECT_TRUE(panels_->Dsp().ShownFlag());
+    EXPECT_TRUE(panels_->DtmfSub().windowVisible);
+    for (const auto& [role, panel] : Panels())
+        EXPECT_FALSE(panel->isVisible()) << static_cast<int>(role);
+
+    core::ControlBar.PanelMode = core::PanelComponents;
+    Windows().ShowPanelsAfterPowerOn();
+    for (const auto& [role, panel] : Panels())
+        EXPECT_TRUE(panel->isVisible()) << static_cast<int>(role);
+    // Power-on without the DSP unit keeps its panel closed from then on.
+    Windows().KeepClosed(WindowRole::Dsp);
+    EXPECT_FALSE(panels_->Dsp().ShownFlag());
+    for (const int mode : {1, 2, 0}) {
+        Windows().SetPanelMode(mode);
+        for (const WindowRole role : components)
+            EXPECT_EQ(Windows().IsVisible(role), mode == 0) << mode << " " << static_cast<int>(role);
+        for (const WindowRole role : noted)
+            EXPECT_TRUE(Windows().IsVisible(role)) << mode << " " << static_cast<int>(role);
+    }
+}
+
+// A click on a key of a panel goes through the key layer and the command
+// flush to the link.
+TEST_F(ProgramPanelsTest, APanelKeyReachesTheLink)
+{
+    testing_support::FillBandMemory(8);
+    core::SetFrequency(core::RxMain, 145000000);
+    core::DspSet = {1, 0, 1, 3};
+    const struct {
+        QWidget* key;
+        const char* setter;
+    } cases[] = {{panels_->Mode().Key(panels::KeyMainAtt), "RsSetAtt"},
+                 {panels_->Dsp().ImageAnf, "RsSetDspAn"},
+                 {panels_->Tune().DialOf(core::RxMain), "RsSetFrequency"}};
+    for (const auto& c : cases) {
+        program::CommandFlush();
+        link_->Clear();
+        QTest::mouseClick(c.key, Qt::LeftButton);
+        panels::StopKeyRepeat();
+        program::CommandFlush();
+        EXPECT_FALSE(link_->CallsTo(c.setter).empty()) << c.setter;
+    }
+}
+
+// The display reads the tuner's dials, the meter panel's blink and the
+// control bar's menu windows through the one set of sources.
+TEST_F(ProgramPanelsTest, TheDisplayReadsTheDialsAndTheMenuWindowsThroughOneSources)
+{
+    panels::Panels().TurnDial(core::RxSub, true);
+    panels::Panels().TurnDial(core::RxSub, true);
+    EXPECT_EQ(panels_->Tune().Dial().Angle(core::RxSub), 10);
+    EXPECT_EQ(display::Sources().DialAngle(core::RxSub), 10);
+    EXPECT_EQ(display::Sources().DialAngle(core::RxMain), 0);
+    EXPECT_EQ(display::Sources().ScanBlink(core::RxMain), panels_->MeterScan().Blink().Phase(core::RxMain));
+    EXPECT_FALSE(display::Sources().IsMenuWindowVisible(panels::KeyMenuDsp));
+    panels_->Dsp().show();
+    EXPECT_TRUE(display::Sources().IsMenuWindowVisible(panels::KeyMenuDsp));
+    form_->Menu().RequestArrangement(2);
+    EXPECT_EQ(display::Sources().ArrangementRequest(), 2);
+}
+
+// The control bar's DTMF, DSP and audio keys show their windows and hide
+// them again.
+TEST_F(ProgramPanelsTest, TheMenuKeysShowAndHideTheirWindows)
+{
+    const struct {
+        uint16_t key;
+        WindowRole role;
+    } cases[] = {{panels::KeyMenuDtmfMain, WindowRole::Dtmf},
+                 {panels::KeyMenuDtmfSub, WindowRole::DtmfSub},
+                 {panels::KeyMenuDsp, WindowRole::Dsp},
+                 {panels::KeyMenuAudio, WindowRole::AudioSet}};
+    for (const auto& c : cases) {
+        for (const bool shown : {true, false}) {
+            QTest::mouseClick(form_->MenuKey(c.key), Qt::LeftButton);
+            EXPECT_EQ(Windows().IsVisible(c.role), shown) << c.key;
+        }
+    }
+}
+
+// The receiver logic's window hooks: the audio window follows the gains and
+// mutes, and the SUB DTMF window can be closed.
+TEST_F(ProgramPanelsTest, TheReceiverLogicReachesTheAudioAndSubDtmfWindows)
+{
+    core::Sys[core::RxMain].AfGainR = 77;
+    core::Windows().UpdateAudioControls();
+    EXPECT_EQ(audioSet_->scrMmAfMain->value(), 77);
+    core::Windows().ApplyMute(1, core::RxSub, true);
+    EXPECT_EQ(core::Sys[core::RxSub].MuteP, 1);
+    EXPECT_TRUE(audioSet_->cbPcMuteSub->isChecked());
+    core::Windows().ApplyMute(0, core::RxMain, true);
+    EXPECT_EQ(core::Sys[core::RxMain].MuteR, 1);
+    EXPECT_TRUE(audioSet_->cbMmMuteMain->isChecked());
+
+    panels_->DtmfSub().show();
+    core::Windows().HideSubDtmfWindow();
+    EXPECT_FALSE(panels_->DtmfSub().isVisible());
+}
+
+} // namespace
+} // namespace program_testing
