@@ -10,10 +10,15 @@
 #include "app/rxlogic/Tuning.h"
 #include "app/settings/gui/OptionDialogs.h"
 #include "app/panels/KeyLayerTest.h"
+#include "support/FakeBandPlan.h"
 #include "support/FakePrompts.h"
 #include "support/TempFolder.h"
-#include "support/RealTimeTimers.h"
+#include "InstalledEventBus.h"
+#include "SheetTyping.h"
 #include "app/sheet/cmcEvMan.h"
+#include "app/memory/LiveTables.h"
+#include "app/memorylists/TableReset.h"
+#include "app/sheet/CellNames.h"
 #include "platform/Registry.h"
 #include "app/core/RegistryHelper.h"
 
@@ -35,11 +40,6 @@ namespace {
 
 using core::RxMain;
 using core::RxSub;
-
-struct BusInstalled {
-    explicit BusInstalled(sheet::cmcEvMan& bus) { sheet::InstallEvMan(&bus); }
-    ~BusInstalled() { sheet::InstallEvMan(nullptr); }
-};
 
 // The option dialogs opened by their keys on a powered receiver, MAIN in FM
 // at 145 MHz and SUB at 435 MHz.
@@ -68,9 +68,7 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    testing_support::RealTimeTimers timers;
-    sheet::cmcEvMan bus{timers};
-    const BusInstalled busInstalled{bus};
+    settings_testing::InstalledEventBus events;
     testing_support::TempFolder folder;
     platform::Registry store{folder / "registry"};
     core::RegistryHelper registry{store};
@@ -393,6 +391,7 @@ protected:
     }
 
     settings::TFormScanSet& form = dialogs.scanSet;
+    testing_support::FakeBandPlan bandPlan;
 };
 
 TEST_F(ScanSetDialogTest, PriorityCheckLightsAndOpeningSubSwitchesMainsPriorityViewOff)
@@ -502,6 +501,54 @@ TEST_F(ScanSetDialogTest, ScopePanelsFollowTheScopesKindAndOutliveAReceiverChang
     ASSERT_EQ(form.ShownPanel(), core::ScanPanelDelay);
     Inject(panels::KeyLcdSub);
     EXPECT_FALSE(form.isVisible()) << "other panels close";
+}
+
+TEST_F(ScanSetDialogTest, EdgeAndSkipSheetsEditTheLiveTablesInPlace)
+{
+    memory::ClearTables(memory::LiveTables);
+    Inject(panels::KeyMainProgScanRight);
+    ASSERT_TRUE(form.ProgScanSheet->isVisible());
+    settings_testing::TypeIntoCell(*form.ProgScanSheet, sheet::CT_ScPg, sheet::CL_ScPg_FreqL, 4, "145.5");
+    EXPECT_EQ(memory::LiveTables.Scan[4].Used, 1);
+    EXPECT_EQ(memory::LiveTables.Scan[4].FreqLow, 145500000u);
+
+    form.EdgePages->setCurrentIndex(1);
+    ASSERT_TRUE(form.SkipSheet->isVisible());
+    settings_testing::TypeIntoCell(*form.SkipSheet, sheet::CT_ScSk, sheet::CL_ScSk_FreqH, 7, "430.025");
+    EXPECT_EQ(memory::LiveTables.Skip[7].Used, 1);
+    EXPECT_EQ(memory::LiveTables.Skip[7].FreqHigh, 430025000u);
+    EXPECT_EQ(memory::LiveTables.Scan[7].Used, 0);
+
+    settings_testing::TypeIntoCell(*form.SkipSheet, sheet::CT_ScSk, sheet::CL_ScSk_FreqL, 8, "12", Qt::Key_Escape);
+    EXPECT_FALSE(form.SkipSheet->EditorShown());
+    EXPECT_TRUE(form.isVisible()) << "Esc in the sheet's editor leaves the dialog open";
+    EXPECT_EQ(memory::LiveTables.Skip[8].Used, 0);
+    QTest::keyClick(&form.SkipSheet->Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    memory::ClearTables(memory::LiveTables);
+}
+
+TEST_F(ScanSetDialogTest, TheProgramNumberAndTheEdgeSheetsCursorFollowEachOther)
+{
+    Inject(panels::KeyMainProgScanRight);
+    Type(form.Edit2, QStringLiteral("23"));
+    EXPECT_EQ(core::ScanSet[RxMain].ProgNo, 23);
+    EXPECT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).number, 23);
+
+    // A click on an entry's number picks it.
+    sheetwindow::cuiSheet& sheet = form.ProgScanSheet->Sheet();
+    const sheetwindow::GridCell cursor = sheet.Cursor();
+    int numberCol = 0;
+    while (numberCol < sheet.ColCount() && sheet.GetCell(numberCol, cursor.row).cell != sheet::CL_Misc_ChNo_0Base)
+        ++numberCol;
+    ASSERT_EQ(sheet.GetCell(numberCol, cursor.row + 2).number, 25);
+    const sheetwindow::CellRect rect = form.ProgScanSheet->Grid().Geometry().CellRectOf({numberCol, cursor.row + 2});
+    QTest::mouseClick(form.ProgScanSheet->Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+    ASSERT_TRUE(events.timers.RunUntil([] { return core::ScanSet[RxMain].ProgNo == 25; }, 2000));
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("25"));
+    EXPECT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).cell, sheet::CL_ScPg_Name);
+    EXPECT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).number, 25);
 }
 
 } // namespace

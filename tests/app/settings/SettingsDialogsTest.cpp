@@ -1,3 +1,5 @@
+#include "InstalledEventBus.h"
+
 #include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/panels/KeyCodes.h"
@@ -98,6 +100,7 @@ protected:
     platform::Registry store{folder / "registry"};
     core::RegistryHelper registry{store};
     testing_support::FakePrompts prompts;
+    settings_testing::InstalledEventBus events;
 };
 
 TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
