@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -75,6 +76,14 @@ QFrame* SheetPanel(int height, QWidget* parent)
     auto* panel = new QFrame(parent);
     panel->setMinimumSize(SheetWidth, height);
     return panel;
+}
+
+// The panel wide enough for every column of its sheet beside the
+// vertical scroll bar.
+void FitPanelToSheet(QFrame& panel, sheetwindow::SheetWindow& sheet)
+{
+    const int scrollBar = sheet.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &sheet);
+    panel.setMinimumWidth(std::max(panel.minimumWidth(), sheet.OverflowSize().width() + scrollBar));
 }
 
 void Fill(QComboBox* box, const std::vector<std::string>& items, int selected)
@@ -346,6 +355,16 @@ void TFormScanSet::PlaceSheets(const core::RegistryHelper& registry)
     ProgScanSheet = PlaceSheetOnPanel(*pnScanProg, ProgScanSpec, registry);
     SkipSheet = PlaceSheetOnPanel(*pnScanSkip, SkipSpec, registry);
     BankSheet = PlaceSheetOnPanel(*pnBankScan, BankSpec, registry);
+    FitPanelToSheet(*pnScanProg, *ProgScanSheet);
+    FitPanelToSheet(*pnScanSkip, *SkipSheet);
+}
+
+// The program-scan sheet's cursor on the program number; only once the sheet
+// is shown, so that it scrolls within the rows it shows.
+void TFormScanSet::FollowProgramNumber()
+{
+    if (ProgScanSheet && ProgScanSheet->isVisible())
+        ProgScan().GoToEntry(core::ScanSet[receiver_].ProgNo);
 }
 
 // The state of the program-scan spec makes its sheet this variant.
@@ -385,6 +404,7 @@ void TFormScanSet::ShowPanel(int rx, int kind)
     cbProgAllArea->setEnabled(kind == core::ScanPanelProgram);
     PanelOf(kind)->show();
     Show();
+    FollowProgramNumber();
 }
 
 void TFormScanSet::HideDialog(bool keepScopePanels)
@@ -443,8 +463,7 @@ void TFormScanSet::SetDialogData()
     const ScanSetControls c = ScanSetDialogData(receiver_);
     cbProgAllArea->setChecked(c.progAllArea);
     Edit2->setText(QString::fromStdString(c.progNo));
-    if (ProgScanSheet)
-        ProgScan().GoToEntry(core::ScanSet[receiver_].ProgNo);
+    FollowProgramNumber();
     const bool programNo = IsProgramNumberEnabled(kind_, c.progAllArea);
     Edit2->setEnabled(programNo);
     ProgramNoLabel->setEnabled(programNo);

@@ -124,6 +124,7 @@ private:
     void PlaceSheets(const core::RegistryHelper& registry);
     sheetwindow::iuiSh_VoraProgScan& ProgScan() const;
     void RefreshBankSheet();
+    void FollowProgramNumber();
     QWidget* PanelOf(int kind) const;
     ScanSetControls Controls() const;
     void ShowModeEnabling();
