@@ -19,6 +19,8 @@
 #include "app/memory/LiveTables.h"
 #include "app/memorylists/TableReset.h"
 #include "app/sheet/CellNames.h"
+#include "app/memorylists/RangeCsvFiles.h"
+#include "app/settings/ScanSettings.h"
 #include "platform/Registry.h"
 #include "app/core/RegistryHelper.h"
 
@@ -30,6 +32,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -549,6 +552,56 @@ TEST_F(ScanSetDialogTest, TheProgramNumberAndTheEdgeSheetsCursorFollowEachOther)
     EXPECT_EQ(form.Edit2->text(), QStringLiteral("25"));
     EXPECT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).cell, sheet::CL_ScPg_Name);
     EXPECT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).number, 25);
+}
+
+TEST_F(ScanSetDialogTest, AnImportedEdgeFileShowsOnItsSheetAndACancelledOneChangesNothing)
+{
+    memory::ClearTables(memory::LiveTables);
+    auto file = std::make_unique<memory::cmap_eepPc>();
+    file->Scan[6] = {1, "Marine", 156000000, 162025000, 0};
+    const std::filesystem::path csv = folder / "edges.csv";
+    ASSERT_TRUE(memory::ExportProgScanCsv(*file, csv, settings::ProgramListFileContext(prompts)));
+    Inject(panels::KeyMainProgScanRight);
+    QAction* import = settings_testing::MenuItem(*form.MenuPopup, "&Program Scan Edge", "&Import...");
+    ASSERT_NE(import, nullptr);
+    settings_testing::PaintedRows painted(*form.ProgScanSheet);
+    painted.Take();
+    const int row = form.ProgScanSheet->Sheet().Cursor().row + 6 - core::ScanSet[RxMain].ProgNo;
+    ASSERT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).number, core::ScanSet[RxMain].ProgNo);
+
+    settings_testing::ChooseFileThrough(*import, {});
+    EXPECT_EQ(painted.Take().count(row), 0u) << "nothing to redraw";
+    settings_testing::ChooseFileThrough(*import, csv);
+    EXPECT_EQ(memory::LiveTables.Scan[6], file->Scan[6]);
+    EXPECT_EQ(painted.Take().count(row), 1u) << "the imported entry is redrawn";
+    memory::ClearTables(memory::LiveTables);
+}
+
+TEST_F(ScanSetDialogTest, TheBankSelectionSheetTakesTheShownReceiversSelection)
+{
+    Inject(panels::KeySubMemoScanRight);
+    sheetwindow::SheetWindow& banks = *form.BankSheet;
+    ASSERT_TRUE(banks.isVisible());
+    QApplication::setActiveWindow(&form);
+    banks.Grid().setFocus();
+    banks.Sheet().SelectCell(sheet::CT_ScBk, sheet::CL_ScBk_Sel, 2);
+    QTest::keyClick(&banks.Grid(), Qt::Key_Return);
+    QPointer<sheetwindow::cuiFlector> chooser = banks.Chooser();
+    ASSERT_TRUE(chooser);
+    sheetwindow::cuiSheet& list = chooser->Sheet().Sheet();
+    const auto listCell = [&list] { return list.GetCell(list.Cursor().col, list.Cursor().row).GetText(); };
+    for (int i = 0; i < 2 && listCell() != "ON"; ++i)
+        QTest::keyClick(&chooser->Sheet().Grid(), Qt::Key_Down);
+    ASSERT_EQ(listCell(), "ON");
+    QTest::keyClick(&chooser->Sheet().Grid(), Qt::Key_Return);
+    EXPECT_EQ(core::ScanSet[RxSub].banksel[2], 1);
+    EXPECT_EQ(core::ScanSet[RxMain].banksel[2], 0);
+
+    settings::SaveBankSelect(registry, form.Tab());
+    core::ScanSet[RxSub].banksel[2] = 0;
+    settings::LoadBankSelect(registry);
+    EXPECT_EQ(core::ScanSet[RxSub].banksel[2], 1) << "kept with the settings";
+    core::ScanSet[RxSub].banksel[2] = 0;
 }
 
 } // namespace
