@@ -22,9 +22,11 @@
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/ReceiverLogicServices.h"
 #include "app/display/MenuKeyStates.h"
 #include "app/memory/LiveTableServices.h"
 #include "app/memory/LiveTables.h"
+#include "app/memory/ModeFixups.h"
 #include "app/settings/gui/TFormPortSelect.h"
 #include "app/settings/gui/TFormShortCut.h"
 #include "app/sheet/BuiltinText.h"
@@ -273,6 +275,8 @@ void SaveSettingPages(const QDir& folder, const core::RegistryHelper& registry, 
     program::QtTimerService timers;
     sheet::cmcEvMan bus(timers);
     sheet::InstallEvMan(&bus);
+    const core::ReceiverLogicServices receiverLogic;
+    memory::InstallModeAvailability(&receiverLogic);
     memory::LiveTableServices tables;
     core::SetDefaultAutoModeTable(0, true, tables);
     {
@@ -289,6 +293,7 @@ void SaveSettingPages(const QDir& folder, const core::RegistryHelper& registry, 
         setting.hide();
     }
     memory::ClearTables(memory::LiveTables);
+    memory::InstallModeAvailability(nullptr);
     sheet::InstallEvMan(nullptr);
 }
 

@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace settings {
 namespace {
@@ -53,6 +56,12 @@ sheetwindow::SheetWindow* PlaceSheetOnPanel(QFrame& panel, std::string_view spec
     window->Build();
     window->Grid().installEventFilter(new EscapeToDialog(*window));
     return window;
+}
+
+void FitPanelToSheet(QFrame& panel, sheetwindow::SheetWindow& sheet)
+{
+    const int scrollBar = sheet.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &sheet);
+    panel.setMinimumWidth(std::max(panel.minimumWidth(), sheet.OverflowSize().width() + scrollBar));
 }
 
 } // namespace settings

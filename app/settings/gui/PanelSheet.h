@@ -20,4 +20,8 @@ namespace settings {
 sheetwindow::SheetWindow* PlaceSheetOnPanel(QFrame& panel, std::string_view spec,
                                             const core::RegistryHelper& registry);
 
+// The panel made wide enough for every column of its sheet beside the
+// vertical scroll bar.
+void FitPanelToSheet(QFrame& panel, sheetwindow::SheetWindow& sheet);
+
 } // namespace settings

@@ -32,7 +32,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -76,14 +75,6 @@ QFrame* SheetPanel(int height, QWidget* parent)
     auto* panel = new QFrame(parent);
     panel->setMinimumSize(SheetWidth, height);
     return panel;
-}
-
-// The panel wide enough for every column of its sheet beside the
-// vertical scroll bar.
-void FitPanelToSheet(QFrame& panel, sheetwindow::SheetWindow& sheet)
-{
-    const int scrollBar = sheet.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &sheet);
-    panel.setMinimumWidth(std::max(panel.minimumWidth(), sheet.OverflowSize().width() + scrollBar));
 }
 
 void Fill(QComboBox* box, const std::vector<std::string>& items, int selected)

@@ -98,6 +98,9 @@ TFormShortCut::TFormShortCut(const core::RegistryHelper& registry, core::Prompts
     SettingPageControl->setCurrentIndex(LoadSettingTab(registry_));
     SetDialogData();
     AutoModeSheet = PlaceSheetOnPanel(*pnScanAuto, AutoModeSpec, registry_);
+    // As wide as the auto-mode table needs.
+    FitPanelToSheet(*pnScanAuto, *AutoModeSheet);
+    setFixedSize(std::max(ClientWidth, layout->minimumSize().width()), ClientHeight);
     editor_.LoadEditorFromRow();
     RebuildShortcutGrid();
     ShowEditor();
