@@ -1,5 +1,6 @@
 #include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
+#include "app/memory/LiveTables.h"
 #include "app/program/gui/MessageBoxPrompts.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/settings/gui/OptionDialogs.h"
@@ -18,6 +19,22 @@ void SaveShot(const QDir& folder, const QString& file, settings::OptionDialogFor
     form.Show();
     SaveImage(folder, file, form.grab().toImage());
     form.hide();
+}
+
+// A few program-scan edges and skip areas, and named banks.
+void FillScanTables()
+{
+    const struct {
+        const char* name;
+        uint32_t low;
+        uint32_t high;
+    } ranges[] = {{"Airband", 118000000, 136975000}, {"2m Amateur", 144000000, 146000000},
+                  {"Marine VHF", 156000000, 162025000}, {"70cm Amateur", 430000000, 440000000}};
+    for (std::size_t i = 0; i < std::size(ranges); ++i) {
+        memory::LiveTables.Scan[i] = {1, ranges[i].name, ranges[i].low, ranges[i].high, static_cast<int32_t>(i % 2)};
+        memory::LiveTables.Skip[i] = {1, ranges[i].name, ranges[i].low, ranges[i].low + 25000, 1};
+        memory::LiveTables.Bank[i].Name = ranges[i].name;
+    }
 }
 
 } // namespace
@@ -62,6 +79,7 @@ void SaveDialogShots(const QDir& folder, const std::filesystem::path& scratch)
     core::InstallTimerService(&timers);
     sheet::cmcEvMan bus(timers);
     sheet::InstallEvMan(&bus);
+    FillScanTables();
     {
         program::MessageBoxPrompts prompts([] { return std::string(); });
         platform::Registry store(scratch / "dialogs");
@@ -74,16 +92,25 @@ void SaveDialogShots(const QDir& folder, const std::filesystem::path& scratch)
         SaveShot(folder, QStringLiteral("train-canceller.png"), dialogs.train);
         SaveShot(folder, QStringLiteral("user-ts.png"), dialogs.userTs);
         SaveShot(folder, QStringLiteral("dup-offset.png"), dialogs.offset);
+        // Two banks selected on MAIN, over what the dialogs read from the
+        // settings.
+        core::ScanSet[core::RxMain].banksel[1] = 1;
+        core::ScanSet[core::RxMain].banksel[3] = 1;
         for (int kind = 0; kind < settings::ScanPanelCount; ++kind) {
             dialogs.scanSet.ShowPanel(core::RxMain, kind);
             SaveImage(folder, QStringLiteral("scan-set-%1.png").arg(kind), dialogs.scanSet.grab().toImage());
         }
+        dialogs.scanSet.ShowPanel(core::RxMain, core::ScanPanelProgram);
+        dialogs.scanSet.SetTab(1);
+        SaveImage(folder, QStringLiteral("scan-set-0-skip.png"), dialogs.scanSet.grab().toImage());
+        dialogs.scanSet.SetTab(0);
         dialogs.scanSet.ShowPanel(core::RxSub, core::ScanPanelMemory);
         SaveImage(folder, QStringLiteral("scan-set-2-sub.png"), dialogs.scanSet.grab().toImage());
         dialogs.scanSet.hide();
     }
     sheet::InstallEvMan(nullptr);
     core::InstallTimerService(nullptr);
+    memory::ClearTables(memory::LiveTables);
     core::Sys[core::RxMain] = savedMain;
     core::ScanSet[core::RxMain] = savedScan;
     core::ScopeSet = savedScope;

@@ -4,6 +4,7 @@
 #include "app/audio/gui/TFormRecording.h"
 #include "app/clone/gui/CloneProgressForm.h"
 #include "app/core/OperatingState.h"
+#include "app/core/RegionDefaults.h"
 #include "app/core/RegistryHelper.h"
 #include "app/digital/gui/SaveFileChooser.h"
 #include "app/digital/gui/TMessagePanel.h"
@@ -21,7 +22,11 @@
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/ReceiverLogicServices.h"
 #include "app/display/MenuKeyStates.h"
+#include "app/memory/LiveTableServices.h"
+#include "app/memory/LiveTables.h"
+#include "app/memory/ModeFixups.h"
 #include "app/settings/gui/TFormPortSelect.h"
 #include "app/settings/gui/TFormShortCut.h"
 #include "app/sheet/BuiltinText.h"
@@ -261,11 +266,41 @@ void SaveDigitalShots(const QDir& folder, const std::filesystem::path& scratch)
     core::InstallTimerService(nullptr);
 }
 
+// The Setting dialog's pages, the auto-mode sheet over the region's default
+// table.
+void SaveSettingPages(const QDir& folder, const core::RegistryHelper& registry, core::Prompts& prompts, bool dual,
+                      const char* modelFile)
+{
+    constexpr const char* kPageNames[] = {"automode", "shortcut", "dv", "p25", "others"};
+    program::QtTimerService timers;
+    sheet::cmcEvMan bus(timers);
+    sheet::InstallEvMan(&bus);
+    const core::ReceiverLogicServices receiverLogic;
+    memory::InstallModeAvailability(&receiverLogic);
+    memory::LiveTableServices tables;
+    core::SetDefaultAutoModeTable(0, true, tables);
+    {
+        settings::TFormShortCut setting(registry, prompts);
+        setting.ShowDigitalPages(dual, dual);
+        setting.show();
+        for (int page = 0; page < settings::SettingPageCount; ++page) {
+            if (!setting.SettingPageControl->isTabVisible(page))
+                continue;
+            setting.SettingPageControl->setCurrentIndex(page);
+            SaveImage(folder, QStringLiteral("setting-%1-%2.png").arg(QLatin1String(kPageNames[page]), QLatin1String(modelFile)),
+                      setting.grab().toImage());
+        }
+        setting.hide();
+    }
+    memory::ClearTables(memory::LiveTables);
+    memory::InstallModeAvailability(nullptr);
+    sheet::InstallEvMan(nullptr);
+}
+
 // The Setting dialog's pages and the port dialog, for one model; what they
 // store goes to a registry in a scratch folder.
 void SaveSettingsShots(const QDir& folder, const std::filesystem::path& scratch, const Model& model)
 {
-    constexpr const char* kPageNames[] = {"automode", "shortcut", "dv", "p25", "others"};
     platform::Registry store(scratch / "settings");
     const core::RegistryHelper registry(store);
     const bool dual = model.number == core::ModelDual;
@@ -274,17 +309,7 @@ void SaveSettingsShots(const QDir& folder, const std::filesystem::path& scratch,
     core::Ram.P25Option = dual ? 1 : 0;
     program::MessageBoxPrompts prompts([] { return std::string(); });
 
-    settings::TFormShortCut setting(registry, prompts);
-    setting.ShowDigitalPages(dual, dual);
-    setting.show();
-    for (int page = 0; page < settings::SettingPageCount; ++page) {
-        if (!setting.SettingPageControl->isTabVisible(page))
-            continue;
-        setting.SettingPageControl->setCurrentIndex(page);
-        SaveImage(folder, QStringLiteral("setting-%1-%2.png").arg(QLatin1String(kPageNames[page]), QLatin1String(model.file)),
-                  setting.grab().toImage());
-    }
-    setting.hide();
+    SaveSettingPages(folder, registry, prompts, dual, model.file);
 
     settings::PortSources sources;
     sources.findReceivers = [](PortRecord*, int32_t) { return 0; };

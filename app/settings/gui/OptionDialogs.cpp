@@ -12,7 +12,7 @@ OptionDialogs::OptionDialogs(const core::RegistryHelper& registry, core::Prompts
     , p25(parent)
     , userTs(prompts, parent)
     , offset(prompts, parent)
-    , scanSet(prompts, parent)
+    , scanSet(registry, prompts, parent)
     , registry_(registry)
     , forms_{&tsql, &dtcs, &train, &dstar, &p25, &offset, &userTs}
 {

@@ -9,9 +9,12 @@
 #include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/settings/KeyPressFilters.h"
+#include "app/settings/gui/PanelSheet.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/ScanSetReceiver.h"
 #include "app/sheet/cmcEvMan.h"
+#include "app/sheetwindow/SheetVariants.h"
+#include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/FileDialogFilter.h"
 
@@ -62,17 +65,15 @@ QGroupBox* RadioBox(const QString& title, std::initializer_list<std::pair<const 
     return box;
 }
 
-// Holds a sheet over the live tables; until the sheet is placed in it, it
-// names the sheet's columns.
-QFrame* SheetPanel(const char* columns, int height, QWidget* parent)
+constexpr std::string_view ProgScanSpec = "[St_ProgScan]GI_Sheet_ScPg";
+constexpr std::string_view SkipSpec = "GI_Sheet_ScSk";
+constexpr std::string_view BankSpec = "GI_Sheet_ScBk";
+
+// Holds a sheet over the live tables.
+QFrame* SheetPanel(int height, QWidget* parent)
 {
     auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     panel->setMinimumSize(SheetWidth, height);
-    auto* caption = new QLabel(QString::fromLatin1(columns), panel);
-    caption->setAlignment(Qt::AlignCenter);
-    auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(caption);
     return panel;
 }
 
@@ -86,7 +87,7 @@ void Fill(QComboBox* box, const std::vector<std::string>& items, int selected)
 
 } // namespace
 
-TFormScanSet::TFormScanSet(core::Prompts& prompts, QWidget* parent)
+TFormScanSet::TFormScanSet(const core::RegistryHelper& registry, core::Prompts& prompts, QWidget* parent)
     : OptionDialogForm(QString::fromLatin1(ScanPanelTitle(0)), parent)
     , prompts_(prompts)
 {
@@ -99,6 +100,7 @@ TFormScanSet::TFormScanSet(core::Prompts& prompts, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     sheet::EvMan().AddListener(&TFormScanSet::EventListener, this);
     sheet::ScanSetReceiver = 0;
+    PlaceSheets(registry);
 }
 
 TFormScanSet::~TFormScanSet()
@@ -125,8 +127,8 @@ QWidget* TFormScanSet::BuildProgramScan()
     autoWrite->addWidget(btAllClr);
     autoWrite->addStretch();
     EdgePages = new QTabWidget(pnFormProgramScan);
-    pnScanProg = SheetPanel("No  Name  Freq Low  Freq High  ATT", EdgeSheetHeight, EdgePages);
-    pnScanSkip = SheetPanel("No  Name  Freq Low  Freq High  Enable", EdgeSheetHeight, EdgePages);
+    pnScanProg = SheetPanel(EdgeSheetHeight, EdgePages);
+    pnScanSkip = SheetPanel(EdgeSheetHeight, EdgePages);
     EdgePages->addTab(pnScanProg, QStringLiteral("Program Scan"));
     EdgePages->addTab(pnScanSkip, QStringLiteral("Skip Area"));
     btnMenu = new QPushButton(QStringLiteral("MENU"), EdgePages);
@@ -186,7 +188,7 @@ QWidget* TFormScanSet::BuildMemoryScan()
         modes->addWidget(ModeBoxes[box], box / 4, box % 4);
         connect(ModeBoxes[box], &QCheckBox::clicked, this, [this] { GetDialogData(); });
     }
-    pnBankScan = SheetPanel("No  Bank Name  Sel", BankSheetHeight, pnFormMemryScan);
+    pnBankScan = SheetPanel(BankSheetHeight, pnFormMemryScan);
 
     auto* filters = new QVBoxLayout;
     filters->addWidget(CheckSel);
@@ -339,6 +341,35 @@ QWidget* TFormScanSet::BuildTimeScope()
     return pnFormTimeScope;
 }
 
+void TFormScanSet::PlaceSheets(const core::RegistryHelper& registry)
+{
+    ProgScanSheet = PlaceSheetOnPanel(*pnScanProg, ProgScanSpec, registry);
+    SkipSheet = PlaceSheetOnPanel(*pnScanSkip, SkipSpec, registry);
+    BankSheet = PlaceSheetOnPanel(*pnBankScan, BankSpec, registry);
+    FitPanelToSheet(*pnScanProg, *ProgScanSheet);
+    FitPanelToSheet(*pnScanSkip, *SkipSheet);
+}
+
+// The program-scan sheet's cursor on the program number; only once the sheet
+// is shown, so that it scrolls within the rows it shows.
+void TFormScanSet::FollowProgramNumber()
+{
+    if (ProgScanSheet && ProgScanSheet->isVisible())
+        ProgScan().GoToEntry(core::ScanSet[receiver_].ProgNo);
+}
+
+// The state of the program-scan spec makes its sheet this variant.
+sheetwindow::iuiSh_VoraProgScan& TFormScanSet::ProgScan() const
+{
+    return static_cast<sheetwindow::iuiSh_VoraProgScan&>(ProgScanSheet->Sheet());
+}
+
+// The bank selection shows the flags of ScanSetReceiver.
+void TFormScanSet::RefreshBankSheet()
+{
+    BankSheet->Sheet().RefreshAll();
+}
+
 QWidget* TFormScanSet::PanelOf(int kind) const
 {
     QWidget* const panels[ScanPanelCount] = {pnFormProgramScan, pnFormProgramScan, pnFormMemryScan, pnFormPriorityScan,
@@ -357,12 +388,14 @@ void TFormScanSet::ShowPanel(int rx, int kind)
     receiver_ = rx;
     kind_ = kind;
     sheet::ScanSetReceiver = static_cast<uint8_t>(rx);
+    RefreshBankSheet();
     for (int other = 0; other < ScanPanelCount; ++other)
         PanelOf(other)->hide();
     AutoWriteGroup->setVisible(kind == core::ScanPanelAutoMw);
     cbProgAllArea->setEnabled(kind == core::ScanPanelProgram);
     PanelOf(kind)->show();
     Show();
+    FollowProgramNumber();
 }
 
 void TFormScanSet::HideDialog(bool keepScopePanels)
@@ -421,6 +454,7 @@ void TFormScanSet::SetDialogData()
     const ScanSetControls c = ScanSetDialogData(receiver_);
     cbProgAllArea->setChecked(c.progAllArea);
     Edit2->setText(QString::fromStdString(c.progNo));
+    FollowProgramNumber();
     const bool programNo = IsProgramNumberEnabled(kind_, c.progAllArea);
     Edit2->setEnabled(programNo);
     ProgramNoLabel->setEnabled(programNo);
@@ -540,7 +574,7 @@ void TFormScanSet::ImportClick(RangeTable table)
                                                       QString::fromStdString(core::GetUserDataFolder().string()),
                                                       widgets::FileDialogFilter(CsvFilter));
     if (!file.isEmpty() && ImportRangeTable(table, file.toStdString(), prompts_))
-        sheet::EvMan().Post(sheet::EvRedrawAllCells);
+        (table == RangeTable::ProgramEdges ? ProgScanSheet : SkipSheet)->Sheet().RefreshAll();
 }
 
 void TFormScanSet::ExportClick(RangeTable table)
@@ -589,8 +623,10 @@ void TFormScanSet::OnEvent(const sheet::cmcEvent& event)
     case sheet::EvMemListNew:
     case sheet::EvMemListOpened:
     case sheet::EvBankNamesChanged:
-        if (isVisible())
+        if (isVisible()) {
             FillBankBoxes();
+            RefreshBankSheet();
+        }
         break;
     default:
         break;

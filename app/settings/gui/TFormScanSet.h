@@ -18,10 +18,15 @@ class QTabWidget;
 
 namespace core {
 class Prompts;
-}
+class RegistryHelper;
+} // namespace core
 namespace sheet {
 struct cmcEvent;
 }
+namespace sheetwindow {
+class SheetWindow;
+class iuiSh_VoraProgScan;
+} // namespace sheetwindow
 
 namespace settings {
 
@@ -29,12 +34,13 @@ namespace settings {
 // delay and weather-alert settings, or of the band scope's settings, opened
 // next to the key that asked for it. Every control is taken into the
 // settings at once. The program-scan edges, the skip areas and the bank
-// selection are sheets over the live tables, held in panels of their own.
+// selection are sheets over the live tables, held in panels of their own,
+// their column widths kept in the registry.
 class TFormScanSet final : public OptionDialogForm {
     Q_OBJECT
 
 public:
-    explicit TFormScanSet(core::Prompts& prompts, QWidget* parent = nullptr);
+    TFormScanSet(const core::RegistryHelper& registry, core::Prompts& prompts, QWidget* parent = nullptr);
     ~TFormScanSet() override;
 
     void ShowPanel(int rx, int kind);
@@ -65,6 +71,8 @@ public:
     QTabWidget* EdgePages = nullptr;
     QFrame* pnScanProg = nullptr;
     QFrame* pnScanSkip = nullptr;
+    sheetwindow::SheetWindow* ProgScanSheet = nullptr;
+    sheetwindow::SheetWindow* SkipSheet = nullptr;
     QPushButton* btnMenu = nullptr;
     QMenu* MenuPopup = nullptr;
     // Memory scan (kind 2).
@@ -76,6 +84,7 @@ public:
     QGroupBox* SelectModeGroup = nullptr;
     std::array<QCheckBox*, ScanModeBoxCount> ModeBoxes{};
     QFrame* pnBankScan = nullptr;
+    sheetwindow::SheetWindow* BankSheet = nullptr;
     // Priority (kind 3).
     QWidget* pnFormPriorityScan = nullptr;
     QComboBox* cbPrioBank = nullptr;
@@ -112,6 +121,10 @@ private:
     QWidget* BuildBandScope();
     QWidget* BuildWxAlert();
     QWidget* BuildTimeScope();
+    void PlaceSheets(const core::RegistryHelper& registry);
+    sheetwindow::iuiSh_VoraProgScan& ProgScan() const;
+    void RefreshBankSheet();
+    void FollowProgramNumber();
     QWidget* PanelOf(int kind) const;
     ScanSetControls Controls() const;
     void ShowModeEnabling();

@@ -5,7 +5,10 @@
 #include "app/core/ReentryGuard.h"
 #include "app/settings/ShortcutDispatch.h"
 #include "app/settings/gui/DialogLook.h"
+#include "app/settings/gui/PanelSheet.h"
 #include "app/settings/gui/VirtualKeys.h"
+#include "app/sheet/SheetFactory.h"
+#include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/DialogFont.h"
 #include "app/widgets/FileDialogFilter.h"
@@ -37,6 +40,7 @@ namespace settings {
 namespace {
 
 constexpr char PositionKey[] = "setting";
+constexpr std::string_view AutoModeSpec = "GI_Sheet_ScAt";
 constexpr std::string_view kCsvFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
 constexpr int ColumnCount = 4;
 constexpr int RowPadding = 3;
@@ -93,6 +97,10 @@ TFormShortCut::TFormShortCut(const core::RegistryHelper& registry, core::Prompts
 
     SettingPageControl->setCurrentIndex(LoadSettingTab(registry_));
     SetDialogData();
+    AutoModeSheet = PlaceSheetOnPanel(*pnScanAuto, AutoModeSpec, registry_);
+    // As wide as the auto-mode table needs.
+    FitPanelToSheet(*pnScanAuto, *AutoModeSheet);
+    setFixedSize(std::max(ClientWidth, layout->minimumSize().width()), ClientHeight);
     editor_.LoadEditorFromRow();
     RebuildShortcutGrid();
     ShowEditor();
@@ -121,8 +129,8 @@ void TFormShortCut::OpenAutoMode1Click()
     const QString file = QFileDialog::getOpenFileName(
         this, QString(), QString::fromStdString(core::GetUserDataFolder().string()),
         widgets::FileDialogFilter(kCsvFilter));
-    if (!file.isEmpty())
-        autoMode_.Import(file.toStdString());
+    if (!file.isEmpty() && autoMode_.Import(file.toStdString()))
+        AutoModeSheet->Sheet().RefreshAll();
 }
 
 void TFormShortCut::SaveAsAutoMode1Click()
@@ -135,13 +143,10 @@ void TFormShortCut::SaveAsAutoMode1Click()
         autoMode_.Export(dialog.selectedFiles().front().toStdString());
 }
 
-// The auto-mode sheet over the working auto-mode table fills this panel
-// once the sheet windows exist; the panel stays empty until then.
 QWidget* TFormShortCut::BuildAutoModePage()
 {
     auto* page = new QWidget;
     pnScanAuto = new QFrame(page);
-    pnScanAuto->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(pnScanAuto);
     return page;
@@ -422,6 +427,7 @@ void TFormShortCut::showEvent(QShowEvent* event)
 void TFormShortCut::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
+    sheet::CommitCellEdit();
     editor_.FormHide();
     RebuildShortcutGrid();
     if (slowDataDialog_ != nullptr)

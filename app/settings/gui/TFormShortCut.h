@@ -22,6 +22,9 @@ namespace core {
 class Prompts;
 class RegistryHelper;
 } // namespace core
+namespace sheetwindow {
+class SheetWindow;
+}
 
 namespace settings {
 
@@ -53,8 +56,9 @@ public:
     // "MENU" and its pop-up "&Auto Mode" menu: Default, Import, Export.
     QPushButton* btnMenu = nullptr;
     QMenu* AutoModePopup = nullptr;
-    // The auto-mode sheet is created on this panel.
+    // The auto-mode sheet over the working auto-mode table, on its panel.
     QFrame* pnScanAuto = nullptr;
+    sheetwindow::SheetWindow* AutoModeSheet = nullptr;
     QTableWidget* StringGridSet = nullptr;
     QComboBox* CategoryBox = nullptr;
     QComboBox* ActionBox = nullptr;

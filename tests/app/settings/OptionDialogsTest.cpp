@@ -10,10 +10,17 @@
 #include "app/rxlogic/Tuning.h"
 #include "app/settings/gui/OptionDialogs.h"
 #include "app/panels/KeyLayerTest.h"
+#include "support/FakeBandPlan.h"
 #include "support/FakePrompts.h"
 #include "support/TempFolder.h"
-#include "support/RealTimeTimers.h"
+#include "InstalledEventBus.h"
+#include "SheetTyping.h"
 #include "app/sheet/cmcEvMan.h"
+#include "app/memory/LiveTables.h"
+#include "app/memorylists/TableReset.h"
+#include "app/sheet/CellNames.h"
+#include "app/memorylists/RangeCsvFiles.h"
+#include "app/settings/ScanSettings.h"
 #include "platform/Registry.h"
 #include "app/core/RegistryHelper.h"
 
@@ -25,6 +32,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -35,11 +43,6 @@ namespace {
 
 using core::RxMain;
 using core::RxSub;
-
-struct BusInstalled {
-    explicit BusInstalled(sheet::cmcEvMan& bus) { sheet::InstallEvMan(&bus); }
-    ~BusInstalled() { sheet::InstallEvMan(nullptr); }
-};
 
 // The option dialogs opened by their keys on a powered receiver, MAIN in FM
 // at 145 MHz and SUB at 435 MHz.
@@ -68,9 +71,7 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    testing_support::RealTimeTimers timers;
-    sheet::cmcEvMan bus{timers};
-    const BusInstalled busInstalled{bus};
+    settings_testing::InstalledEventBus events;
     testing_support::TempFolder folder;
     platform::Registry store{folder / "registry"};
     core::RegistryHelper registry{store};
@@ -393,6 +394,7 @@ protected:
     }
 
     settings::TFormScanSet& form = dialogs.scanSet;
+    testing_support::FakeBandPlan bandPlan;
 };
 
 TEST_F(ScanSetDialogTest, PriorityCheckLightsAndOpeningSubSwitchesMainsPriorityViewOff)
@@ -502,6 +504,104 @@ TEST_F(ScanSetDialogTest, ScopePanelsFollowTheScopesKindAndOutliveAReceiverChang
     ASSERT_EQ(form.ShownPanel(), core::ScanPanelDelay);
     Inject(panels::KeyLcdSub);
     EXPECT_FALSE(form.isVisible()) << "other panels close";
+}
+
+TEST_F(ScanSetDialogTest, EdgeAndSkipSheetsEditTheLiveTablesInPlace)
+{
+    memory::ClearTables(memory::LiveTables);
+    Inject(panels::KeyMainProgScanRight);
+    ASSERT_TRUE(form.ProgScanSheet->isVisible());
+    settings_testing::TypeIntoCell(*form.ProgScanSheet, sheet::CT_ScPg, sheet::CL_ScPg_FreqL, 4, "145.5");
+    EXPECT_EQ(memory::LiveTables.Scan[4].Used, 1);
+    EXPECT_EQ(memory::LiveTables.Scan[4].FreqLow, 145500000u);
+
+    form.EdgePages->setCurrentIndex(1);
+    ASSERT_TRUE(form.SkipSheet->isVisible());
+    settings_testing::TypeIntoCell(*form.SkipSheet, sheet::CT_ScSk, sheet::CL_ScSk_FreqH, 7, "430.025");
+    EXPECT_EQ(memory::LiveTables.Skip[7].Used, 1);
+    EXPECT_EQ(memory::LiveTables.Skip[7].FreqHigh, 430025000u);
+    EXPECT_EQ(memory::LiveTables.Scan[7].Used, 0);
+
+    settings_testing::TypeIntoCell(*form.SkipSheet, sheet::CT_ScSk, sheet::CL_ScSk_FreqL, 8, "12", Qt::Key_Escape);
+    EXPECT_FALSE(form.SkipSheet->EditorShown());
+    EXPECT_TRUE(form.isVisible()) << "Esc in the sheet's editor leaves the dialog open";
+    EXPECT_EQ(memory::LiveTables.Skip[8].Used, 0);
+    QTest::keyClick(&form.SkipSheet->Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    memory::ClearTables(memory::LiveTables);
+}
+
+TEST_F(ScanSetDialogTest, TheProgramNumberAndTheEdgeSheetsCursorFollowEachOther)
+{
+    Inject(panels::KeyMainProgScanRight);
+    Type(form.Edit2, QStringLiteral("23"));
+    EXPECT_EQ(core::ScanSet[RxMain].ProgNo, 23);
+    EXPECT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).number, 23);
+
+    // A click on an entry's number picks it.
+    sheetwindow::cuiSheet& sheet = form.ProgScanSheet->Sheet();
+    const sheetwindow::GridCell cursor = sheet.Cursor();
+    int numberCol = 0;
+    while (numberCol < sheet.ColCount() && sheet.GetCell(numberCol, cursor.row).cell != sheet::CL_Misc_ChNo_0Base)
+        ++numberCol;
+    ASSERT_EQ(sheet.GetCell(numberCol, cursor.row + 2).number, 25);
+    const sheetwindow::CellRect rect = form.ProgScanSheet->Grid().Geometry().CellRectOf({numberCol, cursor.row + 2});
+    QTest::mouseClick(form.ProgScanSheet->Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+    ASSERT_TRUE(events.timers.RunUntil([] { return core::ScanSet[RxMain].ProgNo == 25; }, 2000));
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("25"));
+    EXPECT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).cell, sheet::CL_ScPg_Name);
+    EXPECT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).number, 25);
+}
+
+TEST_F(ScanSetDialogTest, AnImportedEdgeFileShowsOnItsSheetAndACancelledOneChangesNothing)
+{
+    memory::ClearTables(memory::LiveTables);
+    auto file = std::make_unique<memory::cmap_eepPc>();
+    file->Scan[6] = {1, "Marine", 156000000, 162025000, 0};
+    const std::filesystem::path csv = folder / "edges.csv";
+    ASSERT_TRUE(memory::ExportProgScanCsv(*file, csv, settings::ProgramListFileContext(prompts)));
+    Inject(panels::KeyMainProgScanRight);
+    QAction* import = settings_testing::MenuItem(*form.MenuPopup, "&Program Scan Edge", "&Import...");
+    ASSERT_NE(import, nullptr);
+    settings_testing::PaintedRows painted(*form.ProgScanSheet);
+    painted.Take();
+    const int row = form.ProgScanSheet->Sheet().Cursor().row + 6 - core::ScanSet[RxMain].ProgNo;
+    ASSERT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).number, core::ScanSet[RxMain].ProgNo);
+
+    settings_testing::ChooseFileThrough(*import, {});
+    EXPECT_EQ(painted.Take().count(row), 0u) << "nothing to redraw";
+    settings_testing::ChooseFileThrough(*import, csv);
+    EXPECT_EQ(memory::LiveTables.Scan[6], file->Scan[6]);
+    EXPECT_EQ(painted.Take().count(row), 1u) << "the imported entry is redrawn";
+    memory::ClearTables(memory::LiveTables);
+}
+
+TEST_F(ScanSetDialogTest, TheBankSelectionSheetTakesTheShownReceiversSelection)
+{
+    Inject(panels::KeySubMemoScanRight);
+    sheetwindow::SheetWindow& banks = *form.BankSheet;
+    ASSERT_TRUE(banks.isVisible());
+    QApplication::setActiveWindow(&form);
+    banks.Grid().setFocus();
+    banks.Sheet().SelectCell(sheet::CT_ScBk, sheet::CL_ScBk_Sel, 2);
+    QTest::keyClick(&banks.Grid(), Qt::Key_Return);
+    QPointer<sheetwindow::cuiFlector> chooser = banks.Chooser();
+    ASSERT_TRUE(chooser);
+    sheetwindow::cuiSheet& list = chooser->Sheet().Sheet();
+    const auto listCell = [&list] { return list.GetCell(list.Cursor().col, list.Cursor().row).GetText(); };
+    for (int i = 0; i < 2 && listCell() != "ON"; ++i)
+        QTest::keyClick(&chooser->Sheet().Grid(), Qt::Key_Down);
+    ASSERT_EQ(listCell(), "ON");
+    QTest::keyClick(&chooser->Sheet().Grid(), Qt::Key_Return);
+    EXPECT_EQ(core::ScanSet[RxSub].banksel[2], 1);
+    EXPECT_EQ(core::ScanSet[RxMain].banksel[2], 0);
+
+    settings::SaveBankSelect(registry, form.Tab());
+    core::ScanSet[RxSub].banksel[2] = 0;
+    settings::LoadBankSelect(registry);
+    EXPECT_EQ(core::ScanSet[RxSub].banksel[2], 1) << "kept with the settings";
+    core::ScanSet[RxSub].banksel[2] = 0;
 }
 
 } // namespace

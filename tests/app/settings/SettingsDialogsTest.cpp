@@ -1,4 +1,11 @@
+#include "InstalledEventBus.h"
+#include "SheetTyping.h"
+
 #include "app/core/OperatingState.h"
+#include "app/memory/LiveTables.h"
+#include "app/memorylists/RangeCsvFiles.h"
+#include "app/settings/ScanSettings.h"
+#include "app/sheet/CellNames.h"
 #include "app/core/RegistryHelper.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
@@ -15,6 +22,8 @@
 #include "platform/Registry.h"
 #include "portsearch/SearchDyx.h"
 #include "portsearch/SysfsFixture.h"
+#include "support/FakeBandPlan.h"
+#include "support/FakeModeAvailability.h"
 #include "support/FakePrompts.h"
 #include "support/ReceiverLogicFixture.h"
 #include "support/ScopedEnvironment.h"
@@ -98,6 +107,32 @@ protected:
     platform::Registry store{folder / "registry"};
     core::RegistryHelper registry{store};
     testing_support::FakePrompts prompts;
+    settings_testing::InstalledEventBus events;
+};
+
+// The Setting dialog's auto-mode page over fresh tables.
+class AutoModeSheetTest : public SettingsDialogsTest {
+protected:
+    AutoModeSheetTest()
+    {
+        memory::ClearTables(memory::LiveTables);
+        core::Ram.Region = 0;
+        setting.show();
+        QApplication::setActiveWindow(&setting);
+        QApplication::processEvents();
+    }
+    ~AutoModeSheetTest() override { memory::ClearTables(memory::LiveTables); }
+
+    // The row that shows the entry.
+    int RowOf(int entry)
+    {
+        sheetwindow::cuiSheet& sheet = setting.AutoModeSheet->Sheet();
+        return sheet.Cursor().row + entry - settings_testing::CursorCell(*setting.AutoModeSheet).number;
+    }
+
+    testing_support::FakeBandPlan bandPlan;
+    testing_support::FakeModeAvailability modes;
+    TFormShortCut setting{registry, prompts};
 };
 
 TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
@@ -255,6 +290,70 @@ TEST_F(SettingsDialogsTest, PagesShowTheSettingsAndKeepTheirPage)
     }
     TFormShortCut again(registry, prompts);
     EXPECT_EQ(again.SettingPageControl->currentIndex(), TFormShortCut::PageOthers);
+}
+
+TEST_F(AutoModeSheetTest, CellsEditTheWorkingTableAndEscapeStillClosesTheDialog)
+{
+    ASSERT_EQ(setting.SettingPageControl->currentIndex(), TFormShortCut::PageAutoMode);
+    ASSERT_TRUE(setting.AutoModeSheet->isVisible());
+    settings_testing::TypeIntoCell(*setting.AutoModeSheet, sheet::CT_ScAt, sheet::CL_ScAt_FreqL, 3, "7.1");
+    EXPECT_EQ(memory::LiveTables.Auto[3].Used, 1);
+    EXPECT_EQ(memory::LiveTables.Auto[3].FreqLow, 7100000u);
+
+    settings_testing::TypeIntoCell(*setting.AutoModeSheet, sheet::CT_ScAt, sheet::CL_ScAt_FreqH, 3, "7.2",
+                                   Qt::Key_Escape);
+    EXPECT_TRUE(setting.isVisible()) << "Esc in the editor drops the edit only";
+    EXPECT_NE(memory::LiveTables.Auto[3].FreqHigh, 7200000u);
+    settings_testing::StartTypingIntoCell(*setting.AutoModeSheet, sheet::CT_ScAt, sheet::CL_ScAt_FreqH, 3, "7.2");
+    ASSERT_TRUE(setting.AutoModeSheet->EditorShown());
+    setting.hide();
+    EXPECT_EQ(memory::LiveTables.Auto[3].FreqHigh, 7200000u) << "hiding ends the edit";
+
+    setting.show();
+    QApplication::setActiveWindow(&setting);
+    setting.AutoModeSheet->Grid().setFocus();
+    QTest::keyClick(&setting.AutoModeSheet->Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(setting.isVisible());
+}
+
+TEST_F(AutoModeSheetTest, ImportRedrawsTheSheetAndDefaultRefillsTheTable)
+{
+    auto file = std::make_unique<memory::cmap_eepPc>();
+    file->Auto[4] = {1, "Shortwave", 9400000, 9900000, 2, 3, 1, 0, 5000};
+    const std::filesystem::path csv = folder / "auto.csv";
+    ASSERT_TRUE(memory::ExportAutoModeCsv(*file, csv, settings::ProgramListFileContext(prompts)));
+    QAction* import = settings_testing::MenuItem(*setting.AutoModePopup, "&Auto Mode", "&Import...");
+    ASSERT_NE(import, nullptr);
+    settings_testing::PaintedRows painted(*setting.AutoModeSheet);
+    painted.Take();
+    const int row = RowOf(4);
+    settings_testing::ChooseFileThrough(*import, {});
+    EXPECT_EQ(painted.Take().count(row), 0u) << "a cancelled import draws nothing";
+    settings_testing::ChooseFileThrough(*import, csv);
+    EXPECT_EQ(memory::LiveTables.Auto[4].Used, 1);
+    EXPECT_EQ(memory::LiveTables.Auto[4].FreqLow, 9400000u);
+    EXPECT_EQ(painted.Take().count(row), 1u) << "the imported entry is redrawn";
+
+    settings_testing::MenuItem(*setting.AutoModePopup, "&Auto Mode", "&Default")->trigger();
+    EXPECT_TRUE(events.timers.RunUntil([&painted, row] { return painted.Take().count(row) == 1; }, 2000))
+        << "the sheet hears that the table was reset";
+    EXPECT_NE(memory::LiveTables.Auto[4].FreqLow, 9400000u);
+    EXPECT_EQ(memory::LiveTables.Auto[0].Used, 1) << "region 0 gets the built-in list";
+}
+
+TEST_F(AutoModeSheetTest, ColumnWidthsAreKeptWithTheSettings)
+{
+    sheetwindow::cuiSheet& sheet = setting.AutoModeSheet->Sheet();
+    const int col = settings_testing::CursorCell(*setting.AutoModeSheet).cell == sheet::CL_ScAt_Name
+                        ? sheet.Cursor().col
+                        : -1;
+    ASSERT_GE(col, 0);
+    setting.AutoModeSheet->Grid().Geometry().SetColWidth(col, 123);
+    sheet.SaveColWidths();
+    EXPECT_EQ(registry.RegReadInt(platform::Hive::CurrentUser,
+                                  std::string(core::SettingsRootKey) + "\\Display\\setting\\automode\\colwidth",
+                                  std::to_string(col)),
+              123);
 }
 
 } // namespace
