@@ -1,7 +1,9 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
+#include "app/core/RegistryHelper.h"
 #include "app/core/SettingTables.h"
 #include "app/core/TimerService.h"
+#include "app/editors/gui/TFormMemCH.h"
 #include "app/memory/BandPlanLookup.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/ModeFixups.h"
@@ -14,14 +16,17 @@
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/cmcGTex.h"
 #include "app/sheetwindow/FlagBitsSheet.h"
+#include "app/sheetwindow/SheetVariants.h"
 #include "app/sheetwindow/gui/CreateSheetForSpec.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/sheetwindow/gui/cuiFBitsR.h"
 #include "app/sheetwindow/gui/cuiGrid.h"
+#include "platform/Registry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -126,6 +131,34 @@ QImage FlagBitsShot()
     return image;
 }
 
+// Questions are answered with the first button; nothing is shown.
+class SilentPrompts final : public core::Prompts {
+public:
+    core::PromptAnswer Show(std::string_view, core::PromptIcon, core::PromptButtons buttons) override
+    {
+        return buttons == core::PromptButtons::YesNo || buttons == core::PromptButtons::YesNoCancel
+                   ? core::PromptAnswer::Yes
+                   : core::PromptAnswer::Ok;
+    }
+};
+
+// The memory channel editor on bank 0 with the sample channels, the
+// cursor on the third one.
+QImage MemoryEditorShot()
+{
+    QTemporaryDir scratch;
+    platform::Registry store(std::filesystem::path(scratch.path().toStdString()));
+    const core::RegistryHelper registry(store);
+    SilentPrompts prompts;
+    editors::TFormMemCH form(prompts, registry, [] { return std::string("ZN-DYXKest"); });
+    FillSampleTables();
+    form.show();
+    form.Editor().SelectBank(0);
+    static_cast<sheetwindow::iuiSh_ColCutDyxVora&>(form.SheetWindow().Sheet()).GoToChannel(2);
+    QApplication::processEvents();
+    return form.grab().toImage();
+}
+
 } // namespace
 
 void SaveSheetShots(const QDir& folder)
@@ -149,6 +182,7 @@ void SaveSheetShots(const QDir& folder)
         SaveImage(folder, QStringLiteral("sheet-p25-unit-ids.png"), SheetShot("GI_Sheet_P25UnitIdList", {360, 300}));
         SaveImage(folder, QStringLiteral("sheet-flag-bits.png"), FlagBitsShot());
         SaveImage(folder, QStringLiteral("sheet-choice-list.png"), ChoiceListShot());
+        SaveImage(folder, QStringLiteral("memory-editor.png"), MemoryEditorShot());
         memory::ClearTables(memory::LiveTables);
         memory::InstallModeAvailability(nullptr);
         sheet::InstallEvMan(nullptr);

@@ -40,7 +40,8 @@ void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch);
 // The audio settings of each model, the audio on the PC.
 void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch);
 // The sheet window: a memory bank (all columns, and with column groups
-// cut), a monitor bank, a P25 ID list and the flag-bits dialog.
+// cut), a monitor bank, a P25 ID list, the flag-bits dialog and the memory
+// channel editor.
 void SaveSheetShots(const QDir& folder);
 // The option, value and scan settings dialogs.
 void SaveDialogShots(const QDir& folder, const std::filesystem::path& scratch);
