@@ -91,8 +91,14 @@ std::string CutBankName(std::string text, std::size_t limit)
 }
 
 MemChEditor::MemChEditor(MemChView& view, FileChooser& files, core::Prompts& prompts,
-                         const core::RegistryHelper& registry, std::function<std::string()> appTitle)
-    : view_(view), files_(files), prompts_(prompts), registry_(registry), appTitle_(std::move(appTitle))
+                         const core::RegistryHelper& registry, std::function<std::string()> appTitle,
+                         int32_t& fontScale)
+    : view_(view),
+      files_(files),
+      prompts_(prompts),
+      registry_(registry),
+      appTitle_(std::move(appTitle)),
+      fontScale_(fontScale)
 {
     for (int column = 0; column < MemChColumnCount; ++column)
         columns_[static_cast<std::size_t>(column)] =

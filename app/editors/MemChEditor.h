@@ -52,9 +52,10 @@ class MemChEditor final : public core::MemoryEditorHooks {
 public:
     static constexpr int NameLimit = 64;
 
-    // The application title heads the files written.
+    // The application title heads the files written; the font scale (in
+    // percent) is the stored setting the sheet is drawn with.
     MemChEditor(MemChView& view, FileChooser& files, core::Prompts& prompts, const core::RegistryHelper& registry,
-                std::function<std::string()> appTitle);
+                std::function<std::string()> appTitle, int32_t& fontScale);
     ~MemChEditor() override;
     MemChEditor(const MemChEditor&) = delete;
     MemChEditor& operator=(const MemChEditor&) = delete;
@@ -136,7 +137,7 @@ private:
     core::MemoryLocation rxEntry_;
     core::MemoryLocation mw_;
     std::array<bool, MemChColumnCount> columns_{};
-    int fontScale_ = 80;
+    int32_t& fontScale_;
 };
 
 // The bank name as stored: at most `limit` bytes, one less when the last

@@ -150,7 +150,8 @@ QImage MemoryEditorShot()
     platform::Registry store(std::filesystem::path(scratch.path().toStdString()));
     const core::RegistryHelper registry(store);
     SilentPrompts prompts;
-    editors::TFormMemCH form(prompts, registry, [] { return std::string("ZN-DYXKest"); });
+    int32_t fontScale = 80;
+    editors::TFormMemCH form(prompts, registry, [] { return std::string("ZN-DYXKest"); }, fontScale);
     FillSampleTables();
     form.show();
     form.Editor().SelectBank(0);

@@ -60,10 +60,10 @@ std::optional<std::filesystem::path> Chosen(const QString& path)
 } // namespace
 
 TFormMemCH::TFormMemCH(core::Prompts& prompts, const core::RegistryHelper& registry,
-                       std::function<std::string()> appTitle, QWidget* parent)
+                       std::function<std::string()> appTitle, int32_t& fontScale, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      editor_(std::make_unique<MemChEditor>(*this, *this, prompts, registry, std::move(appTitle)))
+      editor_(std::make_unique<MemChEditor>(*this, *this, prompts, registry, std::move(appTitle), fontScale))
 {
     setWindowTitle(QStringLiteral("Memory Channel Editor"));
     setFont(widgets::DialogFont());

@@ -28,8 +28,9 @@ namespace editors {
 // QuerySaveChanges before it quits.
 class TFormMemCH final : public QMainWindow, public MemChView, public FileChooser {
 public:
+    // The font scale is the stored setting of the sheet's font in percent.
     TFormMemCH(core::Prompts& prompts, const core::RegistryHelper& registry, std::function<std::string()> appTitle,
-               QWidget* parent = nullptr);
+               int32_t& fontScale, QWidget* parent = nullptr);
     ~TFormMemCH() override;
 
     MemChEditor& Editor() { return *editor_; }

@@ -62,7 +62,8 @@ class MemChEditorTest : public editors_testing::MemChEditorFixture {
 protected:
     FakeView view;
     FakeFiles files;
-    editors::MemChEditor editor{view, files, prompts, registry, [] { return std::string(AppTitle); }};
+    int32_t fontScale = 80;
+    editors::MemChEditor editor{view, files, prompts, registry, [] { return std::string(AppTitle); }, fontScale};
 
     // A list saved as the editor's file, then changed in bank 0.
     std::filesystem::path SavedAndChanged()
@@ -215,7 +216,8 @@ TEST_F(MemChEditorTest, AMissingLastFileAtPowerOnGivesANewListAndIsForgotten)
     registry.RegWriteString(platform::Hive::CurrentUser, std::string(core::SettingsRootKey) + "\\Setting\\etc",
                             "MemoryPath", gone.string());
     FakeView otherView;
-    editors::MemChEditor restarted(otherView, files, prompts, registry, [] { return std::string(AppTitle); });
+    editors::MemChEditor restarted(otherView, files, prompts, registry, [] { return std::string(AppTitle); },
+                                   fontScale);
     UseChannel(2, 2, "Stale", 100000000);
     memory::RequestMemChReload();
     restarted.OpenLastFile();

@@ -34,7 +34,7 @@ protected:
     // The program starts: the window is created and shown.
     void Start()
     {
-        form = std::make_unique<editors::TFormMemCH>(prompts, registry, [] { return std::string(AppTitle); });
+        form = std::make_unique<editors::TFormMemCH>(prompts, registry, [] { return std::string(AppTitle); }, fontScale);
         form->show();
         QApplication::setActiveWindow(form.get());
         QApplication::processEvents();
@@ -84,6 +84,7 @@ protected:
         static_cast<sheetwindow::iuiSh_ColCutDyxVora&>(form->SheetWindow().Sheet()).GoToChannel(entry);
     }
 
+    int32_t fontScale = 80;
     std::unique_ptr<editors::TFormMemCH> form;
 };
 
