@@ -211,13 +211,18 @@ bool MemChEditor::NewList()
     CommitBankName();
     if (!QuerySaveChanges())
         return false;
+    LoadBlankList();
+    return true;
+}
+
+void MemChEditor::LoadBlankList()
+{
     for (std::size_t bank = 0; bank < memory::LiveTables.Bank.size(); ++bank)
         memory::LiveTables.Bank[bank] = memory::BlankTemplate.Bank[bank];
     lastFile_.clear();
     memory::ClearMemChModified();
     sheet::EvMan().Post(sheet::EvMemListNew, AllBanks, AllBanks);
     SelectBank(0);
-    return true;
 }
 
 bool MemChEditor::OpenList()
@@ -314,10 +319,12 @@ void MemChEditor::OpenLastFile()
                           core::PromptButtons::Ok);
             lastFile_.clear();
         }
-        if (lastFile_.empty())
-            NewList();
-        else if (ReadList(lastFile_))
+        // A file the reader refuses is forgotten like a missing one, so
+        // that the next Save does not overwrite it with the blank list.
+        if (!lastFile_.empty() && ReadList(lastFile_))
             sheet::EvMan().Post(sheet::EvMemListOpened, AllBanks, AllBanks);
+        else
+            LoadBlankList();
         view_.RefreshSheet();
         RestoreBankName();
     }

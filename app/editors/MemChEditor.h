@@ -121,6 +121,8 @@ private:
     static void OnEvent(void* user, const sheet::cmcEvent& event);
     void HandleEvent(const sheet::cmcEvent& event);
     void RefreshReceiverChannel(int bank, int channel);
+    // Every bank blank, no file, nothing changed.
+    void LoadBlankList();
     void Rebuild(bool measureWidths);
     bool ReadList(const std::filesystem::path& path);
     bool WriteList(const std::filesystem::path& path);

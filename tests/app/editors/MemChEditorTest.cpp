@@ -210,21 +210,34 @@ TEST_F(MemChEditorTest, ABankCsvExportedAndImportedBackIsUnchanged)
     EXPECT_EQ(testing_support::FileText(csv), written);
 }
 
-TEST_F(MemChEditorTest, AMissingLastFileAtPowerOnGivesANewListAndIsForgotten)
+// At power-on a last file that is missing, or that the reader refuses,
+// gives a blank list and is forgotten, so that Save cannot overwrite it.
+TEST_F(MemChEditorTest, AMissingOrRefusedLastFileAtPowerOnGivesANewListAndIsForgotten)
 {
     const std::filesystem::path gone = folder / "gone.mch";
-    registry.RegWriteString(platform::Hive::CurrentUser, std::string(core::SettingsRootKey) + "\\Setting\\etc",
-                            "MemoryPath", gone.string());
-    FakeView otherView;
-    editors::MemChEditor restarted(otherView, files, prompts, registry, [] { return std::string(AppTitle); },
-                                   fontScale);
-    UseChannel(2, 2, "Stale", 100000000);
-    memory::RequestMemChReload();
-    restarted.OpenLastFile();
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"FILE Not Open.\n" + gone.string()}));
-    EXPECT_TRUE(restarted.LastFile().empty());
-    EXPECT_FALSE(Channel(2, 2).Used);
-    EXPECT_FALSE(memory::IsMemChReloadPending());
+    const std::filesystem::path foreign = folder / "notes.mch";
+    std::ofstream(foreign, std::ios::binary) << "shopping list\r\n";
+    const struct {
+        std::filesystem::path path;
+        std::vector<std::string> told;
+    } cases[] = {
+        {gone, {"FILE Not Open.\n" + gone.string()}},
+        {foreign, {std::string(memory::FormatErrorText)}},
+    };
+    for (const auto& c : cases) {
+        registry.RegWriteString(platform::Hive::CurrentUser, std::string(core::SettingsRootKey) + "\\Setting\\etc",
+                                "MemoryPath", c.path.string());
+        FakeView otherView;
+        editors::MemChEditor restarted(otherView, files, prompts, registry, [] { return std::string(AppTitle); },
+                                       fontScale);
+        memory::RequestMemChReload();
+        restarted.OpenLastFile();
+        EXPECT_EQ(Shown(), c.told) << c.path;
+        EXPECT_TRUE(restarted.LastFile().empty()) << c.path;
+        EXPECT_TRUE(LiveTables.Bank == memory::BlankTemplate.Bank) << c.path;
+        EXPECT_FALSE(memory::IsMemChReloadPending());
+    }
+    EXPECT_EQ(testing_support::FileText(foreign), "shopping list\r\n");
 }
 
 TEST_F(MemChEditorTest, ATvPresetAsksOnlyOverAChannelInUse)
