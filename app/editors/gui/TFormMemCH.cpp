@@ -33,8 +33,14 @@ constexpr std::string_view ListFilter = "Memory Channel List (*.mch)|*.mch|All f
 constexpr std::string_view CsvFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
 constexpr std::array<int, 5> FontScales = {64, 72, 80, 96, 120};
 constexpr std::array<const char*, 5> FontItems = {"&1 (Small)", "&2", "&3 (Standard)", "&4", "&5 (Big)"};
-constexpr std::array<const char*, MemChColumnCount> ColumnItems = {"Sub &Name", "&TSQL/DTCS", "&Canceller", "&P25",
-                                                                   "&DV"};
+// The View menu's column groups, in the menu's order.
+constexpr std::array<std::pair<MemChColumn, const char*>, MemChColumnCount> ColumnItems = {{
+    {ColSubName, "Sub &Name"},
+    {ColTsql, "&TSQL/DTCS"},
+    {ColCanceller, "&Canceller"},
+    {ColDv, "&DV"},
+    {ColP25, "&P25"},
+}};
 constexpr std::array<const char*, 18> TvItems = {
     "ANGOLA",      "AUSTRALIA", "CCIR",  "CHINA",       "FOT",          "FRANCE",
     "INDONESIA",   "IRELAND",   "ITALY", "IVORY COAST", "JAPAN",        "MOROCCO",
@@ -171,13 +177,12 @@ void TFormMemCH::BuildFileMenu()
 void TFormMemCH::BuildViewMenu()
 {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    for (int column = 0; column < MemChColumnCount; ++column) {
-        const auto which = static_cast<MemChColumn>(column);
-        QAction* item = view->addAction(QString::fromLatin1(ColumnItems[column]));
+    for (const auto& [which, text] : ColumnItems) {
+        QAction* item = view->addAction(QString::fromLatin1(text));
         item->setCheckable(true);
         item->setChecked(editor_->Column(which));
-        connect(item, &QAction::toggled, this, [this, which](bool on) { editor_->SetColumn(which, on); });
-        columnItems_[static_cast<std::size_t>(column)] = item;
+        connect(item, &QAction::toggled, this, [this, column = which](bool on) { editor_->SetColumn(column, on); });
+        columnItems_[static_cast<std::size_t>(which)] = item;
     }
     view->addSeparator();
     QMenu* fonts = view->addMenu(QStringLiteral("Font &Size"));
@@ -188,7 +193,6 @@ void TFormMemCH::BuildViewMenu()
         item->setChecked(FontScales[i] == editor_->FontScale());
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, scale = FontScales[i]] { editor_->SetFontScale(scale); });
-        fontItems_[i] = item;
     }
 }
 
@@ -261,11 +265,25 @@ void TFormMemCH::ChangeSheetSpec(const std::string& spec)
 
 void TFormMemCH::RebuildSheet(const std::string& spec, bool measureWidths)
 {
+    ShowColumnItems();
     sheetwindow::cuiSheet& sheet = sheet_->Sheet();
     sheet.SetFontPercent(editor_->FontScale());
     if (measureWidths)
         sheet.SkipWidthLoadOnce();
     sheet.cuiSheet::ChangeSpec(spec);
+}
+
+// The View items of the column groups the receiver lacks are hidden and
+// unchecked.
+void TFormMemCH::ShowColumnItems()
+{
+    for (int column = 0; column < MemChColumnCount; ++column) {
+        const auto which = static_cast<MemChColumn>(column);
+        QAction* item = columnItems_[static_cast<std::size_t>(column)];
+        const QSignalBlocker block(item);
+        item->setVisible(editor_->ColumnAvailable(which));
+        item->setChecked(editor_->Column(which));
+    }
 }
 
 void TFormMemCH::RefreshSheet()

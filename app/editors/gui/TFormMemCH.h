@@ -69,6 +69,7 @@ private:
     void BuildViewMenu();
     void BuildOptionMenu();
     void StepBank(int step);
+    void ShowColumnItems();
     sheetwindow::iuiSh_ColCutDyxVora& BankSheet() const;
 
     std::unique_ptr<MemChEditor> editor_;
@@ -81,7 +82,6 @@ private:
     QAction* mnPrint1_ = nullptr;
     QAction* mnPrintAll_ = nullptr;
     std::array<QAction*, MemChColumnCount> columnItems_{};
-    std::array<QAction*, 5> fontItems_{};
 };
 
 } // namespace editors

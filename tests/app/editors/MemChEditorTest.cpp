@@ -252,6 +252,22 @@ TEST_F(MemChEditorTest, ATvPresetAsksOnlyOverAChannelInUse)
     EXPECT_TRUE(LiveTables.Bank[0] == usa);
 }
 
+// The single-receiver model has no DV or P25 columns: they are cut from the
+// sheet and their View settings are not stored.
+TEST_F(MemChEditorTest, TheSingleModelCutsAndDoesNotStoreTheDigitalColumns)
+{
+    core::Common.mtype = core::ModelSingle;
+    editor.OpenLastFile();
+    EXPECT_FALSE(editor.Column(editors::ColDv));
+    EXPECT_FALSE(editor.Column(editors::ColP25));
+    EXPECT_EQ(view.specs.back(), "[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 0, 0, 0");
+    editor.SaveSettings();
+    const std::string key = std::string(core::SettingsRootKey) + "\\Display\\memory";
+    EXPECT_TRUE(store.ReadDword(platform::Hive::CurrentUser, key, "Tsql").has_value());
+    for (const char* name : {"dv", "p25", "Canceller"})
+        EXPECT_FALSE(store.ReadDword(platform::Hive::CurrentUser, key, name).has_value()) << name;
+}
+
 TEST_F(MemChEditorTest, PrintingNeedsAChannelInUse)
 {
     EXPECT_FALSE(editor.CanPrintBank());
