@@ -81,6 +81,9 @@ public:
     bool LinkLoaded() const { return link_->Loaded(); }
     bool Japanese() const { return japanese_; }
     const std::string& GetAppTitle() const { return modelName_; }
+    // The memory editor's sheet font scale in percent, stored with the
+    // control bar's settings.
+    int32_t& FontSizeMch() { return fontSizeMch_; }
     Position GetPosition() const { return position_; }
     void SetPosition(Position position) { position_ = position; }
     const LinkSession& Session() const { return session_; }

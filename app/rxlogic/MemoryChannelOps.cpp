@@ -9,6 +9,7 @@
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/MemoryChannelTransfer.h"
+#include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/Tuning.h"
 #include "app/rxlogic/WindowHooks.h"
 
@@ -76,14 +77,18 @@ uint8_t RecallEditorChoice(int rx, uint8_t result)
     return result;
 }
 
+// A receiver that does not run has nothing to write: refused before the
+// overwrite question.
 uint8_t WriteEditorChoice(int rx)
 {
+    if (Sys[rx].Freq == 0)
+        return ResultRefused;
     const MemoryLocation where = Windows().MwChannel();
     const memory::memchtable& target = LiveChannel(where);
     const std::string name = target.Name;
     if (!target.Used || Windows().ConfirmGTexMessage(OverwriteQuestion))
         MemoryWrite(rx, where, name);
-    return 0;
+    return ResultSilent;
 }
 
 } // namespace
@@ -220,8 +225,7 @@ uint8_t OpMwHold(int rx)
 {
     const MemoryLocation where = CurrentLocation(rx);
     const std::string name = LiveChannel(where).Name;
-    MemoryWrite(rx, where, name);
-    return MemoryDone;
+    return MemoryWrite(rx, where, name) ? MemoryDone : ResultRefused;
 }
 
 uint8_t OpMemRxEntry(int rx)

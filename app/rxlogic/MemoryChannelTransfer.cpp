@@ -53,21 +53,22 @@ void ChannelFromReceiver(int rx, memory::memchtable& record)
     record.DsqlCode = sys.dstar.DsqlCode;
 }
 
-void WriteChannel(int rx, MemoryLocation where, const std::string& name)
+bool WriteChannel(int rx, MemoryLocation where, const std::string& name)
 {
     memory::memchtable& record = LiveChannel(where);
-    if (Sys[rx].Freq != 0) {
-        ChannelFromReceiver(rx, record);
-        record.Name = name;
-    }
+    if (Sys[rx].Freq == 0)
+        return false;
+    ChannelFromReceiver(rx, record);
+    record.Name = name;
     Windows().ChannelChanged(where);
     memory::SetMemChModified();
+    return true;
 }
 
-void MemoryWrite(int rx, MemoryLocation where, const std::string& name)
+bool MemoryWrite(int rx, MemoryLocation where, const std::string& name)
 {
     Windows().CommitPendingEdits();
-    WriteChannel(rx, where, name);
+    return WriteChannel(rx, where, name);
 }
 
 void ClearChannel(MemoryLocation where)

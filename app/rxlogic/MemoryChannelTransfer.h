@@ -20,11 +20,12 @@ namespace core {
 // settings. Name, sub name, select mark, skip and remark stay.
 void ChannelFromReceiver(int rx, memory::memchtable& record);
 
-// Stores the running receiver into the channel under the name; a receiver
-// that does not run writes nothing. The list counts as changed either way.
-void WriteChannel(int rx, MemoryLocation where, const std::string& name);
+// Stores the running receiver into the channel under the name. A receiver
+// that does not run (frequency 0) has nothing to store: the channel, the
+// windows and the modified flag stay as they are, and the result is false.
+bool WriteChannel(int rx, MemoryLocation where, const std::string& name);
 // Open sheet edits are committed first.
-void MemoryWrite(int rx, MemoryLocation where, const std::string& name);
+bool MemoryWrite(int rx, MemoryLocation where, const std::string& name);
 
 // Back to the blank channel.
 void ClearChannel(MemoryLocation where);

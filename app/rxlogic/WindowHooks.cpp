@@ -47,6 +47,36 @@ void WindowHooks::SetOperatingReceiver(int main)
     SetRefreshFlag();
 }
 
+void WindowHooks::SelectBank(int bank)
+{
+    MemoryEditor().SelectBank(bank);
+}
+
+MemoryLocation WindowHooks::RxEntryChannel() const
+{
+    return MemoryEditor().RxEntryChannel();
+}
+
+MemoryLocation WindowHooks::MwChannel() const
+{
+    return MemoryEditor().MwChannel();
+}
+
+void WindowHooks::CommitPendingEdits()
+{
+    MemoryEditor().CommitPendingEdits();
+}
+
+void WindowHooks::ChannelChanged(MemoryLocation where)
+{
+    MemoryEditor().ChannelChanged(where);
+}
+
+bool WindowHooks::ConfirmGTexMessage(std::string_view key)
+{
+    return MemoryEditor().ConfirmGTexMessage(key);
+}
+
 WindowHooks& Windows()
 {
     return installedWindows.Or(noWindows);

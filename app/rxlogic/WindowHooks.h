@@ -1,16 +1,11 @@
 #pragma once
 
 #include "app/rxlogic/DialogHooks.h"
+#include "app/rxlogic/MemoryEditorHooks.h"
 
 #include <string_view>
 
 namespace core {
-
-// A memory channel: bank 0 to 25, channel 0 to 99.
-struct MemoryLocation {
-    int bank = 0;
-    int channel = 0;
-};
 
 // What the receiver logic asks of the windows: redraws, the option dialogs,
 // the recording and audio windows, the control bar and the memory-channel
@@ -57,17 +52,14 @@ public:
     virtual void RedrawWatchKeys() {}
     virtual void SetWindowsEnabled(bool /*enabled*/) {}
 
-    // Memory-channel editor.
-    virtual void SelectBank(int /*bank*/) {}
-    // The channel the editor's RX Entry recalls and the one its MW writes.
-    virtual MemoryLocation RxEntryChannel() const { return {}; }
-    virtual MemoryLocation MwChannel() const { return {}; }
-    // Open sheet editors commit their pending cell edits.
-    virtual void CommitPendingEdits() {}
-    // A channel of the live tables was written or cleared.
-    virtual void ChannelChanged(MemoryLocation /*where*/) {}
-    // Shows the keyed text in a warning box with OK and Cancel; true on OK.
-    virtual bool ConfirmGTexMessage(std::string_view /*key*/) { return true; }
+    // Memory-channel editor: by default the installed editor
+    // (MemoryEditorHooks) answers.
+    virtual void SelectBank(int bank);
+    virtual MemoryLocation RxEntryChannel() const;
+    virtual MemoryLocation MwChannel() const;
+    virtual void CommitPendingEdits();
+    virtual void ChannelChanged(MemoryLocation where);
+    virtual bool ConfirmGTexMessage(std::string_view key);
 };
 
 // The hooks in force: the installed ones, else the defaults.

@@ -1,7 +1,9 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
+#include "app/core/RegistryHelper.h"
 #include "app/core/SettingTables.h"
 #include "app/core/TimerService.h"
+#include "app/editors/gui/TFormMemCH.h"
 #include "app/memory/BandPlanLookup.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/ModeFixups.h"
@@ -14,14 +16,17 @@
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/cmcGTex.h"
 #include "app/sheetwindow/FlagBitsSheet.h"
+#include "app/sheetwindow/SheetVariants.h"
 #include "app/sheetwindow/gui/CreateSheetForSpec.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/sheetwindow/gui/cuiFBitsR.h"
 #include "app/sheetwindow/gui/cuiGrid.h"
+#include "platform/Registry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -126,6 +131,35 @@ QImage FlagBitsShot()
     return image;
 }
 
+// Questions are answered with the first button; nothing is shown.
+class SilentPrompts final : public core::Prompts {
+public:
+    core::PromptAnswer Show(std::string_view, core::PromptIcon, core::PromptButtons buttons) override
+    {
+        return buttons == core::PromptButtons::YesNo || buttons == core::PromptButtons::YesNoCancel
+                   ? core::PromptAnswer::Yes
+                   : core::PromptAnswer::Ok;
+    }
+};
+
+// The memory channel editor on bank 0 with the sample channels, the
+// cursor on the third one.
+QImage MemoryEditorShot()
+{
+    QTemporaryDir scratch;
+    platform::Registry store(std::filesystem::path(scratch.path().toStdString()));
+    const core::RegistryHelper registry(store);
+    SilentPrompts prompts;
+    int32_t fontScale = 80;
+    editors::TFormMemCH form(prompts, registry, [] { return std::string("ZN-DYXKest"); }, fontScale);
+    FillSampleTables();
+    form.show();
+    form.Editor().SelectBank(0);
+    static_cast<sheetwindow::iuiSh_ColCutDyxVora&>(form.SheetWindow().Sheet()).GoToChannel(2);
+    QApplication::processEvents();
+    return form.grab().toImage();
+}
+
 } // namespace
 
 void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch)
@@ -151,6 +185,7 @@ void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch)
         SaveImage(folder, QStringLiteral("sheet-choice-list.png"), ChoiceListShot());
         for (const auto& [file, image] : PrintPreviewShots("[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1"))
             SaveImage(folder, file, image);
+        SaveImage(folder, QStringLiteral("memory-editor.png"), MemoryEditorShot());
         SaveCloneWindowShots(folder, scratch);
         memory::ClearTables(memory::LiveTables);
         memory::InstallModeAvailability(nullptr);

@@ -46,8 +46,9 @@ void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch);
 // The audio settings of each model, the audio on the PC.
 void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch);
 // The sheet window: a memory bank (all columns, and with column groups
-// cut), a monitor bank, a P25 ID list and the flag-bits dialog; then the
-// clone window, which shows its sheets among the same services.
+// cut), a monitor bank, a P25 ID list, the flag-bits dialog and the memory
+// channel editor; then the clone window, which shows its sheets among the
+// same services.
 void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch);
 // The clone window of each model with a page of memory channels open.
 void SaveCloneWindowShots(const QDir& folder, const std::filesystem::path& scratch);

@@ -2,6 +2,7 @@
 
 #include "app/core/OperatingState.h"
 #include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/Tuning.h"
@@ -222,6 +223,25 @@ TEST_F(MemoryChannelOpsTest, TheEditorsWriteAsksBeforeOverwritingAChannelInUse)
     core::OpMemWrite(RxSub);
     EXPECT_FALSE(windows.Has("Confirm GI_AppMess_Conv_Overwrite"));
     EXPECT_EQ(Channel(5, 51).Used, 1);
+}
+
+// A receiver that does not run has nothing to store: both MW keys are
+// refused, the editor's without its overwrite question, and the channel,
+// its windows and the modified flag stay untouched.
+TEST_F(MemoryChannelOpsTest, MwOfAReceiverThatDoesNotRunIsRefusedAndChangesNothing)
+{
+    Channel(0, 3) = RepeaterChannel();
+    Sys[RxMain].Ch = 3;
+    Sys[RxMain].Freq = 0;
+    windows.mw = {0, 3};
+    windows.Clear();
+    EXPECT_EQ(core::OpMwHold(RxMain), core::ResultRefused);
+    EXPECT_EQ(core::OpMemWrite(RxMain), core::ResultRefused);
+    EXPECT_EQ(Channel(0, 3).Freq, 439000000u);
+    EXPECT_EQ(Channel(0, 3).Name, "Repeater");
+    EXPECT_FALSE(windows.Has("Confirm GI_AppMess_Conv_Overwrite"));
+    EXPECT_FALSE(windows.Has("ChannelChanged(3)"));
+    EXPECT_FALSE(memory::IsMemChModified());
 }
 
 TEST_F(MemoryChannelOpsTest, TheEditorsRxEntryRecallsItsChoice)

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/cells/CellEngineFixture.h"
+#include "app/core/RegistryHelper.h"
+#include "app/memory/LiveTables.h"
+#include "app/memorylists/MemChListFile.h"
+#include "app/panels/KeyLayerTest.h"
+#include "app/rxlogic/Tuning.h"
+#include "platform/Registry.h"
+#include "support/ReceiverLogicFixture.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <string>
+
+namespace editors_testing {
+
+// The memory channel editor's world without its window: the cell engine's
+// fixture (texts, a bus on a manual clock, message boxes answered by the
+// test), the receiver logic on a fake link with MAIN at 145 MHz, the key
+// layer idle, a registry store and a folder for files.
+class MemChEditorFixture : public cells_testing::CellEngineFixture {
+protected:
+    // The model name that heads the files and that the readers expect.
+    static constexpr const char* AppTitle = "ZN-DYXKest";
+
+    MemChEditorFixture()
+    {
+        testing_support::ResetReceiverLogicState();
+        core::Common.mtype = core::ModelDual;
+        core::Common.Dual = 1;
+        core::Common.Main = 1;
+        testing_support::FillBandMemory(8);
+        panels::ResetPanelKeyState();
+        core::SetFrequency(core::RxMain, 145000000);
+        core::SetFrequency(core::RxSub, 435000000);
+        link.Clear();
+    }
+
+    ~MemChEditorFixture() override
+    {
+        panels::ResetPanelKeyState();
+        testing_support::ResetReceiverLogicState();
+    }
+
+    static memory::memchtable& Channel(int bank, int channel) { return memory::LiveTables.Bank[bank].Ch[channel]; }
+
+    // A channel in use, from the blank entry.
+    static void UseChannel(int bank, int channel, const char* name, uint32_t freq)
+    {
+        memory::memchtable& record = Channel(bank, channel);
+        record = memory::BlankTemplate.Bank[bank].Ch[channel];
+        record.Used = 1;
+        record.Name = name;
+        record.Freq = freq;
+    }
+
+    memory::ListFileContext Context()
+    {
+        memory::ListFileContext context;
+        context.appTitle = AppTitle;
+        context.cancellerColumns = core::Ram.Region == 0;
+        context.prompts = &prompts;
+        return context;
+    }
+
+    // The texts of the message boxes shown so far, and none from now on.
+    std::vector<std::string> Shown()
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : prompts.shown)
+            texts.push_back(box.text);
+        prompts.shown.clear();
+        return texts;
+    }
+
+    testing_support::FakeLink link;
+    testing_support::FakeSounds sounds;
+    panels_test::FakePanels panelHooks;
+    testing_support::TempFolder folder;
+    platform::Registry store{folder / "registry"};
+    core::RegistryHelper registry{store};
+};
+
+} // namespace editors_testing

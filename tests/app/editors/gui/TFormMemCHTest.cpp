@@ -1,0 +1,188 @@
+#include "app/editors/gui/TFormMemCH.h"
+
+#include "../MemChEditorFixture.h"
+#include "app/memory/TableFlags.h"
+#include "app/program/CommandFlush.h"
+#include "app/sheetwindow/SheetVariants.h"
+#include "app/sheetwindow/gui/SheetWindow.h"
+#include "app/sheetwindow/gui/cuiGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using core::PromptAnswer;
+using memory::LiveTables;
+using testing::ElementsAre;
+
+class TFormMemCHTest : public editors_testing::MemChEditorFixture {
+protected:
+    TFormMemCHTest() { Start(); }
+
+    // The program starts: the window is created and shown.
+    void Start()
+    {
+        form = std::make_unique<editors::TFormMemCH>(prompts, registry, [] { return std::string(AppTitle); }, fontScale);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QApplication::processEvents();
+    }
+
+    // The next file dialog is answered with the path from the event loop.
+    static void AnswerFileDialog(const std::filesystem::path& path)
+    {
+        QTimer::singleShot(0, [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(QString::fromStdString(path.string()));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+
+    void Pick(const char* item) { form->MenuAction(QString::fromUtf8(item))->trigger(); }
+
+    // The key to the widget that has the focus: the grid or its editor.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
+    }
+
+    void Type(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClicks(Focus(), QString(QChar(*c)));
+    }
+
+    QWidget* Focus()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : &form->SheetWindow().Grid();
+    }
+
+    void FocusGrid()
+    {
+        QApplication::setActiveWindow(form.get());
+        form->SheetWindow().Grid().setFocus();
+        QApplication::processEvents();
+    }
+
+    void CursorTo(int entry)
+    {
+        form->Editor().SelectBank(entry / 100);
+        static_cast<sheetwindow::iuiSh_ColCutDyxVora&>(form->SheetWindow().Sheet()).GoToChannel(entry);
+    }
+
+    int32_t fontScale = 80;
+    std::unique_ptr<editors::TFormMemCH> form;
+};
+
+TEST_F(TFormMemCHTest, AUsersDayEndsWithTheTypedListInTheFileAndBackAfterARestart)
+{
+    UseChannel(0, 0, "Tower", 118700000);
+    LiveTables.Bank[0].Name = "Air";
+    const std::filesystem::path path = folder / "airband.mch";
+    ASSERT_TRUE(memory::WriteMemChFile(LiveTables, path, Context()));
+    form->Editor().NewList();
+
+    AnswerFileDialog(path);
+    Pick("&Open...");
+    EXPECT_EQ(Channel(0, 0).Name, "Tower");
+    EXPECT_EQ(form->BankNameBox().currentText(), QStringLiteral("Air"));
+
+    FocusGrid();
+    Type("Approach");
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    Type("133.45");
+    Press(Qt::Key_Return);
+    QLineEdit& name = *form->BankNameBox().lineEdit();
+    name.setFocus();
+    name.selectAll();
+    QTest::keyClicks(&name, QStringLiteral("Airband"));
+    QTest::keyClick(&name, Qt::Key_Return);
+    EXPECT_TRUE(memory::IsMemChModified());
+
+    Pick("&Save");
+    EXPECT_FALSE(memory::IsMemChModified());
+    const memory::banktable typed = LiveTables.Bank[0];
+    EXPECT_EQ(typed.Name, "Airband");
+    EXPECT_EQ(typed.Ch[0].Name, "Approach");
+    EXPECT_EQ(typed.Ch[1].Used, 1);
+    EXPECT_EQ(typed.Ch[1].Freq, 133450000u);
+
+    form.reset();
+    memory::ClearTables(LiveTables);
+    Start();
+    memory::RequestMemChReload();
+    form->Editor().OpenLastFile();
+    EXPECT_EQ(form->Editor().LastFile(), path);
+    EXPECT_TRUE(LiveTables.Bank[0] == typed);
+    EXPECT_EQ(form->BankNameBox().currentText(), QStringLiteral("Airband"));
+    memory::cmap_eepPc filed;
+    ASSERT_TRUE(memory::ReadMemChFile(filed, path, Context()));
+    EXPECT_TRUE(filed.Bank[0] == typed);
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(TFormMemCHTest, RxEntryRecallsTheChannelUnderTheCursorIntoTheReceiver)
+{
+    UseChannel(2, 10, "Repeater", 439000000);
+    CursorTo(210);
+    QTest::mouseClick(&form->RxEntryButton(), Qt::LeftButton);
+    EXPECT_EQ(core::Sys[core::RxMain].Bank, 2);
+    EXPECT_EQ(core::Sys[core::RxMain].Ch, 10);
+    link.Clear();
+    program::FlushFrequencies();
+    EXPECT_THAT(link.CallsTo("RsSetFrequency"), ElementsAre(ElementsAre(439000000)));
+}
+
+TEST_F(TFormMemCHTest, MwAsksBeforeOverwritingAChannelInUse)
+{
+    UseChannel(2, 11, "Busy", 439000000);
+    CursorTo(211);
+    prompts.answer = [](const auto&) { return PromptAnswer::Cancel; };
+    QTest::mouseClick(&form->MwButton(), Qt::LeftButton);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Overwrite."}));
+    EXPECT_EQ(Channel(2, 11).Freq, 439000000u);
+    EXPECT_FALSE(memory::IsMemChModified());
+
+    prompts.answer = [](const auto&) { return PromptAnswer::Ok; };
+    QTest::mouseClick(&form->MwButton(), Qt::LeftButton);
+    EXPECT_EQ(Channel(2, 11).Freq, 145000000u);
+    EXPECT_EQ(Channel(2, 11).Name, "Busy");
+    EXPECT_TRUE(memory::IsMemChModified());
+    EXPECT_EQ(Shown().size(), 1u);
+
+    CursorTo(212);
+    QTest::mouseClick(&form->MwButton(), Qt::LeftButton);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Channel(2, 12).Used, 1);
+}
+
+TEST_F(TFormMemCHTest, CancelInTheSaveQuestionKeepsEverything)
+{
+    UseChannel(0, 4, "Unsaved", 127000000);
+    memory::SetMemChModified();
+    prompts.answer = [](const auto&) { return PromptAnswer::Cancel; };
+    Pick("&New");
+    EXPECT_FALSE(form->Editor().QuerySaveChanges());
+    EXPECT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Channel(0, 4).Name, "Unsaved");
+    EXPECT_TRUE(memory::IsMemChModified());
+}
+
+} // namespace
