@@ -6,6 +6,7 @@
 #include "app/core/OperatingState.h"
 #include "app/core/ReentryGuard.h"
 #include "app/core/SettingsStore.h"
+#include "app/memory/BandPlanLookup.h"
 #include "app/memory/ModeFixups.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyImageTable.h"
@@ -79,6 +80,7 @@ ControlBarLogic::ControlBarLogic(const Setup& setup)
     SetModelName(core::Common.mtype);
     CopyPresetFilesAfterInstallation(registry_, setup.programFolder, setup.dataFolder);
     memory::InstallModeAvailability(&tuning_);
+    memory::InstallBandPlanLookup(&tuning_);
     BarHooks().ResetEditorsForReopen();
     panels::ResetPanelKeyState();
 
@@ -139,6 +141,7 @@ ControlBarLogic::~ControlBarLogic()
     portSearch_.reset();
     link_.reset();
     platform::DestroyMessageWindow(window_);
+    memory::InstallBandPlanLookup(nullptr);
     memory::InstallModeAvailability(nullptr);
 }
 

@@ -3,6 +3,8 @@
 #include "app/digital/indVRig.h"
 #include "app/display/LevelMaps.h"
 #include "app/rxlogic/EventBeep.h"
+#include "app/sheet/BuiltinText.h"
+#include "app/sheet/cmcGTex.h"
 
 namespace program {
 
@@ -10,6 +12,9 @@ ProgramObjects::ProgramObjects()
     : eventBus_(std::make_unique<sheet::cmcEvMan>())
 {
     sheet::InstallEvMan(eventBus_.get());
+    // The sheets' and the clone window's definitions, before any window
+    // is made from them.
+    sheet::GTex().SetBuiltinText(sheet::BuiltinText());
     core::CreatePocketBeepRepeater();
     receptions_ = std::make_unique<digital::indVRig>();
     digital::InstallVRig(receptions_.get());

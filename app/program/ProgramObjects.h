@@ -12,7 +12,7 @@ class indVRig;
 namespace program {
 
 // The shared objects that live from before the windows are made until after
-// they are gone: the event bus, the pocket-beep repeater, the store of
+// they are gone: the built-in sheet definitions, the event bus, the pocket-beep repeater, the store of
 // digital receptions and the engines, which it installs. Needs the timer
 // service in place.
 class ProgramObjects {

@@ -11,6 +11,11 @@ int ReceiverLogicServices::IsOutOfRange(uint32_t frequency, int rx) const
     return core::IsOutOfRange(frequency, rx);
 }
 
+int ReceiverLogicServices::GetBandIndex(uint32_t frequency, int rx) const
+{
+    return core::GetBandIndex(frequency, rx);
+}
+
 bool ReceiverLogicServices::IsSubRangeBlocked(int rx) const
 {
     return core::IsSubRangeBlocked(rx);

@@ -2,14 +2,19 @@
 
 #include "app/core/ModeAvailabilityServices.h"
 #include "app/core/ReceiverTuningServices.h"
+#include "app/memory/BandPlanLookup.h"
 
 namespace core {
 
-// The receiver logic as the settings store and the memory tables' mode
-// fix-ups reach it.
-class ReceiverLogicServices final : public ReceiverTuningServices, public ModeAvailabilityServices {
+// The receiver logic as the settings store, the memory tables' mode
+// fix-ups and the memory records' band plan questions reach it.
+class ReceiverLogicServices final : public ReceiverTuningServices,
+                                    public ModeAvailabilityServices,
+                                    public memory::BandPlanLookup {
 public:
+    // Both the settings store's and the band plan's question.
     int IsOutOfRange(uint32_t frequency, int rx) const override;
+    int GetBandIndex(uint32_t frequency, int rx) const override;
     bool IsSubRangeBlocked(int rx) const override;
     void ApplyModeAndFilter(int rx, int mode, int filter, uint8_t att) override;
 

@@ -21,6 +21,7 @@ QtManagedWindow::Parts ComponentParts(Panel& panel)
 ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
     : controlBar_(controlBar)
     , tune_(controlBar.SkinSheets(), rotate_, controlBar.Logic().Registry())
+    , compact_(controlBar.SkinSheets(), rotate_, tune_.Dial(), controlBar.Logic().Registry())
     , mode_(controlBar.SkinSheets(), rotate_, controlBar.Logic().Registry())
     , meter_(controlBar.SkinSheets(), rotate_, controlBar.Logic().Registry())
     , scope_(controlBar.SkinSheets(), prompts, controlBar.Logic().Registry())
@@ -28,6 +29,7 @@ ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
     , dtmf_(controlBar.SkinSheets(), controlBar.Logic().Registry())
     , dtmfSub_(controlBar.SkinSheets(), controlBar.Logic().Registry())
     , tuneWindow_(tune_, ComponentParts(tune_))
+    , compactWindow_(compact_, {.painter = &compact_, .keys = &compact_})
     , modeWindow_(mode_, ComponentParts(mode_))
     , meterWindow_(meter_, ComponentParts(meter_))
     , scopeWindow_(scope_, ComponentParts(scope_))
@@ -36,6 +38,7 @@ ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
     , dtmfSubWindow_(dtmfSub_, {.painter = &dtmfSub_, .keys = &dtmfSub_,
                                 .noteShown = [this](bool shown) { dtmfSub_.windowVisible = shown; }})
     , registered_(controlBar.Windows(), {{WindowRole::Tune, tuneWindow_},
+                                         {WindowRole::Compact, compactWindow_},
                                          {WindowRole::Mode, modeWindow_},
                                          {WindowRole::MeterScan, meterWindow_},
                                          {WindowRole::Scope, scopeWindow_},
@@ -49,6 +52,7 @@ ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
     meter_.DockWith(dock_);
     scope_.DockWith(dock_);
     const auto about = [&controlBar](const QPoint& at) { controlBar.PopupAboutMenu(at); };
+    compact_.SetAboutMenu(about);
     mode_.SetAboutMenu(about);
     dsp_.SetAboutMenu(about);
     dtmf_.popupAboutMenu = about;
@@ -74,8 +78,17 @@ void ComponentPanels::TurnDial(int rx, bool up)
 void ComponentPanels::PopupAtCursor(panels::PanelMenu menu, int rx)
 {
     // The mode and filter menus belong to the compact panel.
-    if (menu == panels::PanelMenu::TuningStep)
+    switch (menu) {
+    case panels::PanelMenu::Mode:
+        compact_.PopupModeMenu(rx, QCursor::pos());
+        break;
+    case panels::PanelMenu::Filter:
+        compact_.PopupFilterMenu(rx, QCursor::pos());
+        break;
+    case panels::PanelMenu::TuningStep:
         tune_.PopupStepMenu(rx, QCursor::pos());
+        break;
+    }
 }
 
 } // namespace program

@@ -10,6 +10,7 @@
 #include "app/program/WindowManager.h"
 #include "app/program/gui/PanelSources.h"
 #include "app/program/gui/QtManagedWindow.h"
+#include "app/rxpanel/gui/TFormSimple.h"
 #include "app/scope/gui/TFormScope.h"
 #include "app/tuner/gui/TFormMeterScan.h"
 #include "app/tuner/gui/TFormTune.h"
@@ -21,8 +22,8 @@ class TForm1;
 // The program's skinned panels drawn from the display engine, made once at
 // start-up and registered with the control bar's window management by their
 // roles: the four component panels that dock with one another (tuner, mode,
-// meter and scan, band scope), the DSP panel and the DTMF windows of both
-// receivers. Their stored places are brought back and kept on the screens.
+// meter and scan, band scope), the compact panel of the third arrangement,
+// the DSP panel and the DTMF windows of both receivers. Their stored places are brought back and kept on the screens.
 // While they live they answer the key layer's panel questions and give the
 // display the tuner dials' angles and the meter panel's blink.
 class ComponentPanels final : public panels::PanelHooks {
@@ -33,6 +34,7 @@ public:
     ComponentPanels& operator=(const ComponentPanels&) = delete;
 
     tuner::TFormTune& Tune() { return tune_; }
+    rxpanel::TFormSimple& Compact() { return compact_; }
     tuner::TFormMeterScan& MeterScan() { return meter_; }
     mode::TFormMode& Mode() { return mode_; }
     scope::TFormScope& Scope() { return scope_; }
@@ -50,6 +52,7 @@ private:
     panels::ComponentDock dock_{docking_};
     const panels::TRotate rotate_;
     tuner::TFormTune tune_;
+    rxpanel::TFormSimple compact_;
     mode::TFormMode mode_;
     tuner::TFormMeterScan meter_;
     scope::TFormScope scope_;
@@ -57,6 +60,7 @@ private:
     dtmf::TFormDtmf dtmf_;
     dtmf::TFormDtmfSub dtmfSub_;
     QtManagedWindow tuneWindow_;
+    QtManagedWindow compactWindow_;
     QtManagedWindow modeWindow_;
     QtManagedWindow meterWindow_;
     QtManagedWindow scopeWindow_;

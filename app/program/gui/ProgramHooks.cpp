@@ -3,6 +3,7 @@
 #include "app/digital/DigitalReception.h"
 #include "app/mode/gui/TFormAudioSet.h"
 #include "app/program/gui/ComponentPanels.h"
+#include "app/program/gui/EditorWindows.h"
 #include "app/program/gui/TForm1.h"
 #include "app/settings/gui/SettingsDialogs.h"
 #include "app/slowdata/indSlowOut.h"
@@ -100,6 +101,29 @@ void ProgramHooks::RaiseCloneWindow()
     });
 }
 
+bool ProgramHooks::QueryEditorsSaveChanges()
+{
+    return !parts_.editors || parts_.editors->QuerySaveChanges();
+}
+
+void ProgramHooks::ReopenEditorFiles()
+{
+    if (parts_.editors)
+        parts_.editors->MemoryEditor().Editor().OpenLastFile();
+}
+
+void ProgramHooks::ApplyCloneModelChange()
+{
+    if (parts_.editors)
+        parts_.editors->Clone().Editor().ApplyModelChange();
+}
+
+void ProgramHooks::CloneTransferStep()
+{
+    if (parts_.editors)
+        parts_.editors->Clone().CloneTransferStep();
+}
+
 void ProgramHooks::ApplyModelLayout()
 {
     if (parts_.controlBar)
@@ -109,6 +133,8 @@ void ProgramHooks::ApplyModelLayout()
 void ProgramHooks::UpdateWindowTitles(const std::string& title)
 {
     OnWindows([&](WindowManager& windows) { windows.UpdateWindowTitles(title); });
+    if (parts_.editors)
+        parts_.editors->UpdateTitles(title);
 }
 
 void ProgramHooks::ShowPanelsAfterPowerOn()

@@ -18,13 +18,14 @@ class indSlowOut;
 namespace program {
 
 class ComponentPanels;
+class EditorWindows;
 class TForm1;
 class WindowManager;
 
 // The control bar's hooks answered by the parts of the program that exist:
 // the settings dialogs, the digital-reception handlers, the slow-data
 // output and, with the control bar's window, the window management, the
-// panels' timer steps and the Audio Setting window; the rest keep their
+// panels' timer steps, the editors' windows and the Audio Setting window; the rest keep their
 // defaults. Installed while it lives.
 class ProgramHooks final : public ControlBarHooks {
 public:
@@ -38,6 +39,8 @@ public:
         // The panels the heartbeat steps; nullptr without them.
         ComponentPanels* panels = nullptr;
         mode::TFormAudioSet* audioSet = nullptr;
+        // The clone window and the memory channel editor; nullptr without.
+        EditorWindows* editors = nullptr;
     };
 
     explicit ProgramHooks(Parts parts);
@@ -60,6 +63,10 @@ public:
 
     bool IsCloneWindowVisible() const override;
     void RaiseCloneWindow() override;
+    bool QueryEditorsSaveChanges() override;
+    void ReopenEditorFiles() override;
+    void ApplyCloneModelChange() override;
+    void CloneTransferStep() override;
     void ApplyModelLayout() override;
     void UpdateWindowTitles(const std::string& title) override;
     void ShowPanelsAfterPowerOn() override;

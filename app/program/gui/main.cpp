@@ -14,6 +14,7 @@
 #include "app/program/ProgramObjects.h"
 #include "app/program/SingleInstance.h"
 #include "app/program/gui/ComponentPanels.h"
+#include "app/program/gui/EditorWindows.h"
 #include "app/program/gui/FaultBox.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/SystemBoxes.h"
@@ -69,6 +70,7 @@ int Run(QApplication& app)
         setting.SetSlowDataDialog(&slowDataDialog);
         program::ComponentPanels panels(controlBar, prompts);
         program::RecordWindows records(controlBar, prompts, core::GetUserDataFolder());
+        program::EditorWindows editors(controlBar, prompts);
         mode::TFormAudioSet audioSet(logic.Registry(), platform::ProgramFolder(), core::GetUserDataFolder(),
                                      &controlBar);
         dtmf::TFormDtmfMes dtmfMessages(&controlBar);
@@ -87,7 +89,7 @@ int Run(QApplication& app)
                                                       {program::WindowRole::DtmfMes, dtmfMessageWindow}});
         controlBar.Windows().RestorePlacements(program::ScreenWorkAreas());
         const program::ProgramWindowHooks windowHooks(audioSet, controlBar.Windows());
-        const program::ProgramHooks hooks({dialogs, reception, slowDataOutput, &controlBar, &panels, &audioSet});
+        const program::ProgramHooks hooks({dialogs, reception, slowDataOutput, &controlBar, &panels, &audioSet, &editors});
         const settings::ControlBarShortcutTargets shortcutTargets(controlBar);
         settings::ShortcutKeyFilter shortcutKeys(setting.List());
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);

@@ -5,6 +5,9 @@
 #include "app/core/TimerService.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/LcdSources.h"
+#include "app/memory/LiveTables.h"
+#include "app/memory/TableFlags.h"
+#include "app/memorylists/TableReset.h"
 #include "app/mode/gui/TFormAudioSet.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
@@ -14,11 +17,14 @@
 #include "app/program/CommandFlush.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/ComponentPanels.h"
+#include "app/program/gui/EditorWindows.h"
 #include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/Tuning.h"
+#include "app/sheetwindow/SheetVariants.h"
+#include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/tuner/gui/DialBox.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
@@ -29,6 +35,7 @@
 #include "support/TempFolder.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,7 +44,8 @@
 #include <optional>
 
 // The program's panels as main() makes them: the control bar, the skinned
-// panels registered with its window management, the Audio Setting window and
+// panels and the editors' windows registered with its window management,
+// the Audio Setting window and
 // the receiver logic's window hooks, on the dual model with every option
 // unit, the receiver counting as powered on against a fake link.
 namespace program_testing {
@@ -57,6 +65,7 @@ protected:
         form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
                                                                                    folder_ / "data"});
         panels_ = std::make_unique<program::ComponentPanels>(*form_, prompts_);
+        editors_ = std::make_unique<program::EditorWindows>(*form_, prompts_);
         audioSet_ = std::make_unique<mode::TFormAudioSet>(form_->Logic().Registry(), platform::ProgramFolder(),
                                                           folder_ / "data");
         audioWindow_.emplace(*audioSet_, program::QtManagedWindow::Parts{});
@@ -77,6 +86,7 @@ protected:
         form_->Windows().Unregister(WindowRole::AudioSet);
         audioWindow_.reset();
         audioSet_.reset();
+        editors_.reset();
         panels_.reset();
         form_.reset();
         objects_.reset();
@@ -104,6 +114,7 @@ protected:
     std::unique_ptr<program::ProgramObjects> objects_;
     std::unique_ptr<program::TForm1> form_;
     std::unique_ptr<program::ComponentPanels> panels_;
+    std::unique_ptr<program::EditorWindows> editors_;
     std::unique_ptr<mode::TFormAudioSet> audioSet_;
     std::optional<program::QtManagedWindow> audioWindow_;
     std::optional<program::ProgramWindowHooks> windowHooks_;
@@ -159,6 +170,57 @@ TEST_F(ProgramPanelsTest, PowerOnShowsThePanelsOfTheArrangementAndTheWindowsNote
     }
 }
 
+// The compact panel draws through the one painter and gives its keys; it
+// alone shows in the third arrangement, the component panels in the first.
+TEST_F(ProgramPanelsTest, TheCompactPanelTakesTurnsWithTheComponentPanels)
+{
+    program::ManagedWindow* compact = Windows().Window(WindowRole::Compact);
+    ASSERT_NE(compact, nullptr);
+    EXPECT_EQ(compact->KeyImages(), &panels_->Compact());
+    const QImage before = panels_->Compact().grab().toImage();
+    display::ResetLcd();
+    display::ForceLcdUpdate();
+    EXPECT_NE(panels_->Compact().grab().toImage(), before);
+
+    const WindowRole components[] = {WindowRole::Tune, WindowRole::Mode, WindowRole::MeterScan, WindowRole::Scope};
+    for (const int mode : {0, 2, 0}) {
+        Windows().SetPanelMode(mode);
+        EXPECT_EQ(panels_->Compact().isVisible(), mode == 2) << mode;
+        for (const WindowRole role : components)
+            EXPECT_EQ(Windows().IsVisible(role), mode == 0) << mode << " " << static_cast<int>(role);
+    }
+}
+
+// A channel edit that asks the user (MW over a channel in use) shows the
+// program's question and follows the answer; writing the channel reads the
+// receiver's band plan.
+TEST_F(ProgramPanelsTest, AMemoryEditorQuestionReachesTheProgramsPrompts)
+{
+    memory::ClearTables(memory::LiveTables);
+    memory::FillBlankTemplate();
+    testing_support::FillBandMemory(8);
+    core::SetFrequency(core::RxMain, 145000000);
+    memory::memchtable& channel = memory::LiveTables.Bank[2].Ch[11];
+    channel = memory::BlankTemplate.Bank[2].Ch[11];
+    channel.Used = 1;
+    channel.Freq = 439000000;
+    editors::TFormMemCH& editor = editors_->MemoryEditor();
+    editor.show();
+    editor.Editor().SelectBank(2);
+    static_cast<sheetwindow::iuiSh_ColCutDyxVora&>(editor.SheetWindow().Sheet()).GoToChannel(211);
+
+    for (const auto answer : {core::PromptAnswer::Cancel, core::PromptAnswer::Ok}) {
+        prompts_.shown.clear();
+        prompts_.answer = [answer](const auto&) { return answer; };
+        QTest::mouseClick(&editor.MwButton(), Qt::LeftButton);
+        ASSERT_EQ(prompts_.shown.size(), 1u);
+        EXPECT_EQ(prompts_.shown[0].text, "Overwrite.");
+        EXPECT_EQ(channel.Freq, answer == core::PromptAnswer::Ok ? 145000000u : 439000000u);
+    }
+    memory::ClearTables(memory::LiveTables);
+    memory::ClearMemChModified();
+}
+
 // A click on a key of a panel goes through the key layer and the command
 // flush to the link.
 TEST_F(ProgramPanelsTest, APanelKeyReachesTheLink)
@@ -199,7 +261,7 @@ TEST_F(ProgramPanelsTest, TheDisplayReadsTheDialsAndTheMenuWindowsThroughOneSour
     EXPECT_EQ(display::Sources().ArrangementRequest(), 2);
 }
 
-// The control bar's DTMF, DSP and audio keys show their windows and hide
+// The control bar's DTMF, DSP, audio, clone and memory editor keys show their windows and hide
 // them again.
 TEST_F(ProgramPanelsTest, TheMenuKeysShowAndHideTheirWindows)
 {
@@ -209,7 +271,9 @@ TEST_F(ProgramPanelsTest, TheMenuKeysShowAndHideTheirWindows)
     } cases[] = {{panels::KeyMenuDtmfMain, WindowRole::Dtmf},
                  {panels::KeyMenuDtmfSub, WindowRole::DtmfSub},
                  {panels::KeyMenuDsp, WindowRole::Dsp},
-                 {panels::KeyMenuAudio, WindowRole::AudioSet}};
+                 {panels::KeyMenuAudio, WindowRole::AudioSet},
+                 {panels::KeyMenuClone, WindowRole::Clone},
+                 {panels::KeyMenuMemory, WindowRole::MemCh}};
     for (const auto& c : cases) {
         for (const bool shown : {true, false}) {
             QTest::mouseClick(form_->MenuKey(c.key), Qt::LeftButton);
