@@ -217,6 +217,8 @@ TEST_F(ProgramPanelsTest, AMemoryEditorQuestionReachesTheProgramsPrompts)
         EXPECT_EQ(prompts_.shown[0].text, "Overwrite.");
         EXPECT_EQ(channel.Freq, answer == core::PromptAnswer::Ok ? 145000000u : 439000000u);
     }
+    // The sheet draws the channel's frequency, warning when out of range.
+    EXPECT_FALSE(editor.SheetWindow().grab().isNull());
     memory::ClearTables(memory::LiveTables);
     memory::ClearMemChModified();
 }
