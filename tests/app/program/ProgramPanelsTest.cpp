@@ -34,7 +34,9 @@
 #include "support/ReceiverLogicFixture.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -221,6 +223,47 @@ TEST_F(ProgramPanelsTest, AMemoryEditorQuestionReachesTheProgramsPrompts)
     EXPECT_FALSE(editor.SheetWindow().grab().isNull());
     memory::ClearTables(memory::LiveTables);
     memory::ClearMemChModified();
+}
+
+// Closing the program keeps the bank name being typed and asks about the
+// memory editor's unsaved list; Cancel stops the close.
+TEST_F(ProgramPanelsTest, TheCloseKeepsTheTypedBankNameAndAsksAboutTheUnsavedList)
+{
+    memory::ClearTables(memory::LiveTables);
+    memory::ClearMemChModified();
+    editors::TFormMemCH& editor = editors_->MemoryEditor();
+    editor.show();
+    editor.Editor().SelectBank(3);
+    editor.BankNameBox().setEditText(QStringLiteral("Air"));
+    const struct {
+        core::PromptAnswer answer;
+        bool closes;
+    } cases[] = {{core::PromptAnswer::Cancel, false}, {core::PromptAnswer::No, true}};
+    for (const auto& c : cases) {
+        // The list was edited since it was last saved.
+        memory::SetMemChModified();
+        prompts_.shown.clear();
+        prompts_.answer = [&c](const auto&) { return c.answer; };
+        EXPECT_EQ(editors_->QuerySaveChanges(), c.closes);
+        EXPECT_EQ(memory::LiveTables.Bank[3].Name, "Air");
+        EXPECT_EQ(prompts_.shown.size(), 1u);
+    }
+    memory::ClearTables(memory::LiveTables);
+    memory::ClearMemChModified();
+}
+
+// The key layer's mode and filter menus open from the compact panel in
+// every arrangement, and the clone window's caption follows the title.
+TEST_F(ProgramPanelsTest, TheModeAndFilterMenusAndTheCloneCaptionReachTheirWindows)
+{
+    for (const panels::PanelMenu menu : {panels::PanelMenu::Mode, panels::PanelMenu::Filter}) {
+        panels::Panels().PopupAtCursor(menu, core::RxMain);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << static_cast<int>(menu);
+        popup->close();
+    }
+    editors_->UpdateTitles("ZN-TITLE");
+    EXPECT_TRUE(editors_->Clone().windowTitle().contains(QStringLiteral("ZN-TITLE")));
 }
 
 // A click on a key of a panel goes through the key layer and the command
