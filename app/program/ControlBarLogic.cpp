@@ -197,6 +197,13 @@ void ControlBarLogic::WriteOwnSettings()
     registry_.RegWriteInt(kUser, Key(kDisplayKey), "PanelMode", static_cast<uint32_t>(core::ControlBar.PanelMode));
 }
 
+OpeningContent::Receiver ControlBarLogic::AboutReceiver() const
+{
+    constexpr uint8_t manualPortChoice = 1;
+    return {core::ControlBar.LinkPowered != 0 && CallRx<RxSlot::RsGetPowerOnStat>(core::RxMain) != 0,
+            core::Common.PortSelType == manualPortChoice, session_.usbid, core::Common.ver1};
+}
+
 void ControlBarLogic::InitMainFormLink()
 {
     if (BarHooks().WaveOutDeviceCount() <= 1)

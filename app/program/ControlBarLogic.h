@@ -11,6 +11,7 @@
 #include "app/program/LinkBinding.h"
 #include "app/program/LinkSession.h"
 #include "app/program/LinkWatchdog.h"
+#include "app/program/OpeningContent.h"
 #include "app/program/PortChoice.h"
 #include "app/program/PortSearchBinding.h"
 #include "app/program/PortWatch.h"
@@ -87,6 +88,8 @@ public:
     Position GetPosition() const { return position_; }
     void SetPosition(Position position) { position_ = position; }
     const LinkSession& Session() const { return session_; }
+    // The receiver as the about box shows it.
+    OpeningContent::Receiver AboutReceiver() const;
     const PortSearchBinding& PortSearch() const { return *portSearch_; }
     const core::RegistryHelper& Registry() const { return registry_; }
     bool HeartbeatRunning() const { return heartbeat_->Running(); }

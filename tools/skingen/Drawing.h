@@ -86,8 +86,13 @@ struct PanelLabel {
     std::string text;
 };
 
+// The splash picture with the program's name.
+struct OpeningPicture {
+    std::string title;
+};
+
 using Drawing = std::variant<KeySheet, MenuIconSheet, MenuBarSheet, TitleBarSheet, KnobMarkerFrames, DialFrames,
                              DialMarker, LcdCaption, LcdDigit, LcdBar, CentreMeterCell, PassbandFlank, PassbandBase,
-                             KnobFace, DialFace, PanelBase, PanelLabel>;
+                             KnobFace, DialFace, PanelBase, PanelLabel, OpeningPicture>;
 
 } // namespace skingen

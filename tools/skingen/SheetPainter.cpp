@@ -4,6 +4,7 @@
 #include "tools/skingen/KnobPainter.h"
 #include "tools/skingen/LcdSpritePainter.h"
 #include "tools/skingen/MenuPainter.h"
+#include "tools/skingen/OpeningPainter.h"
 #include "tools/skingen/PanelPainter.h"
 #include "tools/skingen/Palette.h"
 #include "tools/skingen/TitleBarPainter.h"
@@ -36,6 +37,7 @@ struct DrawingPainter {
     void operator()(DialFace) const { PaintDialFace(painter, size); }
     void operator()(const PanelBase& drawing) const { PaintPanelBase(painter, size, drawing); }
     void operator()(const PanelLabel& drawing) const { PaintPanelLabel(painter, size, drawing); }
+    void operator()(const OpeningPicture& drawing) const { PaintOpeningPicture(painter, size, drawing); }
 };
 
 } // namespace

@@ -263,6 +263,12 @@ void AddPanelBases(Catalogue& c)
     c.Add("BMP_MENU_BASE_S", {79, 271}, PanelBase{{}, "", controlBarPlate});
 }
 
+// The splash and about window's picture, which also gives the window its shape.
+void AddOpeningPicture(Catalogue& c)
+{
+    c.Add("BMP_OPEN_BASE", {600, 400}, OpeningPicture{"DyxKest"});
+}
+
 std::vector<SkinBitmap> BuildCatalogue()
 {
     Catalogue c;
@@ -275,6 +281,7 @@ std::vector<SkinBitmap> BuildCatalogue()
     AddDtmfSprites(c);
     AddCompactSprites(c);
     AddPanelBases(c);
+    AddOpeningPicture(c);
     return c.Take();
 }
 

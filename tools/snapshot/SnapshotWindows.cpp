@@ -388,6 +388,7 @@ void RenderWindows(const QString& folder)
     SaveAudioSetShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveSheetShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveDialogShots(dir, std::filesystem::path(scratch.path().toStdString()));
+    SaveOpeningShots(dir);
 }
 
 } // namespace snapshot

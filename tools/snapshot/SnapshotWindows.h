@@ -58,6 +58,9 @@ std::vector<std::pair<QString, QImage>> PrintPreviewShots(const char* spec);
 // The option, value and scan settings dialogs.
 void SaveDialogShots(const QDir& folder, const std::filesystem::path& scratch);
 
+// The splash as it first shows, and the about box with a receiver on.
+void SaveOpeningShots(const QDir& folder);
+
 // Writes one picture; throws as above.
 void SaveImage(const QDir& folder, const QString& file, const QImage& image);
 

@@ -24,6 +24,7 @@
 #include "app/program/gui/QtManagedWindow.h"
 #include "app/program/gui/RecordWindows.h"
 #include "app/program/gui/TForm1.h"
+#include "app/program/gui/TFormOpening.h"
 #include "app/settings/gui/ControlBarShortcutTargets.h"
 #include "app/settings/gui/OptionDialogs.h"
 #include "app/settings/gui/SettingsDialogs.h"
@@ -53,8 +54,6 @@ int Run(QApplication& app)
         program::ProgramObjects objects;
         program::TForm1 controlBar(platform::Registry::Instance(),
                                    {platform::ProgramFolder(), core::GetUserDataFolder()});
-        controlBar.InitMainFormLink();
-        controlBar.RestoreScanTables();
         program::ControlBarLogic& logic = controlBar.Logic();
         program::MessageBoxPrompts prompts([&logic] { return logic.GetAppTitle(); }, &controlBar);
         settings::TFormPortSelect portSelect(settings::PortSources::Of(logic.PortSearch()), logic.Registry(), &controlBar);
@@ -81,20 +80,32 @@ int Run(QApplication& app)
         program::QtManagedWindow slowDataWindow(slowDataDialog, {});
         program::QtManagedWindow audioWindow(audioSet, {});
         program::QtManagedWindow dtmfMessageWindow(dtmfMessages, {});
+        // The splash: once painted it hands the link over, restores the
+        // layout and tables, and after its pause shows the control bar. Then
+        // it is the about box.
+        program::TFormOpening opening({[&logic] { return logic.GetAppTitle(); },
+                                       [&logic] { return logic.AboutReceiver(); },
+                                       [&controlBar] {
+                                           controlBar.InitMainFormLink();
+                                           controlBar.RestoreScanTables();
+                                           controlBar.Windows().RestorePlacements(program::ScreenWorkAreas());
+                                       },
+                                       [&controlBar] { controlBar.show(); }},
+                                      logic.Japanese());
+        program::QtManagedWindow openingWindow(opening, {});
         const program::ScopedRegistration registered(controlBar.Windows(),
                                                      {{program::WindowRole::ShortCut, settingWindow},
                                                       {program::WindowRole::PortSelect, portWindow},
                                                       {program::WindowRole::DvSlow, slowDataWindow},
                                                       {program::WindowRole::AudioSet, audioWindow},
-                                                      {program::WindowRole::DtmfMes, dtmfMessageWindow}});
-        controlBar.Windows().RestorePlacements(program::ScreenWorkAreas());
+                                                      {program::WindowRole::DtmfMes, dtmfMessageWindow},
+                                                      {program::WindowRole::Opening, openingWindow}});
         const program::ProgramWindowHooks windowHooks(audioSet, controlBar.Windows());
         const program::ProgramHooks hooks({dialogs, reception, slowDataOutput, &controlBar, &panels, &audioSet, &editors});
         const settings::ControlBarShortcutTargets shortcutTargets(controlBar);
         settings::ShortcutKeyFilter shortcutKeys(setting.List());
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);
         const platform::TerminationWatch endBySignal([&controlBar] { controlBar.CloseForSignal(); });
-        controlBar.show();
         app.exec();
     }
     core::InstallTimerService(nullptr);

@@ -9,9 +9,12 @@
 #include "app/program/ControlBarKeys.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/ComponentPanels.h"
+#include "app/program/gui/QtManagedWindow.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/RecordWindows.h"
 #include "app/program/gui/TForm1.h"
+#include "app/program/gui/TFormOpening.h"
+#include "app/program/WindowManager.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
@@ -21,10 +24,13 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // The control bar's window with its menu keys and menus, and the component
 // panels it manages: the real windows under Qt's offscreen platform.
@@ -45,6 +51,7 @@ protected:
     }
     ~ControlBarWindowTest() override
     {
+        opening_.reset();
         panels_.reset();
         form_.reset();
         objects_.reset();
@@ -65,6 +72,15 @@ protected:
 
     core::RegistryHelper registry() { return core::RegistryHelper(store_); }
 
+    // The splash and about window on this control bar, its pause cut short.
+    void MakeOpening(std::function<program::OpeningContent::Receiver()> receiver, std::function<void()> startUp)
+    {
+        program::ControlBarLogic& logic = form_->Logic();
+        opening_.emplace(program::TFormOpening::Hooks{[&logic] { return logic.GetAppTitle(); }, std::move(receiver),
+                                                      std::move(startUp), [this] { form_->show(); }},
+                         false, 1);
+    }
+
     testing_support::TempFolder folder_;
     platform::Registry store_{folder_ / "registry"};
     FakeBarHooks hooks_;
@@ -73,6 +89,7 @@ protected:
     std::unique_ptr<program::ProgramObjects> objects_;
     std::unique_ptr<program::TForm1> form_;
     std::unique_ptr<program::ComponentPanels> panels_;
+    std::optional<program::TFormOpening> opening_;
 };
 
 TEST_F(ControlBarWindowTest, TheBarAndItsKeysFollowTheModel)
@@ -204,6 +221,80 @@ TEST_F(ControlBarWindowTest, TheDigitalMenuReachesTheRecordWindows)
     EXPECT_FALSE(entries[0]->isChecked());
     entries[1]->trigger();
     EXPECT_FALSE(messages->IsVisible());
+}
+
+TEST_F(ControlBarWindowTest, TheSplashRunsTheStartUpOncePaintedThenHandsOverToTheControlBar)
+{
+    int startUps = 0;
+    bool splashOnScreen = false;
+    MakeOpening([] { return program::OpeningContent::Receiver{}; },
+                [&] {
+                    ++startUps;
+                    splashOnScreen = opening_->isVisible();
+                });
+    auto* ok = opening_->findChild<QPushButton*>("btOk");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(opening_->isVisible());
+    EXPECT_FALSE(form_->isVisible());
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return opening_->StartUpDone(); }, 20000));
+    EXPECT_EQ(startUps, 1);
+    EXPECT_TRUE(splashOnScreen);
+    EXPECT_FALSE(opening_->isVisible());
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_FALSE(ok->isHidden());
+    EXPECT_EQ(opening_->size(), QSize(600, 400));
+    EXPECT_EQ(ok->geometry(), QRect(262, 333, 75, 25));
+    // Shaped like its picture: the white outside the rounded panel is left out.
+    EXPECT_FALSE(opening_->mask().contains(QPoint(0, 0)));
+    EXPECT_FALSE(opening_->mask().contains(QPoint(0, 399)));
+    EXPECT_TRUE(opening_->mask().contains(QPoint(300, 200)));
+    QTest::qWait(50);
+    EXPECT_EQ(startUps, 1);
+}
+
+TEST_F(ControlBarWindowTest, TheAboutMenuShowsTheBoxModallyUntilOk)
+{
+    program::OpeningContent::Receiver receiver;
+    MakeOpening([&receiver] { return receiver; }, [] {});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return opening_->StartUpDone(); }, 20000));
+    program::QtManagedWindow about(*opening_, {});
+    const program::ScopedRegistration registered(form_->Windows(), {{WindowRole::Opening, about}});
+    auto* ok = opening_->findChild<QPushButton*>("btOk");
+
+    // Opened from the menu; answers each showing with what it saw, then OK.
+    struct Seen {
+        bool modal = false;
+        bool receiverLines = false;
+        std::string line2;
+    };
+    std::vector<Seen> seen;
+    const auto openFromMenu = [&] {
+        QTimer::singleShot(0, opening_.operator->(), [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&*opening_));
+            opening_->repaint();
+            const program::OpeningContent& content = opening_->Content();
+            seen.push_back({opening_->isModal() && opening_->isVisible(), content.ReceiverLinesShown(), content.Line2()});
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        form_->FillAboutMenu();
+        const QList<QAction*> entries = form_->pmAbout->actions();
+        ASSERT_EQ(entries.size(), 1);
+        entries[0]->trigger();
+    };
+
+    openFromMenu();
+    receiver = {true, false, "ABC", 0x0123ABCD};
+    openFromMenu();
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_TRUE(seen[0].modal);
+    EXPECT_FALSE(seen[0].receiverLines);
+    EXPECT_TRUE(seen[1].receiverLines);
+    EXPECT_EQ(seen[1].line2, "ABC   Version 1.23");
+    EXPECT_EQ(opening_->result(), QDialog::Accepted);
+    EXPECT_FALSE(opening_->isVisible());
+    EXPECT_FALSE(opening_->Content().ReceiverLinesShown());
+    EXPECT_EQ(opening_->windowTitle().toStdString(), form_->Logic().GetAppTitle());
 }
 
 } // namespace
