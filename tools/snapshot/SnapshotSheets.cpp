@@ -5,6 +5,7 @@
 #include "app/core/TimerService.h"
 #include "app/editors/gui/TFormMcm.h"
 #include "app/editors/gui/TFormMemCH.h"
+#include "app/editors/gui/TFormP25IdList.h"
 #include "app/memory/BandPlanLookup.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/ModeFixups.h"
@@ -179,6 +180,19 @@ QImage MonitorEditorShot()
     return form.grab().toImage();
 }
 
+// The P25 ID list window on its unit-ID tab with the sample units.
+QImage P25IdListShot()
+{
+    QTemporaryDir scratch;
+    platform::Registry store(std::filesystem::path(scratch.path().toStdString()));
+    const core::RegistryHelper registry(store);
+    SilentPrompts prompts;
+    editors::TFormP25IdList form(prompts, registry, [] { return std::string("ZN-DYXKest"); });
+    form.show();
+    QApplication::processEvents();
+    return form.grab().toImage();
+}
+
 } // namespace
 
 void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch)
@@ -206,6 +220,7 @@ void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch)
             SaveImage(folder, file, image);
         SaveImage(folder, QStringLiteral("memory-editor.png"), MemoryEditorShot());
         SaveImage(folder, QStringLiteral("monitor-editor.png"), MonitorEditorShot());
+        SaveImage(folder, QStringLiteral("p25-id-list.png"), P25IdListShot());
         SaveCloneWindowShots(folder, scratch);
         memory::ClearTables(memory::LiveTables);
         memory::InstallModeAvailability(nullptr);
