@@ -75,4 +75,12 @@ void AddFontSizeMenu(QMenu& view, int current, const std::function<void(int)>& c
     }
 }
 
+QAction* FindMenuAction(const QObject& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
 } // namespace editors

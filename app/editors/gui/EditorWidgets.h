@@ -7,7 +7,9 @@
 #include <optional>
 #include <string_view>
 
+class QAction;
 class QMenu;
+class QObject;
 class QWidget;
 
 namespace editors {
@@ -25,5 +27,8 @@ QWidget* BuildBankUpDown(QWidget* parent, const std::function<void(int)>& step);
 // The View menu's "Font Size" items: five radio items for 64 to 120 percent,
 // the one of the current scale checked.
 void AddFontSizeMenu(QMenu& view, int current, const std::function<void(int)>& choose);
+
+// The action of a window's menu item by its text, as the menus show it.
+QAction* FindMenuAction(const QObject& window, const QString& text);
 
 } // namespace editors

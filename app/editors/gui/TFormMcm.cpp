@@ -148,10 +148,7 @@ void TFormMcm::BuildViewMenu()
 
 QAction* TFormMcm::MenuAction(const QString& text) const
 {
-    for (QAction* action : findChildren<QAction*>())
-        if (action->text() == text)
-            return action;
-    return nullptr;
+    return FindMenuAction(*this, text);
 }
 
 // Editing the banks while the monitor runs would change what it watches

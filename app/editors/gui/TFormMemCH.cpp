@@ -176,10 +176,7 @@ void TFormMemCH::BuildOptionMenu()
 
 QAction* TFormMemCH::MenuAction(const QString& text) const
 {
-    for (QAction* action : findChildren<QAction*>())
-        if (action->text() == text)
-            return action;
-    return nullptr;
+    return FindMenuAction(*this, text);
 }
 
 void TFormMemCH::showEvent(QShowEvent* event)

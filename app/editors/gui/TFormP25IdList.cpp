@@ -75,10 +75,7 @@ void TFormP25IdList::BuildFileMenu()
 
 QAction* TFormP25IdList::MenuAction(const QString& text) const
 {
-    for (QAction* action : findChildren<QAction*>())
-        if (action->text() == text)
-            return action;
-    return nullptr;
+    return FindMenuAction(*this, text);
 }
 
 void TFormP25IdList::hideEvent(QHideEvent* event)
