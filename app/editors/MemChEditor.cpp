@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 namespace editors {
 namespace {
@@ -28,7 +27,6 @@ constexpr std::string_view EtcKey = "\\Setting\\etc";
 constexpr std::string_view PathValue = "MemoryPath";
 constexpr std::array<const char*, MemChColumnCount> ColumnValues = {"SubName", "Tsql", "Canceller", "p25", "dv"};
 constexpr std::string_view ChangedQuestion = "Memory Channel Data have changed.\nSave the changes?";
-constexpr std::string_view NotOpenText = "FILE Not Open.\n";
 constexpr std::array<const char*, 18> TvPresetNames = {
     "ANGOLA",  "AUSTRALIA", "CCIR",     "CHINA",       "FOT",          "FRANCE",
     "INDONESIA", "IRELAND", "ITALY",    "IVORY COAST", "JAPAN",        "MOROCCO",
@@ -90,12 +88,26 @@ std::string CutBankName(std::string text, std::size_t limit)
     return text;
 }
 
+std::string ReadBankName(MemChView& view)
+{
+    std::string text = view.BankNameText();
+    for (int round = 0; round < NameReadRounds; ++round) {
+        const std::string again = view.BankNameText();
+        if (again == text)
+            break;
+        text = again;
+    }
+    const std::string cut = CutBankName(text, MemChEditor::NameLimit);
+    if (cut != text)
+        view.SetBankNameText(cut);
+    return cut;
+}
+
 MemChEditor::MemChEditor(MemChView& view, FileChooser& files, core::Prompts& prompts,
                          const core::RegistryHelper& registry, std::function<std::string()> appTitle,
                          int32_t& fontScale)
-    : view_(view),
-      files_(files),
-      prompts_(prompts),
+    : ListFileCommands(files, prompts, std::string(ChangedQuestion)),
+      view_(view),
       registry_(registry),
       appTitle_(std::move(appTitle)),
       fontScale_(fontScale)
@@ -118,17 +130,7 @@ MemChEditor::~MemChEditor()
 
 bool MemChEditor::ColumnAvailable(MemChColumn column) const
 {
-    const bool dual = core::Common.mtype == core::ModelDual;
-    switch (column) {
-    case ColCanceller:
-        return core::Ram.Region == 0;
-    case ColP25:
-        return dual && core::IsP25OptionOn();
-    case ColDv:
-        return dual && core::IsDvOptionOn();
-    default:
-        return true;
-    }
+    return ColumnGroupAvailable(column);
 }
 
 std::string MemChEditor::SheetSpec(int bank) const
@@ -174,17 +176,7 @@ bool MemChEditor::ConfirmGTexMessage(std::string_view key)
 
 void MemChEditor::CommitBankName()
 {
-    std::string text = view_.BankNameText();
-    for (int round = 0; round < NameReadRounds; ++round) {
-        const std::string again = view_.BankNameText();
-        if (again == text)
-            break;
-        text = again;
-    }
-    const std::string cut = CutBankName(text, NameLimit);
-    if (cut != text)
-        view_.SetBankNameText(cut);
-    memory::LiveTables.Bank[static_cast<std::size_t>(currentBank_)].Name = cut;
+    memory::LiveTables.Bank[static_cast<std::size_t>(currentBank_)].Name = ReadBankName(view_);
     sheet::EvMan().Post(sheet::EvBankNamesChanged, currentBank_, 0);
 }
 
@@ -205,14 +197,20 @@ void MemChEditor::MemoryWriteEntry()
     panels::InjectPanelKey(KeyMemoryWrite, 0);
 }
 
-bool MemChEditor::NewList()
+void MemChEditor::CommitEdits()
 {
     CommitSheets();
     CommitBankName();
-    if (!QuerySaveChanges())
-        return false;
-    LoadBlankList();
-    return true;
+}
+
+bool MemChEditor::IsModified() const
+{
+    return memory::IsMemChModified();
+}
+
+void MemChEditor::ClearModified()
+{
+    memory::ClearMemChModified();
 }
 
 void MemChEditor::LoadBlankList()
@@ -225,62 +223,10 @@ void MemChEditor::LoadBlankList()
     SelectBank(0);
 }
 
-bool MemChEditor::OpenList()
+void MemChEditor::ListOpened()
 {
-    CommitSheets();
-    CommitBankName();
-    if (!QuerySaveChanges())
-        return false;
-    const std::optional<std::filesystem::path> path = files_.ChooseOpen(FileKind::List, DialogStart());
-    // A file the reader refuses leaves the tables, the last file and the
-    // modified flag as they were; the reader has told the user why.
-    if (!path || !ReadList(*path))
-        return false;
-    lastFile_ = *path;
-    memory::ClearMemChModified();
     sheet::EvMan().Post(sheet::EvMemListOpened, AllBanks, AllBanks);
     SelectBank(0);
-    return true;
-}
-
-bool MemChEditor::SaveList()
-{
-    if (lastFile_.empty())
-        return SaveListAs();
-    CommitSheets();
-    CommitBankName();
-    if (!WriteList(lastFile_))
-        return false;
-    memory::ClearMemChModified();
-    return true;
-}
-
-bool MemChEditor::SaveListAs()
-{
-    CommitSheets();
-    CommitBankName();
-    const std::optional<std::filesystem::path> path =
-        files_.ChooseSave(FileKind::List, lastFile_.empty() ? DialogStart() : lastFile_);
-    if (!path || !WriteList(*path))
-        return false;
-    memory::ClearMemChModified();
-    lastFile_ = *path;
-    return true;
-}
-
-bool MemChEditor::QuerySaveChanges()
-{
-    CommitSheets();
-    if (!memory::IsMemChModified())
-        return true;
-    switch (prompts_.Show(ChangedQuestion, core::PromptIcon::Warning, core::PromptButtons::YesNoCancel)) {
-    case core::PromptAnswer::Yes:
-        return SaveList();
-    case core::PromptAnswer::No:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool MemChEditor::ImportBankCsv()
@@ -314,14 +260,7 @@ void MemChEditor::OpenLastFile()
         core::Common.iniload = 2;
     }
     if (memory::IsMemChReloadPending()) {
-        if (!lastFile_.empty() && !std::ifstream(lastFile_).is_open()) {
-            prompts_.Show(std::string(NotOpenText) + lastFile_.string(), core::PromptIcon::Warning,
-                          core::PromptButtons::Ok);
-            lastFile_.clear();
-        }
-        // A file the reader refuses is forgotten like a missing one, so
-        // that the next Save does not overwrite it with the blank list.
-        if (!lastFile_.empty() && ReadList(lastFile_))
+        if (ReadLastFile())
             sheet::EvMan().Post(sheet::EvMemListOpened, AllBanks, AllBanks);
         else
             LoadBlankList();
@@ -484,19 +423,9 @@ bool MemChEditor::WriteList(const std::filesystem::path& path)
     return memory::WriteMemChFile(memory::LiveTables, path, Context());
 }
 
-std::filesystem::path MemChEditor::DialogStart() const
-{
-    return lastFile_.empty() ? core::GetUserDataFolder() : lastFile_.parent_path();
-}
-
 memory::ListFileContext MemChEditor::Context() const
 {
-    memory::ListFileContext context = settings::ProgramListFileContext(prompts_);
-    context.appTitle = appTitle_();
-    context.cancellerColumns = ColumnAvailable(ColCanceller);
-    context.dvColumns = ColumnAvailable(ColDv);
-    context.p25Columns = ColumnAvailable(ColP25);
-    return context;
+    return ChannelListContext(prompts_, appTitle_());
 }
 
 } // namespace editors

@@ -2,7 +2,9 @@
 
 #include "app/core/Prompts.h"
 #include "app/core/RegistryHelper.h"
+#include "app/editors/ColumnGroups.h"
 #include "app/editors/EditorServices.h"
+#include "app/editors/ListFileCommands.h"
 #include "app/memorylists/ListFileContext.h"
 #include "app/rxlogic/MemoryEditorHooks.h"
 #include "app/sheet/cmcEvMan.h"
@@ -38,9 +40,6 @@ public:
     virtual void ShowBankNames() = 0;
 };
 
-// The column groups of the View menu, in the order of the sheet's spec.
-enum MemChColumn { ColSubName, ColTsql, ColCanceller, ColP25, ColDv, MemChColumnCount };
-
 // The memory channel editor below its window: the 26 banks of the live
 // tables one at a time, the bank names, the list file it was opened from
 // and saved to with the questions before changes are dropped, the bank CSV
@@ -48,7 +47,7 @@ enum MemChColumn { ColSubName, ColTsql, ColCanceller, ColP25, ColDv, MemChColumn
 // receivers (RX Entry and MW, the events of the sheets' pop-up menus). It
 // installs itself as the memory editor of the receiver logic and listens on
 // the event bus while it lives.
-class MemChEditor final : public core::MemoryEditorHooks {
+class MemChEditor final : public ListFileCommands, public core::MemoryEditorHooks {
 public:
     static constexpr int NameLimit = 64;
 
@@ -61,7 +60,6 @@ public:
     MemChEditor& operator=(const MemChEditor&) = delete;
 
     int CurrentBank() const { return currentBank_; }
-    const std::filesystem::path& LastFile() const { return lastFile_; }
     bool Column(MemChColumn column) const { return columns_[column]; }
     bool ColumnAvailable(MemChColumn column) const;
     int FontScale() const { return fontScale_; }
@@ -86,14 +84,6 @@ public:
     void RxEntry();
     void MemoryWriteEntry();
 
-    // The list file. Each gives false when the user cancelled or the file
-    // could not be read or written; then nothing has changed.
-    bool NewList();
-    bool OpenList();
-    bool SaveList();
-    bool SaveListAs();
-    // True when the caller may go on: nothing to save, saved, or dropped.
-    bool QuerySaveChanges();
     bool ImportBankCsv();
     bool ExportBankCsv();
     // Once, at power-on: the first run's preset or the last file, read
@@ -121,20 +111,21 @@ private:
     static void OnEvent(void* user, const sheet::cmcEvent& event);
     void HandleEvent(const sheet::cmcEvent& event);
     void RefreshReceiverChannel(int bank, int channel);
-    // Every bank blank, no file, nothing changed.
-    void LoadBlankList();
     void Rebuild(bool measureWidths);
-    bool ReadList(const std::filesystem::path& path);
-    bool WriteList(const std::filesystem::path& path);
-    std::filesystem::path DialogStart() const;
     memory::ListFileContext Context() const;
 
+    // ListFileCommands.
+    void CommitEdits() override;
+    bool IsModified() const override;
+    void ClearModified() override;
+    bool ReadList(const std::filesystem::path& path) override;
+    bool WriteList(const std::filesystem::path& path) override;
+    void LoadBlankList() override;
+    void ListOpened() override;
+
     MemChView& view_;
-    FileChooser& files_;
-    core::Prompts& prompts_;
     const core::RegistryHelper& registry_;
     std::function<std::string()> appTitle_;
-    std::filesystem::path lastFile_;
     int currentBank_ = 0;
     core::MemoryLocation rxEntry_;
     core::MemoryLocation mw_;
@@ -145,5 +136,9 @@ private:
 // The bank name as stored: at most `limit` bytes, one less when the last
 // byte kept would open a double-byte character.
 std::string CutBankName(std::string text, std::size_t limit);
+
+// The bank-name box's text once two reads agree, cut as stored; the box
+// shows the cut text.
+std::string ReadBankName(MemChView& view);
 
 } // namespace editors

@@ -167,6 +167,11 @@ void EngineSet::StopMcm()
     mcm_.Stop();
 }
 
+void EngineSet::ClearMcmLevels()
+{
+    mcm_.ClearLevels();
+}
+
 void EngineSet::McmWatchChannel(int channel)
 {
     mcm_.StartSingle();

@@ -57,6 +57,7 @@ public:
     bool IsMcmHolding() const override;
     bool IsMcmForcingNbOff() const override;
     void StopMcm() override;
+    void ClearMcmLevels() override;
     void McmWatchChannel(int channel) override;
     bool StartMcmScan() override;
     void McmBackToSingle() override;

@@ -93,6 +93,8 @@ public:
     virtual bool IsMcmHolding() const { return false; }
     virtual bool IsMcmForcingNbOff() const { return false; }
     virtual void StopMcm() {}
+    // The monitor's level bars emptied.
+    virtual void ClearMcmLevels() {}
     // Watches one channel of the current bank and tunes it.
     virtual void McmWatchChannel(int /*channel*/) {}
     // Whether a channel to scan was found.

@@ -3,7 +3,9 @@
 #include "app/core/RegistryHelper.h"
 #include "app/core/SettingTables.h"
 #include "app/core/TimerService.h"
+#include "app/editors/gui/TFormMcm.h"
 #include "app/editors/gui/TFormMemCH.h"
+#include "app/editors/gui/TFormP25IdList.h"
 #include "app/memory/BandPlanLookup.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/ModeFixups.h"
@@ -160,6 +162,37 @@ QImage MemoryEditorShot()
     return form.grab().toImage();
 }
 
+// The multi-channel-monitor editor on bank 0 with the sample channels, the
+// cursor on the third one.
+QImage MonitorEditorShot()
+{
+    QTemporaryDir scratch;
+    platform::Registry store(std::filesystem::path(scratch.path().toStdString()));
+    const core::RegistryHelper registry(store);
+    SilentPrompts prompts;
+    int32_t fontScale = 80;
+    editors::TFormMcm form(prompts, registry, [] { return std::string("ZN-DYXKest"); }, fontScale);
+    memory::LiveTables.McmBank[0].Name = "Airport";
+    form.show();
+    form.Editor().SelectBank(0);
+    static_cast<sheetwindow::iuiSh_ColCutDyxVoraMCM&>(form.SheetWindow().Sheet()).GoToChannel(2);
+    QApplication::processEvents();
+    return form.grab().toImage();
+}
+
+// The P25 ID list window on its unit-ID tab with the sample units.
+QImage P25IdListShot()
+{
+    QTemporaryDir scratch;
+    platform::Registry store(std::filesystem::path(scratch.path().toStdString()));
+    const core::RegistryHelper registry(store);
+    SilentPrompts prompts;
+    editors::TFormP25IdList form(prompts, registry, [] { return std::string("ZN-DYXKest"); });
+    form.show();
+    QApplication::processEvents();
+    return form.grab().toImage();
+}
+
 } // namespace
 
 void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch)
@@ -186,6 +219,8 @@ void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch)
         for (const auto& [file, image] : PrintPreviewShots("[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1"))
             SaveImage(folder, file, image);
         SaveImage(folder, QStringLiteral("memory-editor.png"), MemoryEditorShot());
+        SaveImage(folder, QStringLiteral("monitor-editor.png"), MonitorEditorShot());
+        SaveImage(folder, QStringLiteral("p25-id-list.png"), P25IdListShot());
         SaveCloneWindowShots(folder, scratch);
         memory::ClearTables(memory::LiveTables);
         memory::InstallModeAvailability(nullptr);

@@ -2,6 +2,7 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/InternalFault.h"
+#include "app/editors/gui/EditorWidgets.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
 #include "app/sheetwindow/SheetVariants.h"
@@ -9,18 +10,14 @@
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/DialogFont.h"
-#include "app/widgets/FileDialogFilter.h"
 
-#include <QActionGroup>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace editors {
@@ -31,8 +28,6 @@ constexpr int FormHeight = 713;
 constexpr int BankNameWidth = 166;
 constexpr std::string_view ListFilter = "Memory Channel List (*.mch)|*.mch|All files (*.*)|*.*";
 constexpr std::string_view CsvFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
-constexpr std::array<int, 5> FontScales = {64, 72, 80, 96, 120};
-constexpr std::array<const char*, 5> FontItems = {"&1 (Small)", "&2", "&3 (Standard)", "&4", "&5 (Big)"};
 // The View menu's column groups, in the menu's order.
 constexpr std::array<std::pair<MemChColumn, const char*>, MemChColumnCount> ColumnItems = {{
     {ColSubName, "Sub &Name"},
@@ -46,21 +41,14 @@ constexpr std::array<const char*, 18> TvItems = {
     "INDONESIA",   "IRELAND",   "ITALY", "IVORY COAST", "JAPAN",        "MOROCCO",
     "NEW ZEALAND", "OIRT",      "SOUTH AFRICA", "TAIWAN", "U.K.",       "USA"};
 
-QString Filter(FileKind kind)
+std::string_view Filter(FileKind kind)
 {
-    return widgets::FileDialogFilter(kind == FileKind::List ? ListFilter : CsvFilter);
+    return kind == FileKind::List ? ListFilter : CsvFilter;
 }
 
 QString Suffix(FileKind kind)
 {
     return kind == FileKind::List ? QStringLiteral("mch") : QStringLiteral("csv");
-}
-
-std::optional<std::filesystem::path> Chosen(const QString& path)
-{
-    if (path.isEmpty())
-        return std::nullopt;
-    return std::filesystem::path(path.toStdString());
 }
 
 } // namespace
@@ -113,18 +101,7 @@ void TFormMemCH::BuildTopPanel()
     pnBankNo_->setMinimumWidth(pnBankNo_->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 8);
     pnBankNo_->setFocusPolicy(Qt::StrongFocus);
     row->addWidget(pnBankNo_);
-    auto* updnBank = new QWidget(pnMenu);
-    auto* arrows = new QVBoxLayout(updnBank);
-    arrows->setContentsMargins(0, 0, 0, 0);
-    arrows->setSpacing(0);
-    for (const auto& [arrow, step] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
-        auto* button = new QToolButton(updnBank);
-        button->setArrowType(arrow);
-        button->setFixedSize(16, 11);
-        connect(button, &QToolButton::clicked, this, [this, step = step] { StepBank(step); });
-        arrows->addWidget(button);
-    }
-    row->addWidget(updnBank);
+    row->addWidget(BuildBankUpDown(pnMenu, [this](int step) { StepBank(step); }));
     cbBankName_ = new QComboBox(pnMenu);
     cbBankName_->setEditable(true);
     cbBankName_->setInsertPolicy(QComboBox::NoInsert);
@@ -185,15 +162,7 @@ void TFormMemCH::BuildViewMenu()
         columnItems_[static_cast<std::size_t>(which)] = item;
     }
     view->addSeparator();
-    QMenu* fonts = view->addMenu(QStringLiteral("Font &Size"));
-    auto* group = new QActionGroup(fonts);
-    for (std::size_t i = 0; i < FontScales.size(); ++i) {
-        QAction* item = fonts->addAction(QString::fromLatin1(FontItems[i]));
-        item->setCheckable(true);
-        item->setChecked(FontScales[i] == editor_->FontScale());
-        group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, scale = FontScales[i]] { editor_->SetFontScale(scale); });
-    }
+    AddFontSizeMenu(*view, editor_->FontScale(), [this](int scale) { editor_->SetFontScale(scale); });
 }
 
 void TFormMemCH::BuildOptionMenu()
@@ -207,10 +176,7 @@ void TFormMemCH::BuildOptionMenu()
 
 QAction* TFormMemCH::MenuAction(const QString& text) const
 {
-    for (QAction* action : findChildren<QAction*>())
-        if (action->text() == text)
-            return action;
-    return nullptr;
+    return FindMenuAction(*this, text);
 }
 
 void TFormMemCH::showEvent(QShowEvent* event)
@@ -319,23 +285,12 @@ void TFormMemCH::ShowBankNames()
 
 std::optional<std::filesystem::path> TFormMemCH::ChooseOpen(FileKind kind, const std::filesystem::path& start)
 {
-    QFileDialog dialog(this, QString(), QString::fromStdString(start.string()), Filter(kind));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setDefaultSuffix(Suffix(kind));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return Chosen(dialog.selectedFiles().front());
+    return RunOpenDialog(this, Filter(kind), Suffix(kind), start);
 }
 
 std::optional<std::filesystem::path> TFormMemCH::ChooseSave(FileKind kind, const std::filesystem::path& start)
 {
-    QFileDialog dialog(this, QString(), QString::fromStdString(start.string()), Filter(kind));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(Suffix(kind));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return Chosen(dialog.selectedFiles().front());
+    return RunSaveDialog(this, Filter(kind), Suffix(kind), start);
 }
 
 void TFormMemCH::StepBank(int step)

@@ -1,0 +1,34 @@
+#include "app/editors/ColumnGroups.h"
+
+#include "app/core/OperatingState.h"
+#include "app/rxlogic/AvailabilityChecks.h"
+#include "app/settings/ScanSettings.h"
+
+namespace editors {
+
+bool ColumnGroupAvailable(MemChColumn column)
+{
+    const bool dual = core::Common.mtype == core::ModelDual;
+    switch (column) {
+    case ColCanceller:
+        return core::Ram.Region == 0;
+    case ColP25:
+        return dual && core::IsP25OptionOn();
+    case ColDv:
+        return dual && core::IsDvOptionOn();
+    default:
+        return true;
+    }
+}
+
+memory::ListFileContext ChannelListContext(core::Prompts& prompts, std::string appTitle)
+{
+    memory::ListFileContext context = settings::ProgramListFileContext(prompts);
+    context.appTitle = std::move(appTitle);
+    context.cancellerColumns = ColumnGroupAvailable(ColCanceller);
+    context.dvColumns = ColumnGroupAvailable(ColDv);
+    context.p25Columns = ColumnGroupAvailable(ColP25);
+    return context;
+}
+
+} // namespace editors

@@ -1,0 +1,104 @@
+#include "app/editors/ListFileCommands.h"
+
+#include "app/core/DataFolder.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/cmcEvMan.h"
+
+#include <fstream>
+
+namespace editors {
+namespace {
+
+constexpr std::string_view NotOpenText = "FILE Not Open.\n";
+
+} // namespace
+
+ListFileCommands::ListFileCommands(FileChooser& files, core::Prompts& prompts, std::string changedQuestion)
+    : files_(files), prompts_(prompts), changedQuestion_(std::move(changedQuestion))
+{
+}
+
+bool ListFileCommands::NewList()
+{
+    CommitEdits();
+    if (!QuerySaveChanges())
+        return false;
+    LoadBlankList();
+    return true;
+}
+
+bool ListFileCommands::OpenList()
+{
+    CommitEdits();
+    if (!QuerySaveChanges())
+        return false;
+    const std::optional<std::filesystem::path> path = files_.ChooseOpen(FileKind::List, DialogStart());
+    // A file the reader refuses leaves the tables, the last file and the
+    // modified flag as they were; the reader has told the user why.
+    if (!path || !ReadList(*path))
+        return false;
+    lastFile_ = *path;
+    ClearModified();
+    ListOpened();
+    return true;
+}
+
+bool ListFileCommands::SaveList()
+{
+    if (lastFile_.empty())
+        return SaveListAs();
+    CommitEdits();
+    if (!WriteList(lastFile_))
+        return false;
+    ClearModified();
+    return true;
+}
+
+bool ListFileCommands::SaveListAs()
+{
+    CommitEdits();
+    const std::optional<std::filesystem::path> path =
+        files_.ChooseSave(FileKind::List, lastFile_.empty() ? DialogStart() : lastFile_);
+    if (!path || !WriteList(*path))
+        return false;
+    ClearModified();
+    lastFile_ = *path;
+    return true;
+}
+
+bool ListFileCommands::QuerySaveChanges()
+{
+    sheet::EvMan().Send(sheet::EvCommitEdits);
+    if (!IsModified())
+        return true;
+    switch (prompts_.Show(changedQuestion_, core::PromptIcon::Warning, core::PromptButtons::YesNoCancel)) {
+    case core::PromptAnswer::Yes:
+        return SaveList();
+    case core::PromptAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ListFileCommands::ReadLastFile()
+{
+    if (!lastFile_.empty() && !std::ifstream(lastFile_).is_open()) {
+        prompts_.Show(std::string(NotOpenText) + lastFile_.string(), core::PromptIcon::Warning,
+                      core::PromptButtons::Ok);
+        lastFile_.clear();
+    }
+    if (lastFile_.empty())
+        return false;
+    if (ReadList(lastFile_))
+        return true;
+    lastFile_.clear();
+    return false;
+}
+
+std::filesystem::path ListFileCommands::DialogStart() const
+{
+    return lastFile_.empty() ? core::GetUserDataFolder() : lastFile_.parent_path();
+}
+
+} // namespace editors

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/core/Prompts.h"
+#include "app/editors/EditorServices.h"
+
+#include <filesystem>
+#include <string>
+
+namespace editors {
+
+// The file commands every list editor shares: the list file it was opened
+// from and saved to, New, Open, Save and Save As, and the question before
+// unsaved changes are dropped. The editor supplies its reader, writer,
+// modified flag and blank list.
+class ListFileCommands {
+public:
+    ListFileCommands(const ListFileCommands&) = delete;
+    ListFileCommands& operator=(const ListFileCommands&) = delete;
+
+    const std::filesystem::path& LastFile() const { return lastFile_; }
+
+    // Each gives false when the user cancelled or the file could not be
+    // read or written; then nothing has changed.
+    bool NewList();
+    bool OpenList();
+    bool SaveList();
+    bool SaveListAs();
+    // True when the caller may go on: nothing to save, saved, or dropped.
+    bool QuerySaveChanges();
+
+protected:
+    // The question asked before unsaved changes are dropped.
+    ListFileCommands(FileChooser& files, core::Prompts& prompts, std::string changedQuestion);
+    virtual ~ListFileCommands() = default;
+
+    // Edits still open in the window are taken into the tables.
+    virtual void CommitEdits() = 0;
+    virtual bool IsModified() const = 0;
+    virtual void ClearModified() = 0;
+    virtual bool ReadList(const std::filesystem::path& path) = 0;
+    virtual bool WriteList(const std::filesystem::path& path) = 0;
+    // Every entry blank, no file, nothing changed; then shown.
+    virtual void LoadBlankList() = 0;
+    // A file was read into the tables and has become the last file.
+    virtual void ListOpened() = 0;
+
+    // At power-on: the last file read again. A last file that cannot be
+    // opened is reported and forgotten; one the reader refuses is forgotten
+    // too, so that the next Save cannot overwrite it. False: no file read.
+    bool ReadLastFile();
+    // Where the file dialogs start: the last file's folder or the data folder.
+    std::filesystem::path DialogStart() const;
+
+    FileChooser& files_;
+    core::Prompts& prompts_;
+    std::filesystem::path lastFile_;
+
+private:
+    std::string changedQuestion_;
+};
+
+} // namespace editors

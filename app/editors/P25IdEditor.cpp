@@ -1,0 +1,128 @@
+#include "app/editors/P25IdEditor.h"
+
+#include "app/core/AnsiCodePage.h"
+#include "app/core/OperatingState.h"
+#include "app/editors/ColumnGroups.h"
+#include "app/memory/LiveTables.h"
+#include "app/memory/TableFlags.h"
+#include "app/memorylists/P25IdListFile.h"
+#include "app/rxlogic/AvailabilityChecks.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/cmcEvMan.h"
+
+namespace editors {
+namespace {
+
+constexpr std::string_view EtcKey = "\\Setting\\etc";
+constexpr std::string_view PathValue = "PidPath";
+constexpr std::string_view ChangedQuestion = "P25 ID List has changed.\nSave the changes?";
+
+std::string Key(std::string_view subkey)
+{
+    return std::string(core::SettingsRootKey) + std::string(subkey);
+}
+
+bool DualModel()
+{
+    return core::Common.mtype == core::ModelDual;
+}
+
+} // namespace
+
+P25IdEditor::P25IdEditor(P25IdView& view, FileChooser& files, core::Prompts& prompts,
+                         const core::RegistryHelper& registry, std::function<std::string()> appTitle)
+    : ListFileCommands(files, prompts, std::string(ChangedQuestion)),
+      view_(view),
+      registry_(registry),
+      appTitle_(std::move(appTitle))
+{
+    lastFile_ = registry_.RegReadString(platform::Hive::CurrentUser, Key(EtcKey), PathValue);
+}
+
+int P25IdEditor::FontScale()
+{
+    return core::CurrentAnsiCodePage() == core::AnsiCodePage::Japanese ? 80 : 72;
+}
+
+void P25IdEditor::OpenLastFile()
+{
+    if (!DualModel() || !core::IsP25OptionOn()) {
+        const std::filesystem::path kept = lastFile_;
+        LoadBlankList();
+        lastFile_ = kept;
+    } else if (memory::IsP25IdReloadPending()) {
+        if (ReadLastFile())
+            ListOpened();
+        else
+            LoadBlankList();
+    }
+    memory::ClearP25IdReloadPending();
+}
+
+void P25IdEditor::PrintList(bool talkgroups)
+{
+    sheet::EvMan().Send(sheet::EvCommitEdits);
+    Printing().PrintSheet(talkgroups ? TalkgroupSheetSpec : UnitSheetSpec);
+}
+
+void P25IdEditor::PrintAll()
+{
+    sheet::EvMan().Send(sheet::EvCommitEdits);
+    Printing().PrintAll({UnitSheetSpec, TalkgroupSheetSpec});
+}
+
+void P25IdEditor::SaveSettings() const
+{
+    if (DualModel())
+        registry_.RegWriteString(platform::Hive::CurrentUser, Key(EtcKey), PathValue, lastFile_.string());
+}
+
+// Received calls look their names up again: the unit list, then the
+// talkgroup list.
+void P25IdEditor::ListsReplaced()
+{
+    view_.RefreshSheets();
+    sheet::EvMan().Post(sheet::EvP25IdListChanged, 0, 0);
+    sheet::EvMan().Post(sheet::EvP25IdListChanged, 0, 1);
+}
+
+void P25IdEditor::CommitEdits()
+{
+    sheet::EvMan().Send(sheet::EvCommitEdits);
+}
+
+bool P25IdEditor::IsModified() const
+{
+    return memory::IsP25IdModified();
+}
+
+void P25IdEditor::ClearModified()
+{
+    memory::ClearP25IdModified();
+}
+
+bool P25IdEditor::ReadList(const std::filesystem::path& path)
+{
+    return memory::ReadP25IdFile(memory::LiveTables, path, ChannelListContext(prompts_, appTitle_()));
+}
+
+bool P25IdEditor::WriteList(const std::filesystem::path& path)
+{
+    return memory::WriteP25IdFile(memory::LiveTables, path, ChannelListContext(prompts_, appTitle_()));
+}
+
+void P25IdEditor::LoadBlankList()
+{
+    memory::LiveTables.P25UnitId = memory::BlankTemplate.P25UnitId;
+    memory::LiveTables.P25Tgid = memory::BlankTemplate.P25Tgid;
+    lastFile_.clear();
+    memory::ClearP25IdModified();
+    ListsReplaced();
+}
+
+void P25IdEditor::ListOpened()
+{
+    ListsReplaced();
+}
+
+} // namespace editors

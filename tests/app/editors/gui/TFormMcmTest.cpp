@@ -1,0 +1,227 @@
+#include "app/editors/gui/TFormMcm.h"
+
+#include "../MemChEditorFixture.h"
+#include "app/memory/TableFlags.h"
+#include "app/memorylists/ListFileHead.h"
+#include "app/memorylists/McmListFile.h"
+#include "app/memorylists/TableReset.h"
+#include "app/sheetwindow/SheetVariants.h"
+#include "app/sheetwindow/gui/SheetWindow.h"
+#include "app/sheetwindow/gui/cuiGrid.h"
+#include "support/FileText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+namespace {
+
+using core::PromptAnswer;
+using memory::LiveTables;
+
+class TFormMcmTest : public editors_testing::MemChEditorFixture {
+protected:
+    TFormMcmTest()
+    {
+        memory::FillBlankTemplate();
+        LiveTables.McmBank = memory::BlankTemplate.McmBank;
+        Start();
+    }
+
+    // The program starts: the window is created and shown.
+    void Start()
+    {
+        form = std::make_unique<editors::TFormMcm>(prompts, registry, [] { return std::string(AppTitle); }, fontScale);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QApplication::processEvents();
+    }
+
+    // The next file dialog is answered with the path from the event loop.
+    static void AnswerFileDialog(const std::filesystem::path& path)
+    {
+        QTimer::singleShot(0, [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(QString::fromStdString(path.string()));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+
+    void Pick(const char* item) { form->MenuAction(QString::fromUtf8(item))->trigger(); }
+
+    void Press(int key) { QTest::keyClick(Focus(), static_cast<Qt::Key>(key)); }
+
+    void Type(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClicks(Focus(), QString(QChar(*c)));
+    }
+
+    QWidget* Focus()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : &form->SheetWindow().Grid();
+    }
+
+    void FocusGrid()
+    {
+        QApplication::setActiveWindow(form.get());
+        form->SheetWindow().Grid().setFocus();
+        QApplication::processEvents();
+    }
+
+    static memory::memchtable& Monitor(int bank, int channel) { return LiveTables.McmBank[bank].Ch[channel]; }
+
+    static void UseMonitor(int bank, int channel, const char* name, uint32_t freq)
+    {
+        memory::memchtable& record = Monitor(bank, channel);
+        record.Used = 1;
+        record.Name = name;
+        record.Freq = freq;
+    }
+
+    // A list saved to a file and then changed without saving.
+    std::filesystem::path SavedAndChanged()
+    {
+        UseMonitor(0, 0, "Saved", 118700000);
+        const std::filesystem::path path = folder / "saved.mul";
+        AnswerFileDialog(path);
+        Pick("Save &As...");
+        UseMonitor(0, 1, "Unsaved", 127000000);
+        memory::SetMcmModified();
+        return path;
+    }
+
+    int32_t fontScale = 80;
+    std::unique_ptr<editors::TFormMcm> form;
+};
+
+TEST_F(TFormMcmTest, AUsersDayEndsWithTheTypedListInTheFileAndBackAfterARestart)
+{
+    UseMonitor(0, 0, "Tower", 118700000);
+    LiveTables.McmBank[0].Name = "Air";
+    const std::filesystem::path path = folder / "airband.mul";
+    ASSERT_TRUE(memory::WriteMcmFile(LiveTables, path, Context()));
+    form->Editor().NewList();
+    EXPECT_EQ(Monitor(0, 0).Used, 0);
+
+    AnswerFileDialog(path);
+    Pick("&Open...");
+    EXPECT_EQ(Monitor(0, 0).Name, "Tower");
+    EXPECT_EQ(form->BankNameBox().currentText(), QStringLiteral("Air"));
+
+    FocusGrid();
+    Type("Approach");
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    Type("133.45");
+    Press(Qt::Key_Return);
+    QLineEdit& name = *form->BankNameBox().lineEdit();
+    name.setFocus();
+    name.selectAll();
+    QTest::keyClicks(&name, QStringLiteral("Airband"));
+    QTest::keyClick(&name, Qt::Key_Return);
+    EXPECT_TRUE(memory::IsMcmModified());
+
+    Pick("&Save");
+    EXPECT_FALSE(memory::IsMcmModified());
+    const memory::mcmbanktable typed = LiveTables.McmBank[0];
+    EXPECT_EQ(typed.Name, "Airband");
+    EXPECT_EQ(typed.Ch[0].Name, "Approach");
+    EXPECT_EQ(typed.Ch[1].Used, 1);
+    EXPECT_EQ(typed.Ch[1].Freq, 133450000u);
+
+    form.reset();
+    memory::ClearTables(LiveTables);
+    Start();
+    memory::RequestMcmReload();
+    form->Editor().OpenLastFile();
+    EXPECT_EQ(form->Editor().LastFile(), path);
+    EXPECT_TRUE(LiveTables.McmBank[0] == typed);
+    EXPECT_EQ(form->BankNameBox().currentText(), QStringLiteral("Airband"));
+    memory::cmap_eepPc filed;
+    ASSERT_TRUE(memory::ReadMcmFile(filed, path, Context()));
+    EXPECT_TRUE(filed.McmBank[0] == typed);
+    EXPECT_TRUE(Shown().empty());
+}
+
+// Closing, New and Open ask first; Cancel keeps the list, its file and its
+// flag, and opens no dialog.
+TEST_F(TFormMcmTest, CancelInTheSaveQuestionKeepsEverything)
+{
+    const std::filesystem::path path = SavedAndChanged();
+    const auto before = LiveTables.McmBank;
+    prompts.answer = [](const auto&) { return PromptAnswer::Cancel; };
+    Pick("&New");
+    Pick("&Open...");
+    EXPECT_FALSE(form->Editor().QuerySaveChanges());
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "Multi CH Monitor Data have changed.\nSave the changes?");
+    EXPECT_TRUE(LiveTables.McmBank == before);
+    EXPECT_EQ(form->Editor().LastFile(), path);
+    EXPECT_TRUE(memory::IsMcmModified());
+}
+
+// A file the reader refuses must not become the list's file: the next Save
+// would otherwise overwrite it with the list still shown.
+TEST_F(TFormMcmTest, ARefusedFileLeavesTheListItsFileAndItsFlag)
+{
+    const std::filesystem::path path = SavedAndChanged();
+    const std::filesystem::path foreign = folder / "notes.mul";
+    std::ofstream(foreign, std::ios::binary) << "shopping list\r\nmilk\r\n";
+    const auto before = LiveTables.McmBank;
+    prompts.answer = [](const auto&) { return PromptAnswer::No; };
+    AnswerFileDialog(foreign);
+    Pick("&Open...");
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], memory::FormatErrorText);
+    EXPECT_TRUE(LiveTables.McmBank == before);
+    EXPECT_EQ(form->Editor().LastFile(), path);
+    EXPECT_TRUE(memory::IsMcmModified());
+
+    Pick("&Save");
+    EXPECT_EQ(testing_support::FileText(foreign), "shopping list\r\nmilk\r\n");
+    memory::cmap_eepPc filed;
+    ASSERT_TRUE(memory::ReadMcmFile(filed, path, Context()));
+    EXPECT_EQ(filed.McmBank[0].Ch[1].Name, "Unsaved");
+}
+
+// The bank controls wrap round the 10 banks and show the number without a
+// leading zero; a committed name reaches the bank list at once.
+TEST_F(TFormMcmTest, TheBankControlsWrapAndShowNamesAtOnce)
+{
+    LiveTables.McmBank[9].Name = "Last";
+    for (QToolButton* arrow : form->findChildren<QToolButton*>())
+        if (arrow->arrowType() == Qt::DownArrow)
+            QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_EQ(form->BankNumber().text(), QStringLiteral("9"));
+    EXPECT_EQ(form->BankNameBox().currentText(), QStringLiteral("Last"));
+    EXPECT_EQ(form->SheetWindow().Sheet().GetCurrentNumber(), 225);
+
+    QLineEdit& name = *form->BankNameBox().lineEdit();
+    name.setFocus();
+    name.selectAll();
+    QTest::keyClicks(&name, QStringLiteral("Marine"));
+    QTest::keyClick(&name, Qt::Key_Return);
+    EXPECT_EQ(LiveTables.McmBank[9].Name, "Marine");
+    EXPECT_EQ(form->BankNameBox().itemText(9), QStringLiteral("Marine"));
+    EXPECT_TRUE(memory::IsMcmModified());
+}
+
+} // namespace
