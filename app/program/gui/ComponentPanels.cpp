@@ -57,7 +57,6 @@ ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
     dsp_.SetAboutMenu(about);
     dtmf_.popupAboutMenu = about;
     dtmfSub_.popupAboutMenu = about;
-    controlBar.Windows().RestorePlacements(ScreenWorkAreas());
     display::InstallLcdSources(&sources_);
     panels::InstallPanelHooks(this);
 }

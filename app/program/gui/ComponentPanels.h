@@ -23,7 +23,8 @@ class TForm1;
 // start-up and registered with the control bar's window management by their
 // roles: the four component panels that dock with one another (tuner, mode,
 // meter and scan, band scope), the compact panel of the third arrangement,
-// the DSP panel and the DTMF windows of both receivers. Their stored places are brought back and kept on the screens.
+// the DSP panel and the DTMF windows of both receivers. The start-up's one
+// restore of the window layout brings back their stored places.
 // While they live they answer the key layer's panel questions and give the
 // display the tuner dials' angles and the meter panel's blink.
 class ComponentPanels final : public panels::PanelHooks {

@@ -68,7 +68,13 @@ protected:
                                                                                    folder_ / "data"});
     }
 
-    void MakePanels() { panels_ = std::make_unique<program::ComponentPanels>(*form_, prompts_); }
+    // The panels as the start-up makes them: made, then placed where they
+    // were kept.
+    void MakePanels()
+    {
+        panels_ = std::make_unique<program::ComponentPanels>(*form_, prompts_);
+        form_->Windows().RestorePlacements(program::ScreenWorkAreas());
+    }
 
     core::RegistryHelper registry() { return core::RegistryHelper(store_); }
 

@@ -72,6 +72,7 @@ protected:
                                                           folder_ / "data");
         audioWindow_.emplace(*audioSet_, program::QtManagedWindow::Parts{});
         form_->Windows().Register(WindowRole::AudioSet, *audioWindow_);
+        form_->Windows().RestorePlacements(program::ScreenWorkAreas());
         windowHooks_.emplace(*audioSet_, form_->Windows());
         link_.emplace();
         core::ControlBar.LinkPowered = 1;
