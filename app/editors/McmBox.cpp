@@ -1,10 +1,13 @@
 #include "app/editors/McmBox.h"
 
 #include "app/memory/LiveTables.h"
+#include "app/program/ControlBarKeys.h"
 #include "app/rxlogic/EngineHooks.h"
 
 namespace editors {
 namespace {
+
+using program::Key;
 
 constexpr std::string_view SettingKey = "\\Setting\\multichmonbox";
 constexpr std::string_view DisplayKey = "\\Display\\multichmonbox";
@@ -18,11 +21,6 @@ constexpr int32_t ScrollDelaySteps = 16;
 // Of every 33 steps of a blink the message shows in the first 15.
 constexpr int32_t BlinkDarkFrom = 16;
 constexpr int32_t BlinkPeriod = 33;
-
-std::string Key(std::string_view subkey)
-{
-    return std::string(core::SettingsRootKey) + std::string(subkey);
-}
 
 bool ContentDiffers(const display::mcmbox_info_tag& a, const display::mcmbox_info_tag& b)
 {
