@@ -68,8 +68,9 @@ void TMcmPanel::DrawCell(int index)
     painter.drawText(text.x, text.name1Y + ascent, widgets::FromAnsi(cell.name1));
     painter.drawText(text.x, text.name2Y + ascent, widgets::FromAnsi(cell.name2));
     if (!cell.empty) {
+        const int baseline = text.frequencyY + ascent;
         for (std::size_t i = 0; i < McmFrequencyOffsets.size() && i < cell.frequency.size(); ++i)
-            painter.drawText(text.x + McmFrequencyOffsets[i], text.frequencyY + ascent, QString(QChar(cell.frequency[i])));
+            painter.drawText(text.x + McmFrequencyOffsets[i], baseline, QString(QChar(cell.frequency[i])));
     }
     for (int j = 0; j < McmLevelSegments; ++j) {
         const QRect segment = McmQRect(McmLevelSegment(rect, j));

@@ -124,7 +124,11 @@ TEST(McmInfoPanelDisp, TheWatchedLineShowsTheFrequencyOnlyWhenThereIsOne)
         uint32_t frequency;
         const char* line;
     };
-    const Case cases[] = {{145500000, " 5ch  Tower  145.500.000"}, {0, " 5ch  Tower"}, {1000, " 5ch  Tower  0.001.000"}};
+    const Case cases[] = {
+        {145500000, " 5ch  Tower  145.500.000"},
+        {0, " 5ch  Tower"},
+        {1000, " 5ch  Tower  0.001.000"},
+    };
     for (const Case& c : cases) {
         editors::McmInfoPanelDisp disp;
         disp.Update({White, 4, "Tower", c.frequency, "0", 2}, "0", true, 0);

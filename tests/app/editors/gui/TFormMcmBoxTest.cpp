@@ -55,9 +55,10 @@ protected:
         UseMcmChannel(20, "ATIS", 127250000);
         core::InstallEngineHooks(&set);
         display::ResetLcd();
-        registry.RegWriteInt(platform::Hive::CurrentUser, std::string(core::SettingsRootKey) + "\\Setting\\multichmonbox",
-                             "bank", Bank);
-        editor = std::make_unique<editors::TFormMcm>(prompts, registry, [] { return std::string(AppTitle); }, fontScale);
+        const std::string setting = std::string(core::SettingsRootKey) + "\\Setting\\multichmonbox";
+        registry.RegWriteInt(platform::Hive::CurrentUser, setting, "bank", Bank);
+        editor =
+            std::make_unique<editors::TFormMcm>(prompts, registry, [] { return std::string(AppTitle); }, fontScale);
         box = std::make_unique<editors::TFormMcmBox>(registry, *editor);
         display::InstallLcdPainter(box.get());
     }
@@ -208,7 +209,9 @@ TEST_F(TFormMcmBoxTest, ALongNameIsCutIntoTwoLinesNarrowerThan86Pixels)
     const std::string rest = name.substr(cell.name1.size());
     ASSERT_EQ(name.rfind(cell.name1, 0), 0u);
     ASSERT_EQ(rest.rfind(cell.name2, 0), 0u);
-    const auto width = [&metrics](const std::string& text) { return metrics.horizontalAdvance(QString::fromStdString(text)); };
+    const auto width = [&metrics](const std::string& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(text));
+    };
     for (const auto& [line, source] : {std::pair{cell.name1, name}, std::pair{cell.name2, rest}}) {
         SCOPED_TRACE(line);
         EXPECT_LT(width(line), 86);
