@@ -4,6 +4,7 @@
 #include "app/core/OperatingState.h"
 #include "app/engines/DigitalCalls.h"
 #include "app/engines/PocketBeep.h"
+#include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/LevelSteps.h"
 #include "app/scope/ScopeEngine.h"
 #include "app/scope/ScopeLog.h"
@@ -52,6 +53,26 @@ bool LcdSources::PocketBeepBlink() const
 int32_t LcdSources::AfGainLevel(int rx) const
 {
     return core::AfGainInUse(rx);
+}
+
+int32_t LcdSources::McmBank() const
+{
+    return core::Engines().McmBank();
+}
+
+int32_t LcdSources::McmSelectedChannel() const
+{
+    return core::Engines().McmChannel();
+}
+
+int32_t LcdSources::McmChannelState(int channel) const
+{
+    return core::Engines().McmChannelReading(channel).signalClass;
+}
+
+uint8_t LcdSources::McmLevel(int channel) const
+{
+    return static_cast<uint8_t>(core::Engines().McmChannelReading(channel).bar);
 }
 
 LcdSources::ScopeSweep LcdSources::Scope() const

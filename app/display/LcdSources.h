@@ -48,11 +48,11 @@ public:
 
     // The multi-channel monitor: the bank it watches, the channel it parks
     // on, and per channel of the bank its state (0 idle, 1 grey, 2 light
-    // grey, 3 red) and signal level.
-    virtual int32_t McmBank() const { return 0; }
-    virtual int32_t McmSelectedChannel() const { return 0; }
-    virtual int32_t McmChannelState(int /*channel*/) const { return 0; }
-    virtual uint8_t McmLevel(int /*channel*/) const { return 0; }
+    // grey, 3 red) and signal level; by default the monitor engine's.
+    virtual int32_t McmBank() const;
+    virtual int32_t McmSelectedChannel() const;
+    virtual int32_t McmChannelState(int channel) const;
+    virtual uint8_t McmLevel(int channel) const;
 
     // The band scope's running sweep, as the scope panel captured it.
     struct ScopeSweep {

@@ -190,6 +190,29 @@ void EngineSet::McmBackToSingle()
     mcm_.TuneSelected();
 }
 
+int EngineSet::McmBank() const
+{
+    return mcm_.GetBank();
+}
+
+int EngineSet::McmChannel() const
+{
+    return mcm_.GetChannel();
+}
+
+void EngineSet::SelectMcm(int bank, int channel)
+{
+    mcm_.Select(bank, channel);
+}
+
+core::EngineHooks::McmReading EngineSet::McmChannelReading(int channel) const
+{
+    if (channel < 0 || channel >= McmCells)
+        return {};
+    const McmLevel& level = mcm_.GetLevels()[static_cast<std::size_t>(channel)];
+    return {level.signalClass, level.bar};
+}
+
 void EngineSet::ReleaseAfc(int rx)
 {
     afc_[rx].Release();

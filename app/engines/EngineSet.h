@@ -61,6 +61,10 @@ public:
     void McmWatchChannel(int channel) override;
     bool StartMcmScan() override;
     void McmBackToSingle() override;
+    int McmBank() const override;
+    int McmChannel() const override;
+    void SelectMcm(int bank, int channel) override;
+    McmReading McmChannelReading(int channel) const override;
 
     void ReleaseAfc(int rx) override;
     void RecenterAfc(int rx) override;

@@ -101,6 +101,17 @@ public:
     virtual bool StartMcmScan() { return false; }
     // From scanning back to watching the selected channel.
     virtual void McmBackToSingle() {}
+    // The bank (0..9) and the selected channel (0..24) the monitor works on;
+    // selecting another bank stops it and empties its level bars.
+    virtual int McmBank() const { return 0; }
+    virtual int McmChannel() const { return 0; }
+    virtual void SelectMcm(int /*bank*/, int /*channel*/) {}
+    // A channel's last reading: its signal class (0..3) and bar length (0..10).
+    struct McmReading {
+        int signalClass = 0;
+        int bar = 0;
+    };
+    virtual McmReading McmChannelReading(int /*channel*/) const { return {}; }
 
     // AFC: back to the centre before a step, a new centre after a retune;
     // the centre kept around another engine's excursion (0 while AFC is off).

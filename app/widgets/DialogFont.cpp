@@ -6,9 +6,14 @@ namespace widgets {
 
 QFont DialogFont()
 {
+    return DialogFont(11, 12);
+}
+
+QFont DialogFont(int westernPixels, int japanesePixels)
+{
     const bool japanese = core::CurrentAnsiCodePage() == core::AnsiCodePage::Japanese;
     QFont font(japanese ? QStringLiteral("Noto Sans CJK JP") : QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(japanese ? 12 : 11);
+    font.setPixelSize(japanese ? japanesePixels : westernPixels);
     return font;
 }
 

@@ -8,5 +8,7 @@ namespace widgets {
 // the Japanese user-interface font 12 pixels high while the Japanese code
 // page is in force.
 QFont DialogFont();
+// The same faces at other pixel heights, for text drawn on images.
+QFont DialogFont(int westernPixels, int japanesePixels);
 
 } // namespace widgets

@@ -221,6 +221,8 @@ void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch)
         SaveImage(folder, QStringLiteral("memory-editor.png"), MemoryEditorShot());
         SaveImage(folder, QStringLiteral("monitor-editor.png"), MonitorEditorShot());
         SaveImage(folder, QStringLiteral("p25-id-list.png"), P25IdListShot());
+        SilentPrompts prompts;
+        SaveMcmBoxShots(folder, prompts);
         SaveCloneWindowShots(folder, scratch);
         memory::ClearTables(memory::LiveTables);
         memory::InstallModeAvailability(nullptr);

@@ -9,6 +9,10 @@
 class QDir;
 class QImage;
 
+namespace core {
+class Prompts;
+}
+
 namespace snapshot {
 
 // Renders every window in each of its sample states into `folder` as PNG
@@ -50,6 +54,10 @@ void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch)
 // channel editor; then the clone window, which shows its sheets among the
 // same services.
 void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch);
+// The multi-channel-monitor box over the sheets' sample monitor bank:
+// stopped, scanning with levels, and one channel watched with its line
+// scrolled; among the sheet window's services, with its list editor.
+void SaveMcmBoxShots(const QDir& folder, core::Prompts& prompts);
 // The clone window of each model with a page of memory channels open.
 void SaveCloneWindowShots(const QDir& folder, const std::filesystem::path& scratch);
 // The print preview of the spec's sheet on A4, fitted and at its own size,

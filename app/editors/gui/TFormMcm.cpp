@@ -256,6 +256,8 @@ void TFormMcm::ShowBankNames()
     for (const memory::mcmbanktable& bank : memory::LiveTables.McmBank)
         cbBankName_->addItem(widgets::FromAnsi(bank.Name));
     ShowBank(editor_->CurrentBank());
+    if (bankNamesListener_)
+        bankNamesListener_();
 }
 
 std::optional<std::filesystem::path> TFormMcm::ChooseOpen(FileKind kind, const std::filesystem::path& start)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -36,6 +37,9 @@ public:
     const QLabel& BankNumber() const { return *pnBankNo_; }
     // The action of a menu item by its text, as the menus show it.
     QAction* MenuAction(const QString& text) const;
+    // Called each time the bank names are shown anew, so that the monitor
+    // box's bank list follows a renamed bank at once.
+    void SetBankNamesListener(std::function<void()> listener) { bankNamesListener_ = std::move(listener); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,6 +75,7 @@ private:
     QAction* mnPrint1_ = nullptr;
     QAction* mnPrintAll_ = nullptr;
     std::array<QAction*, MemChColumnCount> columnItems_{};
+    std::function<void()> bankNamesListener_;
 };
 
 } // namespace editors
