@@ -56,9 +56,9 @@ std::string ReadBankName(MemChView& view)
 }
 
 BankListEditor::BankListEditor(const BankListShape& shape, MemChView& view, FileChooser& files,
-                               core::Prompts& prompts, const core::RegistryHelper& registry,
+                               EditorPrinting& printing, core::Prompts& prompts, const core::RegistryHelper& registry,
                                std::function<std::string()> appTitle, int32_t& fontScale)
-    : ListFileCommands(files, prompts, shape.changedQuestion),
+    : ListFileCommands(files, printing, prompts, shape.changedQuestion),
       shape_(shape),
       view_(view),
       registry_(registry),
@@ -163,7 +163,7 @@ bool BankListEditor::CanPrintAll() const
 void BankListEditor::PrintBank()
 {
     CommitSheets();
-    Printing().PrintSheet(SheetSpec(currentBank_));
+    printing_.PrintSheet(SheetSpec(currentBank_));
 }
 
 void BankListEditor::PrintAll()
@@ -172,7 +172,7 @@ void BankListEditor::PrintAll()
     std::vector<std::string> specs;
     for (int bank = 0; bank < shape_.bankCount; ++bank)
         specs.push_back(SheetSpec(bank));
-    Printing().PrintAll(specs);
+    printing_.PrintAll(specs);
 }
 
 // The sub name and tone squelch groups are always stored; the others only

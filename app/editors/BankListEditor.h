@@ -110,8 +110,9 @@ public:
 protected:
     // The application title heads the files written; the font scale (in
     // percent) is the stored setting the sheet is drawn with.
-    BankListEditor(const BankListShape& shape, MemChView& view, FileChooser& files, core::Prompts& prompts,
-                   const core::RegistryHelper& registry, std::function<std::string()> appTitle, int32_t& fontScale);
+    BankListEditor(const BankListShape& shape, MemChView& view, FileChooser& files, EditorPrinting& printing,
+                   core::Prompts& prompts, const core::RegistryHelper& registry, std::function<std::string()> appTitle,
+                   int32_t& fontScale);
 
     // The bank's name and channels in the live tables.
     virtual std::string& BankName(int bank) const = 0;

@@ -35,9 +35,9 @@ memory::mcmbanktable& Bank(int bank)
 
 } // namespace
 
-McmEditor::McmEditor(MemChView& view, FileChooser& files, core::Prompts& prompts, const core::RegistryHelper& registry,
-                     std::function<std::string()> appTitle, int32_t& fontScale)
-    : BankListEditor(Shape, view, files, prompts, registry, std::move(appTitle), fontScale)
+McmEditor::McmEditor(MemChView& view, FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
+                     const core::RegistryHelper& registry, std::function<std::string()> appTitle, int32_t& fontScale)
+    : BankListEditor(Shape, view, files, printing, prompts, registry, std::move(appTitle), fontScale)
 {
     sheet::EvMan().AddListener(&McmEditor::OnEvent, this);
 }

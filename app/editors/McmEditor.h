@@ -12,8 +12,8 @@ namespace editors {
 // event bus while it lives.
 class McmEditor final : public BankListEditor {
 public:
-    McmEditor(MemChView& view, FileChooser& files, core::Prompts& prompts, const core::RegistryHelper& registry,
-              std::function<std::string()> appTitle, int32_t& fontScale);
+    McmEditor(MemChView& view, FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
+             const core::RegistryHelper& registry, std::function<std::string()> appTitle, int32_t& fontScale);
     ~McmEditor() override;
 
     void MarkModified() override;

@@ -79,10 +79,10 @@ std::string FirstRunPreset(const memory::ListFileContext& context)
 
 } // namespace
 
-MemChEditor::MemChEditor(MemChView& view, FileChooser& files, core::Prompts& prompts,
+MemChEditor::MemChEditor(MemChView& view, FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
                          const core::RegistryHelper& registry, std::function<std::string()> appTitle,
                          int32_t& fontScale)
-    : BankListEditor(Shape, view, files, prompts, registry, std::move(appTitle), fontScale)
+    : BankListEditor(Shape, view, files, printing, prompts, registry, std::move(appTitle), fontScale)
 {
     memory::ClearTables(memory::LiveTables);
     memory::FillBlankTemplate();

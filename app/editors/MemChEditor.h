@@ -17,8 +17,8 @@ class MemChEditor final : public BankListEditor, public core::MemoryEditorHooks 
 public:
     // The application title heads the files written; the font scale (in
     // percent) is the stored setting the sheet is drawn with.
-    MemChEditor(MemChView& view, FileChooser& files, core::Prompts& prompts, const core::RegistryHelper& registry,
-                std::function<std::string()> appTitle, int32_t& fontScale);
+    MemChEditor(MemChView& view, FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
+                const core::RegistryHelper& registry, std::function<std::string()> appTitle, int32_t& fontScale);
     ~MemChEditor() override;
     MemChEditor(const MemChEditor&) = delete;
     MemChEditor& operator=(const MemChEditor&) = delete;

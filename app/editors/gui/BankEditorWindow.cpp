@@ -23,10 +23,12 @@ constexpr std::string_view CsvFilter = "CSV files (*.csv)|*.csv|All files (*.*)|
 
 } // namespace
 
-BankEditorWindow::BankEditorWindow(const BankWindowShape& shape, QWidget* parent)
+BankEditorWindow::BankEditorWindow(const BankWindowShape& shape, std::function<std::string()> appTitle,
+                                   QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      shape_(shape)
+      shape_(shape),
+      printing_(*this, std::move(appTitle), [this](const std::string& /*spec*/) { return sheet_; })
 {
     setWindowTitle(QString::fromLatin1(shape_.title));
     setFont(widgets::DialogFont());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editors/BankListEditor.h"
+#include "app/editors/gui/SheetPrinting.h"
 
 #include <QMainWindow>
 
@@ -37,8 +38,8 @@ struct BankWindowShape {
 };
 
 // The window of a bank editor: one bank in a sheet, the bank number with
-// its up-down, the bank-name box, and the File and View menus over the
-// editor's logic. Closing only hides it. The window made, the editor is
+// its up-down, the bank-name box, the File and View menus over the
+// editor's logic, and the printer of its sheet. Closing only hides it. The window made, the editor is
 // handed to Build, which lays out the window around it.
 class BankEditorWindow : public QMainWindow, public MemChView, public FileChooser {
 public:
@@ -46,11 +47,15 @@ public:
     QComboBox& BankNameBox() { return *cbBankName_; }
     const QLabel& BankNumber() const { return *pnBankNo_; }
     QMenu& FileMenu() { return *fileMenu_; }
+    sheetwindow::cuiPrinter& Printer() { return printing_.Printer(); }
     // The action of a menu item by its text, as the menus show it.
     QAction* MenuAction(const QString& text) const;
 
 protected:
-    BankEditorWindow(const BankWindowShape& shape, QWidget* parent);
+    BankEditorWindow(const BankWindowShape& shape, std::function<std::string()> appTitle, QWidget* parent);
+
+    // What the editor prints through.
+    EditorPrinting& Printing() { return printing_; }
 
     void Build(BankListEditor& editor);
     // The window's own buttons right of the bank-name box.
@@ -84,6 +89,7 @@ private:
     void ShowColumnItems();
 
     const BankWindowShape& shape_;
+    SheetPrinting printing_;
     BankListEditor* editor_ = nullptr;
     sheetwindow::SheetWindow* sheet_ = nullptr;
     QLabel* pnBankNo_ = nullptr;

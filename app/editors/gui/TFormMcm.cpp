@@ -30,8 +30,8 @@ constexpr BankWindowShape Shape = {
 
 TFormMcm::TFormMcm(core::Prompts& prompts, const core::RegistryHelper& registry, std::function<std::string()> appTitle,
                    int32_t& fontScale, QWidget* parent)
-    : BankEditorWindow(Shape, parent),
-      editor_(std::make_unique<McmEditor>(*this, *this, prompts, registry, std::move(appTitle), fontScale))
+    : BankEditorWindow(Shape, appTitle, parent),
+      editor_(std::make_unique<McmEditor>(*this, *this, Printing(), prompts, registry, std::move(appTitle), fontScale))
 {
     Build(*editor_);
     if (!dynamic_cast<sheetwindow::iuiSh_ColCutDyxVoraMCM*>(&SheetWindow().Sheet()))

@@ -39,8 +39,8 @@ constexpr std::array<const char*, 18> TvItems = {
 
 TFormMemCH::TFormMemCH(core::Prompts& prompts, const core::RegistryHelper& registry,
                        std::function<std::string()> appTitle, int32_t& fontScale, QWidget* parent)
-    : BankEditorWindow(Shape, parent),
-      editor_(std::make_unique<MemChEditor>(*this, *this, prompts, registry, std::move(appTitle), fontScale))
+    : BankEditorWindow(Shape, appTitle, parent),
+      editor_(std::make_unique<MemChEditor>(*this, *this, Printing(), prompts, registry, std::move(appTitle), fontScale))
 {
     Build(*editor_);
     if (!dynamic_cast<sheetwindow::iuiSh_ColCutDyxVora*>(&SheetWindow().Sheet()))

@@ -62,8 +62,10 @@ class MemChEditorTest : public editors_testing::MemChEditorFixture {
 protected:
     FakeView view;
     FakeFiles files;
+    editors::EditorPrinting printing;
     int32_t fontScale = 80;
-    editors::MemChEditor editor{view, files, prompts, registry, [] { return std::string(AppTitle); }, fontScale};
+    editors::MemChEditor editor{view,     files, printing, prompts, registry, [] { return std::string(AppTitle); },
+                                fontScale};
 
     // A list saved as the editor's file, then changed in bank 0.
     std::filesystem::path SavedAndChanged()
@@ -228,7 +230,7 @@ TEST_F(MemChEditorTest, AMissingOrRefusedLastFileAtPowerOnGivesANewListAndIsForg
         registry.RegWriteString(platform::Hive::CurrentUser, std::string(core::SettingsRootKey) + "\\Setting\\etc",
                                 "MemoryPath", c.path.string());
         FakeView otherView;
-        editors::MemChEditor restarted(otherView, files, prompts, registry, [] { return std::string(AppTitle); },
+        editors::MemChEditor restarted(otherView, files, printing, prompts, registry, [] { return std::string(AppTitle); },
                                        fontScale);
         memory::RequestMemChReload();
         restarted.OpenLastFile();
