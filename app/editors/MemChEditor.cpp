@@ -66,7 +66,7 @@ void CommitSheets()
 
 // The preset list offered at the first start after an installation, by
 // region and the locale's separators; none for region 2.
-std::string FirstRunPreset(const memory::ListFileContext& context)
+std::string FirstRunPresetName(const memory::ListFileContext& context)
 {
     if (core::Ram.Region == 0)
         return "preset_j.mch";
@@ -75,6 +75,19 @@ std::string FirstRunPreset(const memory::ListFileContext& context)
     if (context.decimalSeparator != '.')
         return "preset_e2.mch";
     return context.listSeparator == ',' ? "preset_e.mch" : "preset_e3.mch";
+}
+
+// The preset in the data folder, where the installation copied it; none
+// when it is not there, so that the user is not told of a missing file
+// that was never theirs.
+std::filesystem::path FirstRunPreset(const memory::ListFileContext& context)
+{
+    const std::string name = FirstRunPresetName(context);
+    if (name.empty())
+        return {};
+    const std::filesystem::path preset = core::GetUserDataFolder() / name;
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(preset, ignored) ? preset : std::filesystem::path();
 }
 
 } // namespace
@@ -203,8 +216,7 @@ void MemChEditor::OpenLastFile()
 {
     ApplyColumnMenu();
     if (core::Common.iniload == 1) {
-        const std::string preset = FirstRunPreset(Context());
-        lastFile_ = preset.empty() ? std::filesystem::path() : core::GetUserDataFolder() / preset;
+        lastFile_ = FirstRunPreset(Context());
         core::Common.iniload = 2;
     }
     if (memory::IsMemChReloadPending()) {
