@@ -137,7 +137,7 @@ bool BankListEditor::ExportBankCsv()
 
 void BankListEditor::SetColumn(MemChColumn column, bool shown)
 {
-    columns_[column] = shown && ColumnAvailable(column);
+    columns_[column] = shown && ColumnGroupAvailable(column);
     Rebuild(false);
 }
 
@@ -181,7 +181,7 @@ void BankListEditor::PrintAll()
 void BankListEditor::SaveSettings() const
 {
     for (const auto& [column, value] : shape_.groups)
-        if (column == ColSubName || column == ColTsql || ColumnAvailable(column))
+        if (column == ColSubName || column == ColTsql || ColumnGroupAvailable(column))
             registry_.RegWriteInt(platform::Hive::CurrentUser, Key(shape_.displayKey), value, Column(column) ? 1 : 0);
     registry_.RegWriteString(platform::Hive::CurrentUser, Key("\\Setting\\etc"), shape_.pathValue, lastFile_.string());
 }
@@ -189,7 +189,7 @@ void BankListEditor::SaveSettings() const
 void BankListEditor::ApplyColumnMenu()
 {
     for (const ColumnGroupSetting& group : shape_.groups)
-        columns_[group.column] = columns_[group.column] && ColumnAvailable(group.column);
+        columns_[group.column] = columns_[group.column] && ColumnGroupAvailable(group.column);
     Rebuild(false);
 }
 

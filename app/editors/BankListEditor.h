@@ -74,7 +74,6 @@ public:
     int CurrentBank() const { return currentBank_; }
     int BankCount() const { return shape_.bankCount; }
     bool Column(MemChColumn column) const { return columns_[column]; }
-    static bool ColumnAvailable(MemChColumn column) { return ColumnGroupAvailable(column); }
     int FontScale() const { return fontScale_; }
     // The spec of the sheet for the bank and the column groups shown.
     std::string SheetSpec(int bank) const;

@@ -9,10 +9,10 @@
 namespace editors {
 
 // The file commands every list editor shares: the list file it was opened
-// from and saved to, New, Open, Save and Save As, and the question before
-// unsaved changes are dropped, and the printing of its sheets. The editor
-// supplies its reader, writer,
-// modified flag and blank list.
+// from and saved to, New, Open, Save and Save As, the question before
+// unsaved changes are dropped, and the printing of its sheets given by its
+// window. The editor supplies its reader, writer, modified flag and blank
+// list.
 class ListFileCommands {
 public:
     ListFileCommands(const ListFileCommands&) = delete;

@@ -200,7 +200,7 @@ void BankEditorWindow::ShowColumnItems()
     for (const auto& [which, text] : shape_.columnItems) {
         QAction* item = columnItems_[static_cast<std::size_t>(which)];
         const QSignalBlocker block(item);
-        item->setVisible(BankListEditor::ColumnAvailable(which));
+        item->setVisible(ColumnGroupAvailable(which));
         item->setChecked(editor_->Column(which));
     }
 }
