@@ -22,17 +22,13 @@ public:
     virtual std::optional<std::filesystem::path> ChooseSave(FileKind kind, const std::filesystem::path& start) = 0;
 };
 
-// Printing of the list editors' sheets: the sheet shown, or one page per
-// spec. The program installs the printer; until then nothing is printed.
+// The printing of a list editor's sheets, given by its window: the sheet
+// a spec names, or one page per spec. By default nothing is printed.
 class EditorPrinting {
 public:
     virtual ~EditorPrinting() = default;
     virtual void PrintSheet(const std::string& /*spec*/) {}
     virtual void PrintAll(const std::vector<std::string>& /*specs*/) {}
 };
-
-EditorPrinting& Printing();
-// nullptr restores the default.
-void InstallEditorPrinting(EditorPrinting* printing);
 
 } // namespace editors

@@ -13,8 +13,9 @@ constexpr std::string_view NotOpenText = "FILE Not Open.\n";
 
 } // namespace
 
-ListFileCommands::ListFileCommands(FileChooser& files, core::Prompts& prompts, std::string changedQuestion)
-    : files_(files), prompts_(prompts), changedQuestion_(std::move(changedQuestion))
+ListFileCommands::ListFileCommands(FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
+                                   std::string changedQuestion)
+    : files_(files), printing_(printing), prompts_(prompts), changedQuestion_(std::move(changedQuestion))
 {
 }
 

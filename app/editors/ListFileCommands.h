@@ -9,9 +9,10 @@
 namespace editors {
 
 // The file commands every list editor shares: the list file it was opened
-// from and saved to, New, Open, Save and Save As, and the question before
-// unsaved changes are dropped. The editor supplies its reader, writer,
-// modified flag and blank list.
+// from and saved to, New, Open, Save and Save As, the question before
+// unsaved changes are dropped, and the printing of its sheets given by its
+// window. The editor supplies its reader, writer, modified flag and blank
+// list.
 class ListFileCommands {
 public:
     ListFileCommands(const ListFileCommands&) = delete;
@@ -30,7 +31,8 @@ public:
 
 protected:
     // The question asked before unsaved changes are dropped.
-    ListFileCommands(FileChooser& files, core::Prompts& prompts, std::string changedQuestion);
+    ListFileCommands(FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
+                     std::string changedQuestion);
     virtual ~ListFileCommands() = default;
 
     // Edits still open in the window are taken into the tables.
@@ -52,6 +54,7 @@ protected:
     std::filesystem::path DialogStart() const;
 
     FileChooser& files_;
+    EditorPrinting& printing_;
     core::Prompts& prompts_;
     std::filesystem::path lastFile_;
 

@@ -1,6 +1,5 @@
 #include "app/editors/MemChEditor.h"
 
-#include "app/core/AnsiCodePage.h"
 #include "app/core/DataFolder.h"
 #include "app/core/OperatingState.h"
 #include "app/memory/LiveTables.h"
@@ -14,7 +13,6 @@
 #include "app/settings/ScanSettings.h"
 #include "app/sheet/ConfirmGTexMessage.h"
 #include "app/sheet/EventNumbers.h"
-#include "app/sheet/SheetFactory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,18 +20,31 @@
 namespace editors {
 namespace {
 
-constexpr std::string_view DisplayKey = "\\Display\\memory";
-constexpr std::string_view EtcKey = "\\Setting\\etc";
-constexpr std::string_view PathValue = "MemoryPath";
-constexpr std::array<const char*, MemChColumnCount> ColumnValues = {"SubName", "Tsql", "Canceller", "p25", "dv"};
-constexpr std::string_view ChangedQuestion = "Memory Channel Data have changed.\nSave the changes?";
+// The column groups in the order of the sheet's spec, with their stored values.
+constexpr std::array<ColumnGroupSetting, MemChColumnCount> Groups = {{
+    {ColSubName, "SubName"},
+    {ColTsql, "Tsql"},
+    {ColCanceller, "Canceller"},
+    {ColP25, "p25"},
+    {ColDv, "dv"},
+}};
+
+constexpr BankListShape Shape = {
+    memory::MemBankCount,
+    memory::MemChPerBank,
+    "[St_ChBank]",
+    "GI_Sheet_Mch",
+    Groups,
+    "\\Display\\memory",
+    "MemoryPath",
+    "Memory Channel Data have changed.\nSave the changes?",
+};
 constexpr std::array<const char*, 18> TvPresetNames = {
     "ANGOLA",  "AUSTRALIA", "CCIR",     "CHINA",       "FOT",          "FRANCE",
     "INDONESIA", "IRELAND", "ITALY",    "IVORY COAST", "JAPAN",        "MOROCCO",
     "NEW ZEALAND", "OIRT",  "SOUTH AFRICA", "TAIWAN",  "U.K.",         "USA"};
 constexpr int TvPresetKind = 1;
 constexpr int AllBanks = 255;
-constexpr int NameReadRounds = 100;
 
 // Key codes the editor injects into the key layer.
 constexpr uint16_t KeyRxEntry = 142;
@@ -41,11 +52,6 @@ constexpr uint16_t KeyRxEntryEvent = 143;
 constexpr uint16_t KeyMemChClicked = 144;
 constexpr uint16_t KeyMemoryWrite = 145;
 constexpr uint16_t KeyMemoryWriteEvent = 146;
-
-std::string Key(std::string_view subkey)
-{
-    return std::string(core::SettingsRootKey) + std::string(subkey);
-}
 
 bool BankInUse(int bank)
 {
@@ -60,7 +66,7 @@ void CommitSheets()
 
 // The preset list offered at the first start after an installation, by
 // region and the locale's separators; none for region 2.
-std::string FirstRunPreset(const memory::ListFileContext& context)
+std::string FirstRunPresetName(const memory::ListFileContext& context)
 {
     if (core::Ram.Region == 0)
         return "preset_j.mch";
@@ -71,53 +77,28 @@ std::string FirstRunPreset(const memory::ListFileContext& context)
     return context.listSeparator == ',' ? "preset_e.mch" : "preset_e3.mch";
 }
 
+// The preset in the data folder, where the installation copied it; none
+// when it is not there, so that the user is not told of a missing file
+// that was never theirs.
+std::filesystem::path FirstRunPreset(const memory::ListFileContext& context)
+{
+    const std::string name = FirstRunPresetName(context);
+    if (name.empty())
+        return {};
+    const std::filesystem::path preset = core::GetUserDataFolder() / name;
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(preset, ignored) ? preset : std::filesystem::path();
+}
+
 } // namespace
 
-std::string CutBankName(std::string text, std::size_t limit)
-{
-    if (text.size() <= limit)
-        return text;
-    std::size_t length = 0;
-    while (length < limit) {
-        const std::size_t next = length + core::CharLengthAt(text, length);
-        if (next > limit)
-            break;
-        length = next;
-    }
-    text.resize(length);
-    return text;
-}
-
-std::string ReadBankName(MemChView& view)
-{
-    std::string text = view.BankNameText();
-    for (int round = 0; round < NameReadRounds; ++round) {
-        const std::string again = view.BankNameText();
-        if (again == text)
-            break;
-        text = again;
-    }
-    const std::string cut = CutBankName(text, MemChEditor::NameLimit);
-    if (cut != text)
-        view.SetBankNameText(cut);
-    return cut;
-}
-
-MemChEditor::MemChEditor(MemChView& view, FileChooser& files, core::Prompts& prompts,
+MemChEditor::MemChEditor(MemChView& view, FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
                          const core::RegistryHelper& registry, std::function<std::string()> appTitle,
                          int32_t& fontScale)
-    : ListFileCommands(files, prompts, std::string(ChangedQuestion)),
-      view_(view),
-      registry_(registry),
-      appTitle_(std::move(appTitle)),
-      fontScale_(fontScale)
+    : BankListEditor(Shape, view, files, printing, prompts, registry, std::move(appTitle), fontScale)
 {
-    for (int column = 0; column < MemChColumnCount; ++column)
-        columns_[static_cast<std::size_t>(column)] =
-            registry_.RegReadIntRange(platform::Hive::CurrentUser, Key(DisplayKey), ColumnValues[column], 0, 1, 1) != 0;
     memory::ClearTables(memory::LiveTables);
     memory::FillBlankTemplate();
-    lastFile_ = registry_.RegReadString(platform::Hive::CurrentUser, Key(EtcKey), PathValue);
     sheet::EvMan().AddListener(&MemChEditor::OnEvent, this);
     core::InstallMemoryEditorHooks(this);
 }
@@ -128,33 +109,16 @@ MemChEditor::~MemChEditor()
     sheet::EvMan().RemoveListener(&MemChEditor::OnEvent, this);
 }
 
-bool MemChEditor::ColumnAvailable(MemChColumn column) const
-{
-    return ColumnGroupAvailable(column);
-}
-
-std::string MemChEditor::SheetSpec(int bank) const
-{
-    std::array<int, 2 + MemChColumnCount> numbers{bank, bank * memory::MemChPerBank};
-    for (int column = 0; column < MemChColumnCount; ++column)
-        numbers[static_cast<std::size_t>(2 + column)] = Column(static_cast<MemChColumn>(column)) ? 1 : 0;
-    return sheet::FormatNumberList("[St_ChBank]", "GI_Sheet_Mch", numbers);
-}
-
 void MemChEditor::SelectBank(int bank)
 {
-    bank = std::clamp(bank, 0, memory::MemBankCount - 1);
+    BankListEditor::SelectBank(bank);
+}
+
+// The cursor goes to the channel the operated receiver used last in the bank.
+int MemChEditor::CursorChannel(int bank) const
+{
     const int rx = core::Common.Main == 1 ? core::RxMain : core::RxSub;
-    const int channel = core::Sys[rx].chOfBank[bank];
-    view_.ShowBank(bank);
-    if (bank == currentBank_) {
-        view_.RefreshSheet();
-        return;
-    }
-    currentBank_ = bank;
-    CommitSheets();
-    view_.ChangeSheetSpec(SheetSpec(bank));
-    view_.GoToEntry(bank * memory::MemChPerBank + channel);
+    return core::Sys[rx].chOfBank[bank];
 }
 
 void MemChEditor::CommitPendingEdits()
@@ -164,7 +128,7 @@ void MemChEditor::CommitPendingEdits()
 
 void MemChEditor::ChannelChanged(core::MemoryLocation where)
 {
-    if (where.bank == currentBank_)
+    if (where.bank == CurrentBank())
         sheet::EvMan().Post(sheet::EvRedrawRow, 0, where.bank * memory::MemChPerBank + where.channel);
     sheet::EvMan().Post(sheet::EvChannelWritten, where.bank, where.channel);
 }
@@ -174,33 +138,36 @@ bool MemChEditor::ConfirmGTexMessage(std::string_view key)
     return sheet::ConfirmGTexMessage(prompts_, key) == core::PromptAnswer::Ok;
 }
 
-void MemChEditor::CommitBankName()
+void MemChEditor::MarkModified()
 {
-    memory::LiveTables.Bank[static_cast<std::size_t>(currentBank_)].Name = ReadBankName(view_);
-    sheet::EvMan().Post(sheet::EvBankNamesChanged, currentBank_, 0);
+    memory::SetMemChModified();
 }
 
-void MemChEditor::RestoreBankName()
+std::string& MemChEditor::BankName(int bank) const
 {
-    view_.SetBankNameText(memory::LiveTables.Bank[static_cast<std::size_t>(currentBank_)].Name);
+    return memory::LiveTables.Bank[static_cast<std::size_t>(bank)].Name;
+}
+
+std::span<const memory::memchtable> MemChEditor::Channels(int bank) const
+{
+    return memory::LiveTables.Bank[static_cast<std::size_t>(bank)].Ch;
+}
+
+void MemChEditor::BankNameCommitted()
+{
+    sheet::EvMan().Post(sheet::EvBankNamesChanged, CurrentBank(), 0);
 }
 
 void MemChEditor::RxEntry()
 {
-    rxEntry_ = {currentBank_, view_.CurrentEntry() % memory::MemChPerBank};
+    rxEntry_ = {CurrentBank(), View().CurrentEntry() % memory::MemChPerBank};
     panels::InjectPanelKey(KeyRxEntry, 0);
 }
 
 void MemChEditor::MemoryWriteEntry()
 {
-    mw_ = {currentBank_, view_.CurrentEntry() % memory::MemChPerBank};
+    mw_ = {CurrentBank(), View().CurrentEntry() % memory::MemChPerBank};
     panels::InjectPanelKey(KeyMemoryWrite, 0);
-}
-
-void MemChEditor::CommitEdits()
-{
-    CommitSheets();
-    CommitBankName();
 }
 
 bool MemChEditor::IsModified() const
@@ -229,34 +196,27 @@ void MemChEditor::ListOpened()
     SelectBank(0);
 }
 
-bool MemChEditor::ImportBankCsv()
+bool MemChEditor::ReadBankCsv(const std::filesystem::path& path)
 {
-    CommitSheets();
-    const std::optional<std::filesystem::path> path = files_.ChooseOpen(FileKind::Csv, DialogStart());
-    if (!path || !memory::ImportMemBankCsv(memory::LiveTables, *path, currentBank_, Context()))
-        return false;
-    view_.RefreshSheet();
-    sheet::EvMan().Post(sheet::EvBankImported, currentBank_, 0);
-    memory::SetMemChModified();
-    return true;
+    return memory::ImportMemBankCsv(memory::LiveTables, path, CurrentBank(), Context());
 }
 
-bool MemChEditor::ExportBankCsv()
+bool MemChEditor::WriteBankCsv(const std::filesystem::path& path)
 {
-    CommitSheets();
-    const std::optional<std::filesystem::path> path = files_.ChooseSave(FileKind::Csv, DialogStart());
-    return path && memory::ExportMemBankCsv(memory::LiveTables, *path, currentBank_, Context());
+    return memory::ExportMemBankCsv(memory::LiveTables, path, CurrentBank(), Context());
+}
+
+void MemChEditor::BankImported()
+{
+    sheet::EvMan().Post(sheet::EvBankImported, CurrentBank(), 0);
+    memory::SetMemChModified();
 }
 
 void MemChEditor::OpenLastFile()
 {
-    for (int column = 0; column < MemChColumnCount; ++column)
-        if (!ColumnAvailable(static_cast<MemChColumn>(column)))
-            columns_[static_cast<std::size_t>(column)] = false;
-    Rebuild(false);
+    ApplyColumnMenu();
     if (core::Common.iniload == 1) {
-        const std::string preset = FirstRunPreset(Context());
-        lastFile_ = preset.empty() ? std::filesystem::path() : core::GetUserDataFolder() / preset;
+        lastFile_ = FirstRunPreset(Context());
         core::Common.iniload = 2;
     }
     if (memory::IsMemChReloadPending()) {
@@ -264,7 +224,7 @@ void MemChEditor::OpenLastFile()
             sheet::EvMan().Post(sheet::EvMemListOpened, AllBanks, AllBanks);
         else
             LoadBlankList();
-        view_.RefreshSheet();
+        View().RefreshSheet();
         RestoreBankName();
     }
     memory::ClearMemChReloadPending();
@@ -275,8 +235,8 @@ void MemChEditor::ClearBank(int bank)
     CommitSheets();
     auto& channels = memory::LiveTables.Bank[static_cast<std::size_t>(bank)].Ch;
     channels = memory::BlankTemplate.Bank[static_cast<std::size_t>(bank)].Ch;
-    if (bank == currentBank_)
-        view_.RefreshSheet();
+    if (bank == CurrentBank())
+        View().RefreshSheet();
     sheet::EvMan().Post(sheet::EvBankCleared, bank, 0);
     memory::SetMemChModified();
 }
@@ -285,69 +245,17 @@ bool MemChEditor::LoadTvPreset(int preset)
 {
     if (preset < 0 || preset >= static_cast<int>(TvPresetNames.size()))
         return false;
-    if (BankInUse(currentBank_)) {
+    if (BankInUse(CurrentBank())) {
         char question[96];
         std::snprintf(question, sizeof question, "All TV CH will be replaced with '%s' table.", TvPresetNames[preset]);
         if (prompts_.Show(question, core::PromptIcon::Warning, core::PromptButtons::OkCancel) != core::PromptAnswer::Ok)
             return false;
     }
-    memory::LoadTvPreset(TvPresetKind, currentBank_, preset);
-    view_.RefreshSheet();
-    sheet::EvMan().Post(sheet::EvTvPresetLoaded, currentBank_, 0);
+    memory::LoadTvPreset(TvPresetKind, CurrentBank(), preset);
+    View().RefreshSheet();
+    sheet::EvMan().Post(sheet::EvTvPresetLoaded, CurrentBank(), 0);
     memory::SetMemChModified();
     return true;
-}
-
-void MemChEditor::SetColumn(MemChColumn column, bool shown)
-{
-    columns_[column] = shown && ColumnAvailable(column);
-    Rebuild(false);
-}
-
-void MemChEditor::SetFontScale(int percent)
-{
-    fontScale_ = percent;
-    Rebuild(true);
-}
-
-bool MemChEditor::CanPrintBank() const
-{
-    return BankInUse(currentBank_);
-}
-
-bool MemChEditor::CanPrintAll() const
-{
-    for (int bank = 0; bank < memory::MemBankCount; ++bank)
-        if (BankInUse(bank))
-            return true;
-    return false;
-}
-
-void MemChEditor::PrintBank()
-{
-    CommitSheets();
-    Printing().PrintSheet(SheetSpec(currentBank_));
-}
-
-void MemChEditor::PrintAll()
-{
-    CommitSheets();
-    std::vector<std::string> specs;
-    for (int bank = 0; bank < memory::MemBankCount; ++bank)
-        specs.push_back(SheetSpec(bank));
-    Printing().PrintAll(specs);
-}
-
-void MemChEditor::SaveSettings() const
-{
-    for (int column = 0; column < MemChColumnCount; ++column) {
-        const auto which = static_cast<MemChColumn>(column);
-        const bool stored = which == ColSubName || which == ColTsql || ColumnAvailable(which);
-        if (stored)
-            registry_.RegWriteInt(platform::Hive::CurrentUser, Key(DisplayKey), ColumnValues[column],
-                                  Column(which) ? 1 : 0);
-    }
-    registry_.RegWriteString(platform::Hive::CurrentUser, Key(EtcKey), PathValue, lastFile_.string());
 }
 
 void MemChEditor::OnEvent(void* user, const sheet::cmcEvent& event)
@@ -367,20 +275,20 @@ void MemChEditor::HandleEvent(const sheet::cmcEvent& event)
     case sheet::EvMemChClicked:
         rxEntry_ = {a, b};
         panels::InjectPanelKey(KeyMemChClicked, 0);
-        view_.GoToEntry(a * memory::MemChPerBank + b);
+        View().GoToEntry(a * memory::MemChPerBank + b);
         break;
     case sheet::EvMemoryWriteRequest:
         mw_ = {a, b};
         panels::InjectPanelKey(KeyMemoryWriteEvent, 0);
         break;
     case sheet::EvBankNamesChanged:
-        RefreshReceiverChannel(currentBank_, -1);
-        view_.ShowBankNames();
+        RefreshReceiverChannel(CurrentBank(), -1);
+        View().ShowBankNames();
         break;
     case sheet::EvMemListNew:
     case sheet::EvMemListOpened:
         RefreshReceiverChannel(a, b);
-        view_.ShowBankNames();
+        View().ShowBankNames();
         break;
     case sheet::EvChannelNameChanged:
     case sheet::EvChannelWritten:
@@ -407,12 +315,6 @@ void MemChEditor::RefreshReceiverChannel(int bank, int channel)
     }
 }
 
-void MemChEditor::Rebuild(bool measureWidths)
-{
-    CommitSheets();
-    view_.RebuildSheet(SheetSpec(currentBank_), measureWidths);
-}
-
 bool MemChEditor::ReadList(const std::filesystem::path& path)
 {
     return memory::ReadMemChFile(memory::LiveTables, path, Context());
@@ -421,11 +323,6 @@ bool MemChEditor::ReadList(const std::filesystem::path& path)
 bool MemChEditor::WriteList(const std::filesystem::path& path)
 {
     return memory::WriteMemChFile(memory::LiveTables, path, Context());
-}
-
-memory::ListFileContext MemChEditor::Context() const
-{
-    return ChannelListContext(prompts_, appTitle_());
 }
 
 } // namespace editors

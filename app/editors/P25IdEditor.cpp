@@ -29,9 +29,9 @@ bool DualModel()
 
 } // namespace
 
-P25IdEditor::P25IdEditor(P25IdView& view, FileChooser& files, core::Prompts& prompts,
+P25IdEditor::P25IdEditor(P25IdView& view, FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
                          const core::RegistryHelper& registry, std::function<std::string()> appTitle)
-    : ListFileCommands(files, prompts, std::string(ChangedQuestion)),
+    : ListFileCommands(files, printing, prompts, std::string(ChangedQuestion)),
       view_(view),
       registry_(registry),
       appTitle_(std::move(appTitle))
@@ -62,13 +62,13 @@ void P25IdEditor::OpenLastFile()
 void P25IdEditor::PrintList(bool talkgroups)
 {
     sheet::EvMan().Send(sheet::EvCommitEdits);
-    Printing().PrintSheet(talkgroups ? TalkgroupSheetSpec : UnitSheetSpec);
+    printing_.PrintSheet(talkgroups ? TalkgroupSheetSpec : UnitSheetSpec);
 }
 
 void P25IdEditor::PrintAll()
 {
     sheet::EvMan().Send(sheet::EvCommitEdits);
-    Printing().PrintAll({UnitSheetSpec, TalkgroupSheetSpec});
+    printing_.PrintAll({UnitSheetSpec, TalkgroupSheetSpec});
 }
 
 void P25IdEditor::SaveSettings() const

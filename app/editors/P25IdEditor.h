@@ -26,8 +26,8 @@ public:
     static constexpr const char* UnitSheetSpec = "GI_Sheet_P25UnitIdList";
     static constexpr const char* TalkgroupSheetSpec = "GI_Sheet_P25TGIDList";
 
-    P25IdEditor(P25IdView& view, FileChooser& files, core::Prompts& prompts, const core::RegistryHelper& registry,
-                std::function<std::string()> appTitle);
+    P25IdEditor(P25IdView& view, FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
+                const core::RegistryHelper& registry, std::function<std::string()> appTitle);
 
     // The sheets' font scale in percent: larger under the Japanese code page.
     static int FontScale();

@@ -49,11 +49,10 @@ public:
     // Asks the memory-channel, multi-channel-monitor and P25-ID editors in
     // turn about unsaved changes; false when one of them aborts.
     virtual bool QueryEditorsSaveChanges() { return true; }
-    // Clears the editors' modified flags and asks each to reopen its last
-    // file at the next power-on.
-    virtual void ResetEditorsForReopen() {}
     virtual void ReopenEditorFiles() {}
     virtual void HideEditorWindows() {}
+    // The P25 ID list's place, height and tab, stored at close.
+    virtual void SaveEditorPlaces() {}
     virtual void ApplyCloneModelChange() {}
     // One step of the clone transfer and of its progress window.
     virtual void CloneTransferStep() {}

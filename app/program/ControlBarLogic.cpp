@@ -8,6 +8,7 @@
 #include "app/core/SettingsStore.h"
 #include "app/memory/BandPlanLookup.h"
 #include "app/memory/ModeFixups.h"
+#include "app/memory/TableFlags.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyImageTable.h"
 #include "app/panels/KeyRepeat.h"
@@ -32,6 +33,18 @@
 
 namespace program {
 namespace {
+
+// The three list editors start clean and read their last files again at
+// the next power-on.
+void ResetEditorsForReopen()
+{
+    memory::ClearMemChModified();
+    memory::ClearMcmModified();
+    memory::ClearP25IdModified();
+    memory::RequestMemChReload();
+    memory::RequestMcmReload();
+    memory::RequestP25IdReload();
+}
 
 using core::CallRx;
 using core::RxSlot;
@@ -81,7 +94,7 @@ ControlBarLogic::ControlBarLogic(const Setup& setup)
     CopyPresetFilesAfterInstallation(registry_, setup.programFolder, setup.dataFolder);
     memory::InstallModeAvailability(&tuning_);
     memory::InstallBandPlanLookup(&tuning_);
-    BarHooks().ResetEditorsForReopen();
+    ResetEditorsForReopen();
     panels::ResetPanelKeyState();
 
     window_ = platform::CreateMessageWindow(
@@ -256,8 +269,10 @@ void ControlBarLogic::FormClose()
     registry_.RegWriteInt(kUser, Key(kAudioKey), "Speaker", core::ControlBar.PcAudio);
     SaveScanTables(registry_, restored_);
     BarHooks().SaveScanBankSelections();
-    if (core::IsDualModel())
+    if (core::IsDualModel()) {
         BarHooks().SaveCallRecords();
+        BarHooks().SaveEditorPlaces();
+    }
     BarHooks().HideEditorWindows();
 }
 
@@ -273,7 +288,7 @@ void ControlBarLogic::PowerOffWithQuestions()
 {
     if (!QueryCloseEditors())
         return;
-    BarHooks().ResetEditorsForReopen();
+    ResetEditorsForReopen();
     power_->PowerOff();
     ShowPowerState();
 }

@@ -85,6 +85,8 @@ public:
     // The memory editor's sheet font scale in percent, stored with the
     // control bar's settings.
     int32_t& FontSizeMch() { return fontSizeMch_; }
+    // The same for the multi-channel-monitor editor's sheet.
+    int32_t& FontSizeMcm() { return fontSizeMcm_; }
     Position GetPosition() const { return position_; }
     void SetPosition(Position position) { position_ = position; }
     const LinkSession& Session() const { return session_; }

@@ -30,6 +30,16 @@ public:
         return answer(shown.back());
     }
 
+    // The texts of the boxes shown so far, and none from now on.
+    std::vector<std::string> TakeTexts()
+    {
+        std::vector<std::string> texts;
+        for (const Shown& box : shown)
+            texts.push_back(box.text);
+        shown.clear();
+        return texts;
+    }
+
     std::function<core::PromptAnswer(const Shown&)> answer;
     std::vector<Shown> shown;
 };

@@ -1,21 +1,13 @@
 #pragma once
 
 #include "app/editors/MemChEditor.h"
+#include "app/editors/gui/BankEditorWindow.h"
 
-#include <QMainWindow>
-
-#include <array>
 #include <memory>
 
-class QAction;
-class QComboBox;
-class QLabel;
-class QMenu;
 class QPushButton;
-class QToolButton;
 
 namespace sheetwindow {
-class SheetWindow;
 class iuiSh_ColCutDyxVora;
 }
 
@@ -26,7 +18,7 @@ namespace editors {
 // View and Option menus over the editor's logic. Closing only hides it; the
 // program keeps one for the whole run and calls OpenLastFile at power-on and
 // QuerySaveChanges before it quits.
-class TFormMemCH final : public QMainWindow, public MemChView, public FileChooser {
+class TFormMemCH final : public BankEditorWindow {
 public:
     // The font scale is the stored setting of the sheet's font in percent.
     TFormMemCH(core::Prompts& prompts, const core::RegistryHelper& registry, std::function<std::string()> appTitle,
@@ -34,54 +26,20 @@ public:
     ~TFormMemCH() override;
 
     MemChEditor& Editor() { return *editor_; }
-    sheetwindow::SheetWindow& SheetWindow() { return *sheet_; }
-    QComboBox& BankNameBox() { return *cbBankName_; }
     QPushButton& RxEntryButton() { return *btRxEntry_; }
     QPushButton& MwButton() { return *btMW_; }
-    QMenu& FileMenu() { return *fileMenu_; }
-    // The action of a menu item by its text, as the menus show it.
-    QAction* MenuAction(const QString& text) const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-    // MemChView.
-    std::string BankNameText() const override;
-    void SetBankNameText(const std::string& text) override;
-    void ChangeSheetSpec(const std::string& spec) override;
-    void RebuildSheet(const std::string& spec, bool measureWidths) override;
-    void RefreshSheet() override;
+    void AddPanelButtons(QHBoxLayout& row) override;
+    void AddMenus() override;
     void GoToEntry(int entry) override;
-    int CurrentEntry() const override;
-    void ShowBank(int bank) override;
-    void ShowBankNames() override;
-    // FileChooser.
-    std::optional<std::filesystem::path> ChooseOpen(FileKind kind, const std::filesystem::path& start) override;
-    std::optional<std::filesystem::path> ChooseSave(FileKind kind, const std::filesystem::path& start) override;
 
 private:
-
-    void BuildTopPanel();
-    void BuildMenus();
-    void BuildFileMenu();
-    void BuildViewMenu();
-    void BuildOptionMenu();
-    void StepBank(int step);
-    void ShowColumnItems();
-    sheetwindow::iuiSh_ColCutDyxVora& BankSheet() const;
+    sheetwindow::iuiSh_ColCutDyxVora& BankSheet();
 
     std::unique_ptr<MemChEditor> editor_;
-    sheetwindow::SheetWindow* sheet_ = nullptr;
-    QLabel* pnBankNo_ = nullptr;
-    QComboBox* cbBankName_ = nullptr;
     QPushButton* btRxEntry_ = nullptr;
     QPushButton* btMW_ = nullptr;
-    QMenu* fileMenu_ = nullptr;
-    QAction* mnPrint1_ = nullptr;
-    QAction* mnPrintAll_ = nullptr;
-    std::array<QAction*, MemChColumnCount> columnItems_{};
 };
 
 } // namespace editors

@@ -23,7 +23,11 @@ constexpr std::string_view ListFilter = "P25 ID List (*.pid)|*.pid|All files (*.
 TFormP25IdList::TFormP25IdList(core::Prompts& prompts, const core::RegistryHelper& registry,
                                std::function<std::string()> appTitle, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      editor_(std::make_unique<P25IdEditor>(*this, *this, prompts, registry, std::move(appTitle)))
+      printing_(*this, appTitle,
+                [this](const std::string& spec) {
+                    return spec == P25IdEditor::TalkgroupSheetSpec ? tgidSheet_ : unitSheet_;
+                }),
+      editor_(std::make_unique<P25IdEditor>(*this, *this, printing_, prompts, registry, std::move(appTitle)))
 {
     setWindowTitle(QStringLiteral("P25 ID List"));
     setFont(widgets::DialogFont());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editors/P25IdEditor.h"
+#include "app/editors/gui/SheetPrinting.h"
 
 #include <QMainWindow>
 
@@ -16,7 +17,8 @@ class SheetWindow;
 namespace editors {
 
 // The window "P25 ID List": the unit-ID list and the talkgroup-ID list in
-// two sheets on two tabs, and the File menu over the editor's logic. Its
+// two sheets on two tabs, the File menu over the editor's logic and the
+// printer of its sheets. Its
 // width is fixed, its height free. Closing only hides it; the program keeps
 // one for the whole run and calls OpenLastFile at power-on and
 // QuerySaveChanges before it quits.
@@ -30,6 +32,7 @@ public:
     QTabWidget& Tabs() { return *pgcP25IdList_; }
     sheetwindow::SheetWindow& UnitSheet() { return *unitSheet_; }
     sheetwindow::SheetWindow& TgidSheet() { return *tgidSheet_; }
+    sheetwindow::cuiPrinter& Printer() { return printing_.Printer(); }
     // The action of a menu item by its text, as the menus show it.
     QAction* MenuAction(const QString& text) const;
 
@@ -46,6 +49,7 @@ private:
     sheetwindow::SheetWindow* AddListTab(const char* spec, const QString& title);
     void BuildFileMenu();
 
+    SheetPrinting printing_;
     std::unique_ptr<P25IdEditor> editor_;
     QTabWidget* pgcP25IdList_ = nullptr;
     sheetwindow::SheetWindow* unitSheet_ = nullptr;

@@ -1,47 +1,65 @@
 #include "app/program/gui/EditorWindows.h"
 
+#include "app/program/ControlBarKeys.h"
 #include "app/program/gui/TForm1.h"
+#include "app/widgets/FormHelpers.h"
+
+#include <QTabWidget>
 
 namespace program {
+namespace {
+
+constexpr const char* kP25IdListKey = "\\Display\\p25\\idlist";
+
+} // namespace
 
 EditorWindows::EditorWindows(TForm1& controlBar, core::Prompts& prompts)
-    : clone_(prompts, controlBar.Logic().Registry(), controlBar.Logic().GetAppTitle())
+    : registry_(controlBar.Logic().Registry())
+    , clone_(prompts, controlBar.Logic().Registry(), controlBar.Logic().GetAppTitle())
     , memoryEditor_(prompts, controlBar.Logic().Registry(),
                     [&logic = controlBar.Logic()] { return logic.GetAppTitle(); }, controlBar.Logic().FontSizeMch())
-    , printer_(&memoryEditor_, controlBar.Logic().GetAppTitle())
+    , monitorEditor_(prompts, controlBar.Logic().Registry(),
+                     [&logic = controlBar.Logic()] { return logic.GetAppTitle(); }, controlBar.Logic().FontSizeMcm())
+    , p25IdList_(prompts, controlBar.Logic().Registry(), [&logic = controlBar.Logic()] { return logic.GetAppTitle(); })
     , cloneWindow_(clone_, {})
     , memoryWindow_(memoryEditor_, {})
-    , registered_(controlBar.Windows(), {{WindowRole::Clone, cloneWindow_}, {WindowRole::MemCh, memoryWindow_}})
+    , monitorWindow_(monitorEditor_, {})
+    , p25IdListWindow_(p25IdList_, {})
+    , registered_(controlBar.Windows(), {{WindowRole::Clone, cloneWindow_},
+                                         {WindowRole::MemCh, memoryWindow_},
+                                         {WindowRole::Mcm, monitorWindow_},
+                                         {WindowRole::P25IdList, p25IdListWindow_}})
 {
-    editors::InstallEditorPrinting(this);
-}
-
-EditorWindows::~EditorWindows()
-{
-    editors::InstallEditorPrinting(nullptr);
 }
 
 bool EditorWindows::QuerySaveChanges()
 {
     memoryEditor_.Editor().CommitBankName();
-    return memoryEditor_.Editor().QuerySaveChanges();
+    monitorEditor_.Editor().CommitBankName();
+    return memoryEditor_.Editor().QuerySaveChanges() && monitorEditor_.Editor().QuerySaveChanges() &&
+           p25IdList_.Editor().QuerySaveChanges();
+}
+
+void EditorWindows::OpenLastFiles()
+{
+    memoryEditor_.Editor().OpenLastFile();
+    monitorEditor_.Editor().OpenLastFile();
+    p25IdList_.Editor().OpenLastFile();
+}
+
+void EditorWindows::SavePlaces()
+{
+    widgets::RestoreNormalBounds(p25IdList_);
+    const std::string key = Key(kP25IdListKey);
+    registry_.RegWriteInt(kUser, key, "Top", static_cast<uint32_t>(p25IdList_.y()));
+    registry_.RegWriteInt(kUser, key, "Left", static_cast<uint32_t>(p25IdList_.x()));
+    registry_.RegWriteInt(kUser, key, "Height", static_cast<uint32_t>(p25IdList_.height()));
+    registry_.RegWriteInt(kUser, key, "Tab", static_cast<uint32_t>(p25IdList_.Tabs().currentIndex()));
 }
 
 void EditorWindows::UpdateTitles(const std::string& title)
 {
     clone_.SetAppTitle(title);
-}
-
-void EditorWindows::PrintSheet(const std::string& /*spec*/)
-{
-    // The sheet shown is the one the spec names.
-    printer_.Print(false, &memoryEditor_.SheetWindow());
-}
-
-void EditorWindows::PrintAll(const std::vector<std::string>& specs)
-{
-    printer_.SpecList() = specs;
-    printer_.Print(true, &memoryEditor_.SheetWindow());
 }
 
 } // namespace program

@@ -1,50 +1,53 @@
 #pragma once
 
 #include "app/cloneeditor/gui/TFormClone.h"
-#include "app/editors/EditorServices.h"
+#include "app/editors/gui/TFormMcm.h"
 #include "app/editors/gui/TFormMemCH.h"
+#include "app/editors/gui/TFormP25IdList.h"
 #include "app/program/WindowManager.h"
 #include "app/program/gui/QtManagedWindow.h"
-#include "app/sheetwindow/gui/cuiPrinter.h"
-
-#include <QDialog>
 
 #include <string>
-#include <vector>
 
 namespace program {
 
 class TForm1;
 
-// The editors' windows that the control bar's menu keys open: the clone
-// window and the memory channel editor, made hidden at start-up and
-// registered with the window management by role while they live. The
-// memory editor's sheets print through the sheet printer.
-class EditorWindows final : public editors::EditorPrinting {
+// The editors' windows that the control bar's keys and menus open: the
+// clone window, the memory channel editor, the multi-channel-monitor editor
+// and the P25 ID list, made hidden at start-up and registered with the
+// window management by role while they live.
+class EditorWindows final {
 public:
     EditorWindows(TForm1& controlBar, core::Prompts& prompts);
-    ~EditorWindows() override;
     EditorWindows(const EditorWindows&) = delete;
     EditorWindows& operator=(const EditorWindows&) = delete;
 
     cloneeditor::TFormClone& Clone() { return clone_; }
     editors::TFormMemCH& MemoryEditor() { return memoryEditor_; }
+    editors::TFormMcm& MonitorEditor() { return monitorEditor_; }
+    editors::TFormP25IdList& P25IdList() { return p25IdList_; }
 
-    // The memory editor's pending bank name kept, then its question about
-    // unsaved changes; false when the user cancels.
+    // The memory, monitor and P25 ID editors in turn, the bank names being
+    // typed kept, are asked about unsaved changes; false at the first that
+    // the user cancels.
     bool QuerySaveChanges();
+    // At power-on: each editor reads its last file again when asked to.
+    void OpenLastFiles();
+    // The P25 ID list's normal place, height and tab, for the next start.
+    void SavePlaces();
     void UpdateTitles(const std::string& title);
 
-    // editors::EditorPrinting
-    void PrintSheet(const std::string& spec) override;
-    void PrintAll(const std::vector<std::string>& specs) override;
-
 private:
+    const core::RegistryHelper& registry_;
     cloneeditor::TFormClone clone_;
     editors::TFormMemCH memoryEditor_;
-    sheetwindow::cuiPrinter printer_;
+    editors::TFormMcm monitorEditor_;
+    editors::TFormP25IdList p25IdList_;
     QtManagedWindow cloneWindow_;
     QtManagedWindow memoryWindow_;
+    QtManagedWindow monitorWindow_;
+    QtManagedWindow p25IdListWindow_;
     ScopedRegistration registered_;
 };
 

@@ -109,7 +109,22 @@ bool ProgramHooks::QueryEditorsSaveChanges()
 void ProgramHooks::ReopenEditorFiles()
 {
     if (parts_.editors)
-        parts_.editors->MemoryEditor().Editor().OpenLastFile();
+        parts_.editors->OpenLastFiles();
+}
+
+void ProgramHooks::HideEditorWindows()
+{
+    OnWindows([](WindowManager& windows) {
+        for (const WindowRole role : {WindowRole::MemCh, WindowRole::ScanSet, WindowRole::Mcm, WindowRole::ShortCut})
+            if (ManagedWindow* window = windows.Window(role))
+                window->Hide();
+    });
+}
+
+void ProgramHooks::SaveEditorPlaces()
+{
+    if (parts_.editors)
+        parts_.editors->SavePlaces();
 }
 
 void ProgramHooks::ApplyCloneModelChange()

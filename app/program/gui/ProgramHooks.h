@@ -39,7 +39,7 @@ public:
         // The panels the heartbeat steps; nullptr without them.
         ComponentPanels* panels = nullptr;
         mode::TFormAudioSet* audioSet = nullptr;
-        // The clone window and the memory channel editor; nullptr without.
+        // The clone window and the list editors; nullptr without.
         EditorWindows* editors = nullptr;
     };
 
@@ -65,6 +65,8 @@ public:
     void RaiseCloneWindow() override;
     bool QueryEditorsSaveChanges() override;
     void ReopenEditorFiles() override;
+    void HideEditorWindows() override;
+    void SaveEditorPlaces() override;
     void ApplyCloneModelChange() override;
     void CloneTransferStep() override;
     void ApplyModelLayout() override;

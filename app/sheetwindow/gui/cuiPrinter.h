@@ -37,6 +37,8 @@ public:
 
     // The specs printed by Print(true, ...), filled by the editor.
     std::vector<std::string>& SpecList() { return specs_; }
+    // The title on the pages and the printer's windows.
+    void SetAppTitle(std::string appTitle) { appTitle_ = std::move(appTitle); }
     QPrinter& Printer() { return printer_; }
     int& FontPoints() { return fontPoints_; }
     // The printer setup dialog; true to go on. The system's by default.

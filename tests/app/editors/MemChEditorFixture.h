@@ -65,14 +65,7 @@ protected:
     }
 
     // The texts of the message boxes shown so far, and none from now on.
-    std::vector<std::string> Shown()
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : prompts.shown)
-            texts.push_back(box.text);
-        prompts.shown.clear();
-        return texts;
-    }
+    std::vector<std::string> Shown() { return prompts.TakeTexts(); }
 
     testing_support::FakeLink link;
     testing_support::FakeSounds sounds;

@@ -2,9 +2,11 @@
 
 #include "MemChEditorFixture.h"
 #include "app/core/AnsiCodePage.h"
+#include "app/core/DataFolder.h"
 #include "app/memory/TableFlags.h"
 #include "app/sheet/EventNumbers.h"
 #include "support/FileText.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +64,10 @@ class MemChEditorTest : public editors_testing::MemChEditorFixture {
 protected:
     FakeView view;
     FakeFiles files;
+    editors::EditorPrinting printing;
     int32_t fontScale = 80;
-    editors::MemChEditor editor{view, files, prompts, registry, [] { return std::string(AppTitle); }, fontScale};
+    editors::MemChEditor editor{view,     files, printing, prompts, registry, [] { return std::string(AppTitle); },
+                                fontScale};
 
     // A list saved as the editor's file, then changed in bank 0.
     std::filesystem::path SavedAndChanged()
@@ -228,7 +232,7 @@ TEST_F(MemChEditorTest, AMissingOrRefusedLastFileAtPowerOnGivesANewListAndIsForg
         registry.RegWriteString(platform::Hive::CurrentUser, std::string(core::SettingsRootKey) + "\\Setting\\etc",
                                 "MemoryPath", c.path.string());
         FakeView otherView;
-        editors::MemChEditor restarted(otherView, files, prompts, registry, [] { return std::string(AppTitle); },
+        editors::MemChEditor restarted(otherView, files, printing, prompts, registry, [] { return std::string(AppTitle); },
                                        fontScale);
         memory::RequestMemChReload();
         restarted.OpenLastFile();
@@ -266,6 +270,31 @@ TEST_F(MemChEditorTest, TheSingleModelCutsAndDoesNotStoreTheDigitalColumns)
     EXPECT_TRUE(store.ReadDword(platform::Hive::CurrentUser, key, "Tsql").has_value());
     for (const char* name : {"dv", "p25", "Canceller"})
         EXPECT_FALSE(store.ReadDword(platform::Hive::CurrentUser, key, name).has_value()) << name;
+}
+
+// The first power-on after an installation opens the preset list the
+// installation put in the data folder; where there is none, it starts a new
+// list without telling of a file the user never chose.
+TEST_F(MemChEditorTest, TheFirstPowerOnOpensThePresetWhereItWasInstalled)
+{
+    const testing_support::ScopedEnvironment documents("XDG_DOCUMENTS_DIR", (folder / "Documents").string());
+    const std::filesystem::path preset = core::GetUserDataFolder() / "preset_j.mch";
+    std::filesystem::create_directories(preset.parent_path());
+    UseChannel(0, 4, "Preset", 118100000);
+    ASSERT_TRUE(memory::WriteMemChFile(LiveTables, preset, Context()));
+    core::Ram.Region = 0;
+    for (const bool installed : {true, false}) {
+        if (!installed)
+            std::filesystem::remove(preset);
+        LiveTables.Bank = memory::BlankTemplate.Bank;
+        core::Common.iniload = 1;
+        memory::RequestMemChReload();
+        editor.OpenLastFile();
+        EXPECT_EQ(core::Common.iniload, 2);
+        EXPECT_EQ(editor.LastFile(), installed ? preset : std::filesystem::path()) << installed;
+        EXPECT_EQ(Channel(0, 4).Name, installed ? "Preset" : "") << installed;
+        EXPECT_TRUE(Shown().empty()) << installed;
+    }
 }
 
 TEST_F(MemChEditorTest, PrintingNeedsAChannelInUse)

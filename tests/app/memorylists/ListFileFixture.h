@@ -60,14 +60,7 @@ protected:
     }
 
     // The texts of the message boxes shown so far, and none from now on.
-    std::vector<std::string> TakeMessages()
-    {
-        std::vector<std::string> texts;
-        for (const auto& shown : prompts.shown)
-            texts.push_back(shown.text);
-        prompts.shown.clear();
-        return texts;
-    }
+    std::vector<std::string> TakeMessages() { return prompts.TakeTexts(); }
 
     testing_support::TempFolder folder;
     testing_support::FakePrompts prompts;

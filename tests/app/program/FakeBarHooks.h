@@ -56,7 +56,6 @@ public:
         Add("QueryEditorsSaveChanges");
         return editorsAgree;
     }
-    void ResetEditorsForReopen() override { Add("ResetEditorsForReopen"); }
     void ReopenEditorFiles() override { Add("ReopenEditorFiles"); }
     void HideEditorWindows() override { Add("HideEditorWindows"); }
     void ApplyCloneModelChange() override { Add("ApplyCloneModelChange"); }
