@@ -20,16 +20,22 @@ EditorWindows::EditorWindows(TForm1& controlBar, core::Prompts& prompts)
                     [&logic = controlBar.Logic()] { return logic.GetAppTitle(); }, controlBar.Logic().FontSizeMch())
     , monitorEditor_(prompts, controlBar.Logic().Registry(),
                      [&logic = controlBar.Logic()] { return logic.GetAppTitle(); }, controlBar.Logic().FontSizeMcm())
+    , monitorBox_(controlBar.Logic().Registry(), monitorEditor_)
     , p25IdList_(prompts, controlBar.Logic().Registry(), [&logic = controlBar.Logic()] { return logic.GetAppTitle(); })
     , cloneWindow_(clone_, {})
     , memoryWindow_(memoryEditor_, {})
     , monitorWindow_(monitorEditor_, {})
+    , monitorBoxWindow_(monitorBox_,
+                        {.painter = &monitorBox_, .noteShown = [this](bool shown) { monitorBox_.SetShownFlag(shown); }})
     , p25IdListWindow_(p25IdList_, {})
     , registered_(controlBar.Windows(), {{WindowRole::Clone, cloneWindow_},
                                          {WindowRole::MemCh, memoryWindow_},
                                          {WindowRole::Mcm, monitorWindow_},
+                                         {WindowRole::McmBox, monitorBoxWindow_},
                                          {WindowRole::P25IdList, p25IdListWindow_}})
 {
+    // A renamed monitor bank shows in the box's bank list at once.
+    monitorEditor_.SetBankNamesListener([this] { monitorBox_.FillBankCombo(); });
 }
 
 bool EditorWindows::QuerySaveChanges()

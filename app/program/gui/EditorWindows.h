@@ -2,6 +2,7 @@
 
 #include "app/cloneeditor/gui/TFormClone.h"
 #include "app/editors/gui/TFormMcm.h"
+#include "app/editors/gui/TFormMcmBox.h"
 #include "app/editors/gui/TFormMemCH.h"
 #include "app/editors/gui/TFormP25IdList.h"
 #include "app/program/WindowManager.h"
@@ -15,7 +16,7 @@ class TForm1;
 
 // The editors' windows that the control bar's keys and menus open: the
 // clone window, the memory channel editor, the multi-channel-monitor editor
-// and the P25 ID list, made hidden at start-up and registered with the
+// and its box, and the P25 ID list, made hidden at start-up and registered with the
 // window management by role while they live.
 class EditorWindows final {
 public:
@@ -26,6 +27,7 @@ public:
     cloneeditor::TFormClone& Clone() { return clone_; }
     editors::TFormMemCH& MemoryEditor() { return memoryEditor_; }
     editors::TFormMcm& MonitorEditor() { return monitorEditor_; }
+    editors::TFormMcmBox& MonitorBox() { return monitorBox_; }
     editors::TFormP25IdList& P25IdList() { return p25IdList_; }
 
     // The memory, monitor and P25 ID editors in turn, the bank names being
@@ -43,10 +45,12 @@ private:
     cloneeditor::TFormClone clone_;
     editors::TFormMemCH memoryEditor_;
     editors::TFormMcm monitorEditor_;
+    editors::TFormMcmBox monitorBox_;
     editors::TFormP25IdList p25IdList_;
     QtManagedWindow cloneWindow_;
     QtManagedWindow memoryWindow_;
     QtManagedWindow monitorWindow_;
+    QtManagedWindow monitorBoxWindow_;
     QtManagedWindow p25IdListWindow_;
     ScopedRegistration registered_;
 };
