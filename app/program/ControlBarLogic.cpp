@@ -99,6 +99,7 @@ ControlBarLogic::ControlBarLogic(const Setup& setup)
     actionTimer_ = setup.timers.CreateTimer([this] { Timer1Timer(); });
     mouseTimer_ = setup.timers.CreateTimer([this] { TimerMouseMvTimer(); });
 
+    audio_ = std::make_unique<ControlBarAudio>(setup.waveDevices);
     link_ = std::make_unique<LinkBinding>(setup.programFolder, prompts_);
     core::SetSendFlag();
     CommandFlush();
@@ -140,6 +141,7 @@ ControlBarLogic::~ControlBarLogic()
     tickTimer_.reset();
     portSearch_.reset();
     link_.reset();
+    audio_.reset();
     platform::DestroyMessageWindow(window_);
     memory::InstallBandPlanLookup(nullptr);
     memory::InstallModeAvailability(nullptr);
@@ -206,8 +208,10 @@ OpeningContent::Receiver ControlBarLogic::AboutReceiver() const
 
 void ControlBarLogic::InitMainFormLink()
 {
-    if (BarHooks().WaveOutDeviceCount() <= 1)
+    if (BarHooks().WaveOutDeviceCount() <= 1) {
         core::ControlBar.PcAudio = 0;
+        core::Windows().UpdateAudioControls();
+    }
     CallRx<RxSlot::RsSetHwndScanNotify>(core::RxMain, window_);
 }
 

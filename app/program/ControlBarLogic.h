@@ -7,6 +7,7 @@
 #include "app/core/TimerService.h"
 #include "app/memory/LiveTableServices.h"
 #include "app/panels/PeriodicKeyRepeatTimer.h"
+#include "app/program/ControlBarAudio.h"
 #include "app/program/Heartbeat.h"
 #include "app/program/LinkBinding.h"
 #include "app/program/LinkSession.h"
@@ -53,6 +54,9 @@ public:
         std::function<void(const std::string& title)> titleChanged = [](const std::string&) {};
         // The receiver was powered on or off.
         std::function<void()> powerChanged = [] {};
+        // Where the audio engine's devices come from; nullptr for the
+        // system's sound cards.
+        audio::WaveDevices* waveDevices = nullptr;
     };
 
     // The deferred actions of the one-shot timer.
@@ -91,6 +95,7 @@ public:
     // The receiver as the about box shows it.
     OpeningContent::Receiver AboutReceiver() const;
     const PortSearchBinding& PortSearch() const { return *portSearch_; }
+    ControlBarAudio& Audio() { return *audio_; }
     const core::RegistryHelper& Registry() const { return registry_; }
     bool HeartbeatRunning() const { return heartbeat_->Running(); }
     bool WatchdogRunning() const { return watchdogTimer_->IsActive(); }
@@ -172,6 +177,7 @@ private:
     platform::WindowHandle window_ = 0;
     uint32_t linkMessage_ = 0;
     uint32_t flushMessage_ = 0;
+    std::unique_ptr<ControlBarAudio> audio_;
     std::unique_ptr<LinkBinding> link_;
     std::unique_ptr<PortSearchBinding> portSearch_;
     std::unique_ptr<core::GuiTimer> tickTimer_;
