@@ -128,7 +128,7 @@ ControlBarLogic::~ControlBarLogic()
 {
     core::InstallChangeListeners({});
     heartbeat_->Stop();
-    BarHooks().CloseAudio();
+    audio_->Close();
     WriteOwnSettings();
     core::SaveAllSettings(registry_);
     watchdog_.reset();

@@ -21,6 +21,9 @@
 #include "app/settings/gui/TFormShortCut.h"
 #include "app/slowdata/indSlowOut.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include <optional>
@@ -82,6 +85,22 @@ protected:
         const std::vector<int16_t> played = devices_.Played();
         return played.size() < kMonoBlock ? played : std::vector<int16_t>(played.end() - kMonoBlock, played.end());
     }
+
+    // Closes every message box that opens while it lives, keeping the texts.
+    struct BoxAnswers {
+        BoxAnswers()
+        {
+            QObject::connect(&timer, &QTimer::timeout, [this] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    texts.push_back(box->text().toStdString());
+                    box->accept();
+                }
+            });
+            timer.start(20);
+        }
+        QTimer timer;
+        std::vector<std::string> texts;
+    };
 
     void ClickKey(uint16_t code) { QTest::mouseClick(form_->MenuKey(code), Qt::LeftButton); }
 
@@ -146,6 +165,18 @@ TEST_F(ProgramAudioTest, PowerOnPassesTheReceiversAudioThroughAtThePcPlaybackVol
     ClickKey(panels::KeyMenuPower);
     ASSERT_TRUE(WaitUntil([] { return core::ControlBar.LinkPowered == 0; }));
     EXPECT_FALSE(form_->Logic().Audio().IsOpen());
+}
+
+TEST_F(ProgramAudioTest, AMissingCaptureDeviceIsToldAndLeavesTheAudioOff)
+{
+    devices_.SetInputMissing(true);
+    const BoxAnswers boxes;
+    PowerOn();
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{std::string("Recording device error.\n") +
+                                                    audio::AlsaWaveDevices::kNoDevice});
+    EXPECT_EQ(devices_.OpenedOutputs(), 0);
+    EXPECT_FALSE(form_->Logic().Audio().IsOpen());
+    EXPECT_EQ(core::ControlBar.PcAudio, 0);
 }
 
 TEST_F(ProgramAudioTest, TheRecordingWindowRecordsFilesThatReadBackAndPowerOffEndsARecording)
