@@ -69,6 +69,11 @@ void RecordingWindow::tmRecTimer()
     form_.tmRecTimer();
 }
 
+settings::ShortcutRecording RecordingWindow::ShortcutActions()
+{
+    return {[this](int rx) { StartRecording(rx, true); }, [this](int rx) { StopRecording(rx, true); }};
+}
+
 void RecordingWindow::UpdateControls()
 {
     form_.UpdateControls();

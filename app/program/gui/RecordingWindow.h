@@ -5,6 +5,7 @@
 #include "app/core/RegistryHelper.h"
 #include "app/program/WindowManager.h"
 #include "app/program/gui/QtManagedWindow.h"
+#include "app/settings/gui/ControlBarShortcutTargets.h"
 
 #include <filesystem>
 
@@ -30,6 +31,8 @@ public:
     // One step of the recording clock.
     void tmRecTimer();
     void UpdateControls();
+    // The shortcut actions' start and stop, with their sounds.
+    settings::ShortcutRecording ShortcutActions();
 
     audio::TFormRecording& Form() { return form_; }
 

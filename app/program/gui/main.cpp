@@ -105,9 +105,7 @@ int Run(QApplication& app)
         const program::ProgramWindowHooks windowHooks(audioSet, controlBar.Windows(), &recording);
         const program::ProgramHooks hooks(
             {dialogs, reception, slowDataOutput, &controlBar, &panels, &audioSet, &editors, &recording});
-        const settings::ControlBarShortcutTargets shortcutTargets(
-            controlBar, {[&recording](int rx) { recording.StartRecording(rx, true); },
-                         [&recording](int rx) { recording.StopRecording(rx, true); }});
+        const settings::ControlBarShortcutTargets shortcutTargets(controlBar, recording.ShortcutActions());
         settings::ShortcutKeyFilter shortcutKeys(setting.List());
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);
         const platform::TerminationWatch endBySignal([&controlBar] { controlBar.CloseForSignal(); });

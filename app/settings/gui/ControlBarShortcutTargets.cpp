@@ -6,7 +6,7 @@
 
 namespace settings {
 
-ControlBarShortcutTargets::ControlBarShortcutTargets(QWidget& controlBar, RecordingActions recording)
+ControlBarShortcutTargets::ControlBarShortcutTargets(QWidget& controlBar, ShortcutRecording recording)
     : controlBar_(controlBar)
     , recording_(std::move(recording))
 {

@@ -9,7 +9,7 @@ class QWidget;
 namespace settings {
 
 // The recording window's start and stop of a receiver's recording.
-struct RecordingActions {
+struct ShortcutRecording {
     std::function<void(int rx)> start = [](int) {};
     std::function<void(int rx)> stop = [](int) {};
 };
@@ -20,7 +20,7 @@ struct RecordingActions {
 // receiver's recording with their sounds.
 class ControlBarShortcutTargets final : public ShortcutTargets {
 public:
-    explicit ControlBarShortcutTargets(QWidget& controlBar, RecordingActions recording = {});
+    explicit ControlBarShortcutTargets(QWidget& controlBar, ShortcutRecording recording = {});
     ~ControlBarShortcutTargets() override;
 
     void CloseControlBar() override;
@@ -30,7 +30,7 @@ public:
 
 private:
     QWidget& controlBar_;
-    RecordingActions recording_;
+    ShortcutRecording recording_;
 };
 
 } // namespace settings

@@ -16,10 +16,14 @@
 #include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/RecordingWindow.h"
 #include "app/program/gui/TForm1.h"
+#include "app/rxlogic/SoundUtility.h"
+#include "app/settings/ShortcutDispatch.h"
+#include "app/settings/gui/ControlBarShortcutTargets.h"
 #include "app/settings/gui/SettingsDialogs.h"
 #include "app/settings/gui/TFormPortSelect.h"
 #include "app/settings/gui/TFormShortCut.h"
 #include "app/slowdata/indSlowOut.h"
+#include "support/FakeReceiverHooks.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -210,6 +214,27 @@ TEST_F(ProgramAudioTest, TheRecordingWindowRecordsFilesThatReadBackAndPowerOffEn
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(audio_testing::ReadFile(files[0]), audio_testing::WavBytes({1, 44100, 16}, first));
     EXPECT_EQ(audio_testing::ReadFile(files[1]), audio_testing::WavBytes({1, 44100, 16}, second));
+}
+
+TEST_F(ProgramAudioTest, TheShortcutActionsRecordTheOperatedReceiverWithTheirSounds)
+{
+    PowerOn();
+    const settings::ControlBarShortcutTargets targets(*form_, recording_->ShortcutActions());
+    testing_support::FakeSounds sounds;
+    core::Setting.BeepEnable = 1;
+
+    settings::ExecuteShortcutAction(settings::CategoryRecording, 0);
+    ASSERT_TRUE(recording_->IsRecording(core::RxMain));
+    const std::vector<int16_t> block = audio_testing::Ramp(kMonoBlock, 500);
+    Capture(block);
+    settings::ExecuteShortcutAction(settings::CategoryRecording, 1);
+    EXPECT_FALSE(recording_->IsRecording(core::RxMain));
+
+    const std::vector<std::pair<int, int>> startAndStop = {{core::SoundOk, 0}, {core::SoundExit, 0}};
+    EXPECT_EQ(sounds.plays, startAndStop);
+    const std::vector<std::filesystem::path> files = Recordings();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(audio_testing::ReadFile(files[0]), audio_testing::WavBytes({1, 44100, 16}, block));
 }
 
 } // namespace
