@@ -90,14 +90,16 @@ protected:
         return played.size() < kMonoBlock ? played : std::vector<int16_t>(played.end() - kMonoBlock, played.end());
     }
 
-    // Closes every message box that opens while it lives, keeping the texts.
+    // Answers every message box that opens while it lives with Cancel, or
+    // OK when it has no Cancel, keeping the texts.
     struct BoxAnswers {
         BoxAnswers()
         {
             QObject::connect(&timer, &QTimer::timeout, [this] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                     texts.push_back(box->text().toStdString());
-                    box->accept();
+                    QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+                    (cancel ? cancel : box->button(QMessageBox::Ok))->click();
                 }
             });
             timer.start(20);
@@ -214,6 +216,24 @@ TEST_F(ProgramAudioTest, TheRecordingWindowRecordsFilesThatReadBackAndPowerOffEn
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(audio_testing::ReadFile(files[0]), audio_testing::WavBytes({1, 44100, 16}, first));
     EXPECT_EQ(audio_testing::ReadFile(files[1]), audio_testing::WavBytes({1, 44100, 16}, second));
+}
+
+TEST_F(ProgramAudioTest, ALostCaptureDeviceIsALostLinkThatEndsTheRecordingWithAWholeFile)
+{
+    PowerOn();
+    recording_->StartRecording(core::RxMain, false);
+    const std::vector<int16_t> block = audio_testing::Ramp(kMonoBlock, 700);
+    Capture(block);
+
+    const BoxAnswers boxes;
+    devices_.QueueBlock(audio_testing::Ramp(100, 0));
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.texts.empty(); }));
+    EXPECT_EQ(boxes.texts.front(), "Communication failed.\r\nCannot access Receiver.");
+    EXPECT_FALSE(recording_->IsRecording(core::RxMain));
+    EXPECT_FALSE(form_->Logic().Audio().IsOpen());
+    const std::vector<std::filesystem::path> files = Recordings();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(audio_testing::ReadFile(files[0]), audio_testing::WavBytes({1, 44100, 16}, block));
 }
 
 TEST_F(ProgramAudioTest, TheShortcutActionsRecordTheOperatedReceiverWithTheirSounds)
