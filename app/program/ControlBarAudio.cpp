@@ -43,7 +43,7 @@ std::string ControlBarAudio::OpenOutput(int rate, int channels)
 
 void ControlBarAudio::StartMonitor()
 {
-    FollowSettings();
+    FollowMix();
     engine_.StartMonitor();
 }
 
@@ -54,7 +54,7 @@ void ControlBarAudio::Close()
     engine_.CloseOutput();
 }
 
-void ControlBarAudio::FollowSettings()
+void ControlBarAudio::FollowMix()
 {
     engine_.SetAudioMix(core::Setting.AudMix != 0);
 }
@@ -62,6 +62,7 @@ void ControlBarAudio::FollowSettings()
 void ControlBarAudio::SetVolume(int channel, float gain)
 {
     engine_.SetVolume(channel, gain);
+    FollowMix();
 }
 
 } // namespace program

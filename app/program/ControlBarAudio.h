@@ -34,15 +34,16 @@ public:
     // Stops the pass-through and closes input and output.
     void Close();
     bool HasCaptureError() const { return engine_.HasCaptureError(); }
-    // The audio settings may have changed the MAIN/SUB mix.
-    void FollowSettings();
 
     audio::TWavePlayRec& Engine() { return engine_; }
 
-    // mode::PlaybackVolume
+    // mode::PlaybackVolume. The audio settings set the gains again after
+    // every change, so the MAIN/SUB mix follows them here too.
     void SetVolume(int channel, float gain) override;
 
 private:
+    void FollowMix();
+
     std::unique_ptr<audio::WaveDevices> ownDevices_;
     audio::WaveDevices& devices_;
     audio::TWavePlayRec engine_;

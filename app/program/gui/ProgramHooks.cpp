@@ -101,8 +101,6 @@ bool ProgramHooks::HasCaptureError() const
 
 void ProgramHooks::RecordingClockStep()
 {
-    if (Audio())
-        Audio()->FollowSettings();
     if (parts_.recording)
         parts_.recording->tmRecTimer();
 }

@@ -65,11 +65,11 @@ protected:
                                                            &*audioSet_, nullptr, &*recording_});
     }
 
-    // The single-receiver model on its stored manual port, powered on as the
-    // splash and the first show do it.
-    void PowerOn()
+    // The model (single by default) on its stored manual port, powered on as
+    // the splash and the first show do it.
+    void PowerOn(sim::ReceiverIdentity identity = sim::ReceiverIdentity::Single())
     {
-        StartReceiver(sim::ReceiverIdentity::Single());
+        StartReceiver(identity);
         StoreManualPort(kReceiverCom);
         Build();
         form_->InitMainFormLink();
@@ -83,11 +83,11 @@ protected:
         ASSERT_TRUE(devices_.WaitUntilProcessed());
     }
 
-    // The last block the pass-through played.
-    std::vector<int16_t> LastPlayed() const
+    // The last block of so many samples the pass-through played.
+    std::vector<int16_t> LastPlayed(size_t samples = kMonoBlock) const
     {
         const std::vector<int16_t> played = devices_.Played();
-        return played.size() < kMonoBlock ? played : std::vector<int16_t>(played.end() - kMonoBlock, played.end());
+        return played.size() < samples ? played : std::vector<int16_t>(played.end() - samples, played.end());
     }
 
     // Answers every message box that opens while it lives with Cancel, or
@@ -171,6 +171,30 @@ TEST_F(ProgramAudioTest, PowerOnPassesTheReceiversAudioThroughAtThePcPlaybackVol
     ClickKey(panels::KeyMenuPower);
     ASSERT_TRUE(WaitUntil([] { return core::ControlBar.LinkPowered == 0; }));
     EXPECT_FALSE(form_->Logic().Audio().IsOpen());
+}
+
+TEST_F(ProgramAudioTest, TheAudioDialogsMixPlaysMainAndSubOnBothChannels)
+{
+    PowerOn(sim::ReceiverIdentity::Dual());
+    core::Sys[core::RxMain].AfGainP = 180;
+    core::Sys[core::RxSub].AfGainP = 120;
+    for (const int rx : {core::RxMain, core::RxSub})
+        mode::ApplyMute(mode::MuteKind::Pc, rx, false);
+    const std::vector<int16_t> block = audio_testing::Interleave(audio_testing::Ramp(kMonoBlock, 0),
+                                                                 audio_testing::Ramp(kMonoBlock, 15000));
+    std::vector<int16_t> expected = block;
+    audio::ApplyGains(expected, 2, static_cast<float>(mode::AfGainOf(core::Sys[core::RxMain].AfGainP)),
+                      static_cast<float>(mode::AfGainOf(core::Sys[core::RxSub].AfGainP)));
+    const std::vector<int16_t> apart = expected;
+    audio::MixChannels(expected);
+
+    ASSERT_TRUE(audioSet_->cbAudMix->isEnabled());
+    audioSet_->cbAudMix->click();
+    Capture(block);
+    EXPECT_EQ(LastPlayed(block.size()), expected);
+    audioSet_->cbAudMix->click();
+    Capture(block);
+    EXPECT_EQ(LastPlayed(block.size()), apart);
 }
 
 TEST_F(ProgramAudioTest, AMissingCaptureDeviceIsToldAndLeavesTheAudioOff)
