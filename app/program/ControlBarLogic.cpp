@@ -14,6 +14,7 @@
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelHooks.h"
 #include "app/program/CommandFlush.h"
+#include "app/program/ControlBarAudio.h"
 #include "app/program/ControlBarHooks.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/PresetFiles.h"

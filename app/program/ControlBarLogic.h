@@ -7,7 +7,6 @@
 #include "app/core/TimerService.h"
 #include "app/memory/LiveTableServices.h"
 #include "app/panels/PeriodicKeyRepeatTimer.h"
-#include "app/program/ControlBarAudio.h"
 #include "app/program/Heartbeat.h"
 #include "app/program/LinkBinding.h"
 #include "app/program/LinkSession.h"
@@ -27,7 +26,13 @@
 #include <memory>
 #include <string>
 
+namespace audio {
+class WaveDevices;
+}
+
 namespace program {
+
+class ControlBarAudio;
 
 // The control bar's logic: the hub of the program. It loads the settings,
 // binds the link and the port search, receives the link's events and the

@@ -2,6 +2,7 @@
 
 #include "app/digital/DigitalReception.h"
 #include "app/mode/gui/TFormAudioSet.h"
+#include "app/program/ControlBarAudio.h"
 #include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/EditorWindows.h"
 #include "app/program/gui/RecordingWindow.h"

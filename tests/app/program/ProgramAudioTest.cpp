@@ -11,6 +11,7 @@
 #include "app/mode/ModeAudio.h"
 #include "app/mode/gui/TFormAudioSet.h"
 #include "app/panels/KeyCodes.h"
+#include "app/program/ControlBarAudio.h"
 #include "app/program/EngineCallIndications.h"
 #include "app/program/gui/ProgramHooks.h"
 #include "app/program/gui/ProgramWindowHooks.h"
