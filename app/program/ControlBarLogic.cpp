@@ -15,6 +15,7 @@
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelHooks.h"
 #include "app/program/CommandFlush.h"
+#include "app/program/ControlBarAudio.h"
 #include "app/program/ControlBarHooks.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/PresetFiles.h"
@@ -112,6 +113,7 @@ ControlBarLogic::ControlBarLogic(const Setup& setup)
     actionTimer_ = setup.timers.CreateTimer([this] { Timer1Timer(); });
     mouseTimer_ = setup.timers.CreateTimer([this] { TimerMouseMvTimer(); });
 
+    audio_ = std::make_unique<ControlBarAudio>(setup.waveDevices);
     link_ = std::make_unique<LinkBinding>(setup.programFolder, prompts_);
     core::SetSendFlag();
     CommandFlush();
@@ -140,7 +142,7 @@ ControlBarLogic::~ControlBarLogic()
 {
     core::InstallChangeListeners({});
     heartbeat_->Stop();
-    BarHooks().CloseAudio();
+    audio_->Close();
     WriteOwnSettings();
     core::SaveAllSettings(registry_);
     watchdog_.reset();
@@ -153,6 +155,7 @@ ControlBarLogic::~ControlBarLogic()
     tickTimer_.reset();
     portSearch_.reset();
     link_.reset();
+    audio_.reset();
     platform::DestroyMessageWindow(window_);
     memory::InstallBandPlanLookup(nullptr);
     memory::InstallModeAvailability(nullptr);
@@ -219,8 +222,10 @@ OpeningContent::Receiver ControlBarLogic::AboutReceiver() const
 
 void ControlBarLogic::InitMainFormLink()
 {
-    if (BarHooks().WaveOutDeviceCount() <= 1)
+    if (BarHooks().WaveOutDeviceCount() <= 1) {
         core::ControlBar.PcAudio = 0;
+        core::Windows().UpdateAudioControls();
+    }
     CallRx<RxSlot::RsSetHwndScanNotify>(core::RxMain, window_);
 }
 

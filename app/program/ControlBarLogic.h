@@ -26,7 +26,13 @@
 #include <memory>
 #include <string>
 
+namespace audio {
+class WaveDevices;
+}
+
 namespace program {
+
+class ControlBarAudio;
 
 // The control bar's logic: the hub of the program. It loads the settings,
 // binds the link and the port search, receives the link's events and the
@@ -53,6 +59,9 @@ public:
         std::function<void(const std::string& title)> titleChanged = [](const std::string&) {};
         // The receiver was powered on or off.
         std::function<void()> powerChanged = [] {};
+        // Where the audio engine's devices come from; nullptr for the
+        // system's sound cards.
+        audio::WaveDevices* waveDevices = nullptr;
     };
 
     // The deferred actions of the one-shot timer.
@@ -93,6 +102,7 @@ public:
     // The receiver as the about box shows it.
     OpeningContent::Receiver AboutReceiver() const;
     const PortSearchBinding& PortSearch() const { return *portSearch_; }
+    ControlBarAudio& Audio() { return *audio_; }
     const core::RegistryHelper& Registry() const { return registry_; }
     bool HeartbeatRunning() const { return heartbeat_->Running(); }
     bool WatchdogRunning() const { return watchdogTimer_->IsActive(); }
@@ -174,6 +184,7 @@ private:
     platform::WindowHandle window_ = 0;
     uint32_t linkMessage_ = 0;
     uint32_t flushMessage_ = 0;
+    std::unique_ptr<ControlBarAudio> audio_;
     std::unique_ptr<LinkBinding> link_;
     std::unique_ptr<PortSearchBinding> portSearch_;
     std::unique_ptr<core::GuiTimer> tickTimer_;

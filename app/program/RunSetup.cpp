@@ -6,7 +6,8 @@
 //                             then stored as the automatic choice); else 1
 //   dyxrunsetup use-port N    stores COM N as the manual port choice and the
 //                             receiver as on, so that the next start powers
-//                             on against it
+//                             on against it; the USB audio is switched off,
+//                             as the simulated receiver there has none
 //   dyxrunsetup running       exit 0 when the program runs already (it holds
 //                             its single-instance mutex), else 1
 
@@ -61,6 +62,7 @@ int UsePort(const core::RegistryHelper& registry, int com)
     session.SavePortSettings(registry);
     registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 1);
     registry.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", 1);
+    registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "UsbAudEna", 0);
     return 0;
 }
 

@@ -2,8 +2,10 @@
 
 #include "app/digital/DigitalReception.h"
 #include "app/mode/gui/TFormAudioSet.h"
+#include "app/program/ControlBarAudio.h"
 #include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/EditorWindows.h"
+#include "app/program/gui/RecordingWindow.h"
 #include "app/program/gui/TForm1.h"
 #include "app/settings/gui/SettingsDialogs.h"
 #include "app/slowdata/indSlowOut.h"
@@ -54,6 +56,54 @@ void ProgramHooks::ShowDigitalPages(bool dstar, bool p25)
 void ProgramHooks::ReloadSettingsDialog()
 {
     parts_.dialogs.ReloadSettingsDialog();
+}
+
+ControlBarAudio* ProgramHooks::Audio() const
+{
+    return parts_.controlBar ? &parts_.controlBar->Logic().Audio() : nullptr;
+}
+
+int ProgramHooks::WaveOutDeviceCount() const
+{
+    return Audio() ? Audio()->WaveOutDeviceCount() : ControlBarHooks::WaveOutDeviceCount();
+}
+
+std::string ProgramHooks::OpenAudioInput(int device, int rate, int channels)
+{
+    return Audio() ? Audio()->OpenInput(device, rate, channels) : ControlBarHooks::OpenAudioInput(device, rate, channels);
+}
+
+std::string ProgramHooks::OpenAudioOutput(int rate, int channels)
+{
+    return Audio() ? Audio()->OpenOutput(rate, channels) : ControlBarHooks::OpenAudioOutput(rate, channels);
+}
+
+bool ProgramHooks::IsAudioOpen() const
+{
+    return Audio() && Audio()->IsOpen();
+}
+
+void ProgramHooks::StartMonitor()
+{
+    if (Audio())
+        Audio()->StartMonitor();
+}
+
+void ProgramHooks::CloseAudio()
+{
+    if (Audio())
+        Audio()->Close();
+}
+
+bool ProgramHooks::HasCaptureError() const
+{
+    return Audio() && Audio()->HasCaptureError();
+}
+
+void ProgramHooks::RecordingClockStep()
+{
+    if (parts_.recording)
+        parts_.recording->tmRecTimer();
 }
 
 void ProgramHooks::ReloadAudioControls(bool audioOn)

@@ -18,15 +18,18 @@ class indSlowOut;
 namespace program {
 
 class ComponentPanels;
+class ControlBarAudio;
 class EditorWindows;
+class RecordingWindow;
 class TForm1;
 class WindowManager;
 
 // The control bar's hooks answered by the parts of the program that exist:
 // the settings dialogs, the digital-reception handlers, the slow-data
-// output and, with the control bar's window, the window management, the
-// panels' timer steps, the editors' windows and the Audio Setting window; the rest keep their
-// defaults. Installed while it lives.
+// output and, with the control bar's window, its audio engine, the window
+// management, the panels' timer steps, the editors' windows, the Audio
+// Setting window and the recording window; the rest keep their defaults.
+// Installed while it lives.
 class ProgramHooks final : public ControlBarHooks {
 public:
     struct Parts {
@@ -41,6 +44,7 @@ public:
         mode::TFormAudioSet* audioSet = nullptr;
         // The clone window and the list editors; nullptr without.
         EditorWindows* editors = nullptr;
+        RecordingWindow* recording = nullptr;
     };
 
     explicit ProgramHooks(Parts parts);
@@ -57,7 +61,15 @@ public:
     void ShowDigitalPages(bool dstar, bool p25) override;
     void ReloadSettingsDialog() override;
 
+    int WaveOutDeviceCount() const override;
+    std::string OpenAudioInput(int device, int rate, int channels) override;
+    std::string OpenAudioOutput(int rate, int channels) override;
+    bool IsAudioOpen() const override;
+    void StartMonitor() override;
+    void CloseAudio() override;
+    bool HasCaptureError() const override;
     void ReloadAudioControls(bool audioOn) override;
+    void RecordingClockStep() override;
     void ScopeStep() override;
     void MeterScanBlink() override;
 
@@ -79,6 +91,8 @@ public:
     void ApplyPanelMode(int mode) override;
 
 private:
+    // The control bar's audio engine; nullptr without the control bar.
+    ControlBarAudio* Audio() const;
     // Runs the call on the window management when there is one.
     template <class Call>
     void OnWindows(Call call);

@@ -3,11 +3,13 @@
 #include "app/mode/ModeAudio.h"
 #include "app/mode/gui/TFormAudioSet.h"
 #include "app/program/WindowManager.h"
+#include "app/program/gui/RecordingWindow.h"
 
 namespace program {
 
-ProgramWindowHooks::ProgramWindowHooks(mode::TFormAudioSet& audioSet, WindowManager& windows)
-    : audioSet_(audioSet), windows_(windows)
+ProgramWindowHooks::ProgramWindowHooks(mode::TFormAudioSet& audioSet, WindowManager& windows,
+                                       RecordingWindow* recording)
+    : audioSet_(audioSet), windows_(windows), recording_(recording)
 {
     core::InstallWindowHooks(this);
 }
@@ -34,9 +36,22 @@ void ProgramWindowHooks::HideSubDtmfWindow()
         window->Hide();
 }
 
+bool ProgramWindowHooks::IsRecording(int rx) const
+{
+    return recording_ && recording_->IsRecording(rx);
+}
+
+void ProgramWindowHooks::StopRecording(int rx)
+{
+    if (recording_)
+        recording_->StopRecording(rx, false);
+}
+
 void ProgramWindowHooks::UpdateAudioControls()
 {
     audioSet_.SetDialogData();
+    if (recording_)
+        recording_->UpdateControls();
 }
 
 } // namespace program

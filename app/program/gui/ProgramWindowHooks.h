@@ -8,15 +8,17 @@ class TFormAudioSet;
 
 namespace program {
 
+class RecordingWindow;
 class WindowManager;
 
 // The receiver logic's window hooks answered by the program's windows: the
 // mode panel's AF-gain and mute bookkeeping, the Audio Setting window's
-// controls and the SUB DTMF window through the window management; the rest
-// keep their defaults. Installed while it lives.
+// controls, the recordings of the recording window and the SUB DTMF window
+// through the window management; the rest keep their defaults. Installed
+// while it lives.
 class ProgramWindowHooks final : public core::WindowHooks {
 public:
-    ProgramWindowHooks(mode::TFormAudioSet& audioSet, WindowManager& windows);
+    ProgramWindowHooks(mode::TFormAudioSet& audioSet, WindowManager& windows, RecordingWindow* recording = nullptr);
     ~ProgramWindowHooks() override;
     ProgramWindowHooks(const ProgramWindowHooks&) = delete;
     ProgramWindowHooks& operator=(const ProgramWindowHooks&) = delete;
@@ -24,11 +26,14 @@ public:
     void ApplyAfGain(int rx) override;
     void ApplyMute(int kind, int rx, bool on) override;
     void HideSubDtmfWindow() override;
+    bool IsRecording(int rx) const override;
+    void StopRecording(int rx) override;
     void UpdateAudioControls() override;
 
 private:
     mode::TFormAudioSet& audioSet_;
     WindowManager& windows_;
+    RecordingWindow* recording_;
 };
 
 } // namespace program

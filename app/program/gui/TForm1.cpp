@@ -87,7 +87,7 @@ void FillMenu(QMenu& menu, const std::vector<MenuEntry>& entries, Choose choose)
 
 } // namespace
 
-TForm1::TForm1(platform::Registry& registry, const Folders& folders)
+TForm1::TForm1(platform::Registry& registry, const Folders& folders, audio::WaveDevices* waveDevices)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , prompts_([this] { return title_; }, this)
 {
@@ -97,7 +97,7 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders)
             setWindowTitle(widgets::FromAnsi(title));
             QGuiApplication::setApplicationDisplayName(widgets::FromAnsi(title));
         },
-        [this] { update(); }});
+        [this] { update(); }, waveDevices});
     pump_ = std::make_unique<platform::MessagePump>(logic_->Window());
     QFont barFont(logic_->Japanese() ? QStringLiteral("Noto Sans CJK JP") : QStringLiteral("DejaVu Sans"));
     barFont.setPixelSize(kFontPixels);

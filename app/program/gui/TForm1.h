@@ -45,7 +45,9 @@ public:
         std::filesystem::path data;
     };
 
-    TForm1(platform::Registry& registry, const Folders& folders);
+    // waveDevices: where the audio engine's devices come from; nullptr for
+    // the system's sound cards.
+    TForm1(platform::Registry& registry, const Folders& folders, audio::WaveDevices* waveDevices = nullptr);
     ~TForm1() override;
 
     ControlBarLogic& Logic() { return *logic_; }

@@ -23,6 +23,7 @@
 #include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/QtManagedWindow.h"
 #include "app/program/gui/RecordWindows.h"
+#include "app/program/gui/RecordingWindow.h"
 #include "app/program/gui/TForm1.h"
 #include "app/program/gui/TFormOpening.h"
 #include "app/settings/gui/ControlBarShortcutTargets.h"
@@ -69,6 +70,7 @@ int Run(QApplication& app)
         setting.SetSlowDataDialog(&slowDataDialog);
         program::ComponentPanels panels(controlBar, prompts);
         program::RecordWindows records(controlBar, prompts, core::GetUserDataFolder());
+        program::RecordingWindow recording(controlBar, prompts, core::GetUserDataFolder());
         program::EditorWindows editors(controlBar, prompts);
         mode::TFormAudioSet audioSet(logic.Registry(), platform::ProgramFolder(), core::GetUserDataFolder(),
                                      &controlBar);
@@ -100,9 +102,10 @@ int Run(QApplication& app)
                                                       {program::WindowRole::AudioSet, audioWindow},
                                                       {program::WindowRole::DtmfMes, dtmfMessageWindow},
                                                       {program::WindowRole::Opening, openingWindow}});
-        const program::ProgramWindowHooks windowHooks(audioSet, controlBar.Windows());
-        const program::ProgramHooks hooks({dialogs, reception, slowDataOutput, &controlBar, &panels, &audioSet, &editors});
-        const settings::ControlBarShortcutTargets shortcutTargets(controlBar);
+        const program::ProgramWindowHooks windowHooks(audioSet, controlBar.Windows(), &recording);
+        const program::ProgramHooks hooks(
+            {dialogs, reception, slowDataOutput, &controlBar, &panels, &audioSet, &editors, &recording});
+        const settings::ControlBarShortcutTargets shortcutTargets(controlBar, recording.ShortcutActions());
         settings::ShortcutKeyFilter shortcutKeys(setting.List());
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);
         const platform::TerminationWatch endBySignal([&controlBar] { controlBar.CloseForSignal(); });

@@ -2,10 +2,13 @@
 
 #include <QWidget>
 
+#include <utility>
+
 namespace settings {
 
-ControlBarShortcutTargets::ControlBarShortcutTargets(QWidget& controlBar)
+ControlBarShortcutTargets::ControlBarShortcutTargets(QWidget& controlBar, ShortcutRecording recording)
     : controlBar_(controlBar)
+    , recording_(std::move(recording))
 {
     InstallShortcutTargets(this);
 }
@@ -24,6 +27,16 @@ void ControlBarShortcutTargets::FocusControlBar()
 {
     controlBar_.activateWindow();
     controlBar_.setFocus();
+}
+
+void ControlBarShortcutTargets::StartRecording(int rx)
+{
+    recording_.start(rx);
+}
+
+void ControlBarShortcutTargets::StopRecording(int rx)
+{
+    recording_.stop(rx);
 }
 
 } // namespace settings

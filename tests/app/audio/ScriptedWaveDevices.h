@@ -73,7 +73,8 @@ public:
         outputHeld_ = held;
         released_.notify_all();
     }
-    int OutputDeviceCount() const override { return 2; }
+    int OutputDeviceCount() const override { return outputDevices_; }
+    void SetOutputDeviceCount(int count) { outputDevices_ = count; }
 
 private:
     class Stream final : public audio::WaveStream {
@@ -139,6 +140,7 @@ private:
     std::condition_variable released_;
     bool outputHeld_ = false;
     bool inputMissing_ = false;
+    int outputDevices_ = 2;
     std::atomic<int> openedInputs_ = 0;
     std::atomic<int> openedOutputs_ = 0;
     const int ready_;

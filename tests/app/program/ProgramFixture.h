@@ -75,6 +75,8 @@ protected:
     static std::filesystem::path PortMapFile() { return suite_->folder / "portmap"; }
 
     core::RegistryHelper Registry() const { return core::RegistryHelper(*registry_); }
+    platform::Registry& Store() { return *registry_; }
+    std::filesystem::path DataFolder() const { return registryFolder_->Path() / "data"; }
     std::filesystem::path StoreFile(platform::Hive hive) const { return registry_->HiveFile(hive); }
 
     // The stored choice: the manual port COM n and the receiver on (or off).
@@ -118,7 +120,7 @@ protected:
     program::ControlBarLogic& Start(const std::filesystem::path& programFolder = platform::ProgramFolder())
     {
         logic_ = std::make_unique<program::ControlBarLogic>(program::ControlBarLogic::Setup{
-            *registry_, prompts_, timers_, programFolder, registryFolder_->Path() / "data"});
+            *registry_, prompts_, timers_, programFolder, DataFolder()});
         pump_ = std::make_unique<platform::MessagePump>(logic_->Window());
         logic_->InitMainFormLink();
         logic_->FormShow();

@@ -21,7 +21,9 @@ inline constexpr uint32_t kProcessPatienceMs = 30000;
 
 // The program's folder readied for a start that powers on at once: the
 // receiver started and entered in the port map as COM n, the stored manual
-// port naming it and "Power" 1. False when the receiver or the entry failed.
+// port naming it, "Power" 1, and the USB audio off, since the simulated
+// receiver has no audio function. False when the receiver or the entry
+// failed.
 inline bool PrepareManualPowerOn(const testing_support::TempFolder& folder, sim::SimulatedReceiver& receiver, int com)
 {
     if (!receiver.Start() || !platform::PortMap::WriteEntry(folder / "portmap", com, receiver.SlavePath()))
@@ -31,6 +33,7 @@ inline bool PrepareManualPowerOn(const testing_support::TempFolder& folder, sim:
     registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 1);
     registry.RegWriteString(program::kUser, program::Key(program::kPortKey), "Com", "COM" + std::to_string(com));
     registry.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", 1);
+    registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "UsbAudEna", 0);
     return true;
 }
 

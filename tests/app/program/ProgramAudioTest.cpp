@@ -1,0 +1,286 @@
+#include "ProgramFixture.h"
+
+#include "../audio/AudioTestData.h"
+#include "../audio/ScriptedWaveDevices.h"
+
+#include "app/audio/BlockLevels.h"
+#include "app/audio/RecordingSettings.h"
+#include "app/digital/DigitalReception.h"
+#include "app/digital/indVRig.h"
+#include "app/mode/AfGainTable.h"
+#include "app/mode/ModeAudio.h"
+#include "app/mode/gui/TFormAudioSet.h"
+#include "app/panels/KeyCodes.h"
+#include "app/program/ControlBarAudio.h"
+#include "app/program/EngineCallIndications.h"
+#include "app/program/gui/ProgramHooks.h"
+#include "app/program/gui/ProgramWindowHooks.h"
+#include "app/program/gui/RecordingWindow.h"
+#include "app/program/gui/TForm1.h"
+#include "app/rxlogic/SoundUtility.h"
+#include "app/settings/ShortcutDispatch.h"
+#include "app/settings/gui/ControlBarShortcutTargets.h"
+#include "app/settings/gui/SettingsDialogs.h"
+#include "app/settings/gui/TFormPortSelect.h"
+#include "app/settings/gui/TFormShortCut.h"
+#include "app/slowdata/indSlowOut.h"
+#include "support/FakeReceiverHooks.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include <optional>
+
+// The control bar's audio engine and the recording window as main() makes
+// them, over wave devices that hand out the blocks the test captures: the
+// real control bar, the program's hooks and window hooks, powered on against
+// the simulated receiver.
+namespace program_testing {
+namespace {
+
+constexpr size_t kMonoBlock = 2208; // samples of a 44.1-kHz mono block
+
+class ProgramAudioTest : public ProgramTest {
+protected:
+    ~ProgramAudioTest() override
+    {
+        if (form_)
+            form_->close();
+        programHooks_.reset();
+        windowHooks_.reset();
+        recording_.reset();
+        audioSet_.reset();
+        form_.reset();
+    }
+
+    // The program's windows and hooks over the stored settings.
+    void Build()
+    {
+        form_.emplace(Store(), program::TForm1::Folders{platform::ProgramFolder(), DataFolder()}, &devices_);
+        audioSet_.emplace(form_->Logic().Registry(), platform::ProgramFolder(), DataFolder());
+        recording_.emplace(*form_, prompts_, DataFolder());
+        windowHooks_.emplace(*audioSet_, form_->Windows(), &*recording_);
+        programHooks_.emplace(program::ProgramHooks::Parts{dialogs_, reception_, slowDataOutput_, &*form_, nullptr,
+                                                           &*audioSet_, nullptr, &*recording_});
+    }
+
+    // The model (single by default) on its stored manual port, powered on as
+    // the splash and the first show do it.
+    void PowerOn(sim::ReceiverIdentity identity = sim::ReceiverIdentity::Single())
+    {
+        StartReceiver(identity);
+        StoreManualPort(kReceiverCom);
+        Build();
+        form_->InitMainFormLink();
+        form_->show();
+        ASSERT_TRUE(WaitForPowerOn());
+    }
+
+    void Capture(const std::vector<int16_t>& block)
+    {
+        devices_.QueueBlock(block);
+        ASSERT_TRUE(devices_.WaitUntilProcessed());
+    }
+
+    // The last block of so many samples the pass-through played.
+    std::vector<int16_t> LastPlayed(size_t samples = kMonoBlock) const
+    {
+        const std::vector<int16_t> played = devices_.Played();
+        return played.size() < samples ? played : std::vector<int16_t>(played.end() - samples, played.end());
+    }
+
+    // Answers every message box that opens while it lives with Cancel, or
+    // OK when it has no Cancel, keeping the texts.
+    struct BoxAnswers {
+        BoxAnswers()
+        {
+            QObject::connect(&timer, &QTimer::timeout, [this] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    texts.push_back(box->text().toStdString());
+                    QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+                    (cancel ? cancel : box->button(QMessageBox::Ok))->click();
+                }
+            });
+            timer.start(20);
+        }
+        QTimer timer;
+        std::vector<std::string> texts;
+    };
+
+    void ClickKey(uint16_t code) { QTest::mouseClick(form_->MenuKey(code), Qt::LeftButton); }
+
+    // The recording files in the recording folder.
+    std::vector<std::filesystem::path> Recordings() const
+    {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(audio::Recording.Folder))
+            files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    audio_testing::ScriptedWaveDevices devices_;
+    const core::RegistryHelper registry_{Store()};
+    settings::PortSources sources_;
+    settings::TFormPortSelect portSelect_{sources_, registry_};
+    settings::TFormShortCut setting_{registry_, prompts_};
+    settings::SettingsDialogs dialogs_{portSelect_, setting_};
+    program::EngineCallIndications indications_;
+    digital::DigitalReception reception_{digital::VRig(), indications_};
+    slowdata::indSlowOut slowDataOutput_{prompts_};
+    std::optional<program::TForm1> form_;
+    std::optional<mode::TFormAudioSet> audioSet_;
+    std::optional<program::RecordingWindow> recording_;
+    std::optional<program::ProgramWindowHooks> windowHooks_;
+    std::optional<program::ProgramHooks> programHooks_;
+};
+
+TEST_F(ProgramAudioTest, OneWaveOutputTurnsThePcRouteOffAtStartUp)
+{
+    Build();
+    for (const auto& [outputs, pcAudio] : {std::pair{1, 0}, std::pair{2, 1}}) {
+        SCOPED_TRACE(outputs);
+        devices_.SetOutputDeviceCount(outputs);
+        core::ControlBar.PcAudio = 1;
+        form_->InitMainFormLink();
+        EXPECT_EQ(core::ControlBar.PcAudio, pcAudio);
+    }
+}
+
+TEST_F(ProgramAudioTest, PowerOnPassesTheReceiversAudioThroughAtThePcPlaybackVolume)
+{
+    PowerOn();
+    EXPECT_EQ(devices_.OpenedInputs(), 1);
+    EXPECT_EQ(devices_.OpenedOutputs(), 1);
+    ASSERT_TRUE(form_->Logic().Audio().IsOpen());
+
+    // The PC mute silences the playback; without it the AF gain sets the level.
+    mode::ApplyMute(mode::MuteKind::Pc, core::RxMain, true);
+    const std::vector<int16_t> block = audio_testing::Ramp(kMonoBlock, 100);
+    Capture(block);
+    EXPECT_EQ(LastPlayed(), std::vector<int16_t>(kMonoBlock, 0));
+
+    mode::ApplyMute(mode::MuteKind::Pc, core::RxMain, false);
+    Capture(block);
+    std::vector<int16_t> expected = block;
+    const auto gain = static_cast<float>(mode::AfGainOf(core::Sys[core::RxMain].AfGainP));
+    audio::ApplyGains(expected, 1, gain, gain);
+    EXPECT_EQ(LastPlayed(), expected);
+
+    ClickKey(panels::KeyMenuPower);
+    ASSERT_TRUE(WaitUntil([] { return core::ControlBar.LinkPowered == 0; }));
+    EXPECT_FALSE(form_->Logic().Audio().IsOpen());
+}
+
+TEST_F(ProgramAudioTest, TheAudioDialogsMixPlaysMainAndSubOnBothChannels)
+{
+    PowerOn(sim::ReceiverIdentity::Dual());
+    core::Sys[core::RxMain].AfGainP = 180;
+    core::Sys[core::RxSub].AfGainP = 120;
+    for (const int rx : {core::RxMain, core::RxSub})
+        mode::ApplyMute(mode::MuteKind::Pc, rx, false);
+    const std::vector<int16_t> block = audio_testing::Interleave(audio_testing::Ramp(kMonoBlock, 0),
+                                                                 audio_testing::Ramp(kMonoBlock, 15000));
+    std::vector<int16_t> expected = block;
+    audio::ApplyGains(expected, 2, static_cast<float>(mode::AfGainOf(core::Sys[core::RxMain].AfGainP)),
+                      static_cast<float>(mode::AfGainOf(core::Sys[core::RxSub].AfGainP)));
+    const std::vector<int16_t> apart = expected;
+    audio::MixChannels(expected);
+
+    ASSERT_TRUE(audioSet_->cbAudMix->isEnabled());
+    audioSet_->cbAudMix->click();
+    Capture(block);
+    EXPECT_EQ(LastPlayed(block.size()), expected);
+    audioSet_->cbAudMix->click();
+    Capture(block);
+    EXPECT_EQ(LastPlayed(block.size()), apart);
+}
+
+TEST_F(ProgramAudioTest, AMissingCaptureDeviceIsToldAndLeavesTheAudioOff)
+{
+    devices_.SetInputMissing(true);
+    const BoxAnswers boxes;
+    PowerOn();
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{std::string("Recording device error.\n") +
+                                                    audio::AlsaWaveDevices::kNoDevice});
+    EXPECT_EQ(devices_.OpenedOutputs(), 0);
+    EXPECT_FALSE(form_->Logic().Audio().IsOpen());
+    EXPECT_EQ(core::ControlBar.PcAudio, 0);
+}
+
+TEST_F(ProgramAudioTest, TheRecordingWindowRecordsFilesThatReadBackAndPowerOffEndsARecording)
+{
+    PowerOn();
+    ClickKey(panels::KeyMenuRecording);
+    audio::TFormRecording& window = recording_->Form();
+    ASSERT_TRUE(window.isVisible());
+
+    QTest::mouseClick(window.btMrec, Qt::LeftButton);
+    ASSERT_TRUE(recording_->IsRecording(core::RxMain));
+    std::vector<int16_t> first;
+    for (const int start : {10, 3000, 9000}) {
+        const std::vector<int16_t> block = audio_testing::Ramp(kMonoBlock, start);
+        Capture(block);
+        first.insert(first.end(), block.begin(), block.end());
+    }
+    QTest::mouseClick(window.btMstop, Qt::LeftButton);
+    EXPECT_FALSE(recording_->IsRecording(core::RxMain));
+
+    // A second recording runs into the power-off, which finishes its file.
+    QTest::mouseClick(window.btMrec, Qt::LeftButton);
+    const std::vector<int16_t> second = audio_testing::Ramp(kMonoBlock, 20000);
+    Capture(second);
+    ClickKey(panels::KeyMenuPower);
+    ASSERT_TRUE(WaitUntil([] { return core::ControlBar.LinkPowered == 0; }));
+    EXPECT_FALSE(recording_->IsRecording(core::RxMain));
+    EXPECT_FALSE(window.isVisible());
+
+    const std::vector<std::filesystem::path> files = Recordings();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(audio_testing::ReadFile(files[0]), audio_testing::WavBytes({1, 44100, 16}, first));
+    EXPECT_EQ(audio_testing::ReadFile(files[1]), audio_testing::WavBytes({1, 44100, 16}, second));
+}
+
+TEST_F(ProgramAudioTest, ALostCaptureDeviceIsALostLinkThatEndsTheRecordingWithAWholeFile)
+{
+    PowerOn();
+    recording_->StartRecording(core::RxMain, false);
+    const std::vector<int16_t> block = audio_testing::Ramp(kMonoBlock, 700);
+    Capture(block);
+
+    const BoxAnswers boxes;
+    devices_.QueueBlock(audio_testing::Ramp(100, 0));
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.texts.empty(); }));
+    EXPECT_EQ(boxes.texts.front(), "Communication failed.\r\nCannot access Receiver.");
+    EXPECT_FALSE(recording_->IsRecording(core::RxMain));
+    EXPECT_FALSE(form_->Logic().Audio().IsOpen());
+    const std::vector<std::filesystem::path> files = Recordings();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(audio_testing::ReadFile(files[0]), audio_testing::WavBytes({1, 44100, 16}, block));
+}
+
+TEST_F(ProgramAudioTest, TheShortcutActionsRecordTheOperatedReceiverWithTheirSounds)
+{
+    PowerOn();
+    const settings::ControlBarShortcutTargets targets(*form_, recording_->ShortcutActions());
+    testing_support::FakeSounds sounds;
+    core::Setting.BeepEnable = 1;
+
+    settings::ExecuteShortcutAction(settings::CategoryRecording, 0);
+    ASSERT_TRUE(recording_->IsRecording(core::RxMain));
+    const std::vector<int16_t> block = audio_testing::Ramp(kMonoBlock, 500);
+    Capture(block);
+    settings::ExecuteShortcutAction(settings::CategoryRecording, 1);
+    EXPECT_FALSE(recording_->IsRecording(core::RxMain));
+
+    const std::vector<std::pair<int, int>> startAndStop = {{core::SoundOk, 0}, {core::SoundExit, 0}};
+    EXPECT_EQ(sounds.plays, startAndStop);
+    const std::vector<std::filesystem::path> files = Recordings();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(audio_testing::ReadFile(files[0]), audio_testing::WavBytes({1, 44100, 16}, block));
+}
+
+} // namespace
+} // namespace program_testing
