@@ -271,7 +271,7 @@ uint8_t CallOperation(uint16_t operation)
 {
     for (const OperationRow& row : OperationHandlerTable) {
         if (row.operation == operation)
-            return row.handler ? row.handler() : OpNone();
+            return row.handler();
     }
     return OpNone();
 }

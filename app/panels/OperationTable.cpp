@@ -201,7 +201,7 @@ const OperationRow OperationHandlerTable[OperationRowCount] = {
     {109, OpMemSpare},
     {110, OpMcmSelect},
     {111, OpMcmStartStop},
-    {112, nullptr},  // OpMcmEditor
+    {112, OpMcmEditor},
     {113, OpPrio},
     {113, OpPrio},
     {114, OpWxAlert},

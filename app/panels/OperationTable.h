@@ -19,7 +19,7 @@ using OperationHandler = uint8_t (*)();
 
 struct OperationRow {
     uint16_t operation;
-    OperationHandler handler;   // nullptr: the operation's handler is not here yet; it runs nothing
+    OperationHandler handler;
 };
 
 // Operations 0 to 185 in order; 88, 113 and 114 have a second row that is

@@ -307,6 +307,12 @@ uint8_t OpMcmStartStop()
     return ResultAccepted;
 }
 
+uint8_t OpMcmEditor()
+{
+    core::Windows().ToggleMcmEditor();
+    return ResultSilent;
+}
+
 uint8_t OpPrio()
 {
     core::EngineHooks& engines = core::Engines();

@@ -30,6 +30,7 @@ uint8_t OpDigitalSql();
 uint8_t OpAfc();
 uint8_t OpMcmSelect();
 uint8_t OpMcmStartStop();
+uint8_t OpMcmEditor();
 uint8_t OpPrio();
 uint8_t OpWxAlert();
 uint8_t OpAtt();

@@ -35,6 +35,8 @@ public:
     virtual bool IsDialogShown(OptionDialog dialog, int rx) const;
     virtual void HideScanSettingsFor(int rx);
     virtual void HideSubDtmfWindow() {}
+    // Shows the multi-channel-monitor list editor, or hides it when shown.
+    virtual void ToggleMcmEditor() {}
 
     // Recording and audio windows.
     virtual bool IsRecording(int /*rx*/) const { return false; }

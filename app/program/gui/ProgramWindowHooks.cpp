@@ -36,6 +36,11 @@ void ProgramWindowHooks::HideSubDtmfWindow()
         window->Hide();
 }
 
+void ProgramWindowHooks::ToggleMcmEditor()
+{
+    windows_.ToggleWindow(WindowRole::Mcm);
+}
+
 bool ProgramWindowHooks::IsRecording(int rx) const
 {
     return recording_ && recording_->IsRecording(rx);

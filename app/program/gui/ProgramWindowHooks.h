@@ -26,6 +26,7 @@ public:
     void ApplyAfGain(int rx) override;
     void ApplyMute(int kind, int rx, bool on) override;
     void HideSubDtmfWindow() override;
+    void ToggleMcmEditor() override;
     bool IsRecording(int rx) const override;
     void StopRecording(int rx) override;
     void UpdateAudioControls() override;

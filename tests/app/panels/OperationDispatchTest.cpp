@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace {
 
 using namespace panels;
@@ -216,20 +214,15 @@ TEST_F(OperationDispatchTest, McAndMwArmTheLongPressWhichAnyPressDisarms)
     EXPECT_EQ(KeyLayer.longPressArmed, 0);
 }
 
-// Every row has its handler but the monitor bank editor's, which comes with
-// that editor.
-TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowAndTheseWithoutHandler)
+// Every row has its handler, in the order of the operations.
+TEST_F(OperationDispatchTest, TheOperationTableHasEveryRowWithItsHandler)
 {
-    std::set<int> withoutHandler;
     int previous = -1;
     for (const OperationRow& row : OperationHandlerTable) {
         EXPECT_GE(row.operation, previous);
         previous = row.operation;
-        if (!row.handler)
-            withoutHandler.insert(row.operation);
+        EXPECT_NE(row.handler, nullptr) << row.operation;
     }
-    const std::set<int> expected = {112};
-    EXPECT_EQ(withoutHandler, expected);
     EXPECT_EQ(OperationHandlerTable[89].operation, 88);
     EXPECT_EQ(OperationHandlerTable[116].operation, 114);
     EXPECT_EQ(OperationHandlerTable[OperationRowCount - 1].operation, 185);

@@ -7,6 +7,7 @@
 #include "app/memory/TableFlags.h"
 #include "app/memorylists/P25IdListFile.h"
 #include "app/memorylists/TableReset.h"
+#include "app/mode/gui/TFormAudioSet.h"
 #include "app/panels/KeyCodes.h"
 #include "app/program/ControlBarHooks.h"
 #include "app/program/ControlBarKeys.h"
@@ -14,6 +15,7 @@
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/EditorWindows.h"
 #include "app/program/gui/ProgramHooks.h"
+#include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
 #include "app/settings/gui/SettingsDialogs.h"
@@ -26,6 +28,8 @@
 #include "support/ReceiverLogicFixture.h"
 #include "support/TempFolder.h"
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -63,6 +67,8 @@ protected:
     ~ProgramEditorsTest() override
     {
         hooks_.reset();
+        windowHooks_.reset();
+        audioSet_.reset();
         parts_.reset();
         editors_.reset();
         form_.reset();
@@ -81,6 +87,8 @@ protected:
                                                                                    folder_ / "data"});
         editors_ = std::make_unique<program::EditorWindows>(*form_, prompts_);
         parts_.emplace(registry_, prompts_);
+        audioSet_.emplace(registry_, platform::ProgramFolder(), folder_ / "data");
+        windowHooks_.emplace(*audioSet_, form_->Windows());
         hooks_.emplace(program::ProgramHooks::Parts{parts_->dialogs, parts_->reception, parts_->slowDataOutput,
                                                     form_.get(), nullptr, nullptr, editors_.get()});
         core::Ram.P25Option = 1;
@@ -115,6 +123,8 @@ protected:
     std::optional<OtherParts> parts_;
     std::unique_ptr<program::TForm1> form_;
     std::unique_ptr<program::EditorWindows> editors_;
+    std::optional<mode::TFormAudioSet> audioSet_;
+    std::optional<program::ProgramWindowHooks> windowHooks_;
     std::optional<program::ProgramHooks> hooks_;
 };
 
@@ -157,6 +167,28 @@ TEST_F(ProgramEditorsTest, TheExitKeyAsksEachEditorInTurnAndCancelKeepsTheProgra
     EXPECT_EQ(registry_.RegReadInt(program::kUser, key, "Left"), idList.x());
     EXPECT_EQ(registry_.RegReadInt(program::kUser, key, "Height"), 420);
     EXPECT_EQ(registry_.RegReadInt(program::kUser, key, "Tab"), 1);
+}
+
+// The monitor box comes with the monitor editor: its SET button shows and
+// hides the editor, and a bank renamed in the editor shows in the box's
+// bank list at once.
+TEST_F(ProgramEditorsTest, TheMonitorBoxShowsItsEditorAndFollowsItsBankNames)
+{
+    Start();
+    form_->Windows().ToggleWindow(WindowRole::McmBox);
+    editors::TFormMcmBox& box = editors_->MonitorBox();
+    editors::TFormMcm& monitor = editors_->MonitorEditor();
+    ASSERT_TRUE(box.isVisible());
+    EXPECT_FALSE(monitor.isVisible());
+
+    QTest::mouseClick(box.btSet, Qt::LeftButton);
+    ASSERT_TRUE(monitor.isVisible());
+    monitor.BankNameBox().setEditText(QStringLiteral("Airband"));
+    monitor.Editor().CommitBankName();
+    EXPECT_TRUE(box.cmbBank->itemText(0).contains(QStringLiteral("Airband")));
+
+    QTest::mouseClick(box.btSet, Qt::LeftButton);
+    EXPECT_FALSE(monitor.isVisible());
 }
 
 // The P25 ID list read at the last end is read again when the receiver
