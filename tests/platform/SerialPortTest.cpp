@@ -177,12 +177,21 @@ TEST_F(SerialPortTest, WriteOnlyLineTakesWhatTheDriverHoldsAndSetsItsFrame)
     EXPECT_EQ(settings.c_cflag & CRTSCTS, 0U);
     EXPECT_EQ(::cfgetospeed(&settings), static_cast<speed_t>(B4800));
 
-    // Nothing waits: a full driver takes part of the bytes, or none.
+    // Nothing waits: a full driver takes part of the bytes, or none. (The
+    // driver moves what it holds to the far end's side on its own time, so
+    // a write soon after may still find a little room.)
     const Bytes bytes(4 * 1024 * 1024, 0x5A);
     const int taken = port.WriteAvailable(bytes.data(), bytes.size());
     EXPECT_GT(taken, 0);
     EXPECT_LT(static_cast<size_t>(taken), bytes.size());
-    EXPECT_EQ(port.WriteAvailable(bytes.data(), bytes.size()), 0);
+    int more = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        more = port.WriteAvailable(bytes.data(), bytes.size());
+        if (more == 0)
+            break;
+        EXPECT_LT(static_cast<size_t>(more), bytes.size());
+    }
+    EXPECT_EQ(more, 0);
     EXPECT_EQ(ReceiveAtFarEnd(16), Bytes(16, 0x5A));
 
     // Written only: the port reads nothing of what the far end sends.
