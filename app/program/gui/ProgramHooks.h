@@ -75,6 +75,8 @@ public:
     void KeepDspPanelClosed() override;
     void KeepSubDtmfWindowClosed() override;
     void ApplyPanelMode(int mode) override;
+    void DetectDockedComponents() override;
+    void SaveCallRecords() override;
 
 private:
     // Runs the call on the window management when there is one.

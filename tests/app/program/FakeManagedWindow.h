@@ -20,6 +20,8 @@ public:
     bool hideConfirmed = true;
     std::string title;
     core::WindowRect geometry{0, 0, 100, 50};
+    int page = 0;
+    int bank = 0;
     display::LcdPainter* painter = nullptr;
 
     bool IsVisible() const override { return visible; }
@@ -43,7 +45,20 @@ public:
         geometry.left = left;
         geometry.top = top;
     }
+    void Resize(int width, int height) override
+    {
+        geometry.width = width;
+        geometry.height = height;
+    }
     void SetTitle(const std::string& text) override { title = text; }
+    int ActivePage() const override { return page; }
+    void SetActivePage(int shown) override { page = shown; }
+    int SelectedBank() const override { return bank; }
+    void SelectBank(int chosen) override
+    {
+        log_.Add(name_ + " SelectBank(" + std::to_string(chosen) + ")");
+        bank = chosen;
+    }
     display::LcdPainter* Painter() override { return painter; }
     bool ComponentVisible() const override { return componentVisible; }
     void SetComponentVisible(bool on) override { componentVisible = on; }
