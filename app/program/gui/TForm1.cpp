@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace program {
@@ -153,6 +154,9 @@ void TForm1::LoadStartupState()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const ScreenSize size = screen ? ScreenSize{screen->size().width(), screen->size().height()} : ScreenSize{};
     init_->LoadStartupState(ScreenWorkAreas(), size);
+    restored_ = true;
+    if (closeRequested_)
+        QTimer::singleShot(0, this, &TForm1::CloseForSignal);
 }
 
 bool TForm1::IsDual() const
@@ -311,6 +315,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::CloseForSignal()
 {
+    if (!restored_) {
+        closeRequested_ = true;
+        return;
+    }
     if (!closed_) {
         logic_->FormClose();
         closed_ = true;

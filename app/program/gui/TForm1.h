@@ -63,7 +63,9 @@ public:
     TFormInit& Init() { return *init_; }
     // A signal asks the program to end: the closing sequence of the exit key,
     // without the editors' questions, which nobody may be there to answer;
-    // then the event loop ends.
+    // then the event loop ends. Before the start-up restore has run the
+    // close waits for it, so that what the close writes back is what was
+    // stored, not the state the windows were made with.
     void CloseForSignal();
 
     // Places, shows and hints the keys of the model in force and sizes the
@@ -130,6 +132,8 @@ private:
     QImage inactiveTitle_;
     bool shown_ = false;
     bool closed_ = false;
+    bool restored_ = false;
+    bool closeRequested_ = false;
 };
 
 } // namespace program
