@@ -76,6 +76,7 @@ public:
     void KeepSubDtmfWindowClosed() override;
     void ApplyPanelMode(int mode) override;
     void DetectDockedComponents() override;
+    void HideEditorWindows() override;
     void SaveCallRecords() override;
 
 private:
