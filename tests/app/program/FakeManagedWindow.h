@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/program/ManagedWindow.h"
+#include "app/program/WindowManager.h"
 #include "support/FakeReceiverHooks.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace program_testing {
@@ -73,5 +76,19 @@ private:
     std::string name_;
     testing_support::RequestLog& log_;
 };
+
+// Fake windows by role, each named after its role's number.
+using FakeWindowsByRole = std::map<program::WindowRole, std::unique_ptr<FakeManagedWindow>>;
+
+// Makes the role's fake window, keeps it and registers it.
+inline FakeManagedWindow& AddFakeWindow(FakeWindowsByRole& windows, program::WindowManager& manager,
+                                        program::WindowRole role, testing_support::RequestLog& log)
+{
+    auto window = std::make_unique<FakeManagedWindow>(std::to_string(static_cast<int>(role)), log);
+    FakeManagedWindow& added = *window;
+    windows[role] = std::move(window);
+    manager.Register(role, added);
+    return added;
+}
 
 } // namespace program_testing

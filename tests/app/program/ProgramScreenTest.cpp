@@ -217,13 +217,23 @@ QRect StoredPlace(const core::RegistryHelper& registry, const ShownWindow& windo
             window.height};
 }
 
-TEST(ProgramScreenTest, AfterPowerOnTheBarAndThePanelsAreOnTheScreenApartAndDrawn)
-{
-    if (!std::filesystem::exists(kXvfbRun))
-        GTEST_SKIP() << "xvfb-run is not installed (.ci/install-deps installs it)";
+// The dual-receiver model on the simulator, ready to power on at the
+// program's start, its files in a folder of the test's own.
+class ProgramScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::exists(kXvfbRun))
+            GTEST_SKIP() << "xvfb-run is not installed (.ci/install-deps installs it)";
+        ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
+    }
+
     testing_support::TempFolder folder;
-    sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
-    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
+    sim::SimulatedReceiver receiver{sim::ReceiverIdentity::Dual()};
+};
+
+TEST_F(ProgramScreenTest, AfterPowerOnTheBarAndThePanelsAreOnTheScreenApartAndDrawn)
+{
     {
         platform::Registry store(folder / "registry");
         const core::RegistryHelper registry(store);
@@ -284,13 +294,8 @@ std::string StoredName(const core::RegistryHelper& registry, const char* key, co
 // where they were, the tables and the received calls it had, and a change
 // made between the runs; each close switches the receiver off, which stays
 // there for the next start.
-TEST(ProgramScreenTest, ASecondStartFindsTheLayoutTablesAndRecordsTheFirstLeft)
+TEST_F(ProgramScreenTest, ASecondStartFindsTheLayoutTablesAndRecordsTheFirstLeft)
 {
-    if (!std::filesystem::exists(kXvfbRun))
-        GTEST_SKIP() << "xvfb-run is not installed (.ci/install-deps installs it)";
-    testing_support::TempFolder folder;
-    sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
-    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
     const ShownWindow& dspWindow = kShownWindows[kDspWindow];
     {
         platform::Registry store(folder / "registry");

@@ -54,14 +54,7 @@ protected:
         testing_support::ResetReceiverLogicState();
     }
 
-    FakeManagedWindow& Add(R role)
-    {
-        auto window = std::make_unique<FakeManagedWindow>(std::to_string(static_cast<int>(role)), log);
-        FakeManagedWindow& added = *window;
-        windows[role] = std::move(window);
-        manager.Register(role, added);
-        return added;
-    }
+    FakeManagedWindow& Add(R role) { return AddFakeWindow(windows, manager, role, log); }
 
     void Write(const char* subkey, const char* name, uint32_t value)
     {
@@ -93,7 +86,7 @@ protected:
     int outputDevices = 2;
     program::WindowManager manager{registry};
     program::TFormInit init{{registry, manager, prompts, records, tables, [this] { return outputDevices; }}};
-    std::map<R, std::unique_ptr<FakeManagedWindow>> windows;
+    FakeWindowsByRole windows;
 };
 
 TEST_F(TFormInitTest, AFirstRunWithAnEmptyRegistryGivesTheDefaults)
