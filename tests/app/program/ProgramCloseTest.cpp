@@ -9,10 +9,10 @@
 
 #include <memory>
 
-// The control bar's Exit key against the simulated receiver, with the real
-// control bar and component panels: the receiver is switched off, and the
-// settings, the panels' places and the scan tables are written as the
-// windows go.
+// The control bar and the component panels as the program makes them,
+// against the simulated receiver: the panels placed at their default spots
+// are found docked; the Exit key switches the receiver off, and the settings, the
+// panels' places and the scan tables are written as the windows go.
 namespace program_testing {
 namespace {
 
@@ -56,6 +56,14 @@ TEST_F(ProgramCloseTest, TheExitKeySwitchesTheReceiverOffAndEverythingIsWrittenA
     Registry().RegWriteInt(program::kUser, skip, "FreqHigh", 137000000);
     StartProgram();
     ASSERT_TRUE(WaitForPowerOn());
+    // The component panels at their default spots, stacked: those that touch
+    // are docked.
+    panels::PanelDocking& docking = panels_->Docking();
+    form_->Init().DetectDockedComponents(docking);
+    EXPECT_TRUE(docking.Attached(core::TunerPanel, core::ModePanel));
+    EXPECT_TRUE(docking.Attached(core::ModePanel, core::MeterScanPanel));
+    EXPECT_TRUE(docking.Attached(core::MeterScanPanel, core::ScopePanel));
+    EXPECT_FALSE(docking.Attached(core::TunerPanel, core::ScopePanel));
     panels_->Tune().move(300, 500);
 
     program::MenuKeyImage* exitKey = form_->MenuKey(panels::KeyMenuExit);
