@@ -10,6 +10,7 @@
 #include "app/program/ScanTableStore.h"
 #include "app/rxlogic/BandMemory.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/WindowHooks.h"
 #include "app/scope/ScopeEngine.h"
@@ -83,6 +84,7 @@ void TFormInit::LoadStartupState(const WorkAreas& areas, ScreenSize screen)
         scope::SetScopeTimeMode();
     else
         scope::SetScopeFreqMode();
+    core::Dialogs().RefreshScanSettings();
 
     RestoreScanTables(parts_.registry, parts_.tables);
     for (int rx = 0; rx < core::ReceiverCount; ++rx) {
