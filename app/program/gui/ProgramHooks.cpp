@@ -168,16 +168,6 @@ void ProgramHooks::DetectDockedComponents()
         parts_.controlBar->Init().DetectDockedComponents(parts_.panels->Docking());
 }
 
-void ProgramHooks::HideEditorWindows()
-{
-    OnWindows([](WindowManager& windows) {
-        for (const WindowRole role : {WindowRole::MemCh, WindowRole::ScanSet, WindowRole::Mcm, WindowRole::ShortCut}) {
-            if (ManagedWindow* window = windows.Window(role))
-                window->Hide();
-        }
-    });
-}
-
 void ProgramHooks::SaveCallRecords()
 {
     if (parts_.controlBar)

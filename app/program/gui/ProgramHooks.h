@@ -76,7 +76,6 @@ public:
     void KeepSubDtmfWindowClosed() override;
     void ApplyPanelMode(int mode) override;
     void DetectDockedComponents() override;
-    void HideEditorWindows() override;
     void SaveCallRecords() override;
 
 private:
