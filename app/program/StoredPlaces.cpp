@@ -44,7 +44,7 @@ constexpr StoredPlace kStoredPlaces[] = {
      SavedBy::Layout},
     {R::Mcm, K::Other, "\\Display\\multichmon", Shown::Noted, 0, Ranged(kEditorHeight), Ranged(kEditorWidth), false,
      SavedBy::Layout},
-    {R::McmBox, K::Other, "\\Display\\multichmonbox", Shown::Noted, 0, kNone, kNone, false, SavedBy::Layout},
+    {R::McmBox, K::Other, "\\Display\\multichmonbox", Shown::Noted, 0, kNone, kNone, false, SavedBy::Window},
     {R::AudioSet, K::Other, "\\Display\\audio", Shown::NotKept, 0, kNone, kNone, false, SavedBy::Window},
     {R::ReceiveCall, K::Other, "\\Display\\dv\\rxcallrecord", Shown::NotKept, 0, Ranged(kCallRecordHeight), kNone,
      false, SavedBy::DualClose},
@@ -55,7 +55,7 @@ constexpr StoredPlace kStoredPlaces[] = {
     {R::ReceiveCallP25, K::Other, "\\Display\\p25\\rxcallrecord", Shown::NotKept, 0, Ranged(kCallRecordHeight), kNone,
      false, SavedBy::DualClose},
     {R::P25IdList, K::Other, "\\Display\\p25\\idlist", Shown::NotKept, 0, Ranged(kIdListHeight), Fixed(kIdListWidth),
-     true, SavedBy::DualClose},
+     true, SavedBy::Window},
 };
 
 } // namespace

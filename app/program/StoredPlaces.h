@@ -29,7 +29,7 @@ enum class Shown : uint8_t {
 
 // Who writes the window's keys back.
 enum class SavedBy : uint8_t {
-    Window,    // the window itself as it goes
+    Window,    // the window itself, or the editors that own it, at the close
     Layout,    // the window management as the window leaves it
     DualClose, // the control bar's close, on the dual-receiver model only
 };

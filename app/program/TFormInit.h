@@ -42,7 +42,7 @@ public:
     // Sets the attached flags of every pair of component panels whose
     // edges touch; flags are never cleared here.
     void DetectDockedComponents(panels::PanelDocking& docking) const;
-    // The dual-receiver model's close: the records' windows' places, each
+    // The dual-receiver model's close: the record windows' places, each
     // followed by its records.
     void SaveCallRecords() const;
 

@@ -102,7 +102,7 @@ public:
     // they leave the window management.
     void RestorePlacements(const WorkAreas& areas, ScreenSize screen = {}, const PlaceDone& done = {});
     // The dual-receiver model's close: the places of the digital records'
-    // windows and of the P25 ID list.
+    // windows.
     void SaveRecordPlacements(const PlaceDone& done) const;
 
 private:

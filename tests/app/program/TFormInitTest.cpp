@@ -233,21 +233,23 @@ TEST_F(TFormInitTest, TheCloseOfTheRecordWindowsKeepsTheirPlacesAndRecordsForThe
     call.Caller = "JA1ABC";
     records.AddReceiveCallSign(call);
     windows[R::ReceiveCall]->geometry = {40, 60, 300, 222};
-    windows[R::P25IdList]->geometry = {500, 70, 331, 450};
-    windows[R::P25IdList]->page = 1;
+    windows[R::Terminal]->geometry = {500, 70, 640, 450};
     init.SaveCallRecords();
     EXPECT_EQ(Read("\\Display\\dv\\rxcallrecord", "Top"), 60u);
     EXPECT_EQ(Read("\\Display\\dv\\rxcallrecord", "Height"), 222u);
-    EXPECT_EQ(Read("\\Display\\p25\\idlist", "Tab"), 1u);
-    EXPECT_EQ(Read("\\Display\\p25\\idlist", "Height"), 450u);
+    EXPECT_EQ(Read("\\Display\\dv\\rxcallrecord", "Width"), 0xFFFFu);
+    EXPECT_EQ(Read("\\Display\\dv\\terminal", "Width"), 640u);
+    EXPECT_EQ(Read("\\Display\\dv\\terminal", "Height"), 450u);
+    // The P25 ID list's editors keep its place themselves.
+    EXPECT_EQ(Read("\\Display\\p25\\idlist", "Top"), 0xFFFFu);
 
     records.ClearDvCalls();
     windows[R::ReceiveCall]->geometry = {0, 0, 300, 100};
-    windows[R::P25IdList]->page = 0;
+    windows[R::Terminal]->geometry = {0, 0, 600, 380};
     Load();
     EXPECT_EQ(records.DvCalls()[0].Caller, "JA1ABC");
     EXPECT_EQ(windows[R::ReceiveCall]->geometry, (core::WindowRect{40, 60, 300, 222}));
-    EXPECT_EQ(windows[R::P25IdList]->page, 1);
+    EXPECT_EQ(windows[R::Terminal]->geometry, (core::WindowRect{500, 70, 640, 450}));
 }
 
 TEST_F(TFormInitTest, AWindowThatDoesNotKeepItsPlaceHasItWrittenAsItLeaves)
