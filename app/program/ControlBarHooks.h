@@ -69,6 +69,8 @@ public:
     virtual void KeepDspPanelClosed() {}
     virtual void KeepSubDtmfWindowClosed() {}
     virtual void ApplyPanelMode(int /*mode*/) {}
+    // Every window placed: which component panels touch one another.
+    virtual void DetectDockedComponents() {}
     // The LCD redraw with the refresh flags taken for it; the forced one
     // rebuilds and redraws everything. By default the display engine runs
     // them, drawing through the painter the panels installed.

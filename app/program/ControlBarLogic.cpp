@@ -229,11 +229,6 @@ void ControlBarLogic::InitMainFormLink()
     CallRx<RxSlot::RsSetHwndScanNotify>(core::RxMain, window_);
 }
 
-void ControlBarLogic::RestoreScanTables()
-{
-    program::RestoreScanTables(registry_, restored_);
-}
-
 void ControlBarLogic::FormShow()
 {
     session_.LoadPortSettings(registry_);
@@ -244,6 +239,7 @@ void ControlBarLogic::FormShow()
         RequestAction(kActionPowerOn);
     core::Windows().SetOperatingReceiver(core::Common.Main);
     BarHooks().ForceLcdUpdate();
+    BarHooks().DetectDockedComponents();
     lcdShown_ = true;
     StartTick();
 }

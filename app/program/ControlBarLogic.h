@@ -109,9 +109,9 @@ public:
 
     // Gives the link the window for its events.
     void InitMainFormLink();
-    // The start-up restore of the scan tables from the settings, once the
-    // link has the window; marks which tables came back.
-    void RestoreScanTables();
+    // Whether the start-up restore brought the program-scan and auto-mode
+    // tables back: the close writes only those.
+    core::StartupRestoreFlags& RestoredTables() { return restored_; }
     // First show: the port settings, the port dialog when no port is known,
     // and power-on when the receiver was on at the last end.
     void FormShow();

@@ -76,6 +76,7 @@ public:
     virtual void SetEnabled(bool enabled) = 0;
     virtual core::WindowRect Geometry() const = 0;
     virtual void Move(int left, int top) = 0;
+    virtual void Resize(int /*width*/, int /*height*/) {}
     virtual void SetTitle(const std::string& /*title*/) {}
     virtual display::LcdPainter* Painter() { return nullptr; }
     // The images of its keys, for the key image table.
@@ -93,6 +94,12 @@ public:
     // The terminal window: whether its log runs; hiding it then asks the
     // user, and false means the window stays.
     virtual bool ConfirmHide() { return true; }
+    // A window of pages: the page shown, 0 first.
+    virtual int ActivePage() const { return 0; }
+    virtual void SetActivePage(int /*page*/) {}
+    // A window of banks: the bank chosen, 0 first.
+    virtual int SelectedBank() const { return 0; }
+    virtual void SelectBank(int /*bank*/) {}
 };
 
 } // namespace program

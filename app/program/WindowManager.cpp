@@ -4,6 +4,7 @@
 #include "app/core/OperatingState.h"
 #include "app/panels/KeyImageTable.h"
 #include "app/program/ControlBarKeys.h"
+#include "app/program/StoredPlaces.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/WindowHooks.h"
 #include "app/sheet/SheetFactory.h"
@@ -42,29 +43,6 @@ constexpr R kReopenOrder[] = {R::Dsp, R::Dtmf, R::DtmfSub, R::Mcm, R::McmBox, R:
 constexpr R kTitled[] = {R::Opening, R::ControlBar, R::Tune,      R::Compact, R::Scope, R::Receiver,
                          R::Mode,    R::MeterScan,  R::Dtmf,      R::DtmfSub, R::Dsp};
 constexpr const char* kDtmfMessageTitle = " DTMF Decode Message";
-
-// The panels whose place the start-up restore brings back, with their key
-// below the settings root and the default of "Visible" where they keep one.
-enum class Shown { NotKept, Component, Noted };
-struct StoredPlace {
-    R role;
-    core::FormKind kind;
-    const char* key;
-    Shown shown;
-    uint32_t shownDefault;
-};
-constexpr StoredPlace kStoredPlaces[] = {
-    {R::Tune, core::FormKind::Tuner, "\\Display\\console\\compo\\tuner", Shown::Component, 1},
-    {R::Mode, core::FormKind::Mode, "\\Display\\console\\compo\\mode", Shown::Component, 1},
-    {R::MeterScan, core::FormKind::MeterScan, "\\Display\\console\\compo\\meter", Shown::Component, 1},
-    {R::Scope, core::FormKind::Scope, "\\Display\\console\\compo\\scope", Shown::Component, 1},
-    {R::Receiver, core::FormKind::Receiver, "\\Display\\console\\receiver", Shown::NotKept, 0},
-    {R::Compact, core::FormKind::Compact, "\\Display\\console\\simple", Shown::NotKept, 0},
-    {R::Dsp, core::FormKind::Other, "\\Display\\dsp", Shown::Noted, 0},
-    {R::Dtmf, core::FormKind::Other, "\\Display\\dtmf", Shown::Noted, 0},
-    {R::DtmfSub, core::FormKind::Other, "\\Display\\dtmf2", Shown::Noted, 0},
-    {R::AudioSet, core::FormKind::Other, "\\Display\\audio", Shown::NotKept, 0},
-};
 
 int IndexOf(R role)
 {
@@ -109,6 +87,9 @@ void WindowManager::Unregister(WindowRole role)
     ManagedWindow*& slot = windows_[IndexOf(role)];
     if (!slot)
         return;
+    const StoredPlace* place = StoredPlaceOf(role);
+    if (place && place->savedBy == SavedBy::Layout)
+        SavePlacement(*place, *slot);
     if (slot->Painter())
         painters_.Remove(*slot->Painter());
     slot = nullptr;
@@ -324,23 +305,95 @@ void WindowManager::ToggleWindow(WindowRole role)
     core::SetRefreshFlag();
 }
 
-void WindowManager::RestorePlacements(const WorkAreas& areas)
+namespace {
+
+// A stored extent read back; `own` is the window's size as it is.
+int ReadExtent(const core::RegistryHelper& registry, const std::string& key, const char* name,
+               const StoredExtent& extent, int screen, int own)
 {
-    for (const StoredPlace& place : kStoredPlaces) {
-        ManagedWindow* window = Window(place.role);
-        if (!window)
+    const auto ranged = [&](int fallback) {
+        const auto high = static_cast<uint32_t>(std::max(screen, 0));
+        return static_cast<int>(registry.RegReadIntRange(kUser, key, name, 0, high, static_cast<uint32_t>(fallback)));
+    };
+    switch (extent.kind) {
+    case Extent::Ranged:
+        return ranged(extent.value);
+    case Extent::OwnSize:
+        return ranged(own);
+    case Extent::Fixed:
+        return extent.value;
+    case Extent::NotKept:
+        break;
+    }
+    return own;
+}
+
+bool IsStored(const StoredExtent& extent)
+{
+    return extent.kind == Extent::Ranged || extent.kind == Extent::OwnSize;
+}
+
+} // namespace
+
+void WindowManager::RestorePlacements(const WorkAreas& areas, ScreenSize screen, const PlaceDone& done)
+{
+    if (screen.width == 0 && !areas.empty())
+        screen = {areas.front().width, areas.front().height};
+    for (const StoredPlace& place : StoredPlaces()) {
+        if (ManagedWindow* window = Window(place.role))
+            RestorePlacement(place, *window, areas, screen);
+        if (done)
+            done(place.role);
+    }
+}
+
+void WindowManager::RestorePlacement(const StoredPlace& place, ManagedWindow& window, const WorkAreas& areas,
+                                     ScreenSize screen)
+{
+    const std::string key = Key(place.key);
+    core::WindowRect rect = window.Geometry();
+    rect.height = ReadExtent(registry_, key, "Height", place.height, screen.height, rect.height);
+    rect.width = ReadExtent(registry_, key, "Width", place.width, screen.width, rect.width);
+    if (place.height.kind != Extent::NotKept || place.width.kind != Extent::NotKept)
+        window.Resize(rect.width, rect.height);
+    rect.left = registry_.RegReadPosition(kUser, key, "Left");
+    rect.top = registry_.RegReadPosition(kUser, key, "Top");
+    const core::WindowRect placed = PlaceOnWorkArea(place.kind, rect, areas);
+    window.Move(placed.left, placed.top);
+    if (place.tab)
+        window.SetActivePage(static_cast<int>(registry_.RegReadIntRange(kUser, key, "Tab", 0, 1, 0)));
+    const bool shown = registry_.RegReadIntRange(kUser, key, "Visible", 0, 1, place.shownDefault) == 1;
+    if (place.shown == Shown::Component)
+        window.SetComponentVisible(shown);
+    else if (place.shown == Shown::Noted)
+        Note(place.role, shown);
+}
+
+void WindowManager::SavePlacement(const StoredPlace& place, const ManagedWindow& window) const
+{
+    const std::string key = Key(place.key);
+    const core::WindowRect rect = window.Geometry();
+    registry_.RegWriteInt(kUser, key, "Top", static_cast<uint32_t>(rect.top));
+    registry_.RegWriteInt(kUser, key, "Left", static_cast<uint32_t>(rect.left));
+    if (IsStored(place.height))
+        registry_.RegWriteInt(kUser, key, "Height", static_cast<uint32_t>(rect.height));
+    if (IsStored(place.width))
+        registry_.RegWriteInt(kUser, key, "Width", static_cast<uint32_t>(rect.width));
+    if (place.tab)
+        registry_.RegWriteInt(kUser, key, "Tab", static_cast<uint32_t>(window.ActivePage()));
+    if (place.shown == Shown::Noted)
+        registry_.RegWriteInt(kUser, key, "Visible", WasVisible(place.role) || window.IsVisible() ? 1 : 0);
+}
+
+void WindowManager::SaveRecordPlacements(const PlaceDone& done) const
+{
+    for (const StoredPlace& place : StoredPlaces()) {
+        if (place.savedBy != SavedBy::DualClose)
             continue;
-        const std::string key = Key(place.key);
-        core::WindowRect rect = window->Geometry();
-        rect.left = registry_.RegReadPosition(kUser, key, "Left");
-        rect.top = registry_.RegReadPosition(kUser, key, "Top");
-        const core::WindowRect placed = PlaceOnWorkArea(place.kind, rect, areas);
-        window->Move(placed.left, placed.top);
-        const bool shown = registry_.RegReadIntRange(kUser, key, "Visible", 0, 1, place.shownDefault) == 1;
-        if (place.shown == Shown::Component)
-            window->SetComponentVisible(shown);
-        else if (place.shown == Shown::Noted)
-            Note(place.role, shown);
+        if (const ManagedWindow* window = Window(place.role))
+            SavePlacement(place, *window);
+        if (done)
+            done(place.role);
     }
 }
 

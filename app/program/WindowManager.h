@@ -8,6 +8,8 @@
 #include "app/rxlogic/FormDefaultPlacement.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -16,6 +18,14 @@ namespace program {
 
 // The work areas of the screens, the primary screen's first.
 using WorkAreas = std::vector<core::WindowRect>;
+
+// The primary screen's extent, the bound of a stored window size.
+struct ScreenSize {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+struct StoredPlace;
 
 // Where a window with a stored place goes: a place never stored gets the
 // kind's default spot, a window partly on a screen keeps a corner on its
@@ -79,11 +89,25 @@ public:
     // panel hidden this way does not come back with its arrangement.
     void ToggleWindow(WindowRole role);
 
-    // Start-up: each panel's stored place (and, for the component panels,
-    // whether it shows in their arrangement), kept on the work areas.
-    void RestorePlacements(const WorkAreas& areas);
+    // Called with each window's role once its stored place is dealt with,
+    // whether a window has the role or not.
+    using PlaceDone = std::function<void(WindowRole)>;
+
+    // Start-up: each window's stored place, kept on the work areas, its
+    // stored size where it keeps one (bounded by the screen, the primary
+    // work area's extent when not given; a size beyond gives the default),
+    // its page, and whether it shows in the component arrangement or
+    // reopens with the panels. Windows that keep their places themselves
+    // write them as they go; the ones that do not have theirs written as
+    // they leave the window management.
+    void RestorePlacements(const WorkAreas& areas, ScreenSize screen = {}, const PlaceDone& done = {});
+    // The dual-receiver model's close: the places of the digital records'
+    // windows.
+    void SaveRecordPlacements(const PlaceDone& done) const;
 
 private:
+    void RestorePlacement(const StoredPlace& place, ManagedWindow& window, const WorkAreas& areas, ScreenSize screen);
+    void SavePlacement(const StoredPlace& place, const ManagedWindow& window) const;
     void ShowWindow(WindowRole role);
     void HideWindow(WindowRole role);
     void ShowComponentPanelsFlagged();

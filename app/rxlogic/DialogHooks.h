@@ -45,6 +45,8 @@ public:
     // A receiver's priority channel view or weather channel park changed:
     // the scan settings dialog's watch buttons follow.
     virtual void UpdateWatchButtons() {}
+    // The scan settings dialog fills its controls from the operating state.
+    virtual void RefreshScanSettings() {}
 };
 
 // The hooks in force: the installed ones, else the defaults.

@@ -42,6 +42,7 @@ public:
     mode::TFormDsp& Dsp() { return dsp_; }
     dtmf::TFormDtmf& Dtmf() { return dtmf_; }
     dtmf::TFormDtmfSub& DtmfSub() { return dtmfSub_; }
+    panels::PanelDocking& Docking() { return docking_; }
 
     // panels::PanelHooks
     void TurnDial(int rx, bool up) override;

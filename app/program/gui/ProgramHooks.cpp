@@ -227,6 +227,18 @@ void ProgramHooks::KeepSubDtmfWindowClosed()
     OnWindows([](WindowManager& windows) { windows.KeepClosed(WindowRole::DtmfSub); });
 }
 
+void ProgramHooks::DetectDockedComponents()
+{
+    if (parts_.controlBar && parts_.panels)
+        parts_.controlBar->Init().DetectDockedComponents(parts_.panels->Docking());
+}
+
+void ProgramHooks::SaveCallRecords()
+{
+    if (parts_.controlBar)
+        parts_.controlBar->Init().SaveCallRecords();
+}
+
 void ProgramHooks::ApplyPanelMode(int mode)
 {
     OnWindows([mode](WindowManager& windows) { windows.SetPanelMode(mode); });

@@ -89,6 +89,8 @@ public:
     void KeepDspPanelClosed() override;
     void KeepSubDtmfWindowClosed() override;
     void ApplyPanelMode(int mode) override;
+    void DetectDockedComponents() override;
+    void SaveCallRecords() override;
 
 private:
     // The control bar's audio engine; nullptr without the control bar.

@@ -66,6 +66,11 @@ void QtManagedWindow::Move(int left, int top)
     window_.move(left, top);
 }
 
+void QtManagedWindow::Resize(int width, int height)
+{
+    window_.resize(width, height);
+}
+
 void QtManagedWindow::SetTitle(const std::string& title)
 {
     window_.setWindowTitle(widgets::FromAnsi(title));
@@ -86,6 +91,28 @@ void QtManagedWindow::NoteShown(bool shown)
 {
     if (parts_.noteShown)
         parts_.noteShown(shown);
+}
+
+int QtManagedWindow::ActivePage() const
+{
+    return parts_.activePage ? parts_.activePage() : 0;
+}
+
+void QtManagedWindow::SetActivePage(int page)
+{
+    if (parts_.setActivePage)
+        parts_.setActivePage(page);
+}
+
+int QtManagedWindow::SelectedBank() const
+{
+    return parts_.selectedBank ? parts_.selectedBank() : 0;
+}
+
+void QtManagedWindow::SelectBank(int bank)
+{
+    if (parts_.selectBank)
+        parts_.selectBank(bank);
 }
 
 } // namespace program

@@ -26,6 +26,12 @@ public:
         bool hidesByClosing = false;
         // Takes the note of whether it reopens at the next power-on.
         std::function<void(bool)> noteShown;
+        // A window of pages: the page shown, and showing one.
+        std::function<int()> activePage;
+        std::function<void(int)> setActivePage;
+        // A window of banks: the bank chosen, and choosing one.
+        std::function<int()> selectedBank;
+        std::function<void(int)> selectBank;
     };
 
     QtManagedWindow(QWidget& window, Parts parts);
@@ -38,12 +44,17 @@ public:
     void SetEnabled(bool enabled) override;
     core::WindowRect Geometry() const override;
     void Move(int left, int top) override;
+    void Resize(int width, int height) override;
     void SetTitle(const std::string& title) override;
     display::LcdPainter* Painter() override { return parts_.painter; }
     const panels::KeyImageSource* KeyImages() const override { return parts_.keys; }
     bool ComponentVisible() const override;
     void SetComponentVisible(bool visible) override;
     void NoteShown(bool shown) override;
+    int ActivePage() const override;
+    void SetActivePage(int page) override;
+    int SelectedBank() const override;
+    void SelectBank(int bank) override;
 
 private:
     QWidget& window_;

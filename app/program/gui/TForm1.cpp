@@ -3,6 +3,8 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/core/TimerService.h"
+#include "app/digital/indVRig.h"
+#include "app/program/ControlBarHooks.h"
 #include "app/display/KeySprites.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/MenuKeyStates.h"
@@ -21,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace program {
@@ -116,6 +119,9 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders, audio::Wave
 
     windows_ = std::make_unique<WindowManager>(logic_->Registry());
     menu_ = std::make_unique<ControlBarMenu>(*windows_, *this);
+    init_ = std::make_unique<TFormInit>(TFormInit::Parts{logic_->Registry(), *windows_, prompts_, digital::VRig(),
+                                                         logic_->RestoredTables(),
+                                                         [] { return BarHooks().WaveOutDeviceCount(); }});
     managed_ = std::make_unique<QtManagedWindow>(*this, QtManagedWindow::Parts{this, this, {}, {}});
     windows_->Register(WindowRole::ControlBar, *managed_);
     display::InstallLcdPainter(&windows_->Painter());
@@ -143,9 +149,14 @@ void TForm1::InitMainFormLink()
     logic_->InitMainFormLink();
 }
 
-void TForm1::RestoreScanTables()
+void TForm1::LoadStartupState()
 {
-    logic_->RestoreScanTables();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const ScreenSize size = screen ? ScreenSize{screen->size().width(), screen->size().height()} : ScreenSize{};
+    init_->LoadStartupState(ScreenWorkAreas(), size);
+    restored_ = true;
+    if (closeRequested_)
+        QTimer::singleShot(0, this, &TForm1::CloseForSignal);
 }
 
 bool TForm1::IsDual() const
@@ -304,6 +315,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::CloseForSignal()
 {
+    if (!restored_) {
+        closeRequested_ = true;
+        return;
+    }
     if (!closed_) {
         logic_->FormClose();
         closed_ = true;

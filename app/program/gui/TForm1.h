@@ -5,6 +5,7 @@
 #include "app/program/ControlBarLayout.h"
 #include "app/program/ControlBarLogic.h"
 #include "app/program/ControlBarMenu.h"
+#include "app/program/TFormInit.h"
 #include "app/program/WindowManager.h"
 #include "app/program/gui/MenuKeyImage.h"
 #include "app/program/gui/MessageBoxPrompts.h"
@@ -58,11 +59,15 @@ public:
 
     // Hands the link the window for its events.
     void InitMainFormLink();
-    // Brings the scan tables back from the settings.
-    void RestoreScanTables();
+    // The start-up restore of the window layout, the tables and the
+    // records, on the screens as they are.
+    void LoadStartupState();
+    TFormInit& Init() { return *init_; }
     // A signal asks the program to end: the closing sequence of the exit key,
     // without the editors' questions, which nobody may be there to answer;
-    // then the event loop ends.
+    // then the event loop ends. Before the start-up restore has run the
+    // close waits for it, so that what the close writes back is what was
+    // stored, not the state the windows were made with.
     void CloseForSignal();
 
     // Places, shows and hints the keys of the model in force and sizes the
@@ -120,6 +125,7 @@ private:
     std::unique_ptr<ControlBarLogic> logic_;
     std::unique_ptr<WindowManager> windows_;
     std::unique_ptr<ControlBarMenu> menu_;
+    std::unique_ptr<TFormInit> init_;
     std::unique_ptr<QtManagedWindow> managed_;
     std::unique_ptr<platform::MessagePump> pump_;
     MenuKeyImage::Handlers keyHandlers_;
@@ -128,6 +134,8 @@ private:
     QImage inactiveTitle_;
     bool shown_ = false;
     bool closed_ = false;
+    bool restored_ = false;
+    bool closeRequested_ = false;
 };
 
 } // namespace program

@@ -89,8 +89,7 @@ int Run(QApplication& app)
                                        [&logic] { return logic.AboutReceiver(); },
                                        [&controlBar] {
                                            controlBar.InitMainFormLink();
-                                           controlBar.RestoreScanTables();
-                                           controlBar.Windows().RestorePlacements(program::ScreenWorkAreas());
+                                           controlBar.LoadStartupState();
                                        },
                                        [&controlBar] { controlBar.show(); }},
                                       logic.Japanese());

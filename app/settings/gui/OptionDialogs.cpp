@@ -102,4 +102,9 @@ void OptionDialogs::UpdateWatchButtons()
     scanSet.UpdateWatchButtons();
 }
 
+void OptionDialogs::RefreshScanSettings()
+{
+    scanSet.SetDialogData();
+}
+
 } // namespace settings

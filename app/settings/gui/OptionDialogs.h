@@ -40,6 +40,7 @@ public:
     void HideScanSettingsFor(int rx) override;
     int ShownScanPanel() const override;
     void UpdateWatchButtons() override;
+    void RefreshScanSettings() override;
 
     TFormTsql tsql;
     TFormDtcs dtcs;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/program/ManagedWindow.h"
+#include "app/program/WindowManager.h"
 #include "support/FakeReceiverHooks.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace program_testing {
@@ -20,6 +23,8 @@ public:
     bool hideConfirmed = true;
     std::string title;
     core::WindowRect geometry{0, 0, 100, 50};
+    int page = 0;
+    int bank = 0;
     display::LcdPainter* painter = nullptr;
 
     bool IsVisible() const override { return visible; }
@@ -43,7 +48,20 @@ public:
         geometry.left = left;
         geometry.top = top;
     }
+    void Resize(int width, int height) override
+    {
+        geometry.width = width;
+        geometry.height = height;
+    }
     void SetTitle(const std::string& text) override { title = text; }
+    int ActivePage() const override { return page; }
+    void SetActivePage(int shown) override { page = shown; }
+    int SelectedBank() const override { return bank; }
+    void SelectBank(int chosen) override
+    {
+        log_.Add(name_ + " SelectBank(" + std::to_string(chosen) + ")");
+        bank = chosen;
+    }
     display::LcdPainter* Painter() override { return painter; }
     bool ComponentVisible() const override { return componentVisible; }
     void SetComponentVisible(bool on) override { componentVisible = on; }
@@ -58,5 +76,19 @@ private:
     std::string name_;
     testing_support::RequestLog& log_;
 };
+
+// Fake windows by role, each named after its role's number.
+using FakeWindowsByRole = std::map<program::WindowRole, std::unique_ptr<FakeManagedWindow>>;
+
+// Makes the role's fake window, keeps it and registers it.
+inline FakeManagedWindow& AddFakeWindow(FakeWindowsByRole& windows, program::WindowManager& manager,
+                                        program::WindowRole role, testing_support::RequestLog& log)
+{
+    auto window = std::make_unique<FakeManagedWindow>(std::to_string(static_cast<int>(role)), log);
+    FakeManagedWindow& added = *window;
+    windows[role] = std::move(window);
+    manager.Register(role, added);
+    return added;
+}
 
 } // namespace program_testing

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,13 +119,121 @@ pid_t ProgramUnder(pid_t parent)
     return 0;
 }
 
-TEST(ProgramScreenTest, AfterPowerOnTheBarAndThePanelsAreOnTheScreenApartAndDrawn)
+// The program under xvfb-run, on a screen of its own whose frame buffer the
+// test reads, with its files in the folder; the receiver given powers on.
+class ScreenRun {
+public:
+    ScreenRun(const testing_support::TempFolder& folder, const std::string& name)
+        : folder_(folder), frameBuffer_(folder / ("fb-" + name)), output_(folder / (name + ".txt"))
+    {
+        std::filesystem::create_directories(frameBuffer_);
+        std::vector<std::string> environment = {"QT_QPA_PLATFORM=xcb",
+                                                "DYX_RUNTIME_DIR=" + (folder / "run").string(),
+                                                "DYX_REGISTRY_DIR=" + (folder / "registry").string(),
+                                                "DYX_PORTMAP_FILE=" + (folder / "portmap").string(),
+                                                "XDG_DOCUMENTS_DIR=" + (folder / "Documents").string(),
+                                                "TMPDIR=" + folder.Path().string()};
+        // The X platform's D-Bus library keeps a buffer for the life of the
+        // process, which the leak checker would report as the program's.
+        const std::filesystem::path suppressions = folder / "lsan.supp";
+        std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+        environment.push_back("LSAN_OPTIONS=suppressions=" + suppressions.string());
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string text = *variable;
+            if (text.starts_with("ASAN_OPTIONS=") || text.starts_with("UBSAN_OPTIONS=") ||
+                text.starts_with("HOME=") || text.starts_with("PATH="))
+                environment.push_back(text);
+        }
+        const std::string server = "-screen 0 " + std::to_string(kScreenWidth) + "x" +
+                                   std::to_string(kScreenHeight) + "x24 -fbdir " + frameBuffer_.string() +
+                                   " -br -nolisten tcp";
+        xvfb_.emplace(testing_support::ChildProcess::Launch{
+            .arguments = {kXvfbRun, "-a", "-s", server, (platform::ProgramFolder() / "DyxKest").string()},
+            .environment = environment,
+            .output = output_,
+            .errorsToOutput = true,
+            .endSignal = SIGTERM});
+    }
+
+    bool Started() const { return xvfb_->Started(); }
+
+    std::string Output() const
+    {
+        std::ifstream text(output_);
+        return std::string(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
+    }
+
+    // The program itself, once xvfb-run has started it; 0 until then.
+    pid_t Program()
+    {
+        if (program_ == 0)
+            Eventually([&] { return (program_ = ProgramUnder(xvfb_->Pid())) != 0; }, kProcessPatienceMs);
+        return program_;
+    }
+
+    // The screen once it has settled (two reads alike), or as it is after a
+    // while when something on it blinks; kept in the build folder's test
+    // artefacts under the name given.
+    QImage SettledScreen(const std::string& artefact) const
+    {
+        QImage screen;
+        Eventually(
+            [&] {
+                platform::SleepMs(500);
+                QImage now = ReadFrameBuffer(frameBuffer_ / "Xvfb_screen0");
+                const bool settled = !now.isNull() && now == screen;
+                screen = std::move(now);
+                return settled;
+            },
+            kSettlePatienceMs);
+        const std::filesystem::path artefacts = platform::ProgramFolder().parent_path() / "test-artefacts";
+        std::filesystem::create_directories(artefacts);
+        if (!screen.isNull())
+            screen.save(QString::fromStdString((artefacts / artefact).string()));
+        return screen;
+    }
+
+    // Asks the program to end with the signal; its exit status.
+    std::optional<int> End(int signal)
+    {
+        ::kill(Program(), signal);
+        return xvfb_->WaitForExit(kProcessPatienceMs);
+    }
+
+private:
+    const testing_support::TempFolder& folder_;
+    std::filesystem::path frameBuffer_;
+    std::filesystem::path output_;
+    std::optional<testing_support::ChildProcess> xvfb_;
+    pid_t program_ = 0;
+};
+
+// Where the window stored under the key is, at its size.
+QRect StoredPlace(const core::RegistryHelper& registry, const ShownWindow& window)
 {
-    if (!std::filesystem::exists(kXvfbRun))
-        GTEST_SKIP() << "xvfb-run is not installed (.ci/install-deps installs it)";
+    const std::string key = program::Key(window.key);
+    return {static_cast<int>(registry.RegReadIntRange(program::kUser, key, "Left", 0, 0xFFFF, 0xFFFF)),
+            static_cast<int>(registry.RegReadIntRange(program::kUser, key, "Top", 0, 0xFFFF, 0xFFFF)), window.width,
+            window.height};
+}
+
+// The dual-receiver model on the simulator, ready to power on at the
+// program's start, its files in a folder of the test's own.
+class ProgramScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::exists(kXvfbRun))
+            GTEST_SKIP() << "xvfb-run is not installed (.ci/install-deps installs it)";
+        ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
+    }
+
     testing_support::TempFolder folder;
-    sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
-    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
+    sim::SimulatedReceiver receiver{sim::ReceiverIdentity::Dual()};
+};
+
+TEST_F(ProgramScreenTest, AfterPowerOnTheBarAndThePanelsAreOnTheScreenApartAndDrawn)
+{
     {
         platform::Registry store(folder / "registry");
         const core::RegistryHelper registry(store);
@@ -137,77 +246,101 @@ TEST(ProgramScreenTest, AfterPowerOnTheBarAndThePanelsAreOnTheScreenApartAndDraw
         registry.RegWriteInt(program::kUser, dsp, "Left", 720);
         registry.RegWriteInt(program::kUser, dsp, "Top", 40);
     }
-    const std::filesystem::path frameBuffer = folder / "fb";
-    std::filesystem::create_directories(frameBuffer);
-    std::vector<std::string> environment = {"QT_QPA_PLATFORM=xcb",
-                                            "DYX_RUNTIME_DIR=" + (folder / "run").string(),
-                                            "DYX_REGISTRY_DIR=" + (folder / "registry").string(),
-                                            "DYX_PORTMAP_FILE=" + (folder / "portmap").string(),
-                                            "XDG_DOCUMENTS_DIR=" + (folder / "Documents").string(),
-                                            "TMPDIR=" + folder.Path().string()};
-    // The X platform's D-Bus library keeps a buffer for the life of the
-    // process, which the leak checker would report as the program's.
-    const std::filesystem::path suppressions = folder / "lsan.supp";
-    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
-    environment.push_back("LSAN_OPTIONS=suppressions=" + suppressions.string());
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string text = *variable;
-        if (text.starts_with("ASAN_OPTIONS=") || text.starts_with("UBSAN_OPTIONS=") || text.starts_with("HOME=") ||
-            text.starts_with("PATH="))
-            environment.push_back(text);
-    }
-    const std::string server = "-screen 0 " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
-                               "x24 -fbdir " + frameBuffer.string() + " -br -nolisten tcp";
-    testing_support::ChildProcess xvfb({.arguments = {kXvfbRun, "-a", "-s", server,
-                                                      (platform::ProgramFolder() / "DyxKest").string()},
-                                        .environment = environment,
-                                        .output = folder / "program.txt",
-                                        .errorsToOutput = true,
-                                        .endSignal = SIGTERM});
-    ASSERT_TRUE(xvfb.Started());
-    const auto output = [&] {
-        std::ifstream text(folder / "program.txt");
-        return std::string(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
-    };
-    ASSERT_TRUE(Eventually([&] { return receiver.Powered(); }, kProcessPatienceMs)) << output();
-    pid_t program = 0;
-    ASSERT_TRUE(Eventually([&] { return (program = ProgramUnder(xvfb.Pid())) != 0; }, kProcessPatienceMs));
+    ScreenRun run(folder, "program");
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(Eventually([&] { return receiver.Powered(); }, kProcessPatienceMs)) << run.Output();
+    ASSERT_NE(run.Program(), 0);
 
-    // The panels come up with the power; the screen is taken once it has
-    // settled (two reads alike), or as it is after a while when something on
-    // it blinks.
-    QImage screen;
-    Eventually(
-        [&] {
-            platform::SleepMs(500);
-            QImage now = ReadFrameBuffer(frameBuffer / "Xvfb_screen0");
-            const bool settled = !now.isNull() && now == screen;
-            screen = std::move(now);
-            return settled;
-        },
-        kSettlePatienceMs);
+    // The panels come up with the power.
+    const QImage screen = run.SettledScreen("program-screen-after-power-on.png");
     ASSERT_FALSE(screen.isNull()) << "the X server's screen could not be read";
-    const std::filesystem::path artefacts = platform::ProgramFolder().parent_path() / "test-artefacts";
-    std::filesystem::create_directories(artefacts);
-    EXPECT_TRUE(screen.save(QString::fromStdString((artefacts / "program-screen-after-power-on.png").string())));
 
     // The places the windows had are the ones they store as the program ends.
-    ::kill(program, SIGTERM);
-    EXPECT_EQ(xvfb.WaitForExit(kProcessPatienceMs), 0) << output();
+    EXPECT_EQ(run.End(SIGTERM), 0) << run.Output();
     platform::Registry store(folder / "registry");
     const core::RegistryHelper registry(store);
     std::vector<QRect> places;
     for (const ShownWindow& window : kShownWindows) {
-        const std::string key = program::Key(window.key);
-        const QRect place(static_cast<int>(registry.RegReadIntRange(program::kUser, key, "Left", 0, 0xFFFF, 0xFFFF)),
-                          static_cast<int>(registry.RegReadIntRange(program::kUser, key, "Top", 0, 0xFFFF, 0xFFFF)),
-                          window.width, window.height);
+        const QRect place = StoredPlace(registry, window);
         SCOPED_TRACE(window.name);
         ASSERT_TRUE(QRect(0, 0, kScreenWidth, kScreenHeight).contains(place)) << place.x() << "," << place.y();
         EXPECT_TRUE(IsDrawn(screen, place));
         for (const QRect& other : places)
             EXPECT_FALSE(place.intersects(other));
         places.push_back(place);
+    }
+}
+
+// What the program keeps from one run to the next beside the settings
+// table: a skip area, a program-scan edge and a received call.
+constexpr const char* kSkipKey = "\\Setting\\scan\\skiparea\\0";
+constexpr const char* kEdgeKey = "\\Setting\\scan\\program\\3";
+constexpr const char* kCallKey = "\\Setting\\log\\DvRCall\\0";
+
+void StoreRange(const core::RegistryHelper& registry, const char* key, const std::string& name)
+{
+    registry.RegWriteInt(program::kUser, program::Key(key), "Blank", 1);
+    registry.RegWriteString(program::kUser, program::Key(key), "Name", name);
+    registry.RegWriteInt(program::kUser, program::Key(key), "FreqLow", 144000000);
+    registry.RegWriteInt(program::kUser, program::Key(key), "FreqHigh", 146000000);
+}
+
+std::string StoredName(const core::RegistryHelper& registry, const char* key, const char* value = "Name")
+{
+    return registry.RegReadString(program::kUser, program::Key(key), value);
+}
+
+// Closed by one signal and started again, the program finds its windows
+// where they were, the tables and the received calls it had, and a change
+// made between the runs; each close switches the receiver off, which stays
+// there for the next start.
+TEST_F(ProgramScreenTest, ASecondStartFindsTheLayoutTablesAndRecordsTheFirstLeft)
+{
+    const ShownWindow& dspWindow = kShownWindows[kDspWindow];
+    {
+        platform::Registry store(folder / "registry");
+        const core::RegistryHelper registry(store);
+        const std::string dsp = program::Key(dspWindow.key);
+        registry.RegWriteInt(program::kUser, dsp, "Visible", 1);
+        registry.RegWriteInt(program::kUser, dsp, "Left", 720);
+        registry.RegWriteInt(program::kUser, dsp, "Top", 40);
+        StoreRange(registry, kSkipKey, "Airport");
+        StoreRange(registry, kEdgeKey, "Two metres");
+        registry.RegWriteInt(program::kUser, program::Key(program::kProgramScanKey), "Flag", 1);
+        registry.RegWriteString(program::kUser, program::Key(kCallKey), "Caller", "JA1ABC");
+        registry.RegWriteInt(program::kUser, program::Key("\\Display\\memory"), "Height", 5000);
+    }
+
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::string name = signal == SIGINT ? "first" : "second";
+        SCOPED_TRACE(name);
+        receiver.ClearRecords();
+        ScreenRun run(folder, name);
+        ASSERT_TRUE(run.Started());
+        ASSERT_TRUE(Eventually([&] { return receiver.Powered(); }, kProcessPatienceMs)) << run.Output();
+        ASSERT_NE(run.Program(), 0);
+        const QImage screen = run.SettledScreen("program-screen-" + name + "-start.png");
+        EXPECT_EQ(run.End(signal), 0) << run.Output();
+        EXPECT_FALSE(receiver.Powered());
+        EXPECT_NE(receiver.Transcript().find("H100"), std::string::npos);
+
+        platform::Registry store(folder / "registry");
+        const core::RegistryHelper registry(store);
+        const QRect dsp = StoredPlace(registry, dspWindow);
+        EXPECT_EQ(dsp.topLeft(), QPoint(signal == SIGINT ? 720 : 760, 40));
+        EXPECT_TRUE(IsDrawn(screen, dsp));
+        EXPECT_EQ(StoredName(registry, kSkipKey), signal == SIGINT ? "Airport" : "Harbour");
+        EXPECT_EQ(StoredName(registry, kEdgeKey), "Two metres");
+        // The call came back and was written again, whole, at the close.
+        EXPECT_EQ(StoredName(registry, kCallKey, "Caller"), "JA1ABC");
+        EXPECT_TRUE(store.ReadString(program::kUser, program::Key(kCallKey), "Called").has_value());
+        EXPECT_EQ(registry.RegReadIntRange(program::kUser, program::Key(program::kCommonKey), "Power", 0, 1, 9), 1u);
+        // The memory editor's size beyond the screen came back as its default.
+        EXPECT_EQ(registry.RegReadIntRange(program::kUser, program::Key("\\Display\\memory"), "Height", 0, 0xFFFF, 0),
+                  306u);
+        // A change between the runs.
+        registry.RegWriteInt(program::kUser, program::Key(dspWindow.key), "Left", 760);
+        registry.RegWriteString(program::kUser, program::Key(kSkipKey), "Name", "Harbour");
     }
 }
 

@@ -64,5 +64,38 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalsTest,
                                            SignalCase{"HangUp", SIGHUP}),
                          CaseName());
 
+// Killed outright in the middle of its closing, while it writes its
+// settings, the program leaves a settings file that is one of its complete
+// saves: it loads without a problem and holds what every save holds.
+TEST(ProgramKillTest, LeavesTheLastCompleteSaveOfTheSettings)
+{
+    testing_support::TempFolder folder;
+    sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
+    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
+    const std::filesystem::path file = platform::Registry(folder / "registry").HiveFile(platform::Hive::CurrentUser);
+    ProgramProcess program(folder, "program.txt");
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(Eventually([&] { return receiver.Powered(); }, kProcessPatienceMs)) << program.Output();
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(file); }, kProcessPatienceMs));
+    const auto written = std::filesystem::last_write_time(file);
+
+    program.Signal(SIGTERM);
+    ASSERT_TRUE(Eventually(
+        [&] {
+            std::error_code error;
+            const auto now = std::filesystem::last_write_time(file, error);
+            return (!error && now != written) || program.WaitForExit({}).has_value();
+        },
+        kProcessPatienceMs));
+    program.Signal(SIGKILL);
+    ASSERT_TRUE(program.WaitForExit(kProcessPatienceMs).has_value());
+
+    platform::Registry store(folder / "registry");
+    EXPECT_EQ(store.LoadProblem(platform::Hive::CurrentUser), "");
+    const core::RegistryHelper registry(store);
+    EXPECT_EQ(registry.RegReadString(program::kUser, program::Key(program::kPortKey), "Com"),
+              "COM" + std::to_string(kReceiverCom));
+}
+
 } // namespace
 } // namespace program_testing

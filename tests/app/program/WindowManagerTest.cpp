@@ -44,14 +44,7 @@ protected:
         testing_support::ResetReceiverLogicState();
     }
 
-    FakeManagedWindow& Add(R role)
-    {
-        auto window = std::make_unique<FakeManagedWindow>(std::to_string(static_cast<int>(role)), log);
-        FakeManagedWindow& added = *window;
-        windows[role] = std::move(window);
-        manager.Register(role, added);
-        return added;
-    }
+    FakeManagedWindow& Add(R role) { return AddFakeWindow(windows, manager, role, log); }
 
     Roles Visible() const
     {
@@ -73,7 +66,7 @@ protected:
     testing_support::RequestLog log;
     testing_support::FakeWindows editor;
     program::WindowManager manager{registry};
-    std::map<R, std::unique_ptr<FakeManagedWindow>> windows;
+    FakeWindowsByRole windows;
 };
 
 // Each arrangement shows its own panels and hides the others', whatever
