@@ -51,8 +51,6 @@ public:
     virtual bool QueryEditorsSaveChanges() { return true; }
     virtual void ReopenEditorFiles() {}
     virtual void HideEditorWindows() {}
-    // The P25 ID list's place, height and tab, stored at close.
-    virtual void SaveEditorPlaces() {}
     virtual void ApplyCloneModelChange() {}
     // One step of the clone transfer and of its progress window.
     virtual void CloneTransferStep() {}
@@ -121,6 +119,8 @@ public:
     virtual bool OpenSlowDataOutput(int /*com*/, int /*baud*/) { return true; }
     virtual void SlowDataOutputStep() {}
     virtual void StopCallLogs() {}
+    // The record windows' and the P25 ID list's places, each record window's
+    // records after its place.
     virtual void SaveCallRecords() {}
 
     // Settings dialogs. The port dialog, shown modally, stores the user's

@@ -270,10 +270,8 @@ void ControlBarLogic::FormClose()
     registry_.RegWriteInt(kUser, Key(kAudioKey), "Speaker", core::ControlBar.PcAudio);
     SaveScanTables(registry_, restored_);
     BarHooks().SaveScanBankSelections();
-    if (core::IsDualModel()) {
+    if (core::IsDualModel())
         BarHooks().SaveCallRecords();
-        BarHooks().SaveEditorPlaces();
-    }
     BarHooks().HideEditorWindows();
 }
 

@@ -55,7 +55,7 @@ constexpr StoredPlace kStoredPlaces[] = {
     {R::ReceiveCallP25, K::Other, "\\Display\\p25\\rxcallrecord", Shown::NotKept, 0, Ranged(kCallRecordHeight), kNone,
      false, SavedBy::DualClose},
     {R::P25IdList, K::Other, "\\Display\\p25\\idlist", Shown::NotKept, 0, Ranged(kIdListHeight), Fixed(kIdListWidth),
-     true, SavedBy::Window},
+     true, SavedBy::DualClose},
 };
 
 } // namespace

@@ -36,12 +36,9 @@ public:
     bool QuerySaveChanges();
     // At power-on: each editor reads its last file again when asked to.
     void OpenLastFiles();
-    // The P25 ID list's normal place, height and tab, for the next start.
-    void SavePlaces();
     void UpdateTitles(const std::string& title);
 
 private:
-    const core::RegistryHelper& registry_;
     cloneeditor::TFormClone clone_;
     editors::TFormMemCH memoryEditor_;
     editors::TFormMcm monitorEditor_;

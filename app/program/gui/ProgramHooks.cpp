@@ -171,12 +171,6 @@ void ProgramHooks::HideEditorWindows()
     });
 }
 
-void ProgramHooks::SaveEditorPlaces()
-{
-    if (parts_.editors)
-        parts_.editors->SavePlaces();
-}
-
 void ProgramHooks::ApplyCloneModelChange()
 {
     if (parts_.editors)

@@ -78,7 +78,6 @@ public:
     bool QueryEditorsSaveChanges() override;
     void ReopenEditorFiles() override;
     void HideEditorWindows() override;
-    void SaveEditorPlaces() override;
     void ApplyCloneModelChange() override;
     void CloneTransferStep() override;
     void ApplyModelLayout() override;

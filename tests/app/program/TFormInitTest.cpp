@@ -234,14 +234,17 @@ TEST_F(TFormInitTest, TheCloseOfTheRecordWindowsKeepsTheirPlacesAndRecordsForThe
     records.AddReceiveCallSign(call);
     windows[R::ReceiveCall]->geometry = {40, 60, 300, 222};
     windows[R::Terminal]->geometry = {500, 70, 640, 450};
+    windows[R::P25IdList]->geometry = {700, 80, 331, 420};
+    windows[R::P25IdList]->page = 1;
     init.SaveCallRecords();
     EXPECT_EQ(Read("\\Display\\dv\\rxcallrecord", "Top"), 60u);
     EXPECT_EQ(Read("\\Display\\dv\\rxcallrecord", "Height"), 222u);
     EXPECT_EQ(Read("\\Display\\dv\\rxcallrecord", "Width"), 0xFFFFu);
     EXPECT_EQ(Read("\\Display\\dv\\terminal", "Width"), 640u);
     EXPECT_EQ(Read("\\Display\\dv\\terminal", "Height"), 450u);
-    // The P25 ID list's editors keep its place themselves.
-    EXPECT_EQ(Read("\\Display\\p25\\idlist", "Top"), 0xFFFFu);
+    EXPECT_EQ(Read("\\Display\\p25\\idlist", "Top"), 80u);
+    EXPECT_EQ(Read("\\Display\\p25\\idlist", "Height"), 420u);
+    EXPECT_EQ(Read("\\Display\\p25\\idlist", "Tab"), 1u);
 
     records.ClearDvCalls();
     windows[R::ReceiveCall]->geometry = {0, 0, 300, 100};
