@@ -173,6 +173,11 @@ QLabel* TFormReceiver::Label(int control) const
     return qobject_cast<QLabel*>(controls_[static_cast<std::size_t>(control)]);
 }
 
+QLabel* TFormReceiver::TextOf(int rx, int mainControl) const
+{
+    return static_cast<QLabel*>(Twin(rx, mainControl));
+}
+
 QWidget* TFormReceiver::Twin(int rx, int mainControl) const
 {
     const std::optional<int> twin = rx == 0 ? std::optional<int>(mainControl) : SubTwinOf(mainControl);
@@ -314,7 +319,7 @@ void TFormReceiver::DrawCaptionLooks(int rx)
     const int texts[] = {RxMainMemoText, RxMainMemoText + 1, RxMainMemoTitle, RxMainBankTitle, RxMainModeText,
                          RxMainModeText + 1};
     for (const int text : texts)
-        tuner::SetTextColour(static_cast<QLabel*>(Twin(rx, text)),
+        tuner::SetTextColour(TextOf(rx, text),
                              operated ? tuner::OperatedTextColour : tuner::OtherTextColour);
 }
 
@@ -360,10 +365,12 @@ void TFormReceiver::DrawTuner(int rx, display::TunerElement element, const displ
         DrawStep(rx, tuner);
         break;
     case display::TunerElement::Memo:
-        DrawCaptionItem(rx, RxMainLcdFirst, RxMainMemoText, RxMainMemoTitle, tuner.memo);
+        tuner::ShowCaptionItem(Twin(rx, RxMainLcdFirst), TextOf(rx, RxMainMemoText), TextOf(rx, RxMainMemoTitle),
+                               tuner.memo);
         break;
     case display::TunerElement::Bank:
-        DrawCaptionItem(rx, RxMainLcdFirst + 1, RxMainMemoText + 1, RxMainBankTitle, tuner.bank);
+        tuner::ShowCaptionItem(Twin(rx, RxMainLcdFirst + 1), TextOf(rx, RxMainMemoText + 1), TextOf(rx, RxMainBankTitle),
+                               tuner.bank);
         break;
     case display::TunerElement::Duplex:
         DrawDuplex(rx, tuner);
@@ -376,7 +383,7 @@ void TFormReceiver::DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner)
     const bool operated = IsOperated(rx);
     const bool grey = tuner.grey != 0;
     Twin(rx, RxMainTs)->setVisible(tuner.tsShown != 0);
-    auto* text = static_cast<QLabel*>(Twin(rx, RxMainStepText));
+    auto* text = TextOf(rx, RxMainStepText);
     text->setVisible(tuner.tsShown != 0);
     text->setText(widgets::FromAnsi(tuner.tsText));
     tuner::SetTextColour(text, grey       ? tuner::GreyStepTextColour
@@ -390,18 +397,6 @@ void TFormReceiver::DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner)
     mark->setVisible(offset.has_value());
     if (offset)
         mark->move(ReceiverLayoutRow(control, twoRx_).left + *offset, mark->y());
-}
-
-// A caption with its text; a title, when there is one, stands in the
-// caption's place.
-void TFormReceiver::DrawCaptionItem(int rx, int caption, int text, int title, const display::lcdIF_tuner_text_tag& item)
-{
-    const bool shown = item.shown != 0;
-    tuner::FitLabel(static_cast<QLabel*>(Twin(rx, text)), item.text);
-    tuner::FitLabel(static_cast<QLabel*>(Twin(rx, title)), item.title);
-    Twin(rx, text)->setVisible(shown);
-    Twin(rx, caption)->setVisible(shown && item.title.empty());
-    Twin(rx, title)->setVisible(shown && !item.title.empty());
 }
 
 void TFormReceiver::DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner)
@@ -426,7 +421,7 @@ void TFormReceiver::DrawMode(int rx, display::ModeElement element, const display
     if (element == display::ModeElement::Mode || element == display::ModeElement::Filter) {
         const bool operated = rx == display::LcdCurrent.mode.selSub;
         for (const auto& [text, item] : {std::pair{int(RxMainModeText), &mode.mode}, std::pair{RxMainModeText + 1, &mode.filter}}) {
-            auto* label = static_cast<QLabel*>(Twin(rx, text));
+            auto* label = TextOf(rx, text);
             label->setText(QString::fromStdString(item->text));
             label->setVisible(item->shown != 0);
             tuner::SetTextColour(label, mode::CaptionColour(item->grey != 0, operated));
@@ -525,7 +520,7 @@ void TFormReceiver::DrawCondition(int rx, const display::lcdIF_meter_ms_tag& met
     const auto colour = static_cast<uint32_t>(meter.cond.colour);
     for (const auto& [label, text] : {std::pair{int(RxMainCondition), &meter.cond.label},
                                       std::pair{RxMainCondition + 1, &meter.cond.text}}) {
-        auto* caption = static_cast<QLabel*>(Twin(rx, label));
+        auto* caption = TextOf(rx, label);
         caption->setText(widgets::FromAnsi(*text));
         tuner::SetTextColour(caption, colour);
         caption->setVisible(shown);

@@ -84,13 +84,13 @@ private:
     void PlaceOptionKeys(const display::lcdIF_tag& model);
     QLabel* Label(int control) const;
     QWidget* Twin(int rx, int mainControl) const;
+    QLabel* TextOf(int rx, int mainControl) const;
     bool IsShown(int rx) const { return rx == 0 || twoRx_; }
     bool IsOperated(int rx) const;
     void SetSprite(int rx, int mainControl, const std::string& name);
     void DrawCaptionLooks(int rx);
     void DrawPoints(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner);
-    void DrawCaptionItem(int rx, int caption, int text, int title, const display::lcdIF_tuner_text_tag& item);
     void DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void DrawIndicators(int rx, const display::lcdIF_mode_ms_tag& mode);
     void DrawScanIcons(int rx, const display::lcdIF_meter_ms_tag& meter);
