@@ -230,11 +230,11 @@ void TFormReceiver::ApplyLayout(bool twoRx)
         if (IsLabelControl(control) && row.Shown())
             tuner::RaiseCaption(widget, IsTitleControl(control) ? TitleRaise : TextRaise);
     }
-    // The scale is drawn by the strip itself.
+    // The strip draws its own scale; the passband graphs are not drawn.
     controls_[RxScopeScale]->hide();
     controls_[RxIfShiftGraph]->hide();
     controls_[RxMainFilterGraph]->hide();
-    controls_[RxSubLcdFirst + (RxMainFilterGraph - RxMainMode) + (RxSubMode - RxSubLcdFirst)]->hide();
+    controls_[static_cast<std::size_t>(*SubTwinOf(RxMainFilterGraph))]->hide();
     for (panels::KeyImageLabel* key : optionKeys_)
         key->resize(key == optionKeys_[2] ? VscDesignPlace.size() : OptionKeySize);
     pointLook_ = {};

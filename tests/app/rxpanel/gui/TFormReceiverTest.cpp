@@ -9,6 +9,7 @@
 #include "app/panels/TenKeyEntry.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/rxlogic/ReceiverModes.h"
+#include "app/scope/ScopeEngine.h"
 #include "app/scope/gui/TFormScope.h"
 #include "app/tuner/gui/TFormMeterScan.h"
 #include "app/tuner/gui/TFormTune.h"
@@ -337,6 +338,20 @@ TEST_F(TFormReceiverTest, APressOnTheDisplaySelectsItsReceiver)
     QTest::mouseClick(form.Control(RxMainFirstDigit + 4), Qt::LeftButton);
     QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(500, 100));
     EXPECT_EQ(core::Common.Main, 1);
+}
+
+// The close button only hides the panel; shown again it shows the scope
+// strip's current view and redraws everything.
+TEST_F(TFormReceiverTest, ClosedAndShownAgainThePanelShowsTheScopesView)
+{
+    QTest::mouseClick(form.ImageClose, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    core::ScopeSet.Mode = scope::ScopeModeTime;
+    display::LcdCurrent.tuner.ms[RxMain].digit.fill(display::LcdBlankDigit);
+    form.show();
+    EXPECT_EQ(Picture(RxScopeKind), Sprite("BLCD_SCP_TIME67"));
+    EXPECT_EQ(Picture(RxSpanTime), Sprite("BMP_TIMER"));
+    EXPECT_TRUE(form.Control(RxMainFirstDigit + 1)->isVisible());
 }
 
 } // namespace
