@@ -6,6 +6,7 @@
 #include "app/display/LcdEngine.h"
 #include "app/mode/ModeLayout.h"
 #include "app/mode/ModeSprites.h"
+#include "app/mode/gui/PassbandGraph.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
 #include "app/panels/OperationDispatch.h"
@@ -230,11 +231,8 @@ void TFormReceiver::ApplyLayout(bool twoRx)
         if (IsLabelControl(control) && row.Shown())
             tuner::RaiseCaption(widget, IsTitleControl(control) ? TitleRaise : TextRaise);
     }
-    // The strip draws its own scale; the passband graphs are not drawn.
+    // The strip draws its own scale.
     controls_[RxScopeScale]->hide();
-    controls_[RxIfShiftGraph]->hide();
-    controls_[RxMainFilterGraph]->hide();
-    controls_[static_cast<std::size_t>(*SubTwinOf(RxMainFilterGraph))]->hide();
     for (panels::KeyImageLabel* key : optionKeys_)
         key->resize(key == optionKeys_[2] ? VscDesignPlace.size() : OptionKeySize);
     pointLook_ = {};
@@ -443,12 +441,24 @@ void TFormReceiver::DrawIndicators(int rx, const display::lcdIF_mode_ms_tag& mod
             SetSprite(rx, RxMainMode + i, mode::IndicatorSprite(*indicator, operated, mode));
     }
     SetSprite(rx, RxMainFilterCaption, mode::IndicatorSprite(mode::Indicator::FilterLabel, operated, mode));
-    SetSprite(rx, RxMainFilterBase, mode::FilterBaseSprite(mode::FilterLook(mode, operated)));
-    if (rx == 0) {
-        const mode::GraphLook look = mode::IfShiftLook(mode, operated);
-        SetSprite(0, RxIfShiftBase, mode::IfShiftBaseSprite(look, operated));
-        SetSprite(0, RxIfShiftCaption, mode::IndicatorSprite(mode::Indicator::IfShift, operated, mode));
-    }
+    const mode::GraphLook filter = mode::FilterLook(mode, operated);
+    SetSprite(rx, RxMainFilterBase, mode::FilterBaseSprite(filter));
+    auto* graph = TextOf(rx, RxMainFilterGraph);
+    graph->setPixmap(QPixmap::fromImage(mode::PassbandGraph(graph->size(), mode::PassbandOf(mode.filterIndex), filter)));
+    if (rx == 0)
+        DrawIfShift(mode, operated);
+}
+
+// The IF-shift graph stands off its origin by the shift.
+void TFormReceiver::DrawIfShift(const display::lcdIF_mode_ms_tag& main, bool operated)
+{
+    const mode::GraphLook look = mode::IfShiftLook(main, operated);
+    SetSprite(0, RxIfShiftBase, mode::IfShiftBaseSprite(look, operated));
+    SetSprite(0, RxIfShiftCaption, mode::IndicatorSprite(mode::Indicator::IfShift, operated, main));
+    auto* graph = TextOf(0, RxIfShiftGraph);
+    const int origin = mode::IfShiftGraphOrigin(ReceiverLayoutRow(RxIfShiftBase, twoRx_).left);
+    graph->move(origin + mode::IfShiftOffset(main.ifShift), graph->y());
+    graph->setPixmap(QPixmap::fromImage(mode::PassbandGraph(graph->size(), mode::IfShiftPassband, look)));
 }
 
 void TFormReceiver::DrawMeter(int rx, display::MeterElement element, const display::lcdIF_meter_ms_tag& meter)

@@ -93,6 +93,7 @@ private:
     void DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void DrawIndicators(int rx, const display::lcdIF_mode_ms_tag& mode);
+    void DrawIfShift(const display::lcdIF_mode_ms_tag& main, bool operated);
     void DrawScanIcons(int rx, const display::lcdIF_meter_ms_tag& meter);
     void DrawSmeter(int rx, const display::lcdIF_meter_ms_tag& meter);
     void DrawCondition(int rx, const display::lcdIF_meter_ms_tag& meter);
