@@ -22,6 +22,7 @@
 #include "app/tuner/TunerDial.h"
 #include "app/tuner/TunerKeys.h"
 #include "app/tuner/gui/DialBox.h"
+#include "app/tuner/gui/DisplayPress.h"
 #include "app/tuner/gui/KnobBox.h"
 #include "app/tuner/gui/PanelText.h"
 #include "app/widgets/AnsiText.h"
@@ -671,14 +672,10 @@ void TFormReceiver::wheelEvent(QWheelEvent* event)
 // the button pressed, while SUB is switched on.
 bool TFormReceiver::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto it = std::find(controls_.begin(), controls_.end(), watched);
-        const auto button = panels::KeyButtonOf(static_cast<QMouseEvent*>(event)->button());
-        if (it != controls_.end() && button) {
-            tuner::SelectReceiverAt(ReceiverMeaningOf(static_cast<int>(it - controls_.begin())).rx, *button);
-            return true;
-        }
-    }
+    const auto it = std::find(controls_.begin(), controls_.end(), watched);
+    const int rx = it != controls_.end() ? ReceiverMeaningOf(static_cast<int>(it - controls_.begin())).rx : -1;
+    if (tuner::SelectOnDisplayPress(event, rx))
+        return true;
     return SkinnedPanel::eventFilter(watched, event);
 }
 

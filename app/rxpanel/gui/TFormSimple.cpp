@@ -14,6 +14,7 @@
 #include "app/tuner/TunerDial.h"
 #include "app/tuner/TunerKeys.h"
 #include "app/tuner/gui/DialBox.h"
+#include "app/tuner/gui/DisplayPress.h"
 #include "app/tuner/gui/KnobBox.h"
 #include "app/tuner/gui/PanelText.h"
 #include "app/widgets/AnsiText.h"
@@ -603,14 +604,10 @@ void TFormSimple::wheelEvent(QWheelEvent* event)
 // the button pressed.
 bool TFormSimple::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto it = std::find(controls_.begin(), controls_.end(), watched);
-        const auto button = panels::KeyButtonOf(static_cast<QMouseEvent*>(event)->button());
-        if (it != controls_.end() && button) {
-            tuner::SelectReceiverAt(MeaningOf(static_cast<int>(it - controls_.begin())).rx, *button);
-            return true;
-        }
-    }
+    const auto it = std::find(controls_.begin(), controls_.end(), watched);
+    const int rx = it != controls_.end() ? MeaningOf(static_cast<int>(it - controls_.begin())).rx : -1;
+    if (tuner::SelectOnDisplayPress(event, rx))
+        return true;
     return SkinnedPanel::eventFilter(watched, event);
 }
 
