@@ -18,7 +18,6 @@
 
 #include <QLabel>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -57,13 +56,7 @@ protected:
         return static_cast<QLabel*>(form.Control(control))->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    void Wheel(int control, bool down)
-    {
-        const QPoint at = form.Control(control)->geometry().center();
-        QWheelEvent wheel(at, form.mapToGlobal(at), {}, {0, down ? -120 : 120}, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&form, &wheel);
-    }
+    void Wheel(int control, bool down) { WheelAt(form, form.Control(control)->geometry().center(), down); }
 
     // The component panels' key of a code.
     QWidget* ComponentKey(uint16_t code) const
@@ -310,11 +303,8 @@ TEST_F(TFormReceiverTest, DialsAndTheWheel)
     core::Common.Dual = 0;
     Redraw();
     const uint32_t hidden = core::Sys[RxSub].Freq;
-    const QRect subDial(775, 291, 59, 59);
     core::SendFlags = 0;
-    QWheelEvent wheel(subDial.center(), form.mapToGlobal(subDial.center()), {}, {0, -120}, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&form, &wheel);
+    WheelAt(form, QRect(775, 291, 59, 59).center(), true);   // where the SUB dial was
     EXPECT_EQ(core::Sys[RxSub].Freq, hidden);
     EXPECT_EQ(tune.Dial().Angle(RxSub), -5);
     EXPECT_NE(core::SendFlags & core::SendFlagBit, 0);
