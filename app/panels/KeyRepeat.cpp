@@ -313,13 +313,13 @@ void StartKnobRepeat(KnobKind kind, bool up)
     SetKeyRepeatInterval(KnobFirstMs);
 }
 
-void PressRepeatKey(uint16_t code, uint8_t button)
+void PressRepeatKey(uint16_t code, uint8_t button, uint16_t repeatAs)
 {
     PanelKeyDown(code, button);
     if (button != ButtonLeft || KeyLayer.heldKey != code)
         return;
     for (int kind = 1; kind <= static_cast<int>(std::size(RepeatKeys)); ++kind) {
-        if (RepeatKeys[kind - 1].pressed == code) {
+        if (RepeatKeys[kind - 1].pressed == repeatAs) {
             core::Ram.RepeatRunning = 0;
             KeyRepeat.keyKind = kind;
             SetKeyRepeatInterval(KeyRepeatMs);
@@ -327,14 +327,14 @@ void PressRepeatKey(uint16_t code, uint8_t button)
     }
 }
 
-void PressLongPressKey(uint16_t code, uint8_t button)
+void PressLongPressKey(uint16_t code, uint8_t button, uint16_t holdAs)
 {
     PanelKeyDown(code, button);
     InjectPanelKey(code, button);
     if (button != ButtonLeft)
         return;
     for (int i = 0; i < LongPressKeyCount; ++i) {
-        if (LongPressKeys[i].pressed == code) {
+        if (LongPressKeys[i].pressed == holdAs) {
             KeyRepeat.longPress[i] = 1;
             KeyRepeat.longPressTime = 0;
             SetKeyRepeatInterval(LongPressTickMs);

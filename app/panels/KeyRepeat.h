@@ -58,11 +58,20 @@ void OnKeyRepeatTick();
 void StartDialRepeat(int rx, bool up);
 void StartKnobRepeat(KnobKind kind, bool up);
 // A TS, CH or BANK key pressed: the key layer holds it, and with the left
-// button it repeats.
-void PressRepeatKey(uint16_t code, uint8_t button);
+// button it repeats as the key `repeatAs` (the receiver panel's one set of
+// CH and BANK keys repeats as the operated receiver's).
+void PressRepeatKey(uint16_t code, uint8_t button, uint16_t repeatAs);
+inline void PressRepeatKey(uint16_t code, uint8_t button)
+{
+    PressRepeatKey(code, button, code);
+}
 // MCL or MW pressed: the short action runs at once, and with the left
-// button the long press is timed.
-void PressLongPressKey(uint16_t code, uint8_t button);
+// button the long press of the key `holdAs` is timed.
+void PressLongPressKey(uint16_t code, uint8_t button, uint16_t holdAs);
+inline void PressLongPressKey(uint16_t code, uint8_t button)
+{
+    PressLongPressKey(code, button, code);
+}
 
 // The enders.
 // A step key released: it runs when it was not held long enough to repeat.

@@ -253,8 +253,8 @@ void AddPanelBases(Catalogue& c)
     c.Add("BMP_DSP_BASE", {491, 77}, PanelBase{{}, "DSP"});
     c.Add("BMP_DTMF_BASE0", {491, 77}, PanelBase{{{108, 36, 310, 19}}, ""});
     c.Add("BMP_DTMF_BASE1", {491, 212}, PanelBase{{{108, 36, 310, 19}}, "DTMF DECODE"});
-    c.Add("BMP_RECEIVER_BASE", {849, 427}, PanelBase{{{136, 34, 578, 300}}, "RECEIVER"});
-    c.Add("BMP_RECEIVER_BASE_SIN", {654, 427}, PanelBase{{{136, 34, 382, 300}}, "RECEIVER"});
+    c.Add("BMP_RECEIVER_BASE", {849, 427}, PanelBase{{{136, 34, 494, 292}}, "RECEIVER"});
+    c.Add("BMP_RECEIVER_BASE_SIN", {654, 427}, PanelBase{{{136, 34, 376, 292}}, "RECEIVER"});
     c.Add("BMP_DRECEIVER_PARTS", {52, 14}, PanelLabel{"DIGITAL"});
     c.Add("BMP_SIM_DBASE", {971, 290}, PanelBase{{{175, 40, 308, 182}, {491, 40, 308, 182}}, ""});
     c.Add("BMP_SIM_SBASE", {500, 290}, PanelBase{{{69, 40, 308, 182}}, ""});

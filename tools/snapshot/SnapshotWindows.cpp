@@ -384,6 +384,7 @@ void RenderWindows(const QString& folder)
     SaveMeterShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveModeShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveCompactShots(dir, std::filesystem::path(scratch.path().toStdString()));
+    SaveReceiverShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveDspShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveAudioSetShots(dir, std::filesystem::path(scratch.path().toStdString()));
     SaveSheetShots(dir, std::filesystem::path(scratch.path().toStdString()));

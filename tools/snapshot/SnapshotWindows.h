@@ -43,6 +43,9 @@ void SaveModeShots(const QDir& folder, const std::filesystem::path& scratch);
 // The compact panel: the one-receiver layout on each model, and on the
 // dual-receiver model SUB switched on with MAIN and then SUB operated.
 void SaveCompactShots(const QDir& folder, const std::filesystem::path& scratch);
+// The receiver panel: the one-receiver layout on each model, SUB switched
+// on with MAIN and then SUB operated, and with the digital options fitted.
+void SaveReceiverShots(const QDir& folder, const std::filesystem::path& scratch);
 
 // The DSP panel: without the unit, with NR at a middle level, with ANF.
 void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch);

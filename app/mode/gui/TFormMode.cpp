@@ -6,6 +6,7 @@
 #include "app/display/LcdEngine.h"
 #include "app/mode/ModeAudio.h"
 #include "app/mode/ModeSprites.h"
+#include "app/mode/gui/PassbandGraph.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
 #include "app/panels/OperationDispatch.h"
@@ -133,24 +134,6 @@ void Place(QWidget* widget, const Rect& rect)
     widget->setVisible(rect.Shown());
 }
 
-// A passband on a graph image: black, the two flanks and the top line.
-void DrawPassband(QImage& image, const Passband& band, GraphLook look)
-{
-    const GraphSprites sprites = GraphSpritesOf(look);
-    QPainter painter(&image);
-    painter.drawImage(band.leftX, 0, skin::SkinResources::Load(sprites.leftFlank));
-    painter.drawImage(band.rightX, 0, skin::SkinResources::Load(sprites.rightFlank));
-    painter.setPen(BgrColour(sprites.lineColour));
-    painter.drawLine(band.lineFrom, 1, band.lineTo, 1);
-}
-
-QImage BlackGraph(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    return image;
-}
-
 } // namespace
 
 TFormMode::TFormMode(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
@@ -199,7 +182,7 @@ void TFormMode::CreateControls()
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     for (const int graph : {CtlMfilt1, CtlMfilt2, CtlSfilt1})
-        controls_[static_cast<std::size_t>(graph)]->setPixmap(QPixmap::fromImage(BlackGraph({57, 23})));
+        controls_[static_cast<std::size_t>(graph)]->setPixmap(QPixmap::fromImage(PassbandGraph({57, 23}, std::nullopt, GraphLook::Inactive)));
     for (std::size_t i = 0; i < knobs_.size(); ++i) {
         knobs_[i].control = KnobFaces[i].control;
         controls_[static_cast<std::size_t>(knobs_[i].control)]->installEventFilter(this);
@@ -384,10 +367,7 @@ void TFormMode::DrawFilter(int rx, const display::lcdIF_mode_ms_tag& ms)
     const GraphLook look = FilterLook(ms, IsOperated(rx));
     SetSprite(owned.filterBase, FilterBaseSprite(look));
     QLabel* graph = controls_[static_cast<std::size_t>(owned.filterGraph)];
-    QImage image = BlackGraph(graph->size());
-    if (const auto band = PassbandOf(ms.filterIndex))
-        DrawPassband(image, *band, look);
-    graph->setPixmap(QPixmap::fromImage(image));
+    graph->setPixmap(QPixmap::fromImage(PassbandGraph(graph->size(), PassbandOf(ms.filterIndex), look)));
 }
 
 void TFormMode::DrawIfShift(const display::lcdIF_mode_ms_tag& main)
@@ -398,9 +378,7 @@ void TFormMode::DrawIfShift(const display::lcdIF_mode_ms_tag& main)
     DrawIndicators(core::RxMain, {I(Indicator::IfShift)}, main);
     QLabel* graph = controls_[CtlMfilt2];
     graph->move(ifShiftGraphLeft_ + IfShiftOffset(main.ifShift), graph->y());
-    QImage image = BlackGraph(graph->size());
-    DrawPassband(image, IfShiftPassband, look);
-    graph->setPixmap(QPixmap::fromImage(image));
+    graph->setPixmap(QPixmap::fromImage(PassbandGraph(graph->size(), IfShiftPassband, look)));
 }
 
 void TFormMode::DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel)

@@ -53,6 +53,13 @@ void SkinnedPanel::LoadBaseBitmaps(const char* base, int titleStrip, int unfocus
     update();
 }
 
+void SkinnedPanel::DrawOnBaseBitmaps(const QImage& picture, QPoint at)
+{
+    QPainter(&focused_).drawImage(at, picture);
+    QPainter(&unfocused_).drawImage(at, picture);
+    update();
+}
+
 void SkinnedPanel::paintEvent(QPaintEvent* event)
 {
     if (event->rect().isEmpty())

@@ -41,6 +41,9 @@ protected:
     // unfocused strip, when not negative, for the unfocused look); the
     // window takes the bitmap's size.
     void LoadBaseBitmaps(const char* base, int titleStrip, int unfocusedStrip = -1);
+    // Draws a picture onto both backgrounds (parts that only some layouts
+    // show), after LoadBaseBitmaps.
+    void DrawOnBaseBitmaps(const QImage& picture, QPoint at);
     // The window has been shown.
     virtual void Shown() {}
 

@@ -21,6 +21,7 @@ QtManagedWindow::Parts ComponentParts(Panel& panel)
 ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
     : controlBar_(controlBar)
     , tune_(controlBar.SkinSheets(), rotate_, controlBar.Logic().Registry())
+    , receiver_(controlBar.SkinSheets(), rotate_, tune_.Dial(), controlBar.Logic().Registry())
     , compact_(controlBar.SkinSheets(), rotate_, tune_.Dial(), controlBar.Logic().Registry())
     , mode_(controlBar.SkinSheets(), rotate_, controlBar.Logic().Registry())
     , meter_(controlBar.SkinSheets(), rotate_, controlBar.Logic().Registry())
@@ -29,6 +30,7 @@ ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
     , dtmf_(controlBar.SkinSheets(), controlBar.Logic().Registry())
     , dtmfSub_(controlBar.SkinSheets(), controlBar.Logic().Registry())
     , tuneWindow_(tune_, ComponentParts(tune_))
+    , receiverWindow_(receiver_, {.painter = &receiver_, .keys = &receiver_})
     , compactWindow_(compact_, {.painter = &compact_, .keys = &compact_})
     , modeWindow_(mode_, ComponentParts(mode_))
     , meterWindow_(meter_, ComponentParts(meter_))
@@ -38,6 +40,7 @@ ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
     , dtmfSubWindow_(dtmfSub_, {.painter = &dtmfSub_, .keys = &dtmfSub_,
                                 .noteShown = [this](bool shown) { dtmfSub_.windowVisible = shown; }})
     , registered_(controlBar.Windows(), {{WindowRole::Tune, tuneWindow_},
+                                         {WindowRole::Receiver, receiverWindow_},
                                          {WindowRole::Compact, compactWindow_},
                                          {WindowRole::Mode, modeWindow_},
                                          {WindowRole::MeterScan, meterWindow_},
@@ -51,7 +54,9 @@ ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
     mode_.DockWith(dock_);
     meter_.DockWith(dock_);
     scope_.DockWith(dock_);
+    scope_.SetReceiverStrip(receiver_.Strip());
     const auto about = [&controlBar](const QPoint& at) { controlBar.PopupAboutMenu(at); };
+    receiver_.SetAboutMenu(about);
     compact_.SetAboutMenu(about);
     mode_.SetAboutMenu(about);
     dsp_.SetAboutMenu(about);
@@ -59,6 +64,13 @@ ComponentPanels::ComponentPanels(TForm1& controlBar, core::Prompts& prompts)
     dtmfSub_.popupAboutMenu = about;
     display::InstallLcdSources(&sources_);
     panels::InstallPanelHooks(this);
+}
+
+void ComponentPanels::WatchShortcutKeys(settings::ShortcutKeyFilter& keys)
+{
+    for (QWidget* panel : std::initializer_list<QWidget*>{&receiver_, &compact_, &tune_, &mode_, &meter_, &scope_, &dsp_,
+                                                          &dtmf_, &dtmfSub_})
+        keys.Watch(*panel, settings::ShortcutKeyFilter::When::Always);
 }
 
 ComponentPanels::~ComponentPanels()

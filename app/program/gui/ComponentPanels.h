@@ -10,8 +10,10 @@
 #include "app/program/WindowManager.h"
 #include "app/program/gui/PanelSources.h"
 #include "app/program/gui/QtManagedWindow.h"
+#include "app/rxpanel/gui/TFormReceiver.h"
 #include "app/rxpanel/gui/TFormSimple.h"
 #include "app/scope/gui/TFormScope.h"
+#include "app/settings/gui/ShortcutKeyFilter.h"
 #include "app/tuner/gui/TFormMeterScan.h"
 #include "app/tuner/gui/TFormTune.h"
 
@@ -22,8 +24,8 @@ class TForm1;
 // The program's skinned panels drawn from the display engine, made once at
 // start-up and registered with the control bar's window management by their
 // roles: the four component panels that dock with one another (tuner, mode,
-// meter and scan, band scope), the compact panel of the third arrangement,
-// the DSP panel and the DTMF windows of both receivers. The start-up's one
+// meter and scan, band scope), the receiver panel of the second arrangement,
+// the compact panel of the third, the DSP panel and the DTMF windows of both receivers. The start-up's one
 // restore of the window layout brings back their stored places.
 // While they live they answer the key layer's panel questions and give the
 // display the tuner dials' angles and the meter panel's blink.
@@ -35,6 +37,7 @@ public:
     ComponentPanels& operator=(const ComponentPanels&) = delete;
 
     tuner::TFormTune& Tune() { return tune_; }
+    rxpanel::TFormReceiver& Receiver() { return receiver_; }
     rxpanel::TFormSimple& Compact() { return compact_; }
     tuner::TFormMeterScan& MeterScan() { return meter_; }
     mode::TFormMode& Mode() { return mode_; }
@@ -43,6 +46,9 @@ public:
     dtmf::TFormDtmf& Dtmf() { return dtmf_; }
     dtmf::TFormDtmfSub& DtmfSub() { return dtmfSub_; }
     panels::PanelDocking& Docking() { return docking_; }
+    // Every skinned panel offers its key presses to the shortcut keys,
+    // whether or not the receiver is on.
+    void WatchShortcutKeys(settings::ShortcutKeyFilter& keys);
 
     // panels::PanelHooks
     void TurnDial(int rx, bool up) override;
@@ -54,6 +60,7 @@ private:
     panels::ComponentDock dock_{docking_};
     const panels::TRotate rotate_;
     tuner::TFormTune tune_;
+    rxpanel::TFormReceiver receiver_;
     rxpanel::TFormSimple compact_;
     mode::TFormMode mode_;
     tuner::TFormMeterScan meter_;
@@ -62,6 +69,7 @@ private:
     dtmf::TFormDtmf dtmf_;
     dtmf::TFormDtmfSub dtmfSub_;
     QtManagedWindow tuneWindow_;
+    QtManagedWindow receiverWindow_;
     QtManagedWindow compactWindow_;
     QtManagedWindow modeWindow_;
     QtManagedWindow meterWindow_;

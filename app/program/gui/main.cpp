@@ -107,6 +107,7 @@ int Run(QApplication& app)
         const settings::ControlBarShortcutTargets shortcutTargets(controlBar, recording.ShortcutActions());
         settings::ShortcutKeyFilter shortcutKeys(setting.List());
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);
+        panels.WatchShortcutKeys(shortcutKeys);
         const platform::TerminationWatch endBySignal([&controlBar] { controlBar.CloseForSignal(); });
         app.exec();
     }

@@ -14,6 +14,7 @@
 #include "app/tuner/TunerDial.h"
 #include "app/tuner/TunerKeys.h"
 #include "app/tuner/gui/DialBox.h"
+#include "app/tuner/gui/DisplayPress.h"
 #include "app/tuner/gui/KnobBox.h"
 #include "app/tuner/gui/PanelText.h"
 #include "app/widgets/AnsiText.h"
@@ -391,10 +392,12 @@ void TFormSimple::DrawTuner(int rx, display::TunerElement element, const display
         DrawStep(rx, tuner);
         break;
     case display::TunerElement::Memo:
-        DrawCaptionItem(rx, MainMemoCaption, MainMemoText, MainMemoTitle, tuner.memo);
+        tuner::ShowCaptionItem(controls_[static_cast<std::size_t>(Twin(rx, MainMemoCaption))], Label(Twin(rx, MainMemoText)),
+                               Label(Twin(rx, MainMemoTitle)), tuner.memo);
         break;
     case display::TunerElement::Bank:
-        DrawCaptionItem(rx, MainBankCaption, MainBankText, MainBankTitle, tuner.bank);
+        tuner::ShowCaptionItem(controls_[static_cast<std::size_t>(Twin(rx, MainBankCaption))], Label(Twin(rx, MainBankText)),
+                               Label(Twin(rx, MainBankTitle)), tuner.bank);
         break;
     case display::TunerElement::Duplex:
         DrawDuplex(rx, tuner);
@@ -430,19 +433,6 @@ void TFormSimple::PlaceStepMark(int rx, uint8_t tsMark)
     }
     mark->move(CompactLayoutRow(control, twoRx_).left + *offset, mark->y());
     mark->show();
-}
-
-// A caption with its text; a title, when there is one, stands in the
-// caption's place.
-void TFormSimple::DrawCaptionItem(int rx, CompactControl caption, CompactControl text, CompactControl title,
-                                  const display::lcdIF_tuner_text_tag& item)
-{
-    const bool shown = item.shown != 0;
-    tuner::FitLabel(Label(Twin(rx, text)), item.text);
-    tuner::FitLabel(Label(Twin(rx, title)), item.title);
-    controls_[static_cast<std::size_t>(Twin(rx, text))]->setVisible(shown);
-    controls_[static_cast<std::size_t>(Twin(rx, caption))]->setVisible(shown && item.title.empty());
-    controls_[static_cast<std::size_t>(Twin(rx, title))]->setVisible(shown && !item.title.empty());
 }
 
 void TFormSimple::DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner)
@@ -614,14 +604,10 @@ void TFormSimple::wheelEvent(QWheelEvent* event)
 // the button pressed.
 bool TFormSimple::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto it = std::find(controls_.begin(), controls_.end(), watched);
-        const auto button = panels::KeyButtonOf(static_cast<QMouseEvent*>(event)->button());
-        if (it != controls_.end() && button) {
-            tuner::SelectReceiverAt(MeaningOf(static_cast<int>(it - controls_.begin())).rx, *button);
-            return true;
-        }
-    }
+    const auto it = std::find(controls_.begin(), controls_.end(), watched);
+    const int rx = it != controls_.end() ? MeaningOf(static_cast<int>(it - controls_.begin())).rx : -1;
+    if (tuner::SelectOnDisplayPress(event, rx))
+        return true;
     return SkinnedPanel::eventFilter(watched, event);
 }
 

@@ -100,8 +100,6 @@ private:
     void DrawPoints(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void PlaceStepMark(int rx, uint8_t tsMark);
-    void DrawCaptionItem(int rx, CompactControl caption, CompactControl text, CompactControl title,
-                         const display::lcdIF_tuner_text_tag& item);
     void DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void DrawModeText(int rx, CompactControl field, CompactControl text, const display::lcdIF_mode_text_tag& item);
     void DrawLamps(int rx, const display::lcdIF_mode_ms_tag& mode);

@@ -234,9 +234,18 @@ panels::KeyImage* TFormScope::FindImage(panels::PanelWindow window, std::string_
     return nullptr;
 }
 
+// The plot shows in this window in the component arrangement, in the
+// receiver panel's strip in the second.
 bool TFormScope::IsPlotVisible() const
 {
-    return isVisible() && core::ControlBar.PanelMode == 0;
+    switch (core::ControlBar.PanelMode) {
+    case core::PanelComponents:
+        return isVisible();
+    case core::PanelReceiver:
+        return receiverStrip_ && receiverStrip_->isVisible();
+    default:
+        return false;
+    }
 }
 
 void TFormScope::SetStepTimer(bool on)
@@ -251,6 +260,8 @@ void TFormScope::RequestRedraw()
 {
     core::SetRefreshFlag();
     PaintBox1->update();
+    if (receiverStrip_)
+        receiverStrip_->update();
 }
 
 void TFormScope::StartSaveBlink()

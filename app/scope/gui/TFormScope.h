@@ -52,6 +52,9 @@ public:
 
     // Joins the component panels' docking.
     void DockWith(panels::ComponentDock& dock);
+    // The receiver panel's strip, which shows the plot in the second
+    // arrangement; nullptr for none.
+    void SetReceiverStrip(QWidget* strip) { receiverStrip_ = strip; }
     // Replaces the save dialog (an empty function restores it).
     void SetLogFileChooser(LogFileChooser chooser) { chooser_ = std::move(chooser); }
 
@@ -105,6 +108,7 @@ private:
 
     core::Prompts& prompts_;
     LogFileChooser chooser_;
+    QWidget* receiverStrip_ = nullptr;
     bool inTimer1_ = false;
     bool inTimerBlink_ = false;
     core::cmcTick blinkClock_;

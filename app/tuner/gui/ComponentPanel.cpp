@@ -8,6 +8,7 @@
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 #include "app/tuner/TunerKeys.h"
+#include "app/tuner/gui/DisplayPress.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -74,14 +75,8 @@ void ComponentPanel::mousePressEvent(QMouseEvent* event)
 // the button pressed.
 bool ComponentPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto button = panels::KeyButtonOf(static_cast<QMouseEvent*>(event)->button());
-        const int rx = DisplayReceiverOf(watched);
-        if (button && rx >= 0) {
-            SelectReceiverAt(rx, *button);
-            return true;
-        }
-    }
+    if (event->type() == QEvent::MouseButtonPress && SelectOnDisplayPress(event, DisplayReceiverOf(watched)))
+        return true;
     return SkinnedPanel::eventFilter(watched, event);
 }
 

@@ -41,6 +41,16 @@ void FitLabel(QLabel* label, const std::string& text)
     label->setText(widgets::FromAnsi(fitted));
 }
 
+void ShowCaptionItem(QWidget* caption, QLabel* text, QLabel* title, const display::lcdIF_tuner_text_tag& item)
+{
+    const bool shown = item.shown != 0;
+    FitLabel(text, item.text);
+    FitLabel(title, item.title);
+    text->setVisible(shown);
+    caption->setVisible(shown && item.title.empty());
+    title->setVisible(shown && !item.title.empty());
+}
+
 void SetTextColour(QLabel* label, uint32_t bgr)
 {
     QPalette palette = label->palette();

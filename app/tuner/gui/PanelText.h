@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/display/LcdModel.h"
+
 #include <QLabel>
 
 #include <cstdint>
@@ -18,6 +20,9 @@ void RaiseCaption(QWidget* text, int raise);
 // becomes the label's text.
 void FitLabel(QLabel* label, const std::string& text);
 
+// A caption picture of the display with its text: both shown with the
+// item; a title, when the item has one, stands in the caption's place.
+void ShowCaptionItem(QWidget* caption, QLabel* text, QLabel* title, const display::lcdIF_tuner_text_tag& item);
 // The text's colour, 0x00BBGGRR.
 void SetTextColour(QLabel* label, uint32_t bgr);
 

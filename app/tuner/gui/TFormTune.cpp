@@ -223,10 +223,10 @@ void TFormTune::DrawTuner(int rx, display::TunerElement element, const display::
         DrawStep(rx, tuner);
         break;
     case display::TunerElement::Memo:
-        DrawCaptionItem(c.memoCaption, c.memoText, c.memoTitle, tuner.memo);
+        ShowCaptionItem(controls_[c.memoCaption], Label(c.memoText), Label(c.memoTitle), tuner.memo);
         break;
     case display::TunerElement::Bank:
-        DrawCaptionItem(c.bankCaption, c.bankText, c.bankTitle, tuner.bank);
+        ShowCaptionItem(controls_[c.bankCaption], Label(c.bankText), Label(c.bankTitle), tuner.bank);
         break;
     case display::TunerElement::Duplex:
         DrawDuplex(rx, tuner);
@@ -260,24 +260,6 @@ void TFormTune::PlaceStepMark(int rx, uint8_t tsMark)
         return;
     mark->move(TunerLayoutRow(c.stepMark, twoRx_).left + *offset, mark->y());
     mark->show();
-}
-
-// A caption with its text; a title, when there is one, stands in the
-// caption's place.
-void TFormTune::DrawCaptionItem(TunerControl caption, TunerControl text, TunerControl title,
-                                const display::lcdIF_tuner_text_tag& item)
-{
-    const bool shown = item.shown != 0;
-    FitText(text, item.text);
-    FitText(title, item.title);
-    controls_[text]->setVisible(shown);
-    controls_[caption]->setVisible(shown && item.title.empty());
-    controls_[title]->setVisible(shown && !item.title.empty());
-}
-
-void TFormTune::FitText(TunerControl control, const std::string& text)
-{
-    FitLabel(Label(control), text);
 }
 
 void TFormTune::DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner)

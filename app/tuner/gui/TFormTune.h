@@ -73,11 +73,8 @@ private:
     void DrawCaptionLooks(int rx);
     void DrawPoints(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner);
-    void DrawCaptionItem(TunerControl caption, TunerControl text, TunerControl title,
-                         const display::lcdIF_tuner_text_tag& item);
     void DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void PlaceStepMark(int rx, uint8_t tsMark);
-    void FitText(TunerControl label, const std::string& text);
     void DrawKeys(const display::lcdIF_panel_tag& panel);
     void DrawDial(int rx, const display::lcdIF_panel_tag& panel);
 

@@ -11,6 +11,7 @@
 #include "app/mode/gui/TFormAudioSet.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
+#include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelHooks.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/program/ControlBarKeys.h"
@@ -21,9 +22,11 @@
 #include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
+#include "app/scope/ScopeEngine.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/Tuning.h"
 #include "app/sheetwindow/SheetVariants.h"
+#include "app/settings/ShortcutList.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/tuner/gui/DialBox.h"
 #include "platform/DynamicLibrary.h"
@@ -40,8 +43,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -125,6 +130,24 @@ protected:
     std::optional<testing_support::FakeLink> link_;
 };
 
+// A key pressed in any skinned panel reaches the shortcut keys, also while
+// the receiver is off (Escape is the panels' escape key).
+TEST_F(ProgramPanelsTest, EverySkinnedPanelOffersItsKeysToTheShortcuts)
+{
+    const settings::ShortcutList list;
+    settings::ShortcutKeyFilter keys(list);
+    panels_->WatchShortcutKeys(keys);
+    std::vector<std::pair<WindowRole, QWidget*>> skinned = Panels();
+    skinned.emplace_back(WindowRole::Receiver, &panels_->Receiver());
+    skinned.emplace_back(WindowRole::Compact, &panels_->Compact());
+    for (const auto& [role, panel] : skinned) {
+        panels::KeyLayer.pendingKey = panels::KeyNone;
+        QTest::keyClick(panel, Qt::Key_Escape);
+        EXPECT_EQ(panels::KeyLayer.pendingKey, panels::KeyEsc) << static_cast<int>(role);
+    }
+    panels::KeyLayer.pendingKey = panels::KeyNone;
+}
+
 // Every panel is in the window management, draws through the one painter
 // the display engine draws through, and gives its keys to the key table.
 TEST_F(ProgramPanelsTest, EveryPanelIsRegisteredAndDrawnThroughTheOnePainter)
@@ -192,6 +215,76 @@ TEST_F(ProgramPanelsTest, TheCompactPanelTakesTurnsWithTheComponentPanels)
         for (const WindowRole role : components)
             EXPECT_EQ(Windows().IsVisible(role), mode == 0) << mode << " " << static_cast<int>(role);
     }
+}
+
+// The receiver panel draws through the one painter and gives its keys; it
+// alone shows in the second arrangement.
+TEST_F(ProgramPanelsTest, TheReceiverPanelTakesTurnsWithTheOtherArrangements)
+{
+    program::ManagedWindow* receiver = Windows().Window(WindowRole::Receiver);
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_EQ(receiver->KeyImages(), &panels_->Receiver());
+    const QImage before = panels_->Receiver().grab().toImage();
+    display::ResetLcd();
+    display::ForceLcdUpdate();
+    EXPECT_NE(panels_->Receiver().grab().toImage(), before);
+    for (const int mode : {1, 2, 0, 1}) {
+        Windows().SetPanelMode(mode);
+        EXPECT_EQ(panels_->Receiver().isVisible(), mode == 1) << mode;
+        EXPECT_EQ(panels_->Compact().isVisible(), mode == 2) << mode;
+        EXPECT_EQ(panels_->Tune().isVisible(), mode == 0) << mode;
+    }
+}
+
+// A scan started on the receiver panel, and then the band scope started on
+// it, run on through every change of arrangement, which keep the component
+// panels' open flags and the operated receiver.
+TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
+{
+    testing_support::FillBandMemory(8);
+    core::SetFrequency(core::RxMain, 145000000);
+    memory::LiveTables.Scan[0] = {1, "", 145000000, 145250000, 2};
+    // The mode panel closed by its close button.
+    Windows().SetPanelMode(core::PanelComponents);
+    panels_->Mode().hide();
+    panels_->Mode().SetComponentVisible(false);
+    Windows().SetPanelMode(core::PanelReceiver);
+    display::ForceLcdUpdate();
+    rxpanel::TFormReceiver& panel = panels_->Receiver();
+    const auto press = [&panel](int control) {
+        QTest::mouseClick(panel.Control(control), Qt::LeftButton);
+        panels::StopKeyRepeat();
+        program::CommandFlush();
+    };
+    const auto switchAround = [this](const std::function<void(int mode)>& check) {
+        for (const int mode : {0, 1, 2, 0, 1}) {
+            SCOPED_TRACE(mode);
+            Windows().SetPanelMode(mode);
+            display::ForceLcdUpdate();
+            program::CommandFlush();
+            check(mode);
+            EXPECT_EQ(Windows().IsVisible(WindowRole::Tune), mode == 0);
+            EXPECT_FALSE(Windows().IsVisible(WindowRole::Mode));
+            EXPECT_EQ(core::Common.Main, 1);
+        }
+    };
+
+    press(rxpanel::RxProgKey);
+    ASSERT_NE(core::Ram.rx[core::RxMain].Scan.Kind, core::ScanNone);
+    const int32_t scan = core::Ram.rx[core::RxMain].Scan.Kind;
+    switchAround([scan](int) { EXPECT_EQ(core::Ram.rx[core::RxMain].Scan.Kind, scan); });
+    press(rxpanel::RxProgKey + 7);   // STOP
+    EXPECT_EQ(core::Ram.rx[core::RxMain].Scan.Kind, core::ScanNone);
+
+    press(rxpanel::RxScopeStopKey + 1);   // START
+    ASSERT_EQ(core::Ram.ScopeKind, scope::ScopeKindFreq);
+    // The sweep is drawn in the scope window or the receiver panel's strip,
+    // and in neither in the compact arrangement.
+    switchAround([this](int mode) {
+        EXPECT_EQ(core::Ram.ScopeKind, scope::ScopeKindFreq);
+        EXPECT_TRUE(panels_->Scope().Timer1->isActive());
+        EXPECT_EQ(panels_->Scope().IsPlotVisible(), mode != core::PanelCompact);
+    });
 }
 
 // A channel edit that asks the user (MW over a channel in use) shows the

@@ -102,6 +102,12 @@ TEST_F(SnapshotTest, EveryWindowIsRenderedAtItsSizeAndShowsSomething)
         {"compact-main-dual.png", {500, 290}},
         {"compact-sub-on-dual.png", {971, 290}},
         {"compact-sub-operated-dual.png", {971, 290}},
+        {"receiver-main-single.png", {654, 427}},
+        {"receiver-main-dual.png", {654, 427}},
+        {"receiver-sub-on-dual.png", {849, 427}},
+        {"receiver-sub-operated-dual.png", {849, 427}},
+        {"receiver-digital-dual.png", {849, 427}},
+        {"receiver-digital-main-dual.png", {654, 427}},
         {"meter-idle-single.png", {491, 174}},
         {"meter-busy-single.png", {491, 174}},
         {"meter-scan-single.png", {491, 174}},
@@ -195,6 +201,22 @@ TEST_F(SnapshotTest, ThePanelsShowTheirSpritesInPlace)
         {"compact-sub-operated-dual.png", {493, 106}, "BLCD_SIM_MMEMO"},
         {"compact-main-single.png", {139, 51}, "BLCD_SIM_MFRQ4"},
         {"compact-main-dual.png", {139, 51}, "BLCD_SIM_MFRQ4"},
+        // The receiver panel: the 10-MHz digits and the captions of both
+        // receivers swapping with the operated one, SUB busy, MAIN's DUP-.
+        {"receiver-sub-on-dual.png", {196, 103}, "BFREQ_4_SEL"},
+        {"receiver-sub-on-dual.png", {439, 103}, "BFREQ_3"},
+        {"receiver-sub-on-dual.png", {144, 44}, "BLCD_TUNE_MMEMO"},
+        {"receiver-sub-on-dual.png", {387, 44}, "BLCD_TUNE_SMEMO"},
+        {"receiver-sub-on-dual.png", {583, 44}, "BLCD_MET_MBUSY"},
+        {"receiver-sub-on-dual.png", {340, 57}, "BLCD_TUNE_MDUPM"},
+        {"receiver-sub-operated-dual.png", {196, 103}, "BFREQ_4"},
+        {"receiver-sub-operated-dual.png", {439, 103}, "BFREQ_3_SEL"},
+        {"receiver-sub-operated-dual.png", {144, 44}, "BLCD_TUNE_SMEMO"},
+        {"receiver-sub-operated-dual.png", {387, 44}, "BLCD_TUNE_MMEMO"},
+        {"receiver-main-single.png", {256, 77}, "BFREQ_4_SEL"},
+        {"receiver-main-dual.png", {256, 77}, "BFREQ_4_SEL"},
+        {"receiver-digital-dual.png", {82, 30}, "BMP_DRECEIVER_PARTS"},
+        {"receiver-digital-main-dual.png", {82, 30}, "BMP_DRECEIVER_PARTS"},
     };
     for (const auto& region : regions) {
         SCOPED_TRACE(std::string(region.file) + " " + region.sprite);

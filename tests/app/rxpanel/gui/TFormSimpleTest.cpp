@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -68,13 +67,7 @@ protected:
         return Label(control)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    void Wheel(int control, bool down)
-    {
-        const QPoint at = form.Control(control)->geometry().center();
-        QWheelEvent wheel(at, form.mapToGlobal(at), {}, {0, down ? -120 : 120}, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&form, &wheel);
-    }
+    void Wheel(int control, bool down) { WheelAt(form, form.Control(control)->geometry().center(), down); }
 
     panels::TRotate rotate;
     tuner::TFormTune tune{sheets, rotate, registry};

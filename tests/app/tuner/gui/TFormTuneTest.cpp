@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QTimer>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,13 +51,7 @@ protected:
     // A digit box of the receiver, 0 the 1-GHz digit.
     static TunerControl Digit(int rx, int box) { return TunerControl(ControlsOf(rx).firstDigit + box); }
 
-    // A wheel turn over a point of the panel: down is a step up.
-    void Wheel(QPoint at, bool down)
-    {
-        QWheelEvent wheel(at, form.mapToGlobal(at), {}, {0, down ? -120 : 120}, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&form, &wheel);
-    }
+    void Wheel(QPoint at, bool down) { WheelAt(form, at, down); }
 
     static constexpr int32_t TenKilohertz = 12;
     panels::TRotate rotate;

@@ -16,6 +16,8 @@
 #include "support/LcdFixture.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace tuner_testing {
@@ -62,6 +64,13 @@ protected:
     static QImage Shown(QWidget& panel, const QWidget* control)
     {
         return panel.grab(control->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // A wheel turn over a point of the panel: down is a step up.
+    static void WheelAt(QWidget& panel, QPoint at, bool down)
+    {
+        QWheelEvent wheel(at, panel.mapToGlobal(at), {}, {0, down ? -120 : 120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&panel, &wheel);
     }
     static QImage Sprite(const std::string& name)
     {

@@ -1,0 +1,348 @@
+#include "app/rxpanel/gui/TFormReceiver.h"
+
+#include "../../tuner/gui/TunerPanelFixture.h"
+#include "app/core/ChangeFlags.h"
+#include "app/core/OperatingState.h"
+#include "app/display/CompositeLcdPainter.h"
+#include "app/mode/gui/TFormMode.h"
+#include "app/panels/KeyCodes.h"
+#include "app/panels/TenKeyEntry.h"
+#include "app/panels/gui/KeyImageLabel.h"
+#include "app/rxlogic/ReceiverModes.h"
+#include "app/scope/ScopeEngine.h"
+#include "app/scope/gui/TFormScope.h"
+#include "app/tuner/gui/TFormMeterScan.h"
+#include "app/tuner/gui/TFormTune.h"
+#include "support/FakePrompts.h"
+#include "support/NamedCase.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tuner_testing {
+namespace {
+
+using core::RxMain;
+using core::RxSub;
+using namespace rxpanel;
+
+// The receiver panel's arrangement with both receivers shown, MAIN at 145
+// MHz and SUB at 435 MHz, drawn with the component panels that paint its
+// keys.
+class TFormReceiverTest : public PanelTest<TFormReceiver> {
+protected:
+    TFormReceiverTest()
+    {
+        core::ControlBar.PanelMode = core::PanelReceiver;
+        // The scope's SAVE key asks for no file.
+        scopePanel.SetLogFileChooser([](const std::filesystem::path&) { return std::nullopt; });
+        for (display::LcdPainter* painter :
+             std::initializer_list<display::LcdPainter*>{&tune, &modePanel, &meter, &scopePanel, &form})
+            painters.Add(*painter);
+        display::InstallLcdPainter(&painters);
+        panels::BindKeyImages(form);
+        form.show();
+        Redraw();
+    }
+
+    ~TFormReceiverTest() override { form.hide(); }
+
+    QImage Picture(int control) const
+    {
+        return static_cast<QLabel*>(form.Control(control))->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    void Wheel(int control, bool down) { WheelAt(form, form.Control(control)->geometry().center(), down); }
+
+    // The component panels' key of a code.
+    QWidget* ComponentKey(uint16_t code) const
+    {
+        if (code < panels::KeyMainMoni)
+            return tune.Key(code);
+        if (code < panels::KeyMainScanSet)
+            return modePanel.Key(code);
+        if (code < panels::KeyScopeStop)
+            return meter.Key(code);
+        return scopePanel.keys[code - panels::KeyScopeStop];
+    }
+
+    testing_support::FakePrompts prompts;
+    panels::TRotate rotate;
+    tuner::TFormTune tune{sheets, rotate, registry};
+    mode::TFormMode modePanel{sheets, rotate, registry};
+    tuner::TFormMeterScan meter{sheets, rotate, registry};
+    scope::TFormScope scopePanel{sheets, prompts, registry};
+    TFormReceiver form{sheets, rotate, tune.Dial(), registry};
+    display::CompositeLcdPainter painters;
+};
+
+struct PictureCase {
+    const char* name;
+    std::function<void()> setup;
+    int control;
+    const char* sprite;
+};
+
+class ReceiverPictures : public TFormReceiverTest, public testing::WithParamInterface<PictureCase> {};
+
+// The display shows the component panels' sprites: the operated receiver
+// in its set.
+TEST_P(ReceiverPictures, ShowTheSkinsSprite)
+{
+    const PictureCase& c = GetParam();
+    c.setup();
+    Redraw();
+    EXPECT_EQ(Picture(c.control), Sprite(c.sprite));
+}
+
+void Nothing() {}
+void SubOperated()
+{
+    core::Common.Main = 0;
+}
+
+// SUB's twin of a MAIN display control.
+int Sub(int control)
+{
+    return *SubTwinOf(control);
+}
+
+const PictureCase pictureCases[] = {
+    {"MainDigitOperated", Nothing, RxMainFirstDigit + 2, "BFREQ_4_SEL"},
+    {"SubDigitOther", Nothing, Sub(RxMainFirstDigit + 2), "BFREQ_3"},
+    {"SubDigitOperated", SubOperated, Sub(RxMainFirstDigit + 2), "BFREQ_3_SEL"},
+    {"MainCaptionsSwap", SubOperated, RxMainLcdFirst, "BLCD_TUNE_SMEMO"},
+    {"SubCaptionsSwap", SubOperated, Sub(RxMainLcdFirst + 1), "BLCD_TUNE_MBANK"},
+    {"DupMinus", [] { core::Sys[RxMain].Dup = 1; }, RxMainDup, "BLCD_TUNE_MDUPM"},
+    {"SubBusy", [] { core::Ram.rx[RxSub].Busy = 1; }, Sub(RxMainBusy), "BLCD_MET_MBUSY"},
+    {"FirstSegmentUnlit", Nothing, RxMainFirstSegment, "BLCD_MET_NAMETER1"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ReceiverPictures, testing::ValuesIn(pictureCases), testing_support::CaseName());
+
+// With SUB switched off the panel takes the one-receiver layout: 654 px
+// wide, SUB's column and display hidden, the diversity lamp placed, the
+// scope strip narrower; SUB on again brings it all back.
+TEST_F(TFormReceiverTest, SwitchingSubOffTakesTheOneReceiverLayout)
+{
+    EXPECT_EQ(form.size(), QSize(849, 427));
+    EXPECT_EQ(form.Control(RxSubDial)->geometry(), QRect(775, 291, 59, 59));
+    core::Common.Dual = 0;
+    core::Common.Diversity = 1;
+    core::Ram.DiversityStatus = 1;
+    Redraw();
+    EXPECT_EQ(form.size(), QSize(654, 427));
+    for (int control = 0; control < ReceiverControlCount; ++control) {
+        const bool sub = (control >= RxSubSpeedKnob && control < RxSsbKey)
+            || (control >= RxSubLcdFirst && control <= RxSubLcdLast);
+        if (sub) {
+            EXPECT_FALSE(form.Control(control)->isVisible()) << ReceiverControlName(control);
+        }
+    }
+    EXPECT_EQ(form.Control(RxDiversityLamp)->geometry(), QRect(146, 125, 56, 11));
+    EXPECT_TRUE(form.Control(RxDiversityLamp)->isVisible());
+    EXPECT_EQ(form.Control(RxScopeStrip)->geometry(), QRect(144, 246, 357, 73));
+    EXPECT_EQ(form.Control(RxFirstPadKey)->geometry(), QRect(518, 57, 21, 23));
+    core::Common.Dual = 1;
+    Redraw();
+    EXPECT_EQ(form.size(), QSize(849, 427));
+    EXPECT_TRUE(form.Control(RxSubDial)->isVisible());
+    EXPECT_FALSE(form.Control(RxDiversityLamp)->isVisible());
+}
+
+// The digital options move the mode column and, in region variant 0 only,
+// the tone keys; the option keys take their places.
+TEST_F(TFormReceiverTest, TheDigitalOptionsMoveTheModeColumnAndTheToneKeys)
+{
+    const int dtcs = RxCtcssKey + 1;
+    EXPECT_EQ(form.Control(dtcs)->y(), 87);
+    EXPECT_FALSE(form.OptionKey(RxDstarKeyCode)->isVisible());
+    core::Ram.Region = 0;
+    core::Ram.DvOption = 1;
+    Redraw();
+    EXPECT_EQ(form.Control(dtcs)->y(), 81);
+    EXPECT_EQ(form.Control(RxSsbKey)->y(), 46);
+    EXPECT_TRUE(form.OptionKey(RxDstarKeyCode)->isVisible());
+    EXPECT_EQ(form.OptionKey(RxDstarKeyCode)->geometry(), QRect(87, 199, 39, 21));
+    core::Ram.Region = 1;
+    Redraw();
+    EXPECT_EQ(form.Control(dtcs)->y(), 87);
+    EXPECT_EQ(form.Control(RxSsbKey)->y(), 46);
+    EXPECT_FALSE(form.Control(RxMskKey)->isVisible());
+}
+
+// Every key of the panel, pressed and released, runs the operation the
+// component panels' key of its code runs, for the same receiver.
+TEST_F(TFormReceiverTest, KeysRunTheComponentPanelsOperations)
+{
+    // The component panels' keys take presses while shown.
+    for (QWidget* panel : std::initializer_list<QWidget*>{&tune, &modePanel, &meter, &scopePanel})
+        panel->show();
+    core::Ram.DvOption = 1;
+    core::Ram.P25Option = 1;
+    Redraw();
+    // Each key from the same state: no ten-key entry under way.
+    const auto run = [](QWidget* key) {
+        panels::OpTenKeyCancel();
+        panels::KeyLayer.operation = 0;
+        panels::KeyLayer.operatedReceiver = 9;
+        QTest::mousePress(key, Qt::LeftButton);
+        QTest::mouseRelease(key, Qt::LeftButton);
+        panels::StopKeyRepeat();
+        return std::pair(panels::KeyLayer.operation, panels::KeyLayer.operatedReceiver);
+    };
+    std::vector<std::pair<uint16_t, QWidget*>> keys;
+    for (int control = 0; control < RxMainLcdFirst; ++control) {
+        const ReceiverMeaning meaning = ReceiverMeaningOf(control);
+        if (meaning.action == ReceiverAction::Key)
+            keys.emplace_back(meaning.code, form.Control(control));
+    }
+    for (const uint16_t code : {RxP25KeyCode, RxDstarKeyCode, RxVscKeyCode})
+        keys.emplace_back(code, form.OptionKey(code));
+    EXPECT_EQ(keys.size(), 70u);
+    for (const auto& [code, key] : keys) {
+        QWidget* component = ComponentKey(code);
+        ASSERT_NE(component, nullptr) << code;
+        // The scope's keys may do nothing while the scope is stopped.
+        const auto receiver = run(key);
+        EXPECT_EQ(receiver, run(component)) << code;
+        if (code < panels::KeyScopeStop) {
+            EXPECT_NE(receiver.first, 0) << code;
+        }
+    }
+}
+
+// The one set of CH and BANK keys repeats as the operated receiver's; MCL
+// times the operated receiver's long press; the TS keys repeat only with
+// the left button.
+TEST_F(TFormReceiverTest, SharedStepKeysRepeatForTheOperatedReceiver)
+{
+    QWidget* chUp = form.Control(RxChDownKey + 1);
+    const struct {
+        uint8_t main;
+        int kind;
+    } cases[] = {{1, 5}, {0, 7}};
+    for (const auto& c : cases) {
+        core::Common.Main = c.main;
+        QTest::mousePress(chUp, Qt::LeftButton);
+        EXPECT_EQ(panels::KeyRepeat.keyKind, c.kind);
+        EXPECT_EQ(timer.period, 200u);
+        QTest::mouseRelease(chUp, Qt::LeftButton);
+        EXPECT_EQ(timer.period, 0u);
+    }
+    QTest::mousePress(form.Control(RxChDownKey + 4), Qt::LeftButton);   // MCL, SUB operated
+    EXPECT_EQ(panels::KeyRepeat.longPress[1], 1);
+    EXPECT_EQ(panels::KeyRepeat.longPress[0], 0);
+    QTest::mouseRelease(form.Control(RxChDownKey + 4), Qt::LeftButton);
+    EXPECT_EQ(panels::KeyLayer.heldKey, panels::KeyNone);
+
+    QWidget* tsUp = form.Control(RxMainDial + 3);
+    QTest::mousePress(tsUp, Qt::RightButton);
+    EXPECT_EQ(timer.period, 0u);
+    QTest::mouseRelease(tsUp, Qt::RightButton);
+}
+
+// Each knob steps its own value and starts its own repeat, up with the
+// right button; the middle button does nothing.
+TEST_F(TFormReceiverTest, KnobsStepTheirValue)
+{
+    const struct {
+        int control;
+        panels::KnobKind kind;
+    } knobs[] = {
+        {RxMainAfGainKnob, panels::KnobMainAfGain},   {RxSubAfGainKnob, panels::KnobSubAfGain},
+        {RxMainSqlKnob, panels::KnobMainSql},         {RxSubSqlKnob, panels::KnobSubSql},
+        {RxIfShiftKnob, panels::KnobIfShift},         {RxMainSpeedKnob, panels::KnobMainScanSpeed},
+        {RxSubSpeedKnob, panels::KnobSubScanSpeed},   {RxMainDelayKnob, panels::KnobMainScanDelay},
+        {RxSubDelayKnob, panels::KnobSubScanDelay},
+    };
+    core::Sys[RxMain].Mode = core::ModeUsb;   // a mode with the IF shift
+    core::Common.IfShift = 128;
+    for (core::scanset_s& scan : core::ScanSet) {
+        scan.Speed = 50;
+        scan.Delay = 50;
+    }
+    for (const auto& knob : knobs) {
+        SCOPED_TRACE(ReceiverControlName(knob.control));
+        for (const auto& [button, direction] : {std::pair{Qt::RightButton, 1}, std::pair{Qt::LeftButton, 2}}) {
+            QTest::mousePress(form.Control(knob.control), button);
+            EXPECT_EQ(panels::KeyRepeat.knobKind, knob.kind);
+            EXPECT_EQ(panels::KeyRepeat.knobDirection, direction);
+            QTest::mouseRelease(form.Control(knob.control), button);
+            EXPECT_EQ(panels::KeyRepeat.knobKind, panels::KnobNone);
+        }
+        QTest::mousePress(form.Control(knob.control), Qt::MiddleButton);
+        EXPECT_EQ(panels::KeyRepeat.knobKind, panels::KnobNone);
+        QTest::mouseRelease(form.Control(knob.control), Qt::MiddleButton);
+    }
+    const int32_t sql = core::Sys[RxSub].Sql;
+    QTest::mouseClick(form.Control(RxSubSqlKnob), Qt::RightButton);
+    EXPECT_GT(core::Sys[RxSub].Sql, sql);
+}
+
+// The dials tune by a press or the wheel; the wheel over a hidden dial
+// steps nothing, but the AF levels are applied and sent all the same.
+TEST_F(TFormReceiverTest, DialsAndTheWheel)
+{
+    const uint32_t main = core::Sys[RxMain].Freq;
+    QTest::mouseClick(form.Control(RxMainDial), Qt::RightButton);
+    EXPECT_GT(core::Sys[RxMain].Freq, main);
+    EXPECT_EQ(tune.Dial().Angle(RxMain), 5);
+    QTest::mouseClick(form.Control(RxMainDial), Qt::MiddleButton);
+    EXPECT_EQ(tune.Dial().Angle(RxMain), 5);
+    const uint32_t sub = core::Sys[RxSub].Freq;
+    Wheel(RxSubDial, false);
+    EXPECT_LT(core::Sys[RxSub].Freq, sub);
+    const int32_t af = core::Sys[RxMain].AfGainR;
+    Wheel(RxMainAfGainKnob, true);
+    EXPECT_GT(core::Sys[RxMain].AfGainR, af);
+
+    core::Common.Dual = 0;
+    Redraw();
+    const uint32_t hidden = core::Sys[RxSub].Freq;
+    core::SendFlags = 0;
+    WheelAt(form, QRect(775, 291, 59, 59).center(), true);   // where the SUB dial was
+    EXPECT_EQ(core::Sys[RxSub].Freq, hidden);
+    EXPECT_EQ(tune.Dial().Angle(RxSub), -5);
+    EXPECT_NE(core::SendFlags & core::SendFlagBit, 0);
+}
+
+// A press on a receiver's display selects it while SUB is switched on; the
+// title strip drags and selects nothing.
+TEST_F(TFormReceiverTest, APressOnTheDisplaySelectsItsReceiver)
+{
+    QTest::mouseClick(form.Control(Sub(RxMainFirstDigit + 4)), Qt::LeftButton);
+    EXPECT_EQ(core::Common.Main, 0);
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(200, 100));
+    EXPECT_EQ(core::Common.Main, 1);
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(500, 10));
+    EXPECT_EQ(core::Common.Main, 1);
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(500, 100));
+    EXPECT_EQ(core::Common.Main, 0);
+    core::Common.Dual = 0;
+    core::Common.Main = 1;
+    Redraw();
+    QTest::mouseClick(form.Control(RxMainFirstDigit + 4), Qt::LeftButton);
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(500, 100));
+    EXPECT_EQ(core::Common.Main, 1);
+}
+
+// The close button only hides the panel; shown again it shows the scope
+// strip's current view and redraws everything.
+TEST_F(TFormReceiverTest, ClosedAndShownAgainThePanelShowsTheScopesView)
+{
+    QTest::mouseClick(form.ImageClose, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    core::ScopeSet.Mode = scope::ScopeModeTime;
+    display::LcdCurrent.tuner.ms[RxMain].digit.fill(display::LcdBlankDigit);
+    form.show();
+    EXPECT_EQ(Picture(RxScopeKind), Sprite("BLCD_SCP_TIME67"));
+    EXPECT_EQ(Picture(RxSpanTime), Sprite("BMP_TIMER"));
+    EXPECT_TRUE(form.Control(RxMainFirstDigit + 1)->isVisible());
+}
+
+} // namespace
+} // namespace tuner_testing
