@@ -166,9 +166,11 @@ constexpr LcdRow MainTexts[] = {
     {Text(144, 57, 38), Text(146, 55, 38)},
     {Text(184, 70, 40), Text(423, 42, 36)},    // Label3
 };
+// Inside the memory strips, clear of their frames: a label stands 3 px
+// above its row.
 constexpr LcdRow MainConditions[] = {
-    {Text(144, 218, 138), Text(146, 199, 138)},
-    {Text(285, 218, 71), Text(287, 199, 71)},
+    {Text(147, 221, 134), Text(149, 202, 134)},
+    {Text(288, 221, 67), Text(290, 202, 67)},
 };
 constexpr LcdRow MainModeTexts[] = {
     {Text(184, 83, 40), Text(186, 77, 34)},
