@@ -25,6 +25,8 @@
 #include "app/settings/gui/SettingsDialogs.h"
 #include "app/settings/gui/TFormPortSelect.h"
 #include "app/settings/gui/TFormShortCut.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/cmcEvMan.h"
 #include "app/slowdata/indSlowOut.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
@@ -313,15 +315,19 @@ TEST_F(ProgramEditorsTest, TheCloseWritesTheBankSelections)
 }
 
 // A clone transfer disables every window of the program while it runs,
-// the clone window among them, and enables them all again at its end.
+// the clone window among them, and enables them all again at its end: the
+// clone window too, which disabled itself when the job started.
 TEST_F(ProgramEditorsTest, TheCloneTransferDisablesEveryWindowWhileItRuns)
 {
     Start();
     form_->Windows().ToggleWindow(WindowRole::Mcm);
+    form_->Windows().ToggleWindow(WindowRole::Clone);
+    ASSERT_TRUE(editors_->Clone().isVisible());
     const std::vector<QWidget*> windows = {form_.get(), &editors_->MonitorEditor(), &editors_->MonitorBox(),
                                            &editors_->P25IdList(), &editors_->Clone(),
                                            &records_->DstarCalls(), &records_->P25Calls()};
     core::SetCloneBusy(true);
+    sheet::EvMan().Send(sheet::EvCloneJobStarted);
     EXPECT_EQ(core::Ram.CloneBusy, 1);
     for (const QWidget* window : windows)
         EXPECT_FALSE(window->isEnabled()) << window->windowTitle().toStdString();
