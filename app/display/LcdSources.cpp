@@ -35,6 +35,11 @@ LcdSources::ToneStep LcdSources::ToneScanStep(int rx) const
     return {scan.ToneKind == ScanToneDtcs, scan.ToneIndex};
 }
 
+int32_t LcdSources::WxChannel(int rx) const
+{
+    return core::Engines().WxChannel(rx);
+}
+
 bool LcdSources::IsDigitalBlinkA() const
 {
     return engines::IsDigitalBlinkA();
@@ -48,6 +53,11 @@ bool LcdSources::IsDigitalBlinkB() const
 bool LcdSources::PocketBeepBlink() const
 {
     return engines::PocketBeepBlinkPhase();
+}
+
+int32_t LcdSources::CentreMeter(int rx) const
+{
+    return core::Ram.rx[rx].CentreMeter;
 }
 
 int32_t LcdSources::AfGainLevel(int rx) const

@@ -10,9 +10,10 @@ namespace display {
 // the AF-gain knob, the band scope's sweep, the multi-channel monitor's
 // channels and the control bar's menu windows and requests. The panels and
 // engines install their answers; until then the scan's pause, busy stop and
-// tone step, the digital-call and pocket-beep blinks and the band scope are
-// the engines' own, the AF-gain knob shows the gain in use, nothing else
-// blinks, and the readings are at rest.
+// tone step, the weather channel, the digital-call and pocket-beep blinks
+// and the band scope are the engines' own, the centre meter is the polled
+// reading, the AF-gain knob shows the gain in use, nothing else blinks, and
+// the dial is at rest.
 class LcdSources {
 public:
     virtual ~LcdSources() = default;
@@ -31,16 +32,18 @@ public:
     };
     virtual ToneStep ToneScanStep(int rx) const;
 
-    // The weather channel the alert occupies the receiver with.
-    virtual int32_t WxChannel(int /*rx*/) const { return 0; }
+    // The weather channel the alert occupies the receiver with: by default
+    // the weather engine's.
+    virtual int32_t WxChannel(int rx) const;
 
     virtual bool IsDigitalBlinkA() const;
     virtual bool IsDigitalBlinkB() const;
     // The blink phase that shows a triggered pocket beep.
     virtual bool PocketBeepBlink() const;
 
-    // The centre meter, 0..255 with 128 centred.
-    virtual int32_t CentreMeter(int /*rx*/) const { return 128; }
+    // The centre meter, 0..255 with 128 centred: by default the reading
+    // last polled from the receiver.
+    virtual int32_t CentreMeter(int rx) const;
     // The tuner dial's angle, and the AF-gain level of the mode panel's
     // knob (0..255): by default the gain of the output in use.
     virtual int32_t DialAngle(int /*rx*/) const { return 0; }

@@ -124,6 +124,11 @@ bool EngineSet::IsParkedOnWx(int rx) const
     return wx_[rx].GetOnWxChannel();
 }
 
+int32_t EngineSet::WxChannel(int rx) const
+{
+    return wx_[rx].GetWxChannel();
+}
+
 void EngineSet::EndWxAlert(int rx)
 {
     wx_[rx].EndAlert();

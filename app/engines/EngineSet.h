@@ -48,6 +48,7 @@ public:
     int WxState(int rx) const override;
     bool IsWxBusy(int rx) const override;
     bool IsParkedOnWx(int rx) const override;
+    int32_t WxChannel(int rx) const override;
     void EndWxAlert(int rx) override;
     void LeaveWxChannel(int rx) override;
     void ParkOnWx(int rx) override;

@@ -56,7 +56,6 @@ public:
     virtual void CloneTransferStep() {}
 
     // Panels and windows.
-    virtual void PreparePanelsForPowerOn() {}
     virtual void ApplyModelLayout() {}
     virtual void UpdateWindowTitles(const std::string& /*title*/) {}
     virtual void ShowPanelsAfterPowerOn() {}
@@ -76,7 +75,6 @@ public:
     virtual void ForceLcdUpdate();
 
     // Timer steps of the panels run by the heartbeat.
-    virtual void McmBoxInfoStep() {}
     virtual void ScopeStep();
     virtual void MeterScanBlink() {}
     virtual void ModePanelPoll();

@@ -374,7 +374,6 @@ void ControlBarLogic::OnHeartbeatTick()
     ControlBarHooks& hooks = BarHooks();
     watchdog_->TimerPowerTimer();
     TimerCommandTimer();
-    hooks.McmBoxInfoStep();
     hooks.ScopeStep();
     hooks.MeterScanBlink();
     for (int rx = 0; rx < core::ReceiverCount; ++rx) {

@@ -117,7 +117,6 @@ void PowerControl::PowerOn()
     CallRx<RxSlot::RsSetComportNum>(core::RxMain, session.ComPort);
     parts_.portWatch.Watch(session.ComPort);
     CallRx<RxSlot::RsPowerOn>(core::RxMain, manual ? kManualAnswerMs : kAutoAnswerMs);
-    BarHooks().PreparePanelsForPowerOn();
     parts_.watchdogTimer.Start(kWatchdogPeriodMs);
 
     IdentifyReceiver(previousModel);

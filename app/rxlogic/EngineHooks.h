@@ -80,6 +80,8 @@ public:
     virtual int WxState(int /*rx*/) const { return WxOff; }
     virtual bool IsWxBusy(int /*rx*/) const { return false; }
     virtual bool IsParkedOnWx(int /*rx*/) const { return false; }
+    // The weather channel (1 to 10) the watch last tuned the receiver to.
+    virtual int32_t WxChannel(int /*rx*/) const { return 0; }
     virtual void EndWxAlert(int /*rx*/) {}
     virtual void LeaveWxChannel(int /*rx*/) {}
     virtual void ParkOnWx(int /*rx*/) {}

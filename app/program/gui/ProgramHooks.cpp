@@ -5,8 +5,10 @@
 #include "app/program/ControlBarAudio.h"
 #include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/EditorWindows.h"
+#include "app/program/gui/RecordWindows.h"
 #include "app/program/gui/RecordingWindow.h"
 #include "app/program/gui/TForm1.h"
+#include "app/settings/gui/OptionDialogs.h"
 #include "app/settings/gui/SettingsDialogs.h"
 #include "app/slowdata/indSlowOut.h"
 
@@ -43,6 +45,12 @@ void ProgramHooks::SlowDataOutputStep()
     parts_.slowDataOutput.Port().SendPending();
 }
 
+void ProgramHooks::StopCallLogs()
+{
+    if (parts_.records)
+        parts_.records->StopCallLogs();
+}
+
 bool ProgramHooks::ShowPortDialog(LinkSession& session)
 {
     return parts_.dialogs.ShowPortDialog(session);
@@ -56,6 +64,12 @@ void ProgramHooks::ShowDigitalPages(bool dstar, bool p25)
 void ProgramHooks::ReloadSettingsDialog()
 {
     parts_.dialogs.ReloadSettingsDialog();
+}
+
+void ProgramHooks::SaveScanBankSelections()
+{
+    if (parts_.optionDialogs)
+        parts_.optionDialogs->SaveBankSelections();
 }
 
 ControlBarAudio* ProgramHooks::Audio() const

@@ -9,6 +9,7 @@ namespace mode {
 class TFormAudioSet;
 }
 namespace settings {
+class OptionDialogs;
 class SettingsDialogs;
 }
 namespace slowdata {
@@ -20,6 +21,7 @@ namespace program {
 class ComponentPanels;
 class ControlBarAudio;
 class EditorWindows;
+class RecordWindows;
 class RecordingWindow;
 class TForm1;
 class WindowManager;
@@ -28,8 +30,8 @@ class WindowManager;
 // the settings dialogs, the digital-reception handlers, the slow-data
 // output and, with the control bar's window, its audio engine, the window
 // management, the panels' timer steps, the editors' windows, the Audio
-// Setting window and the recording window; the rest keep their defaults.
-// Installed while it lives.
+// Setting window, the recording window, the record windows and the option
+// dialogs; the rest keep their defaults. Installed while it lives.
 class ProgramHooks final : public ControlBarHooks {
 public:
     struct Parts {
@@ -45,6 +47,10 @@ public:
         // The clone window and the list editors; nullptr without.
         EditorWindows* editors = nullptr;
         RecordingWindow* recording = nullptr;
+        // The windows of digital receptions; nullptr without.
+        RecordWindows* records = nullptr;
+        // The scan dialog among them; nullptr without.
+        const settings::OptionDialogs* optionDialogs = nullptr;
     };
 
     explicit ProgramHooks(Parts parts);
@@ -56,10 +62,12 @@ public:
     void OnDvSlowData() override;
     bool OpenSlowDataOutput(int com, int baud) override;
     void SlowDataOutputStep() override;
+    void StopCallLogs() override;
 
     bool ShowPortDialog(LinkSession& session) override;
     void ShowDigitalPages(bool dstar, bool p25) override;
     void ReloadSettingsDialog() override;
+    void SaveScanBankSelections() override;
 
     int WaveOutDeviceCount() const override;
     std::string OpenAudioInput(int device, int rate, int channels) override;

@@ -59,4 +59,12 @@ void ProgramWindowHooks::UpdateAudioControls()
         recording_->UpdateControls();
 }
 
+void ProgramWindowHooks::SetWindowsEnabled(bool enabled)
+{
+    if (enabled)
+        windows_.EnableAllWindows();
+    else
+        windows_.DisableWindowsExcept(WindowRoleCount);
+}
+
 } // namespace program

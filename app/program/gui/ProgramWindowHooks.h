@@ -30,6 +30,8 @@ public:
     bool IsRecording(int rx) const override;
     void StopRecording(int rx) override;
     void UpdateAudioControls() override;
+    // The clone transfer: every managed window disabled while it runs.
+    void SetWindowsEnabled(bool enabled) override;
 
 private:
     mode::TFormAudioSet& audioSet_;

@@ -3,10 +3,14 @@
 #include "app/digital/indVRig.h"
 #include "app/program/gui/TForm1.h"
 
+#include <initializer_list>
+
 namespace program {
 
-RecordWindows::RecordWindows(TForm1& controlBar, core::Prompts& prompts, const std::filesystem::path& dataFolder)
-    : exportFolder_(dataFolder)
+RecordWindows::RecordWindows(TForm1& controlBar, core::Prompts& prompts, const std::filesystem::path& dataFolder,
+                             digital::SaveFileChooser* files)
+    : files_(files ? *files : dialogFiles_)
+    , exportFolder_(dataFolder)
     , calls_({digital::VRig(), prompts, files_, dataFolder, exportFolder_})
     , p25Calls_({digital::VRig(), prompts, files_, dataFolder, exportFolder_})
     , messages_(digital::VRig(), prompts)
@@ -22,6 +26,14 @@ RecordWindows::RecordWindows(TForm1& controlBar, core::Prompts& prompts, const s
                                          {WindowRole::Terminal, terminalWindow_}})
 {
     terminal_.SetDataFolder(dataFolder);
+}
+
+void RecordWindows::StopCallLogs()
+{
+    for (digital::CallRecordPanel* panel : std::initializer_list<digital::CallRecordPanel*>{&calls_, &p25Calls_}) {
+        if (panel->IsLogging())
+            panel->ToggleLog();
+    }
 }
 
 } // namespace program

@@ -21,12 +21,23 @@ class TForm1;
 // they live.
 class RecordWindows {
 public:
-    RecordWindows(TForm1& controlBar, core::Prompts& prompts, const std::filesystem::path& dataFolder);
+    // The call-record windows ask for their files through the chooser;
+    // nullptr for the save dialog.
+    RecordWindows(TForm1& controlBar, core::Prompts& prompts, const std::filesystem::path& dataFolder,
+                  digital::SaveFileChooser* files = nullptr);
     RecordWindows(const RecordWindows&) = delete;
     RecordWindows& operator=(const RecordWindows&) = delete;
 
+    digital::TReceiveCallPanel& DstarCalls() { return calls_; }
+    digital::TReceiveCallPanel_P25& P25Calls() { return p25Calls_; }
+
+    // Power-off: the D-STAR and P25 call logs that run end, their files
+    // closed.
+    void StopCallLogs();
+
 private:
-    digital::DialogSaveFileChooser files_;
+    digital::DialogSaveFileChooser dialogFiles_;
+    digital::SaveFileChooser& files_;
     std::filesystem::path exportFolder_;
     digital::TReceiveCallPanel calls_;
     digital::TReceiveCallPanel_P25 p25Calls_;

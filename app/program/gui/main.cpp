@@ -103,7 +103,8 @@ int Run(QApplication& app)
                                                       {program::WindowRole::Opening, openingWindow}});
         const program::ProgramWindowHooks windowHooks(audioSet, controlBar.Windows(), &recording);
         const program::ProgramHooks hooks(
-            {dialogs, reception, slowDataOutput, &controlBar, &panels, &audioSet, &editors, &recording});
+            {dialogs, reception, slowDataOutput, &controlBar, &panels, &audioSet, &editors, &recording, &records,
+             &optionDialogs});
         const settings::ControlBarShortcutTargets shortcutTargets(controlBar, recording.ShortcutActions());
         settings::ShortcutKeyFilter shortcutKeys(setting.List());
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);

@@ -23,6 +23,10 @@ OptionDialogs::OptionDialogs(const core::RegistryHelper& registry, core::Prompts
 OptionDialogs::~OptionDialogs()
 {
     core::InstallDialogHooks(nullptr);
+}
+
+void OptionDialogs::SaveBankSelections() const
+{
     SaveBankSelect(registry_, scanSet.Tab());
 }
 

@@ -23,13 +23,16 @@ namespace settings {
 // kept to the end, answering the receiver logic's and the key layer's
 // dialog hooks while they live. The bank-scan selections and the page of the
 // edge sheets are read from the settings when they are created and written
-// back when they go.
+// back by the program's close.
 class OptionDialogs final : public core::DialogHooks {
 public:
     OptionDialogs(const core::RegistryHelper& registry, core::Prompts& prompts, QWidget* parent = nullptr);
     ~OptionDialogs() override;
     OptionDialogs(const OptionDialogs&) = delete;
     OptionDialogs& operator=(const OptionDialogs&) = delete;
+
+    // The scan dialog's bank-scan selections and page into the settings.
+    void SaveBankSelections() const;
 
     void ShowOptionDialog(core::OptionDialog dialog, int rx) override;
     void HideOptionDialog(core::OptionDialog dialog, int rx) override;

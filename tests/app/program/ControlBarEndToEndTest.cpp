@@ -143,8 +143,8 @@ TEST_F(ControlBarEndToEndTest, LinkEventsReachTheHandlersInOrder)
     ASSERT_TRUE(WaitForPowerOn());
 
     ASSERT_TRUE(WaitUntil([&] { return hooks_.Count("SlowDataOutputStep") >= 2; }));
-    const Requests tick = Slice(hooks_.Requests(), "McmBoxInfoStep", "SlowDataOutputStep");
-    EXPECT_THAT(tick, ElementsAre("McmBoxInfoStep", "ScopeStep", "MeterScanBlink", "PrioTask(0)", "WxTask(0)",
+    const Requests tick = Slice(hooks_.Requests(), "ScopeStep", "SlowDataOutputStep");
+    EXPECT_THAT(tick, ElementsAre("ScopeStep", "MeterScanBlink", "PrioTask(0)", "WxTask(0)",
                                   "AfcTask(0)", "PrioTask(1)", "WxTask(1)", "AfcTask(1)", "ModePanelPoll",
                                   "RecordingClockStep", "UpdateLcd", "CloneTransferStep", "TunerBlink",
                                   "SlowDataOutputStep"));
@@ -175,17 +175,17 @@ TEST_F(ControlBarEndToEndTest, HeartbeatRunsWhilePoweredAndStopsAfterPowerOff)
     StoreManualPort(kReceiverCom);
     program::ControlBarLogic& logic = Start();
     ASSERT_TRUE(WaitForPowerOn());
-    const int ticks = hooks_.Count("McmBoxInfoStep");
-    EXPECT_TRUE(WaitUntil([&] { return hooks_.Count("McmBoxInfoStep") >= ticks + 3; }));
+    const int ticks = hooks_.Count("ScopeStep");
+    EXPECT_TRUE(WaitUntil([&] { return hooks_.Count("ScopeStep") >= ticks + 3; }));
 
     logic.PowerOffWithQuestions();
     EXPECT_EQ(core::ControlBar.LinkPowered, 0);
     EXPECT_FALSE(logic.HeartbeatRunning());
     EXPECT_FALSE(logic.WatchdogRunning());
     EXPECT_TRUE(WaitUntil([&] { return !Receiver().Powered(); }));
-    const int afterPowerOff = hooks_.Count("McmBoxInfoStep");
+    const int afterPowerOff = hooks_.Count("ScopeStep");
     QTest::qWait(300);
-    EXPECT_EQ(hooks_.Count("McmBoxInfoStep"), afterPowerOff);
+    EXPECT_EQ(hooks_.Count("ScopeStep"), afterPowerOff);
 }
 
 // A held step key repeats on the repeat timer, whose ticks reach the control

@@ -61,7 +61,6 @@ public:
     void ApplyCloneModelChange() override { Add("ApplyCloneModelChange"); }
     void CloneTransferStep() override { Add("CloneTransferStep"); }
 
-    void PreparePanelsForPowerOn() override { Add("PreparePanelsForPowerOn"); }
     void ApplyModelLayout() override { Add("ApplyModelLayout"); }
     void UpdateWindowTitles(const std::string& title) override { Add("UpdateWindowTitles " + title); }
     void ShowPanelsAfterPowerOn() override { Add("ShowPanelsAfterPowerOn"); }
@@ -73,7 +72,6 @@ public:
     void UpdateLcd(uint8_t) override { Add("UpdateLcd"); }
     void ForceLcdUpdate() override { Add("ForceLcdUpdate"); }
 
-    void McmBoxInfoStep() override { Add("McmBoxInfoStep"); }
     void ScopeStep() override { Add("ScopeStep"); }
     void MeterScanBlink() override { Add("MeterScanBlink"); }
     void ModePanelPoll() override { Add("ModePanelPoll"); }

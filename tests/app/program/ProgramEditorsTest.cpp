@@ -17,10 +17,16 @@
 #include "app/program/gui/ProgramHooks.h"
 #include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/QtTimerService.h"
+#include "app/program/gui/RecordWindows.h"
 #include "app/program/gui/TForm1.h"
+#include "app/rxlogic/WatchModes.h"
+#include "app/settings/gui/OptionDialogs.h"
+#include "app/widgets/LogStatusBar.h"
 #include "app/settings/gui/SettingsDialogs.h"
 #include "app/settings/gui/TFormPortSelect.h"
 #include "app/settings/gui/TFormShortCut.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/cmcEvMan.h"
 #include "app/slowdata/indSlowOut.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
@@ -29,18 +35,22 @@
 #include "support/TempFolder.h"
 
 #include <QComboBox>
+#include <QWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 // The list editors in the program as main() makes them: the control bar,
-// the editors' windows registered with its window management and the
-// program's hooks over them, on the dual model with the P25 option, the
-// receiver off.
+// the editors' and the record windows registered with its window
+// management, the option dialogs and the program's hooks over them, on the
+// dual model with the P25 option, the receiver off.
 namespace program_testing {
 namespace {
 
@@ -50,6 +60,29 @@ using program::WindowRole;
 constexpr const char* kMemoryQuestion = "Memory Channel Data have changed.\nSave the changes?";
 constexpr const char* kMonitorQuestion = "Multi CH Monitor Data have changed.\nSave the changes?";
 constexpr const char* kP25Question = "P25 ID List has changed.\nSave the changes?";
+
+// Answers the record windows' save dialogs with the files the test lined up.
+class LinedUpFiles final : public digital::SaveFileChooser {
+public:
+    std::optional<std::filesystem::path> ChooseCsvFile(QWidget*, const QString&, const std::filesystem::path&) override
+    {
+        if (files.empty())
+            return std::nullopt;
+        std::filesystem::path file = files.front();
+        files.pop_front();
+        return file;
+    }
+
+    std::deque<std::filesystem::path> files;
+};
+
+std::string FileText(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
 
 class ProgramEditorsTest : public ::testing::Test {
 protected:
@@ -68,6 +101,8 @@ protected:
     {
         hooks_.reset();
         windowHooks_.reset();
+        optionDialogs_.reset();
+        records_.reset();
         audioSet_.reset();
         parts_.reset();
         editors_.reset();
@@ -88,9 +123,12 @@ protected:
         editors_ = std::make_unique<program::EditorWindows>(*form_, prompts_);
         parts_.emplace(registry_, prompts_);
         audioSet_.emplace(registry_, platform::ProgramFolder(), folder_ / "data");
+        records_.emplace(*form_, prompts_, folder_ / "data", &files_);
+        optionDialogs_.emplace(registry_, prompts_);
         windowHooks_.emplace(*audioSet_, form_->Windows());
         hooks_.emplace(program::ProgramHooks::Parts{parts_->dialogs, parts_->reception, parts_->slowDataOutput,
-                                                    form_.get(), nullptr, nullptr, editors_.get()});
+                                                    form_.get(), nullptr, nullptr, editors_.get(), nullptr,
+                                                    &*records_, &*optionDialogs_});
         core::Ram.P25Option = 1;
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -124,6 +162,9 @@ protected:
     std::unique_ptr<program::TForm1> form_;
     std::unique_ptr<program::EditorWindows> editors_;
     std::optional<mode::TFormAudioSet> audioSet_;
+    LinedUpFiles files_;
+    std::optional<program::RecordWindows> records_;
+    std::optional<settings::OptionDialogs> optionDialogs_;
     std::optional<program::ProgramWindowHooks> windowHooks_;
     std::optional<program::ProgramHooks> hooks_;
 };
@@ -215,6 +256,85 @@ TEST_F(ProgramEditorsTest, ThePowerOnReopensTheP25ListsLastFile)
     EXPECT_EQ(editors_->P25IdList().Editor().LastFile(), path);
     EXPECT_FALSE(memory::IsP25IdModified());
     EXPECT_TRUE(prompts_.TakeTexts().empty());
+}
+
+// Power-off ends the call logs that run: each file keeps what was logged
+// and is closed, and the windows show no log running.
+TEST_F(ProgramEditorsTest, ThePowerOffEndsTheRunningCallLogs)
+{
+    Start();
+    const std::filesystem::path dstarLog = folder_ / "dstar.csv";
+    const std::filesystem::path p25Log = folder_ / "p25.csv";
+    files_.files = {dstarLog, p25Log};
+    records_->DstarCalls().btnLogClick();
+    records_->P25Calls().btnLogClick();
+    ASSERT_TRUE(records_->DstarCalls().IsLogging());
+    ASSERT_TRUE(records_->P25Calls().IsLogging());
+    const std::string dstarHeader = FileText(dstarLog);
+    const std::string p25Header = FileText(p25Log);
+    ASSERT_FALSE(dstarHeader.empty());
+
+    form_->Logic().PowerOffWithQuestions();
+    EXPECT_FALSE(records_->DstarCalls().IsLogging());
+    EXPECT_FALSE(records_->P25Calls().IsLogging());
+    EXPECT_FALSE(records_->DstarCalls().StatusBar().IsLogging());
+    EXPECT_EQ(FileText(dstarLog), dstarHeader);
+    EXPECT_EQ(FileText(p25Log), p25Header);
+
+    // Only the log that runs is touched: a stopped log stays stopped.
+    files_.files = {dstarLog};
+    records_->DstarCalls().btnLogClick();
+    form_->Logic().PowerOffWithQuestions();
+    EXPECT_FALSE(records_->DstarCalls().IsLogging());
+    EXPECT_FALSE(records_->P25Calls().IsLogging());
+}
+
+// The close sequence writes the scan dialog's bank selections and page
+// while the dialog is still there; its end writes nothing more.
+TEST_F(ProgramEditorsTest, TheCloseWritesTheBankSelections)
+{
+    Start();
+    core::ScanSet[core::RxMain].banksel[3] = 1;
+    core::ScanSet[core::RxSub].banksel[25] = 1;
+    optionDialogs_->scanSet.SetTab(1);
+    prompts_.answer = [](const auto&) { return PromptAnswer::No; };
+    PressExit();
+    ASSERT_FALSE(form_->isVisible());
+
+    const auto stored = [&](const char* key, const char* bank) {
+        return registry_.RegReadIntRange(program::kUser, program::Key(key), bank, 0, 1, 9);
+    };
+    EXPECT_EQ(stored("\\Setting\\scan\\status\\banksel", "3"), 1u);
+    EXPECT_EQ(stored("\\Setting\\scan\\status\\banksel", "4"), 0u);
+    EXPECT_EQ(stored("\\Setting\\scan\\status2\\banksel", "25"), 1u);
+    EXPECT_EQ(stored("\\Display\\console\\compo\\meter", "Tab"), 1u);
+
+    core::ScanSet[core::RxMain].banksel[3] = 0;
+    optionDialogs_.reset();
+    EXPECT_EQ(stored("\\Setting\\scan\\status\\banksel", "3"), 1u);
+}
+
+// A clone transfer disables every window of the program while it runs,
+// the clone window among them, and enables them all again at its end: the
+// clone window too, which disabled itself when the job started.
+TEST_F(ProgramEditorsTest, TheCloneTransferDisablesEveryWindowWhileItRuns)
+{
+    Start();
+    form_->Windows().ToggleWindow(WindowRole::Mcm);
+    form_->Windows().ToggleWindow(WindowRole::Clone);
+    ASSERT_TRUE(editors_->Clone().isVisible());
+    const std::vector<QWidget*> windows = {form_.get(), &editors_->MonitorEditor(), &editors_->MonitorBox(),
+                                           &editors_->P25IdList(), &editors_->Clone(),
+                                           &records_->DstarCalls(), &records_->P25Calls()};
+    core::SetCloneBusy(true);
+    sheet::EvMan().Send(sheet::EvCloneJobStarted);
+    EXPECT_EQ(core::Ram.CloneBusy, 1);
+    for (const QWidget* window : windows)
+        EXPECT_FALSE(window->isEnabled()) << window->windowTitle().toStdString();
+
+    core::SetCloneBusy(false);
+    for (const QWidget* window : windows)
+        EXPECT_TRUE(window->isEnabled()) << window->windowTitle().toStdString();
 }
 
 } // namespace

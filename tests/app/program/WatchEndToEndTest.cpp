@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "app/core/OperatingState.h"
+#include "app/display/LcdEngine.h"
 #include "app/engines/EngineSet.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/BandPlan.h"
@@ -79,6 +80,10 @@ TEST_F(WatchEndToEndTest, AfcFollowsTheCentreMeterAndReturnsToTheCentre)
     afc.SetEnable(true);
     receiver.SetCentreMeter(sim::Receiver::Main, 120);
     ASSERT_TRUE(WaitUntil([] { return Freq() <= Base - 300; }));
+    // The LCD's centre meter shows the polled reading: below the centre.
+    ASSERT_TRUE(WaitUntil([] { return core::Ram.rx[RxMain].CentreMeter == 120; }));
+    display::ForceLcdUpdate();
+    EXPECT_EQ(display::LcdCurrent.meter.ms[RxMain].centre, 1);
     receiver.SetCentreMeter(sim::Receiver::Main, 128);
     ASSERT_TRUE(WaitUntil([] { return core::Ram.rx[RxMain].CentreMeter == 128; }));
     const uint32_t held = Freq();
@@ -86,6 +91,9 @@ TEST_F(WatchEndToEndTest, AfcFollowsTheCentreMeterAndReturnsToTheCentre)
     receiver.SetCentreMeter(sim::Receiver::Main, 140);
     ASSERT_TRUE(WaitUntil([&] { return Freq() > held; }));
     EXPECT_EQ(afc.GetCentre(), Base);
+    ASSERT_TRUE(WaitUntil([] { return core::Ram.rx[RxMain].CentreMeter == 140; }));
+    display::ForceLcdUpdate();
+    EXPECT_EQ(display::LcdCurrent.meter.ms[RxMain].centre, 3);
 
     afc.SetEnable(false);
     EXPECT_EQ(Freq(), Base);
@@ -115,6 +123,12 @@ TEST_F(WatchEndToEndTest, WeatherAlertIsFoundParksTheReceiverAndEnds)
     ASSERT_TRUE(WaitUntil([&] { return wx.GetState() == core::WxAlertActive; }));
     EXPECT_EQ(Freq(), 162400000u);
     EXPECT_TRUE(WaitForSetting("K0", 162400000));
+    // The LCD names the weather channel the alert holds the receiver on,
+    // whatever the setting says meanwhile.
+    core::ScanSet[RxMain].WxChannel = 5;
+    display::ForceLcdUpdate();
+    EXPECT_EQ(display::LcdCurrent.tuner.ms[RxMain].memo.text, "WX-02");
+    core::ScanSet[RxMain].WxChannel = 2;
 
     wx.EndAlert();
     EXPECT_EQ(wx.GetState(), core::WxWatching);
