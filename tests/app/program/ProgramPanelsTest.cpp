@@ -8,6 +8,7 @@
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
 #include "app/memorylists/TableReset.h"
+#include "app/mode/ModeLayout.h"
 #include "app/mode/gui/TFormAudioSet.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
@@ -25,9 +26,12 @@
 #include "app/scope/ScopeEngine.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/Tuning.h"
+#include "app/rxpanel/CompactLayout.h"
+#include "app/rxpanel/ReceiverLayout.h"
 #include "app/sheetwindow/SheetVariants.h"
 #include "app/settings/ShortcutList.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
+#include "app/tuner/MeterScanLayout.h"
 #include "app/tuner/gui/DialBox.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
@@ -40,6 +44,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -71,6 +76,8 @@ protected:
                                                  static_cast<uint32_t>(core::ModelDual));
         form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
                                                                                    folder_ / "data"});
+        // In place of the control bar's own repeat timer.
+        repeat_.emplace();
         panels_ = std::make_unique<program::ComponentPanels>(*form_, prompts_);
         editors_ = std::make_unique<program::EditorWindows>(*form_, prompts_);
         audioSet_ = std::make_unique<mode::TFormAudioSet>(form_->Logic().Registry(), platform::ProgramFolder(),
@@ -96,6 +103,7 @@ protected:
         audioSet_.reset();
         editors_.reset();
         panels_.reset();
+        repeat_.reset();
         form_.reset();
         objects_.reset();
         core::InstallTimerService(nullptr);
@@ -103,6 +111,23 @@ protected:
     }
 
     program::WindowManager& Windows() { return form_->Windows(); }
+
+    // The component arrangement's panels and the DSP panel on screen, where
+    // the user can point at them.
+    void ShowComponentPanels()
+    {
+        core::ControlBar.PanelMode = core::PanelComponents;
+        Windows().ShowPanelsAfterPowerOn();
+        panels_->Dsp().show();
+    }
+    // Puts the cursor on the control, where the key layer looks for it.
+    static void PointAt(QWidget* control) { QCursor::setPos(control->mapToGlobal(control->rect().center())); }
+    // A left click on a control with the cursor on it, as the user makes it.
+    static void Click(QWidget* control)
+    {
+        PointAt(control);
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
 
     // The skinned panels by role.
     std::vector<std::pair<WindowRole, QWidget*>> Panels() const
@@ -117,10 +142,10 @@ protected:
     platform::Registry store_{folder_ / "registry"};
     FakeBarHooks hooks_;
     testing_support::FakePrompts prompts_;
-    testing_support::FakeRepeatTimer repeat_;
     program::QtTimerService timers_;
     std::unique_ptr<program::ProgramObjects> objects_;
     std::unique_ptr<program::TForm1> form_;
+    std::optional<testing_support::FakeRepeatTimer> repeat_;
     std::unique_ptr<program::ComponentPanels> panels_;
     std::unique_ptr<program::EditorWindows> editors_;
     std::unique_ptr<mode::TFormAudioSet> audioSet_;
@@ -252,7 +277,7 @@ TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
     display::ForceLcdUpdate();
     rxpanel::TFormReceiver& panel = panels_->Receiver();
     const auto press = [&panel](int control) {
-        QTest::mouseClick(panel.Control(control), Qt::LeftButton);
+        Click(panel.Control(control));
         panels::StopKeyRepeat();
         program::CommandFlush();
     };
@@ -285,6 +310,67 @@ TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
         EXPECT_TRUE(panels_->Scope().Timer1->isActive());
         EXPECT_EQ(panels_->Scope().IsPlotVisible(), mode != core::PanelCompact);
     });
+}
+
+// A held key, dial or knob repeats while the cursor stays on it, in the
+// arrangement it belongs to, and stops at the first tick after the cursor
+// has left it (one pixel above and left of it is already off it).
+TEST_F(ProgramPanelsTest, AHeldControlStopsRepeatingWhenTheCursorLeavesIt)
+{
+    testing_support::FillBandMemory(8);
+    core::SetFrequency(core::RxMain, 145000000);
+    core::SetFrequency(core::RxSub, 435000000);
+    core::DspSet.NrLevel = 8;
+    ShowComponentPanels();
+    const struct {
+        const char* name;
+        int mode;
+        std::function<QWidget*()> control;
+        Qt::MouseButton button;
+    } cases[] = {
+        {"tuner CH up", core::PanelComponents, [this] { return panels_->Tune().Key(panels::KeyMainChUp); },
+         Qt::LeftButton},
+        {"tuner SUB dial", core::PanelComponents, [this] { return panels_->Tune().DialOf(core::RxSub); },
+         Qt::RightButton},
+        {"mode SUB squelch", core::PanelComponents, [this] { return panels_->Mode().Control(mode::CtlSsql2); },
+         Qt::RightButton},
+        {"meter SUB delay", core::PanelComponents, [this] { return panels_->MeterScan().Control(tuner::SubDelayKnob); },
+         Qt::RightButton},
+        {"DSP NR level", core::PanelComponents, [this] { return panels_->Dsp().ImageVrNr2; }, Qt::RightButton},
+        {"receiver CH up", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxChDownKey + 1); },
+         Qt::LeftButton},
+        {"receiver MCL", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxChDownKey + 4); },
+         Qt::LeftButton},
+        {"receiver MAIN dial", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxMainDial); },
+         Qt::LeftButton},
+        {"receiver IF shift", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxIfShiftKnob); },
+         Qt::RightButton},
+        {"receiver SUB speed", core::PanelReceiver,
+         [this] { return panels_->Receiver().Control(rxpanel::RxSubSpeedKnob); }, Qt::RightButton},
+        {"compact SUB dial", core::PanelCompact,
+         [this] { return panels_->Compact().Control(rxpanel::MainDial + rxpanel::SubShift); }, Qt::RightButton},
+        {"compact SUB AF gain", core::PanelCompact,
+         [this] { return panels_->Compact().Control(rxpanel::MainAfGainKnob + rxpanel::SubShift); }, Qt::RightButton},
+        {"DSP NR level, compact", core::PanelCompact, [this] { return panels_->Dsp().ImageVrNr2; }, Qt::RightButton},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Windows().SetPanelMode(c.mode);
+        QWidget* control = c.control();
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->isVisible());
+        PointAt(control);
+        QTest::mousePress(control, c.button, {}, control->rect().center());
+        ASSERT_NE(repeat_->period, 0U);
+        panels::OnKeyRepeatTick();
+        EXPECT_NE(repeat_->period, 0U) << "stopped with the cursor on it";
+        QCursor::setPos(control->mapToGlobal(QPoint(-1, -1)));
+        panels::OnKeyRepeatTick();
+        EXPECT_EQ(repeat_->period, 0U) << "still repeating off it";
+        QTest::mouseRelease(control, c.button, {}, control->rect().center());
+        panels::StopKeyRepeat();
+        program::CommandFlush();
+    }
 }
 
 // A channel edit that asks the user (MW over a channel in use) shows the
@@ -367,6 +453,7 @@ TEST_F(ProgramPanelsTest, APanelKeyReachesTheLink)
     testing_support::FillBandMemory(8);
     core::SetFrequency(core::RxMain, 145000000);
     core::DspSet = {1, 0, 1, 3};
+    ShowComponentPanels();
     const struct {
         QWidget* key;
         const char* setter;
@@ -376,7 +463,7 @@ TEST_F(ProgramPanelsTest, APanelKeyReachesTheLink)
     for (const auto& c : cases) {
         program::CommandFlush();
         link_->Clear();
-        QTest::mouseClick(c.key, Qt::LeftButton);
+        Click(c.key);
         panels::StopKeyRepeat();
         program::CommandFlush();
         EXPECT_FALSE(link_->CallsTo(c.setter).empty()) << c.setter;
