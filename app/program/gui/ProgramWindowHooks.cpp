@@ -1,7 +1,9 @@
 #include "app/program/gui/ProgramWindowHooks.h"
 
+#include "app/core/ChangeFlags.h"
 #include "app/mode/ModeAudio.h"
 #include "app/mode/gui/TFormAudioSet.h"
+#include "app/panels/KeyRepeat.h"
 #include "app/program/WindowManager.h"
 #include "app/program/gui/RecordingWindow.h"
 
@@ -28,6 +30,17 @@ void ProgramWindowHooks::ApplyAfGain(int /*rx*/)
 void ProgramWindowHooks::ApplyMute(int kind, int rx, bool on)
 {
     mode::ApplyMute(kind == 0 ? mode::MuteKind::Receiver : mode::MuteKind::Pc, rx, on);
+}
+
+void ProgramWindowHooks::RedrawTunerChannel(int /*rx*/)
+{
+    // The next display cycle draws the channel and bank names anew.
+    core::SetRefreshFlag();
+}
+
+bool ProgramWindowHooks::IsLongPressHeld(int rx) const
+{
+    return panels::IsLongPressArmed(rx);
 }
 
 void ProgramWindowHooks::HideSubDtmfWindow()

@@ -12,7 +12,8 @@ class RecordingWindow;
 class WindowManager;
 
 // The receiver logic's window hooks answered by the program's windows: the
-// mode panel's AF-gain and mute bookkeeping, the Audio Setting window's
+// mode panel's AF-gain and mute bookkeeping, the tuner's channel redraw and
+// its armed long presses, the Audio Setting window's
 // controls, the recordings of the recording window and the SUB DTMF window
 // through the window management; the rest keep their defaults. Installed
 // while it lives.
@@ -25,6 +26,8 @@ public:
 
     void ApplyAfGain(int rx) override;
     void ApplyMute(int kind, int rx, bool on) override;
+    void RedrawTunerChannel(int rx) override;
+    bool IsLongPressHeld(int rx) const override;
     void HideSubDtmfWindow() override;
     void ToggleMcmEditor() override;
     bool IsRecording(int rx) const override;

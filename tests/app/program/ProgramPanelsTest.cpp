@@ -1,5 +1,6 @@
 #include "FakeBarHooks.h"
 
+#include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
@@ -24,10 +25,13 @@
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
 #include "app/scope/ScopeEngine.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/Tuning.h"
 #include "app/rxpanel/CompactLayout.h"
 #include "app/rxpanel/ReceiverLayout.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/cmcEvMan.h"
 #include "app/sheetwindow/SheetVariants.h"
 #include "app/settings/ShortcutList.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
@@ -370,6 +374,39 @@ TEST_F(ProgramPanelsTest, AHeldControlStopsRepeatingWhenTheCursorLeavesIt)
         QTest::mouseRelease(control, c.button, {}, control->rect().center());
         panels::StopKeyRepeat();
         program::CommandFlush();
+    }
+}
+
+// MCL held on the receiver panel arms its long press for the operated
+// receiver alone, which keeps the AFC from retuning it, until the release.
+TEST_F(ProgramPanelsTest, AHeldMclKeyIsSeenByTheReceiverLogicUntilItsRelease)
+{
+    testing_support::FillBandMemory(8);
+    core::SetFrequency(core::RxMain, 145000000);
+    Windows().SetPanelMode(core::PanelReceiver);
+    QWidget* mcl = panels_->Receiver().Control(rxpanel::RxChDownKey + 4);
+    PointAt(mcl);
+    ASSERT_TRUE(core::CanAfcRetune(core::RxMain));
+    QTest::mousePress(mcl, Qt::LeftButton);
+    EXPECT_TRUE(core::Windows().IsLongPressHeld(core::RxMain));
+    EXPECT_FALSE(core::Windows().IsLongPressHeld(core::RxSub));
+    EXPECT_FALSE(core::CanAfcRetune(core::RxMain));
+    QTest::mouseRelease(mcl, Qt::LeftButton);
+    EXPECT_FALSE(core::Windows().IsLongPressHeld(core::RxMain));
+    EXPECT_TRUE(core::CanAfcRetune(core::RxMain));
+    program::CommandFlush();
+}
+
+// A channel renamed in the memory editor is drawn anew on the tuner when a
+// receiver sits on it.
+TEST_F(ProgramPanelsTest, AChannelRenamedInTheEditorRedrawsTheTunersOnIt)
+{
+    core::Sys[core::RxSub].Bank = 2;
+    core::Sys[core::RxSub].Ch = 11;
+    for (const int channel : {10, 11}) {
+        core::RefreshFlags = 0;
+        sheet::EvMan().Send(sheet::EvChannelNameChanged, 2, channel);
+        EXPECT_EQ(core::RefreshFlags != 0, channel == 11) << channel;
     }
 }
 
