@@ -4,14 +4,15 @@
 #include "app/mode/ModeAudio.h"
 #include "app/mode/gui/TFormAudioSet.h"
 #include "app/panels/KeyRepeat.h"
+#include "app/program/ControlBarMenu.h"
 #include "app/program/WindowManager.h"
 #include "app/program/gui/RecordingWindow.h"
 
 namespace program {
 
 ProgramWindowHooks::ProgramWindowHooks(mode::TFormAudioSet& audioSet, WindowManager& windows,
-                                       RecordingWindow* recording)
-    : audioSet_(audioSet), windows_(windows), recording_(recording)
+                                       RecordingWindow* recording, ControlBarMenu* menu)
+    : audioSet_(audioSet), windows_(windows), recording_(recording), menu_(menu)
 {
     core::InstallWindowHooks(this);
 }
@@ -41,6 +42,12 @@ void ProgramWindowHooks::RedrawTunerChannel(int /*rx*/)
 bool ProgramWindowHooks::IsLongPressHeld(int rx) const
 {
     return panels::IsLongPressArmed(rx);
+}
+
+void ProgramWindowHooks::RedrawWatchKeys()
+{
+    if (menu_)
+        menu_->DrawWatchKeysPending();
 }
 
 void ProgramWindowHooks::HideSubDtmfWindow()

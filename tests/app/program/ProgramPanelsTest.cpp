@@ -6,6 +6,7 @@
 #include "app/core/TimerService.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/LcdSources.h"
+#include "app/display/MenuKeyStates.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
 #include "app/memorylists/TableReset.h"
@@ -28,6 +29,7 @@
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/Tuning.h"
+#include "app/rxlogic/WatchModes.h"
 #include "app/rxpanel/CompactLayout.h"
 #include "app/rxpanel/ReceiverLayout.h"
 #include "app/sheet/EventNumbers.h"
@@ -89,7 +91,7 @@ protected:
         audioWindow_.emplace(*audioSet_, program::QtManagedWindow::Parts{});
         form_->Windows().Register(WindowRole::AudioSet, *audioWindow_);
         form_->Windows().RestorePlacements(program::ScreenWorkAreas());
-        windowHooks_.emplace(*audioSet_, form_->Windows());
+        windowHooks_.emplace(*audioSet_, form_->Windows(), nullptr, &form_->Menu());
         link_.emplace();
         core::ControlBar.LinkPowered = 1;
         core::ControlBar.PowerOnComplete = 1;
@@ -408,6 +410,26 @@ TEST_F(ProgramPanelsTest, AChannelRenamedInTheEditorRedrawsTheTunersOnIt)
         sheet::EvMan().Send(sheet::EvChannelNameChanged, 2, channel);
         EXPECT_EQ(core::RefreshFlags != 0, channel == 11) << channel;
     }
+}
+
+// Single watch chosen while SUB is on: the menu keys are drawn once with the
+// watch change pending (the hovered single-watch key lit) and the request
+// is gone after it.
+TEST_F(ProgramPanelsTest, ASingleWatchChangeDrawsTheWatchKeysPendingOnce)
+{
+    int index = 0;
+    while (display::MenuStateKey(index) != panels::KeyMenuSingleWatch)
+        ++index;
+    display::HoverKey = panels::KeyMenuSingleWatch;
+    display::UpdateMenuKeyStates();
+    const uint8_t before = display::LcdCurrent.panel.menuState[index];
+    EXPECT_NE(before, display::MenuKeyOnHovered);
+    core::SetSingleWatch(true);
+    EXPECT_EQ(core::Common.Dual, 0);
+    EXPECT_EQ(display::LcdCurrent.panel.menuState[index], display::MenuKeyOnHovered);
+    EXPECT_FALSE(display::Sources().IsSingleWatchRequested());
+    EXPECT_FALSE(display::Sources().IsDiversityRequested());
+    display::HoverKey = display::NoHoverKey;
 }
 
 // A channel edit that asks the user (MW over a channel in use) shows the
