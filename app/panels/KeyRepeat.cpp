@@ -81,10 +81,11 @@ constexpr RepeatKey RepeatKeys[] = {
 struct LongPressKey {
     uint16_t pressed;
     uint16_t hold;
+    int rx;
 };
 constexpr LongPressKey LongPressKeys[LongPressKeyCount] = {
-    {KeyMainMcl, KeyMainMclHold}, {KeySubMcl, KeySubMclHold},
-    {KeyMainMw, KeyMainMwHold},   {KeySubMw, KeySubMwHold},
+    {KeyMainMcl, KeyMainMclHold, core::RxMain}, {KeySubMcl, KeySubMclHold, core::RxSub},
+    {KeyMainMw, KeyMainMwHold, core::RxMain},   {KeySubMw, KeySubMwHold, core::RxSub},
 };
 
 // A knob's repeat: the silent codes it steps with, its period, whether the
@@ -340,6 +341,15 @@ void PressLongPressKey(uint16_t code, uint8_t button, uint16_t holdAs)
             SetKeyRepeatInterval(LongPressTickMs);
         }
     }
+}
+
+bool IsLongPressArmed(int rx)
+{
+    for (int i = 0; i < LongPressKeyCount; ++i) {
+        if (KeyRepeat.longPress[i] && LongPressKeys[i].rx == rx)
+            return true;
+    }
+    return false;
 }
 
 void ReleaseRepeatKey(uint16_t code, uint8_t button)

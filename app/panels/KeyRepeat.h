@@ -73,6 +73,9 @@ inline void PressLongPressKey(uint16_t code, uint8_t button)
     PressLongPressKey(code, button, code);
 }
 
+// An MCL or MW long press of the receiver is armed.
+bool IsLongPressArmed(int rx);
+
 // The enders.
 // A step key released: it runs when it was not held long enough to repeat.
 void ReleaseRepeatKey(uint16_t code, uint8_t button);

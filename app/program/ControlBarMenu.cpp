@@ -224,6 +224,14 @@ void ControlBarMenu::RequestArrangement(int arrangement)
     window_.DeferPanelMode(arrangement);
 }
 
+void ControlBarMenu::DrawWatchKeysPending()
+{
+    watchPending_ = true;
+    display::UpdateMenuKeyStates();
+    window_.DrawMenuKeys();
+    watchPending_ = false;
+}
+
 std::vector<MenuEntry> ControlBarMenu::ComponentMenu() const
 {
     std::vector<MenuEntry> entries;

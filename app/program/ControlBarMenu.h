@@ -59,6 +59,9 @@ public:
     // The arrangement (0, 1 or 2) takes effect from the deferred-action
     // timer; its key lights until then.
     void RequestArrangement(int arrangement);
+    // A change of the watch mode is under way: the menu keys are drawn once
+    // with the single-watch and diversity requests pending.
+    void DrawWatchKeysPending();
 
     std::vector<MenuEntry> ComponentMenu() const;
     void ChooseComponentEntry(int index);
@@ -74,6 +77,8 @@ public:
     bool IsMenuWindowVisible(uint16_t key) const override;
     int32_t ArrangementRequest() const override { return arrangementRequest_; }
     void ClearArrangementRequest() override { arrangementRequest_ = NoArrangementRequest; }
+    bool IsSingleWatchRequested() const override { return watchPending_; }
+    bool IsDiversityRequested() const override { return watchPending_; }
 
 private:
     void Release(uint16_t code);
@@ -81,6 +86,7 @@ private:
     WindowManager& windows_;
     ControlBarWindow& window_;
     int32_t arrangementRequest_ = NoArrangementRequest;
+    bool watchPending_ = false;
 };
 
 } // namespace program

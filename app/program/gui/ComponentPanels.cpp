@@ -1,6 +1,16 @@
 #include "app/program/gui/ComponentPanels.h"
 
+#include "app/core/OperatingState.h"
+#include "app/mode/ModeLayout.h"
+#include "app/panels/KeyImageTable.h"
+#include "app/panels/KeyRepeat.h"
 #include "app/program/gui/TForm1.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxpanel/CompactLayout.h"
+#include "app/rxpanel/ReceiverLayout.h"
+#include "app/tuner/MeterScanLayout.h"
+#include "app/tuner/gui/DialBox.h"
+#include "app/widgets/FormHelpers.h"
 
 #include <QCursor>
 
@@ -14,6 +24,46 @@ QtManagedWindow::Parts ComponentParts(Panel& panel)
 {
     return {&panel, &panel, [&panel] { return panel.ComponentVisible(); },
             [&panel](bool visible) { panel.SetComponentVisible(visible); }};
+}
+
+constexpr int NoKnob = -1;
+
+// Where the knob of a repeat kind sits in each arrangement: on the mode
+// panel or the meter and scan panel among the component panels, on the
+// receiver panel, on the compact panel. The NR level's knob is the DSP
+// panel's in every arrangement.
+struct KnobPlace {
+    int mode;
+    int meter;
+    int receiver;
+    int compact;
+};
+
+constexpr KnobPlace KnobPlaceOf(int kind)
+{
+    using namespace rxpanel;
+    switch (kind) {
+    case panels::KnobMainAfGain:
+        return {mode::CtlMafg2, NoKnob, RxMainAfGainKnob, MainAfGainKnob};
+    case panels::KnobSubAfGain:
+        return {mode::CtlSafg2, NoKnob, RxSubAfGainKnob, MainAfGainKnob + SubShift};
+    case panels::KnobMainSql:
+        return {mode::CtlMsql2, NoKnob, RxMainSqlKnob, MainSqlKnob};
+    case panels::KnobSubSql:
+        return {mode::CtlSsql2, NoKnob, RxSubSqlKnob, MainSqlKnob + SubShift};
+    case panels::KnobIfShift:
+        return {mode::CtlIfsft2, NoKnob, RxIfShiftKnob, NoKnob};
+    case panels::KnobMainScanSpeed:
+        return {NoKnob, tuner::MainSpeedKnob, RxMainSpeedKnob, NoKnob};
+    case panels::KnobSubScanSpeed:
+        return {NoKnob, tuner::SubSpeedKnob, RxSubSpeedKnob, NoKnob};
+    case panels::KnobMainScanDelay:
+        return {NoKnob, tuner::MainDelayKnob, RxMainDelayKnob, NoKnob};
+    case panels::KnobSubScanDelay:
+        return {NoKnob, tuner::SubDelayKnob, RxSubDelayKnob, NoKnob};
+    default:
+        return {NoKnob, NoKnob, NoKnob, NoKnob};
+    }
 }
 
 } // namespace
@@ -79,6 +129,55 @@ ComponentPanels::~ComponentPanels()
     display::InstallLcdSources(&controlBar_.Menu());
     for (const core::DockedPanel which : {core::TunerPanel, core::ModePanel, core::MeterScanPanel, core::ScopePanel})
         dock_.SetWindow(which, nullptr);
+}
+
+bool ComponentPanels::IsCursorOverKeyImage(uint16_t code) const
+{
+    return panels::IsCursorOverKeyImageOf(code);
+}
+
+bool ComponentPanels::IsCursorOverDial(int rx) const
+{
+    return widgets::IsCursorOverControl(DialOf(rx));
+}
+
+bool ComponentPanels::IsCursorOverKnob(int kind) const
+{
+    return widgets::IsCursorOverControl(KnobOf(kind));
+}
+
+const QWidget* ComponentPanels::DialOf(int rx) const
+{
+    const bool sub = rx == core::RxSub;
+    switch (core::ControlBar.PanelMode) {
+    case core::PanelComponents:
+        return tune_.DialOf(rx);
+    case core::PanelReceiver:
+        return receiver_.Control(sub ? rxpanel::RxSubDial : rxpanel::RxMainDial);
+    case core::PanelCompact:
+        return compact_.Control(sub ? rxpanel::MainDial + rxpanel::SubShift : rxpanel::MainDial);
+    default:
+        return nullptr;
+    }
+}
+
+const QWidget* ComponentPanels::KnobOf(int kind) const
+{
+    if (kind == panels::KnobNrLevel)
+        return dsp_.ImageVrNr2;
+    const KnobPlace place = KnobPlaceOf(kind);
+    switch (core::ControlBar.PanelMode) {
+    case core::PanelComponents:
+        return place.mode != NoKnob ? static_cast<const QWidget*>(mode_.Control(place.mode))
+             : place.meter != NoKnob ? meter_.Control(place.meter)
+                                     : nullptr;
+    case core::PanelReceiver:
+        return place.receiver != NoKnob ? receiver_.Control(place.receiver) : nullptr;
+    case core::PanelCompact:
+        return place.compact != NoKnob ? compact_.Control(place.compact) : nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 void ComponentPanels::TurnDial(int rx, bool up)

@@ -51,10 +51,18 @@ public:
     void WatchShortcutKeys(settings::ShortcutKeyFilter& keys);
 
     // panels::PanelHooks
+    bool IsCursorOverKeyImage(uint16_t code) const override;
+    bool IsCursorOverDial(int rx) const override;
+    bool IsCursorOverKnob(int kind) const override;
     void TurnDial(int rx, bool up) override;
     void PopupAtCursor(panels::PanelMenu menu, int rx) override;
 
 private:
+    // The receiver's tuning dial and the knob of a repeat kind in the
+    // arrangement in force; nullptr where it has none.
+    const QWidget* DialOf(int rx) const;
+    const QWidget* KnobOf(int kind) const;
+
     TForm1& controlBar_;
     panels::PanelDocking docking_;
     panels::ComponentDock dock_{docking_};

@@ -1,15 +1,18 @@
 #include "app/program/gui/ProgramWindowHooks.h"
 
+#include "app/core/ChangeFlags.h"
 #include "app/mode/ModeAudio.h"
 #include "app/mode/gui/TFormAudioSet.h"
+#include "app/panels/KeyRepeat.h"
+#include "app/program/ControlBarMenu.h"
 #include "app/program/WindowManager.h"
 #include "app/program/gui/RecordingWindow.h"
 
 namespace program {
 
 ProgramWindowHooks::ProgramWindowHooks(mode::TFormAudioSet& audioSet, WindowManager& windows,
-                                       RecordingWindow* recording)
-    : audioSet_(audioSet), windows_(windows), recording_(recording)
+                                       RecordingWindow* recording, ControlBarMenu* menu)
+    : audioSet_(audioSet), windows_(windows), recording_(recording), menu_(menu)
 {
     core::InstallWindowHooks(this);
 }
@@ -28,6 +31,23 @@ void ProgramWindowHooks::ApplyAfGain(int /*rx*/)
 void ProgramWindowHooks::ApplyMute(int kind, int rx, bool on)
 {
     mode::ApplyMute(kind == 0 ? mode::MuteKind::Receiver : mode::MuteKind::Pc, rx, on);
+}
+
+void ProgramWindowHooks::RedrawTunerChannel(int /*rx*/)
+{
+    // The next display cycle draws the channel and bank names anew.
+    core::SetRefreshFlag();
+}
+
+bool ProgramWindowHooks::IsLongPressHeld(int rx) const
+{
+    return panels::IsLongPressArmed(rx);
+}
+
+void ProgramWindowHooks::RedrawWatchKeys()
+{
+    if (menu_)
+        menu_->DrawWatchKeysPending();
 }
 
 void ProgramWindowHooks::HideSubDtmfWindow()

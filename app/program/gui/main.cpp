@@ -101,7 +101,7 @@ int Run(QApplication& app)
                                                       {program::WindowRole::AudioSet, audioWindow},
                                                       {program::WindowRole::DtmfMes, dtmfMessageWindow},
                                                       {program::WindowRole::Opening, openingWindow}});
-        const program::ProgramWindowHooks windowHooks(audioSet, controlBar.Windows(), &recording);
+        const program::ProgramWindowHooks windowHooks(audioSet, controlBar.Windows(), &recording, &controlBar.Menu());
         const program::ProgramHooks hooks(
             {dialogs, reception, slowDataOutput, &controlBar, &panels, &audioSet, &editors, &recording, &records,
              &optionDialogs});

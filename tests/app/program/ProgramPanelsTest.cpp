@@ -1,13 +1,16 @@
 #include "FakeBarHooks.h"
 
+#include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/LcdSources.h"
+#include "app/display/MenuKeyStates.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
 #include "app/memorylists/TableReset.h"
+#include "app/mode/ModeLayout.h"
 #include "app/mode/gui/TFormAudioSet.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
@@ -23,11 +26,18 @@
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
 #include "app/scope/ScopeEngine.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/Tuning.h"
+#include "app/rxlogic/WatchModes.h"
+#include "app/rxpanel/CompactLayout.h"
+#include "app/rxpanel/ReceiverLayout.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/cmcEvMan.h"
 #include "app/sheetwindow/SheetVariants.h"
 #include "app/settings/ShortcutList.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
+#include "app/tuner/MeterScanLayout.h"
 #include "app/tuner/gui/DialBox.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
@@ -40,6 +50,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -71,6 +82,8 @@ protected:
                                                  static_cast<uint32_t>(core::ModelDual));
         form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
                                                                                    folder_ / "data"});
+        // In place of the control bar's own repeat timer.
+        repeat_.emplace();
         panels_ = std::make_unique<program::ComponentPanels>(*form_, prompts_);
         editors_ = std::make_unique<program::EditorWindows>(*form_, prompts_);
         audioSet_ = std::make_unique<mode::TFormAudioSet>(form_->Logic().Registry(), platform::ProgramFolder(),
@@ -78,7 +91,7 @@ protected:
         audioWindow_.emplace(*audioSet_, program::QtManagedWindow::Parts{});
         form_->Windows().Register(WindowRole::AudioSet, *audioWindow_);
         form_->Windows().RestorePlacements(program::ScreenWorkAreas());
-        windowHooks_.emplace(*audioSet_, form_->Windows());
+        windowHooks_.emplace(*audioSet_, form_->Windows(), nullptr, &form_->Menu());
         link_.emplace();
         core::ControlBar.LinkPowered = 1;
         core::ControlBar.PowerOnComplete = 1;
@@ -96,6 +109,7 @@ protected:
         audioSet_.reset();
         editors_.reset();
         panels_.reset();
+        repeat_.reset();
         form_.reset();
         objects_.reset();
         core::InstallTimerService(nullptr);
@@ -103,6 +117,23 @@ protected:
     }
 
     program::WindowManager& Windows() { return form_->Windows(); }
+
+    // The component arrangement's panels and the DSP panel on screen, where
+    // the user can point at them.
+    void ShowComponentPanels()
+    {
+        core::ControlBar.PanelMode = core::PanelComponents;
+        Windows().ShowPanelsAfterPowerOn();
+        panels_->Dsp().show();
+    }
+    // Puts the cursor on the control, where the key layer looks for it.
+    static void PointAt(QWidget* control) { QCursor::setPos(control->mapToGlobal(control->rect().center())); }
+    // A left click on a control with the cursor on it, as the user makes it.
+    static void Click(QWidget* control)
+    {
+        PointAt(control);
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
 
     // The skinned panels by role.
     std::vector<std::pair<WindowRole, QWidget*>> Panels() const
@@ -117,10 +148,10 @@ protected:
     platform::Registry store_{folder_ / "registry"};
     FakeBarHooks hooks_;
     testing_support::FakePrompts prompts_;
-    testing_support::FakeRepeatTimer repeat_;
     program::QtTimerService timers_;
     std::unique_ptr<program::ProgramObjects> objects_;
     std::unique_ptr<program::TForm1> form_;
+    std::optional<testing_support::FakeRepeatTimer> repeat_;
     std::unique_ptr<program::ComponentPanels> panels_;
     std::unique_ptr<program::EditorWindows> editors_;
     std::unique_ptr<mode::TFormAudioSet> audioSet_;
@@ -252,7 +283,7 @@ TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
     display::ForceLcdUpdate();
     rxpanel::TFormReceiver& panel = panels_->Receiver();
     const auto press = [&panel](int control) {
-        QTest::mouseClick(panel.Control(control), Qt::LeftButton);
+        Click(panel.Control(control));
         panels::StopKeyRepeat();
         program::CommandFlush();
     };
@@ -285,6 +316,120 @@ TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
         EXPECT_TRUE(panels_->Scope().Timer1->isActive());
         EXPECT_EQ(panels_->Scope().IsPlotVisible(), mode != core::PanelCompact);
     });
+}
+
+// A held key, dial or knob repeats while the cursor stays on it, in the
+// arrangement it belongs to, and stops at the first tick after the cursor
+// has left it (one pixel above and left of it is already off it).
+TEST_F(ProgramPanelsTest, AHeldControlStopsRepeatingWhenTheCursorLeavesIt)
+{
+    testing_support::FillBandMemory(8);
+    core::SetFrequency(core::RxMain, 145000000);
+    core::SetFrequency(core::RxSub, 435000000);
+    core::DspSet.NrLevel = 8;
+    ShowComponentPanels();
+    const struct {
+        const char* name;
+        int mode;
+        std::function<QWidget*()> control;
+        Qt::MouseButton button;
+    } cases[] = {
+        {"tuner CH up", core::PanelComponents, [this] { return panels_->Tune().Key(panels::KeyMainChUp); },
+         Qt::LeftButton},
+        {"tuner SUB dial", core::PanelComponents, [this] { return panels_->Tune().DialOf(core::RxSub); },
+         Qt::RightButton},
+        {"mode SUB squelch", core::PanelComponents, [this] { return panels_->Mode().Control(mode::CtlSsql2); },
+         Qt::RightButton},
+        {"meter SUB delay", core::PanelComponents, [this] { return panels_->MeterScan().Control(tuner::SubDelayKnob); },
+         Qt::RightButton},
+        {"DSP NR level", core::PanelComponents, [this] { return panels_->Dsp().ImageVrNr2; }, Qt::RightButton},
+        {"receiver CH up", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxChDownKey + 1); },
+         Qt::LeftButton},
+        {"receiver MCL", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxChDownKey + 4); },
+         Qt::LeftButton},
+        {"receiver MAIN dial", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxMainDial); },
+         Qt::LeftButton},
+        {"receiver IF shift", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxIfShiftKnob); },
+         Qt::RightButton},
+        {"receiver SUB speed", core::PanelReceiver,
+         [this] { return panels_->Receiver().Control(rxpanel::RxSubSpeedKnob); }, Qt::RightButton},
+        {"compact SUB dial", core::PanelCompact,
+         [this] { return panels_->Compact().Control(rxpanel::MainDial + rxpanel::SubShift); }, Qt::RightButton},
+        {"compact SUB AF gain", core::PanelCompact,
+         [this] { return panels_->Compact().Control(rxpanel::MainAfGainKnob + rxpanel::SubShift); }, Qt::RightButton},
+        {"DSP NR level, compact", core::PanelCompact, [this] { return panels_->Dsp().ImageVrNr2; }, Qt::RightButton},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Windows().SetPanelMode(c.mode);
+        QWidget* control = c.control();
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->isVisible());
+        PointAt(control);
+        QTest::mousePress(control, c.button, {}, control->rect().center());
+        ASSERT_NE(repeat_->period, 0U);
+        panels::OnKeyRepeatTick();
+        EXPECT_NE(repeat_->period, 0U) << "stopped with the cursor on it";
+        QCursor::setPos(control->mapToGlobal(QPoint(-1, -1)));
+        panels::OnKeyRepeatTick();
+        EXPECT_EQ(repeat_->period, 0U) << "still repeating off it";
+        QTest::mouseRelease(control, c.button, {}, control->rect().center());
+        panels::StopKeyRepeat();
+        program::CommandFlush();
+    }
+}
+
+// MCL held on the receiver panel arms its long press for the operated
+// receiver alone, which keeps the AFC from retuning it, until the release.
+TEST_F(ProgramPanelsTest, AHeldMclKeyIsSeenByTheReceiverLogicUntilItsRelease)
+{
+    testing_support::FillBandMemory(8);
+    core::SetFrequency(core::RxMain, 145000000);
+    Windows().SetPanelMode(core::PanelReceiver);
+    QWidget* mcl = panels_->Receiver().Control(rxpanel::RxChDownKey + 4);
+    PointAt(mcl);
+    ASSERT_TRUE(core::CanAfcRetune(core::RxMain));
+    QTest::mousePress(mcl, Qt::LeftButton);
+    EXPECT_TRUE(core::Windows().IsLongPressHeld(core::RxMain));
+    EXPECT_FALSE(core::Windows().IsLongPressHeld(core::RxSub));
+    EXPECT_FALSE(core::CanAfcRetune(core::RxMain));
+    QTest::mouseRelease(mcl, Qt::LeftButton);
+    EXPECT_FALSE(core::Windows().IsLongPressHeld(core::RxMain));
+    EXPECT_TRUE(core::CanAfcRetune(core::RxMain));
+    program::CommandFlush();
+}
+
+// A channel renamed in the memory editor is drawn anew on the tuner when a
+// receiver sits on it.
+TEST_F(ProgramPanelsTest, AChannelRenamedInTheEditorRedrawsTheTunersOnIt)
+{
+    core::Sys[core::RxSub].Bank = 2;
+    core::Sys[core::RxSub].Ch = 11;
+    for (const int channel : {10, 11}) {
+        core::RefreshFlags = 0;
+        sheet::EvMan().Send(sheet::EvChannelNameChanged, 2, channel);
+        EXPECT_EQ(core::RefreshFlags != 0, channel == 11) << channel;
+    }
+}
+
+// Single watch chosen while SUB is on: the menu keys are drawn once with the
+// watch change pending (the hovered single-watch key lit) and the request
+// is gone after it.
+TEST_F(ProgramPanelsTest, ASingleWatchChangeDrawsTheWatchKeysPendingOnce)
+{
+    int index = 0;
+    while (display::MenuStateKey(index) != panels::KeyMenuSingleWatch)
+        ++index;
+    display::HoverKey = panels::KeyMenuSingleWatch;
+    display::UpdateMenuKeyStates();
+    const uint8_t before = display::LcdCurrent.panel.menuState[index];
+    EXPECT_NE(before, display::MenuKeyOnHovered);
+    core::SetSingleWatch(true);
+    EXPECT_EQ(core::Common.Dual, 0);
+    EXPECT_EQ(display::LcdCurrent.panel.menuState[index], display::MenuKeyOnHovered);
+    EXPECT_FALSE(display::Sources().IsSingleWatchRequested());
+    EXPECT_FALSE(display::Sources().IsDiversityRequested());
+    display::HoverKey = display::NoHoverKey;
 }
 
 // A channel edit that asks the user (MW over a channel in use) shows the
@@ -367,6 +512,7 @@ TEST_F(ProgramPanelsTest, APanelKeyReachesTheLink)
     testing_support::FillBandMemory(8);
     core::SetFrequency(core::RxMain, 145000000);
     core::DspSet = {1, 0, 1, 3};
+    ShowComponentPanels();
     const struct {
         QWidget* key;
         const char* setter;
@@ -376,7 +522,7 @@ TEST_F(ProgramPanelsTest, APanelKeyReachesTheLink)
     for (const auto& c : cases) {
         program::CommandFlush();
         link_->Clear();
-        QTest::mouseClick(c.key, Qt::LeftButton);
+        Click(c.key);
         panels::StopKeyRepeat();
         program::CommandFlush();
         EXPECT_FALSE(link_->CallsTo(c.setter).empty()) << c.setter;
