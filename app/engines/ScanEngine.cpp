@@ -17,7 +17,6 @@
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/Tuning.h"
-#include "app/rxlogic/WindowHooks.h"
 #include "app/rxlogic/clsScanLock.h"
 #include "app/rxlogic/indRxFunc.h"
 
@@ -263,7 +262,7 @@ void KeepFoundTone(int rx)
     core::sys_s& sys = core::Sys[rx];
     (s.ToneKind == ToneCtcss ? sys.Ctcss : sys.Dtcs) = s.ToneIndex;
     core::PlayOperationSound(core::ResultMemoryDone);
-    core::Windows().RedrawReceiver(rx);
+    core::SetRefreshFlag();
     core::SetSendFlag();
 }
 

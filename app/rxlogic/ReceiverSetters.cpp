@@ -54,7 +54,6 @@ void EndToneChange(int rx)
 {
     CloseToneDialogs(rx);
     MarkChanged();
-    Windows().RedrawReceiver(rx);
 }
 
 int32_t SsbMode(int rx)

@@ -9,7 +9,6 @@
 #include "app/rxlogic/DialStep.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/ReceiverSetters.h"
-#include "app/rxlogic/WindowHooks.h"
 
 #include <algorithm>
 #include <limits>
@@ -71,7 +70,6 @@ bool SetFrequency(int rx, uint32_t frequency)
         band->Freq = frequency;
     }
     UpdateDuplexFrequency(rx);
-    Windows().RedrawReceiver(rx);
     SetRefreshFlag();
     SetSendFlag();
     return true;

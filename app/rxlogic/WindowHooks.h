@@ -16,7 +16,6 @@ public:
     virtual ~WindowHooks() = default;
 
     // Mode panel.
-    virtual void RedrawReceiver(int /*rx*/) {}
     // The AF-gain level of the receiver changed; the panel applies it.
     virtual void ApplyAfGain(int /*rx*/) {}
     // Stores and applies a mute of the receiver: the receiver's own (kind

@@ -142,7 +142,6 @@ public:
     core::MemoryLocation mw;
     bool confirm = true;
 
-    void RedrawReceiver(int rx) override { Add(Request("RedrawReceiver", rx)); }
     void ApplyAfGain(int rx) override { Add(Request("ApplyAfGain", rx)); }
     void ApplyMute(int kind, int rx, bool on) override
     {

@@ -1,5 +1,6 @@
 #include "EnginesFixture.h"
 
+#include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/engines/ScanData.h"
 #include "app/engines/ScanEngine.h"
@@ -320,7 +321,7 @@ TEST_F(ScanEngineTest, ToneScanKeepsTheFoundCodeWithTheFoundSound)
     EXPECT_EQ(core::Sys[RxMain].Ctcss, 9);
     EXPECT_EQ(Scan().Holding, 1);
     EXPECT_EQ(sounds.plays, (std::vector<std::pair<int, int>>{{core::SoundWc, 0}}));
-    EXPECT_TRUE(windows.Has("RedrawReceiver(0)"));
+    EXPECT_TRUE(core::RefreshFlags & core::RefreshFlagBit);
 
     // Outside FM the tone scan cannot run.
     engines::StopScan(RxMain);

@@ -31,7 +31,7 @@ TEST_F(TuningTest, SetFrequencyTakesTheBandMemoryOfTheBandItLandsIn)
     EXPECT_EQ(Ram.rx[RxMain].UserTsHz, 7000);
     EXPECT_EQ(BandMem[RxMain][8].Freq, 439000000u);
     EXPECT_TRUE(core::SendFlags & core::SendFlagBit);
-    EXPECT_TRUE(windows.Has("RedrawReceiver(0)"));
+    EXPECT_TRUE(core::RefreshFlags & core::RefreshFlagBit);
 }
 
 TEST_F(TuningTest, SetFrequencyRefusesWhatTheReceiverCannotReceive)
