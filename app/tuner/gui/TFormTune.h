@@ -57,7 +57,8 @@ public:
     QWidget* Control(TunerControl control) const { return controls_[control]; }
     QLabel* Label(TunerControl control) const;
     DialBox* DialOf(int rx) const { return dials_[rx == 0 ? 0 : 1]; }
-    panels::KeyImageLabel* Key(uint16_t code) const { return keys_[code]; }
+    // The key of a code, nullptr for a code the panel has no key for.
+    panels::KeyImageLabel* Key(uint16_t code) const { return code < KeyCount ? keys_[code] : nullptr; }
 
 protected:
     int DisplayReceiverOf(const QObject* control) const override;
