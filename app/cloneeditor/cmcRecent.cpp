@@ -1,7 +1,8 @@
 #include "app/cloneeditor/cmcRecent.h"
 
+#include "app/core/AnsiCodePage.h"
+
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace cloneeditor {
@@ -15,13 +16,6 @@ std::string_view WithoutTrailingSeparator(std::string_view folder)
 }
 
 } // namespace
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 cmcRecent::cmcRecent(int maximum)
     : maximum_(static_cast<std::size_t>(std::max(maximum, 0)))
@@ -50,7 +44,7 @@ void cmcRecent::AddLast(std::string_view path)
 
 void cmcRecent::Remove(std::string_view path)
 {
-    std::erase_if(entries_, [path](const std::string& entry) { return EqualIgnoringCase(entry, path); });
+    std::erase_if(entries_, [path](const std::string& entry) { return core::AnsiSameText(entry, path); });
 }
 
 void cmcRecent::Trim()
@@ -64,7 +58,7 @@ std::string cmcRecent::GetDisplayName(int n, std::string_view folder) const
     const std::string path = GetPath(n);
     const std::filesystem::path entry(path);
     const std::string entryFolder = entry.parent_path().string();
-    if (!folder.empty() && EqualIgnoringCase(WithoutTrailingSeparator(entryFolder), WithoutTrailingSeparator(folder)))
+    if (!folder.empty() && core::AnsiSameText(WithoutTrailingSeparator(entryFolder), WithoutTrailingSeparator(folder)))
         return entry.filename().string();
     return path;
 }

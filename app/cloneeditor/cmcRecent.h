@@ -33,7 +33,4 @@ private:
     std::vector<std::string> entries_;
 };
 
-// Text equality ignoring the case of ASCII letters.
-bool EqualIgnoringCase(std::string_view a, std::string_view b);
-
 } // namespace cloneeditor

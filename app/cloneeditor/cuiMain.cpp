@@ -5,6 +5,7 @@
 #include "app/clone/ImageHeader.h"
 #include "app/clone/RangeLists.h"
 #include "app/clone/cmcZcfFile.h"
+#include "app/core/AnsiCodePage.h"
 #include "app/core/OperatingState.h"
 #include "app/core/TextHelpers.h"
 #include "app/image/BankSlotIndex.h"
@@ -47,6 +48,13 @@ auto& ViewFlag(Options& options, CloneView view)
     case CloneView::P25: return options.p25;
     default: return options.tsql;
     }
+}
+
+// The View menu's column groups as the clone sheets take them.
+uint8_t ViewGroups(const CloneViewOptions& options)
+{
+    return static_cast<uint8_t>((options.tsql ? 1 : 0) | (options.canceller ? 2 : 0) | (options.p25 ? 4 : 0) |
+                                (options.dv ? 8 : 0));
 }
 
 cuiMain& Editor(void* user)
@@ -211,7 +219,7 @@ void cuiMain::OpenSheet(const std::string& spec)
     CloseSheet();
     const auto kept = std::find_if(history_.begin(), history_.end(),
                                    [&spec](const HistoryEntry& entry) { return entry.spec == spec; });
-    view_.CreateSheet(spec, options_.fontSize, options_.forgetColumnWidths != 0,
+    view_.CreateSheet(spec, options_.fontSize, ViewGroups(options_), options_.forgetColumnWidths != 0,
                       kept == history_.end() ? nullptr : &kept->place);
     options_.forgetColumnWidths = 0;
     sheetSpec_ = spec;
@@ -392,7 +400,7 @@ bool cuiMain::CheckMapRevision(void*, int revision)
 
 int cuiMain::OpenFile(const std::string& path)
 {
-    if (AskSaveChanges(EqualIgnoringCase(path, path_)) == AnswerCancel)
+    if (AskSaveChanges(core::AnsiSameText(path, path_)) == AnswerCancel)
         return 1;
     cloning::cmcEeprom copy(image_.GetSize());
     view_.SetBusyCursor(true);

@@ -10,6 +10,7 @@
 #include "app/core/RegistryHelper.h"
 #include "app/core/cmcTask.h"
 #include "app/core/cmcTick.h"
+#include "app/image/ImageLayout.h"
 #include "app/image/cmcEeprom.h"
 #include "app/sheet/cmcEvMan.h"
 
@@ -66,12 +67,13 @@ public:
     virtual void ShowToolBar(bool /*shown*/) {}
 
     // The sheet shown on the right: created for the spec at the font size
-    // (percent), measuring its columns again when asked, with the cursor and
+    // (percent) with the View menu's column groups (tone, canceller, P25 and
+    // D-STAR shown, bits 0 to 3), measuring its columns again when asked, with the cursor and
     // scroll position of place when one is given; destroyed, giving where
     // its cursor was and whether it had the focus (nullopt when no built
     // sheet was shown).
-    virtual void CreateSheet(const std::string& /*spec*/, int /*fontSize*/, bool /*forgetColumnWidths*/,
-                             const SheetPlace* /*place*/)
+    virtual void CreateSheet(const std::string& /*spec*/, int /*fontSize*/, uint8_t /*viewGroups*/,
+                             bool /*forgetColumnWidths*/, const SheetPlace* /*place*/)
     {
     }
     virtual std::optional<SheetPlace> DestroySheet() { return std::nullopt; }
@@ -123,7 +125,6 @@ enum class CloneView { Tsql, Canceller, Dv, P25 };
 // thread only.
 class cuiMain {
 public:
-    static constexpr int MaxImageSize = 69736;
     static constexpr int RecentFiles = 4;
     static constexpr int ReceiverInfoSize = 24;
 
@@ -296,9 +297,9 @@ private:
     cmcRecent recent_{RecentFiles};
     std::array<uint8_t, ReceiverInfoSize> receiverInfo_{};
     uint8_t writeConfirmed_ = 0;
-    cloning::cmcEeprom image_{MaxImageSize};
-    cloning::cmcEeprom defaults_{MaxImageSize};
-    cloning::cmcEeprom saved_{MaxImageSize};
+    cloning::cmcEeprom image_{cloning::ImageSize};
+    cloning::cmcEeprom defaults_{cloning::ImageSize};
+    cloning::cmcEeprom saved_{cloning::ImageSize};
     int defaultRegion_ = -1;
     CloneViewOptions options_;
     ClonePrintOptions printOptions_;

@@ -17,6 +17,7 @@
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/cmcGTex.h"
+#include "app/sheetwindow/SheetVariants.h"
 #include "app/sheetwindow/gui/CreateSheetForSpec.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/sheetwindow/gui/cuiGrid.h"
@@ -306,10 +307,13 @@ void TFormClone::ShowToolBar(bool shown)
     toolBar_->setVisible(shown);
 }
 
-void TFormClone::CreateSheet(const std::string& spec, int fontSize, bool forgetColumnWidths, const SheetPlace* place)
+void TFormClone::CreateSheet(const std::string& spec, int fontSize, uint8_t viewGroups, bool forgetColumnWidths,
+                             const SheetPlace* place)
 {
     sheetwindow::SheetWindow* shown = sheetwindow::CreateSheetForSpec(sheetPanel_, spec);
     sheetwindow::cuiSheet& sheet = shown->Sheet();
+    if (auto* channels = dynamic_cast<sheetwindow::iuiSh_ColCutDyxVoraCL*>(&sheet))
+        channels->SetViewGroups(viewGroups);
     sheet.SetFontPercent(fontSize);
     sheet.SetWidthStore(&registry_);
     if (forgetColumnWidths)

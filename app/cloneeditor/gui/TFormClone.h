@@ -86,7 +86,8 @@ public:
     void DisableWindow() override;
     void CloseWindow() override;
     void ShowToolBar(bool shown) override;
-    void CreateSheet(const std::string& spec, int fontSize, bool forgetColumnWidths, const SheetPlace* place) override;
+    void CreateSheet(const std::string& spec, int fontSize, uint8_t viewGroups, bool forgetColumnWidths,
+                     const SheetPlace* place) override;
     std::optional<SheetPlace> DestroySheet() override;
     void FocusSheetOrTree(bool sheet) override;
     void ShowConversion(int panel) override;

@@ -46,7 +46,7 @@ public:
     void SetCaption(const std::string& fileName) override { caption = fileName; }
     bool IsWindowVisible() const override { return visible; }
     void DisableWindow() override { ++disabled; }
-    void CreateSheet(const std::string& spec, int fontSize, bool forgetColumnWidths,
+    void CreateSheet(const std::string& spec, int fontSize, uint8_t /*viewGroups*/, bool forgetColumnWidths,
                      const cloneeditor::SheetPlace* place) override
     {
         openedSheets.push_back(spec);

@@ -196,6 +196,33 @@ TEST_F(CloneWindowForm, ClosingWithChangesAsksAndCancelKeepsTheWindowWhileNoStar
     EXPECT_GE(form->height(), TFormClone::MinimumHeight);
 }
 
+// The View menu's column groups reach the channel sheet: the tone columns
+// show while their item is ticked and go when it is not.
+TEST_F(CloneWindowForm, TheViewMenusColumnGroupsReachTheChannelSheet)
+{
+    Create(cloning::ModelDual);
+    Show();
+    ASSERT_TRUE(OpenNode("  0 -  99"));
+    // A column cut from the sheet takes no cursor.
+    const auto toneColumnShown = [this] {
+        sheetwindow::cuiSheet& sheet = form->Sheet()->Sheet();
+        for (int col = 0; col < sheet.ColCount(); ++col) {
+            for (int row = 0; row < sheet.RowCount(); ++row) {
+                const sheet::cmcCellObj& cell = sheet.GetCell(col, row);
+                if (cell.cell == sheet::CL_CLMch_Tsql && (cell.behaviourFlags & sheet::cmcCellObj::Selectable))
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(toneColumnShown());
+
+    const std::string spec = form->Editor().SheetSpec();
+    form->Editor().ToggleView(cloneeditor::CloneView::Tsql);
+    ASSERT_TRUE(WaitFor([this, spec] { return form->Sheet() && form->Editor().SheetSpec() == spec; }, 5000));
+    EXPECT_FALSE(toneColumnShown());
+}
+
 TEST_F(CloneWindowForm, TheInformationDialogDisablesTheWindowUntilItsOkButton)
 {
     Create(cloning::ModelSingle);
