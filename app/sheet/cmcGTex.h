@@ -65,9 +65,10 @@ private:
 };
 
 // The program's table over the built-in text block. It has no source until
-// the clone-window controller gives it the block at its construction; tests
-// that read it call GTex().SetBuiltinText(BuiltinText()) themselves (a
-// second call does nothing).
+// the program's objects give it the block at start-up; the settings dialogs'
+// sheets, the snapshot program and tests made without them call
+// GTex().SetBuiltinText(BuiltinText()) themselves (a second call does
+// nothing).
 cmcGTex& GTex();
 
 } // namespace sheet

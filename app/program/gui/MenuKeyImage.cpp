@@ -1,27 +1,12 @@
 #include "app/program/gui/MenuKeyImage.h"
 
-#include "app/panels/OperationDispatch.h"
+#include "app/panels/gui/KeyImageLabel.h"
 #include "app/widgets/FormHelpers.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace program {
-namespace {
-
-uint8_t ButtonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton:
-        return panels::ButtonRight;
-    case Qt::MiddleButton:
-        return panels::ButtonMiddle;
-    default:
-        return panels::ButtonLeft;
-    }
-}
-
-} // namespace
 
 MenuKeyImage::MenuKeyImage(uint16_t code, const Handlers& handlers, QWidget* parent)
     : QWidget(parent), code_(code), handlers_(handlers)
@@ -52,12 +37,14 @@ void MenuKeyImage::paintEvent(QPaintEvent*)
 
 void MenuKeyImage::mousePressEvent(QMouseEvent* event)
 {
-    handlers_.down(code_, ButtonOf(event->button()));
+    if (const auto button = panels::KeyButtonOf(event->button()))
+        handlers_.down(code_, *button);
 }
 
 void MenuKeyImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    handlers_.up(code_, ButtonOf(event->button()), rect().contains(event->position().toPoint()));
+    if (const auto button = panels::KeyButtonOf(event->button()))
+        handlers_.up(code_, *button, rect().contains(event->position().toPoint()));
 }
 
 void MenuKeyImage::enterEvent(QEnterEvent*)
