@@ -46,7 +46,7 @@ constexpr LayoutRow FrontTwoRx[] = {
     WideKey(150, 388), WideKey(206, 388), WideKey(262, 388), WideKey(318, 388), WideKey(374, 388), // scans
     WideKey(430, 388), NarrowKey(562, 388), NarrowKey(590, 388),
     ScopeKey(142, 336), ScopeKey(169, 336), ScopeKey(196, 336), ScopeKey(236, 336),                // scope
-    {263, 340, 29, 10}, ScopeKey(294, 336), ScopeWideKey(336, 336), ScopeWideKey(383, 336),
+    ScopeKey(294, 336), {263, 340, 29, 10}, ScopeWideKey(336, 336), ScopeWideKey(383, 336),        // -, legend
     ScopeKey(446, 336), ScopeKey(473, 336),
 };
 static_assert(std::size(FrontTwoRx) == RxFirstPadKey);

@@ -153,6 +153,21 @@ TEST_F(TFormReceiverTest, SwitchingSubOffTakesTheOneReceiverLayout)
     EXPECT_FALSE(form.Control(RxDiversityLamp)->isVisible());
 }
 
+// The scope row shows its keys and its span legend whole, in both layouts:
+// each control is as large as the picture it shows, and the legend's
+// pixels on the panel are the legend's bitmap.
+TEST_F(TFormReceiverTest, TheScopeRowShowsItsKeysAndLegendWhole)
+{
+    for (const bool twoRx : {true, false}) {
+        SCOPED_TRACE(twoRx ? "two receivers" : "one receiver");
+        core::Common.Dual = twoRx ? 1 : 0;
+        Redraw();
+        for (int control = RxScopeStopKey; control < RxFirstPadKey; ++control)
+            EXPECT_EQ(form.Control(control)->size(), Picture(control).size()) << ReceiverControlName(control);
+        EXPECT_EQ(Shown(form, form.Control(RxSpanTime)), Sprite("BMP_SPANR"));
+    }
+}
+
 // The digital options move the mode column and, in region variant 0 only,
 // the tone keys; the option keys take their places.
 TEST_F(TFormReceiverTest, TheDigitalOptionsMoveTheModeColumnAndTheToneKeys)
