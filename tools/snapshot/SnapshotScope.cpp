@@ -103,6 +103,8 @@ void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch)
         scope::ResetScopeEngine();
         scope::TFormScope form(sheets, prompts, registry);
         const PanelShots shots(form, form, form, folder, QStringLiteral("scope"), dual);
+        core::ScopeSet = {};
+        shots.Shoot("off");
         StartFreqSweep();
         shots.Shoot("freq");
         // Paused, with MAIN retuned 60 kHz up: the marker moves, the sweep stays.

@@ -272,25 +272,47 @@ struct CaptionCase {
     std::array<const char*, 4> texts;    // Label2, LabelSpan, Label3, Label1; nullptr when hidden
     bool paused;
     bool limit;
+    int32_t stepHz = 0;                  // MAIN's tuning step; 0 keeps the fixture's
 };
 
 class ScopeCaptions : public TFormScopeTest, public testing::WithParamInterface<CaptionCase> {};
 
+// A caption's text fits its slot on one line: the ink of its glyphs, where
+// the label lays them out, lies inside the label.
+bool FitsItsSlot(const QLabel& label)
+{
+    if (label.text().isEmpty())
+        return true;
+    const QFontMetrics metrics = label.fontMetrics();
+    const QRect line = metrics.boundingRect(label.contentsRect(), static_cast<int>(label.alignment()), label.text());
+    const QRect ink = metrics.tightBoundingRect(label.text()).translated(line.left(), line.top() + metrics.ascent());
+    return label.contentsRect().contains(ink);
+}
+
+// The captions show what the scope does, each on one line inside its slot,
+// in the layouts of both models.
 TEST_P(ScopeCaptions, FollowTheScope)
 {
     const CaptionCase& c = GetParam();
+    if (c.stepHz != 0)
+        Tune(Centre, core::ModeFm, c.stepHz);
     c.setup();
-    display::ForceLcdUpdate();
-    const QLabel* labels[] = {form.Label2, form.LabelSpan, form.Label3, form.Label1};
-    for (std::size_t i = 0; i < std::size(labels); ++i) {
-        EXPECT_EQ(labels[i]->isVisible(), c.texts[i] != nullptr) << i;
-        if (c.texts[i]) {
-            EXPECT_EQ(labels[i]->text().toStdString(), c.texts[i]) << i;
+    for (const uint8_t dual : {1, 0}) {
+        SCOPED_TRACE(dual ? "dual" : "single");
+        core::Common.Dual = dual;
+        display::ForceLcdUpdate();
+        const QLabel* labels[] = {form.Label2, form.LabelSpan, form.Label3, form.Label1};
+        for (std::size_t i = 0; i < std::size(labels); ++i) {
+            EXPECT_EQ(labels[i]->isVisible(), c.texts[i] != nullptr) << i;
+            if (c.texts[i]) {
+                EXPECT_EQ(labels[i]->text().toStdString(), c.texts[i]) << i;
+                EXPECT_TRUE(FitsItsSlot(*labels[i])) << c.texts[i];
+            }
         }
+        EXPECT_EQ(form.ImageLcStep->isVisible(), c.texts[3] != nullptr);
+        EXPECT_EQ(form.ImageLcPause->isVisible(), c.paused);
+        EXPECT_EQ(form.ImageLimit->isVisible(), c.limit);
     }
-    EXPECT_EQ(form.ImageLcStep->isVisible(), c.texts[3] != nullptr);
-    EXPECT_EQ(form.ImageLcPause->isVisible(), c.paused);
-    EXPECT_EQ(form.ImageLimit->isVisible(), c.limit);
 }
 
 void StartSpan(int32_t span)
@@ -316,6 +338,20 @@ const CaptionCase captionCases[] = {
          scope::ScopeStep();
      },
      {"", "SPAN 5", "", "2.5k"}, false, true},
+    {"WidestSpanAndStep",
+     [] {
+         // 50 kHz over +-5 MHz: the widest span captions.
+         core::ScopeSet.Wb_ena = 1;
+         StartSpan(7);
+     },
+     {"-5M", "SPAN 8", "+5M", "50.0k"}, false, false, 50000},
+    {"TimeHundredMinutes",
+     [] {
+         core::ScopeSet.Mode = scope::ScopeModeTime;
+         core::ScopeSet.Time = 3;
+         scope::StartScope();
+     },
+     {"100 min", "50 min", nullptr, nullptr}, false, false},
     {"TimeThreeMinutes",
      [] {
          core::ScopeSet.Mode = scope::ScopeModeTime;
