@@ -235,8 +235,12 @@ void TFormRecording::SetDialogData()
     chkSremote->setChecked(Recording.Setting[1].RecRemote != 0);
     cbMsample->setCurrentIndex(Recording.Setting[0].RateIndex);
     cbSsample->setCurrentIndex(Recording.Setting[1].RateIndex);
-    if (!ebFolder->hasFocus())
+    if (!ebFolder->hasFocus()) {
+        // A path longer than the box shows from its start, as the folder
+        // names it, not scrolled to its end where the text cursor lands.
         ebFolder->setText(QString::fromStdString(Recording.Folder));
+        ebFolder->setCursorPosition(0);
+    }
     lblMname->setText(QString::fromStdString(Recording.Setting[0].FileName));
     lblSname->setText(QString::fromStdString(Recording.Setting[1].FileName));
     UpdateControls();

@@ -106,6 +106,21 @@ TEST_F(TFormRecordingTest, SettingsGoToTheRecordingSettingsAndTheStereoOptionLoc
     EXPECT_EQ(audio::Recording.Folder, (folder_ / "elsewhere").string());
 }
 
+// A folder longer than its box shows from its start: the character at the
+// box's left edge is the folder's first.
+TEST_F(TFormRecordingTest, TheFolderBoxShowsTheFolderFromItsStart)
+{
+    const std::filesystem::path folder = folder_ / "recordings of the receiver kept for a long while" / "rec";
+    std::filesystem::create_directories(folder);
+    audio::Recording.Folder = folder.string();
+    TFormRecording& form = Form();
+    form.btSetClick();
+    ASSERT_TRUE(form.ebFolder->isVisible());
+    ASSERT_GT(form.ebFolder->fontMetrics().horizontalAdvance(form.ebFolder->text()), form.ebFolder->width());
+    form.grab();
+    EXPECT_EQ(form.ebFolder->cursorPositionAt({0, form.ebFolder->height() / 2}), 0);
+}
+
 // The width a control needs to show its whole caption; 0 for the others.
 int WidthNeeded(const QWidget& widget)
 {
