@@ -103,7 +103,7 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
                      QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), rx_(rx), sheets_(sheets), registry_(registry)
 {
-    setWindowTitle(QApplication::applicationDisplayName());
+    setWindowTitle(QApplication::applicationName());
     setFont(widgets::DialogFont());
     const uint16_t first = rx == core::RxMain ? panels::KeyDtmfOnOff : panels::KeyDtmf2OnOff;
     ImageOnoff = new panels::KeyImageLabel(first, this);

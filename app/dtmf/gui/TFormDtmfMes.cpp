@@ -28,7 +28,7 @@ bool JapaneseFont()
 
 TFormDtmfMes::TFormDtmfMes(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QApplication::applicationDisplayName() + QStringLiteral(" DTMF Decode Message"));
+    setWindowTitle(QApplication::applicationName() + QStringLiteral(" DTMF Decode Message"));
     setFont(widgets::DialogFont());
     Label1 = new QLabel(this);
     Label1->setTextFormat(Qt::PlainText);

@@ -32,7 +32,7 @@ TFormDsp::TFormDsp(const skin::ControlBarSheets& sheets, const panels::TRotate& 
                    const core::RegistryHelper& registry, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), sheets_(sheets), rotate_(rotate), registry_(registry)
 {
-    setWindowTitle(QApplication::applicationDisplayName());
+    setWindowTitle(QApplication::applicationName());
     ImageOnoff = new panels::KeyImageLabel(panels::KeyDspOnOff, this);
     ImageAnf = new panels::KeyImageLabel(panels::KeyDspAnf, this);
     ImageNr = new panels::KeyImageLabel(panels::KeyDspNr, this);

@@ -140,7 +140,7 @@ TFormMode::TFormMode(const skin::ControlBarSheets& sheets, const panels::TRotate
                      const core::RegistryHelper& registry, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), sheets_(sheets), rotate_(rotate), registry_(registry)
 {
-    setWindowTitle(QApplication::applicationDisplayName());
+    setWindowTitle(QApplication::applicationName());
     CreateControls();
     titleButtons_ = new panels::TitleButtons(sheets_, controls_[CtlMin], controls_[CtlClose], [this] {
         hide();

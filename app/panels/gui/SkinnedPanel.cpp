@@ -24,7 +24,7 @@ SkinnedPanel::SkinnedPanel(const skin::ControlBarSheets& sheets, const core::Reg
           componentVisible_ = false;
       }))
 {
-    setWindowTitle(QApplication::applicationDisplayName());
+    setWindowTitle(QApplication::applicationName());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -98,7 +98,9 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders, audio::Wave
         registry, prompts_, core::CurrentTimerService(), folders.program, folders.data, [this](const std::string& title) {
             title_ = title;
             setWindowTitle(widgets::FromAnsi(title));
-            QGuiApplication::setApplicationDisplayName(widgets::FromAnsi(title));
+            // The application's name, not its display name: Qt writes a
+            // display name after every window's own caption on the screen.
+            QCoreApplication::setApplicationName(widgets::FromAnsi(title));
         },
         [this] { update(); }, waveDevices});
     pump_ = std::make_unique<platform::MessagePump>(logic_->Window());

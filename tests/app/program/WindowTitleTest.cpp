@@ -1,0 +1,109 @@
+#include "app/clone/CloneConvCommand.h"
+#include "app/clone/DefaultImages.h"
+#include "app/image/ImageLayout.h"
+#include "app/clone/gui/TFormCloneConv.h"
+#include "app/core/TimerService.h"
+#include "app/program/ProgramObjects.h"
+#include "app/program/gui/QtTimerService.h"
+#include "app/program/gui/TForm1.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/Registry.h"
+#include "support/FakePrompts.h"
+#include "support/ReceiverLogicFixture.h"
+#include "support/TempFolder.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+// The titles the X server holds for the program's windows (run under Xvfb
+// on the xcb platform): once the control bar has named the program after
+// its model, a window whose caption is its own keeps exactly that caption.
+namespace program_testing {
+namespace {
+
+// A clone editor holding a default image.
+class DefaultImage final : public cloning::CloneConvHost {
+public:
+    DefaultImage() { cloning::LoadDefaultImage(cloning::ModelDual, 0, image_); }
+    cloning::cmcEeprom& CurrentImage() override { return image_; }
+    int Model() const override { return cloning::ModelDual; }
+    void StartTreeDelay() override {}
+    void UpdateModified() override {}
+
+private:
+    cloning::cmcEeprom image_;
+};
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The window's title as the window manager reads it (_NET_WM_NAME).
+std::string ServerTitle(const QWidget& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), Atom(connection, "_NET_WM_NAME"),
+                         XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply)
+        return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+}
+
+class WindowTitleTest : public ::testing::Test {
+protected:
+    WindowTitleTest()
+    {
+        testing_support::ResetReceiverLogicState();
+        core::InstallTimerService(&timers_);
+        objects_ = std::make_unique<program::ProgramObjects>();
+        bar_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
+                                                                                  folder_ / "data"});
+    }
+    ~WindowTitleTest() override
+    {
+        bar_.reset();
+        objects_.reset();
+        core::InstallTimerService(nullptr);
+        testing_support::ResetReceiverLogicState();
+    }
+
+    testing_support::TempFolder folder_;
+    platform::Registry store_{folder_ / "registry"};
+    program::QtTimerService timers_;
+    std::unique_ptr<program::ProgramObjects> objects_;
+    std::unique_ptr<program::TForm1> bar_;
+};
+
+TEST_F(WindowTitleTest, ADialogKeepsItsOwnCaptionAndTheBarTheProgramsTitle)
+{
+    if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        GTEST_SKIP() << "needs an X server (the test runs under xvfb-run)";
+    bar_->show();
+    EXPECT_EQ(ServerTitle(*bar_), bar_->Logic().GetAppTitle());
+
+    QWidget cloneWindow;
+    DefaultImage host;
+    testing_support::FakePrompts prompts;
+    cloning::TFormCloneConv dialog(&cloneWindow, host, prompts);
+    dialog.ShowPanel(true);
+    EXPECT_EQ(ServerTitle(dialog), "Data Convert");
+}
+
+} // namespace
+} // namespace program_testing
