@@ -95,6 +95,17 @@ TEST_F(CloneEditorTransfer, AReadGivesAnUntitledModifiedDocumentOfTheReceiversIm
     EXPECT_TRUE(engines.Has(testing_support::Request("StopScan", 0)));
 }
 
+// The memory the simulated receiver starts with is one the editor takes: a
+// read shows no box and brings its channels.
+TEST_F(CloneEditorTransfer, TheSimulatedReceiversOwnMemoryReadsWithoutError)
+{
+    ASSERT_TRUE(Choose(ReadItem));
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+    EXPECT_EQ(FrequencyAt(editor.Image(), 0), 145000000u);
+    EXPECT_EQ(FrequencyAt(editor.Image(), 999), 0u);
+    EXPECT_TRUE(editor.IsModified());
+}
+
 TEST_F(CloneEditorTransfer, AReceiverOfTheOtherModelIsRefusedAndTheDocumentKept)
 {
     core::Common.mtype = cloning::ModelDual;
