@@ -106,6 +106,25 @@ TEST_F(CloneEditorTransfer, TheSimulatedReceiversOwnMemoryReadsWithoutError)
     EXPECT_TRUE(editor.IsModified());
 }
 
+// A receiver whose memory does not begin with the format identifier is
+// refused once the whole image has come: the transfer's error box, the
+// document kept and the windows enabled again.
+TEST_F(CloneEditorTransfer, AnImageWithoutTheFormatIdentifierIsRefusedAndTheDocumentKept)
+{
+    cloning::cmcEeprom image;
+    cloning::LoadDefaultImage(cloning::ModelSingle, 0, image);
+    PutChannel(image, 42, 145500000);
+    image.SetByte(cloning::layout::FormatId, 'z');
+    SetReceiverImage(image);
+
+    ASSERT_TRUE(Choose(ReadItem));
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Illegal data.\n\nCheck the following:\n - The port setting.\n"
+                                                " - USB cable connections.\n - Receiver power is ON."});
+    EXPECT_EQ(FrequencyAt(editor.Image(), 42), 0u);
+    EXPECT_FALSE(editor.IsModified());
+    EXPECT_EQ(core::Ram.CloneBusy, 0);
+}
+
 TEST_F(CloneEditorTransfer, AReceiverOfTheOtherModelIsRefusedAndTheDocumentKept)
 {
     core::Common.mtype = cloning::ModelDual;
