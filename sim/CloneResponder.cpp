@@ -1,5 +1,7 @@
 #include "sim/CloneResponder.h"
 
+#include "sim/ReceiverMemory.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -83,20 +85,11 @@ std::optional<CloneResponder::Bytes> LineBytes(std::span<const uint8_t> text)
     return bytes;
 }
 
-CloneResponder::Bytes InitialImage(CloneResponder::Model model)
-{
-    CloneResponder::Bytes image(static_cast<size_t>(CloneResponder::ImageSize(model)));
-    const int seed = model == CloneResponder::Model::Single ? 7 : 11;
-    for (size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<uint8_t>((i * static_cast<size_t>(seed) + i / 256) & 0xFF);
-    return image;
-}
-
 } // namespace
 
 CloneResponder::CloneResponder(Model own)
     : own_(own)
-    , images_{InitialImage(Model::Single), InitialImage(Model::Dual)}
+    , images_{ReceiverMemory(Model::Single), ReceiverMemory(Model::Dual)}
 {
 }
 

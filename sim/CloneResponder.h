@@ -19,7 +19,8 @@ namespace sim {
 //   the request names; the E5 that ends them is answered with E6 00 when every
 //   line and the count were good (the copy then becomes the image), else with
 //   E6 01.
-// It holds one image per model. A scripted fault spoils the next transfer
+// It holds one image per model, at first the memory a receiver of that
+// model holds (ReceiverMemory.h). A scripted fault spoils the next transfer
 // that it applies to and is then forgotten; silence lasts until another
 // fault, or none, is scripted.
 class CloneResponder {

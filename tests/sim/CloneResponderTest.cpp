@@ -112,6 +112,32 @@ TEST(CloneResponderTest, ReadSendsTheWholeImageInAlignedLinesAndCountsThem)
     EXPECT_EQ(Text(frames.back()), std::string("ZARNCLONE") + count);
 }
 
+// The memory it starts with is laid out as a receiver holds it: the format
+// header of its model first, channel 0 in use with its name and bank place,
+// the last channel empty.
+TEST(CloneResponderTest, HoldsTheMemoryOfAReceiverOfEachModel)
+{
+    struct Case {
+        Model model;
+        uint8_t flag;
+    };
+    for (const Case c : {Case{Model::Single, 0}, Case{Model::Dual, 1}}) {
+        const Bytes image = CloneResponder(c.model).Image(c.model);
+        ASSERT_EQ(static_cast<int>(image.size()), CloneResponder::ImageSize(c.model));
+        EXPECT_EQ(std::string(image.begin(), image.begin() + 16), "ZarnCloneFormat3");
+        EXPECT_EQ((Bytes{image[16], image[17]}), (Bytes{1, c.flag}));
+        EXPECT_EQ(std::string(image.begin() + 32, image.begin() + 48), std::string(16, ' '));
+        const size_t channel0 = 2528;
+        EXPECT_EQ(image[channel0] | image[channel0 + 1] << 8 | image[channel0 + 2] << 16 | image[channel0 + 3] << 24,
+                  145000000);
+        EXPECT_EQ(std::string(image.begin() + channel0 + 26, image.begin() + channel0 + 32), "CALL  ");
+        EXPECT_EQ(image[37728] & 1, 0);                          // channel 0 in use
+        EXPECT_EQ((Bytes{image[38142], image[38143]}), (Bytes{0, 0}));  // bank A, channel 0
+        EXPECT_EQ(image[37728 + 999 / 8] >> (999 % 8) & 1, 1);   // channel 999 empty
+        EXPECT_EQ(image[2528 + 32 * 999], 0xFF);
+    }
+}
+
 TEST(CloneResponderTest, WriteTakesGoodLinesAndAnswersE6)
 {
     CloneResponder responder(Model::Single);

@@ -181,6 +181,36 @@ TEST_F(TFormCloneConvTest, StartConvertsWithTheOptionsTickedAndCloses)
     EXPECT_TRUE(cloneWindow.isEnabled());
 }
 
+// The receiver's channel name is six characters: PC --> Receiver gives it
+// the channel's sub name, never its (up to 64-character) name, so a channel
+// without a sub name arrives with a blank name.
+TEST_F(TFormCloneConvTest, PcToReceiverNamesTheChannelWithItsSubName)
+{
+    struct Case {
+        const char* subName;
+        const char* receiverName;
+    };
+    const Case cases[] = {{"RPT-1 ", "RPT-1 "}, {"      ", "      "}};
+    for (int i = 0; i < 2; ++i) {
+        memory::MemChannel(memory::LiveTables, i).Used = 1;
+        memory::MemChannel(memory::LiveTables, i).Freq = 439500000;
+        memory::MemChannel(memory::LiveTables, i).Name = "Repeater";
+        std::copy_n(cases[i].subName, memory::SubNameLength, memory::MemChannel(memory::LiveTables, i).SubName.begin());
+    }
+    dialog.ShowPanel(true);
+    Click(dialog.btnDyx2R_Start);
+
+    for (int row = 0; row < 2; ++row) {
+        sheet::datCh channel(&host.image);
+        channel.Load(sheet::KindCloneCh, row);
+        EXPECT_EQ(channel.Used, 1);
+        EXPECT_EQ(channel.Freq, 439500000u);
+        EXPECT_EQ(cloning::ReadChars(host.image, cloning::layout::ChannelRecordAt(row) + cloning::layout::RecName,
+                                     cloning::layout::ChannelNameLength),
+                  cases[row].receiverName);
+    }
+}
+
 TEST_F(TFormCloneConvTest, CancelOnTheQuestionChangesNothingAndKeepsTheDialogOpen)
 {
     memory::MemChannel(memory::LiveTables, 250).Used = 1;

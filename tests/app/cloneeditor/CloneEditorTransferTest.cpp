@@ -95,6 +95,36 @@ TEST_F(CloneEditorTransfer, AReadGivesAnUntitledModifiedDocumentOfTheReceiversIm
     EXPECT_TRUE(engines.Has(testing_support::Request("StopScan", 0)));
 }
 
+// The memory the simulated receiver starts with is one the editor takes: a
+// read shows no box and brings its channels.
+TEST_F(CloneEditorTransfer, TheSimulatedReceiversOwnMemoryReadsWithoutError)
+{
+    ASSERT_TRUE(Choose(ReadItem));
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+    EXPECT_EQ(FrequencyAt(editor.Image(), 0), 145000000u);
+    EXPECT_EQ(FrequencyAt(editor.Image(), 999), 0u);
+    EXPECT_TRUE(editor.IsModified());
+}
+
+// A receiver whose memory does not begin with the format identifier is
+// refused once the whole image has come: the transfer's error box, the
+// document kept and the windows enabled again.
+TEST_F(CloneEditorTransfer, AnImageWithoutTheFormatIdentifierIsRefusedAndTheDocumentKept)
+{
+    cloning::cmcEeprom image;
+    cloning::LoadDefaultImage(cloning::ModelSingle, 0, image);
+    PutChannel(image, 42, 145500000);
+    image.SetByte(cloning::layout::FormatId, 'z');
+    SetReceiverImage(image);
+
+    ASSERT_TRUE(Choose(ReadItem));
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Illegal data.\n\nCheck the following:\n - The port setting.\n"
+                                                " - USB cable connections.\n - Receiver power is ON."});
+    EXPECT_EQ(FrequencyAt(editor.Image(), 42), 0u);
+    EXPECT_FALSE(editor.IsModified());
+    EXPECT_EQ(core::Ram.CloneBusy, 0);
+}
+
 TEST_F(CloneEditorTransfer, AReceiverOfTheOtherModelIsRefusedAndTheDocumentKept)
 {
     core::Common.mtype = cloning::ModelDual;

@@ -1,18 +1,16 @@
 #include "ProgramFixture.h"
+#include "ProgramHookParts.h"
 
 #include "../audio/AudioTestData.h"
 #include "../audio/ScriptedWaveDevices.h"
 
 #include "app/audio/BlockLevels.h"
 #include "app/audio/RecordingSettings.h"
-#include "app/digital/DigitalReception.h"
-#include "app/digital/indVRig.h"
 #include "app/mode/AfGainTable.h"
 #include "app/mode/ModeAudio.h"
 #include "app/mode/gui/TFormAudioSet.h"
 #include "app/panels/KeyCodes.h"
 #include "app/program/ControlBarAudio.h"
-#include "app/program/EngineCallIndications.h"
 #include "app/program/gui/ProgramHooks.h"
 #include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/RecordingWindow.h"
@@ -20,10 +18,6 @@
 #include "app/rxlogic/SoundUtility.h"
 #include "app/settings/ShortcutDispatch.h"
 #include "app/settings/gui/ControlBarShortcutTargets.h"
-#include "app/settings/gui/SettingsDialogs.h"
-#include "app/settings/gui/TFormPortSelect.h"
-#include "app/settings/gui/TFormShortCut.h"
-#include "app/slowdata/indSlowOut.h"
 #include "support/FakeReceiverHooks.h"
 
 #include <QApplication>
@@ -62,7 +56,7 @@ protected:
         audioSet_.emplace(form_->Logic().Registry(), platform::ProgramFolder(), DataFolder());
         recording_.emplace(*form_, prompts_, DataFolder());
         windowHooks_.emplace(*audioSet_, form_->Windows(), &*recording_);
-        programHooks_.emplace(program::ProgramHooks::Parts{dialogs_, reception_, slowDataOutput_, &*form_, nullptr,
+        programHooks_.emplace(program::ProgramHooks::Parts{parts_.dialogs, parts_.reception, parts_.slowDataOutput, &*form_, nullptr,
                                                            &*audioSet_, nullptr, &*recording_});
     }
 
@@ -123,13 +117,7 @@ protected:
 
     audio_testing::ScriptedWaveDevices devices_;
     const core::RegistryHelper registry_{Store()};
-    settings::PortSources sources_;
-    settings::TFormPortSelect portSelect_{sources_, registry_};
-    settings::TFormShortCut setting_{registry_, prompts_};
-    settings::SettingsDialogs dialogs_{portSelect_, setting_};
-    program::EngineCallIndications indications_;
-    digital::DigitalReception reception_{digital::VRig(), indications_};
-    slowdata::indSlowOut slowDataOutput_{prompts_};
+    ProgramHookParts parts_{registry_, prompts_};
     std::optional<program::TForm1> form_;
     std::optional<mode::TFormAudioSet> audioSet_;
     std::optional<program::RecordingWindow> recording_;

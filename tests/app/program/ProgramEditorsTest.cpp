@@ -1,3 +1,5 @@
+#include "ProgramHookParts.h"
+
 #include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
@@ -11,7 +13,6 @@
 #include "app/panels/KeyCodes.h"
 #include "app/program/ControlBarHooks.h"
 #include "app/program/ControlBarKeys.h"
-#include "app/program/EngineCallIndications.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/EditorWindows.h"
 #include "app/program/gui/ProgramHooks.h"
@@ -22,12 +23,8 @@
 #include "app/rxlogic/WatchModes.h"
 #include "app/settings/gui/OptionDialogs.h"
 #include "app/widgets/LogStatusBar.h"
-#include "app/settings/gui/SettingsDialogs.h"
-#include "app/settings/gui/TFormPortSelect.h"
-#include "app/settings/gui/TFormShortCut.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
-#include "app/slowdata/indSlowOut.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
 #include "support/FakePrompts.h"
@@ -142,23 +139,8 @@ protected:
     testing_support::FakePrompts prompts_;
     program::QtTimerService timers_;
     std::unique_ptr<program::ProgramObjects> objects_;
-    // The parts the program's hooks reach besides the editors, made on the
-    // program's bus.
-    struct OtherParts {
-        OtherParts(const core::RegistryHelper& registry, core::Prompts& prompts)
-            : portSelect(sources, registry), setting(registry, prompts), dialogs(portSelect, setting),
-              reception(digital::VRig(), indications), slowDataOutput(prompts)
-        {
-        }
-        settings::PortSources sources;
-        settings::TFormPortSelect portSelect;
-        settings::TFormShortCut setting;
-        settings::SettingsDialogs dialogs;
-        program::EngineCallIndications indications;
-        digital::DigitalReception reception;
-        slowdata::indSlowOut slowDataOutput;
-    };
-    std::optional<OtherParts> parts_;
+    // Made on the program's bus.
+    std::optional<ProgramHookParts> parts_;
     std::unique_ptr<program::TForm1> form_;
     std::unique_ptr<program::EditorWindows> editors_;
     std::optional<mode::TFormAudioSet> audioSet_;
