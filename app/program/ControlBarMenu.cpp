@@ -2,6 +2,7 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
+#include "app/core/Prompts.h"
 #include "app/display/MenuKeyStates.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
@@ -86,6 +87,12 @@ bool Holds(When when)
     return false;
 }
 
+// Nothing on screen tells that the receiver's audio is switched off, nor
+// that it can only be switched on in the port dialog with the receiver off.
+constexpr char kRecordingNeedsUsbAudio[] =
+    "USB audio is not in use, so there is nothing to record.\r\n"
+    "Switch the receiver off, tick \"USB Audio Enable\" in \"Port Setting\" and switch it on again.";
+
 bool IsReceiverKey(uint16_t code)
 {
     return code == panels::KeyLcdMain || code == panels::KeyLcdSub;
@@ -139,8 +146,8 @@ bool IsIndex(int index, const EntryRow (&)[N])
 
 } // namespace
 
-ControlBarMenu::ControlBarMenu(WindowManager& windows, ControlBarWindow& window)
-    : windows_(windows), window_(window)
+ControlBarMenu::ControlBarMenu(WindowManager& windows, ControlBarWindow& window, core::Prompts& prompts)
+    : windows_(windows), window_(window), prompts_(prompts)
 {
 }
 
@@ -150,8 +157,11 @@ bool ControlBarMenu::KeyDown(uint16_t code, uint8_t button)
     if (!rule || !TakesButton(code, button))
         return false;
     if (!Holds(rule->when)) {
-        if (IsPowered())
-            panels::PlayOperationSound(2);
+        if (!IsPowered())
+            return false;
+        panels::PlayOperationSound(2);
+        if (rule->when == When::Recording)
+            prompts_.Show(kRecordingNeedsUsbAudio, core::PromptIcon::Information, core::PromptButtons::Ok);
         return false;
     }
     panels::PanelKeyDown(code, PassedButton(code, button));

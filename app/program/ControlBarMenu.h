@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace core {
+class Prompts;
+}
+
 namespace program {
 
 class WindowManager;
@@ -46,11 +50,14 @@ struct MenuEntry {
 // key has requested until that arrangement is in force.
 class ControlBarMenu final : public display::LcdSources {
 public:
-    ControlBarMenu(WindowManager& windows, ControlBarWindow& window);
+    // The prompts tell why the recording key is refused.
+    ControlBarMenu(WindowManager& windows, ControlBarWindow& window, core::Prompts& prompts);
 
     // A press of the key (code 115 to 134) with the button; false when it
     // was refused (the key does not react in the present state: power,
-    // options, watch modes) or ignored.
+    // options, watch modes) or ignored. While the receiver is on a refusal
+    // sounds, and the recording key's also says that the receiver's USB
+    // audio is not in use.
     bool KeyDown(uint16_t code, uint8_t button);
     // Its release; inside: the cursor is still on the key's image. Outside,
     // the key's highlight ends and nothing runs.
@@ -85,6 +92,7 @@ private:
 
     WindowManager& windows_;
     ControlBarWindow& window_;
+    core::Prompts& prompts_;
     int32_t arrangementRequest_ = NoArrangementRequest;
     bool watchPending_ = false;
 };

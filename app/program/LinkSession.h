@@ -34,6 +34,7 @@ struct LinkSession {
     int32_t ManualWaveInDevice = -1; // the input named by Audio
     uint8_t UnknownCpu = 0;          // the last power-on read an unknown CPU identity
     std::array<PortRecord, kPortRecordCount> PortRecordTable{};
+    int32_t PortRecordCount = 0;     // the records the last port search wrote there
 
     // The text cut to a field of length characters.
     static std::string Cut(std::string text, size_t length);

@@ -32,7 +32,10 @@ PortChoice::PortChoice(LinkSession& session, const PortSearchBinding& search)
 
 bool PortChoice::Choose(bool manual)
 {
-    const bool found = manual ? SelectManualPort() : SelectAutoPort();
+    // The search runs whatever the mode: while the receiver is on, the port
+    // dialog shows the receivers it found.
+    SearchReceivers();
+    const bool found = manual ? SelectManualPort() : TakeStoredReceiver();
     if (!found && !BarHooks().ShowPortDialog(session_))
         session_.ComPort = 0;
     return session_.ComPort != 0;
@@ -40,12 +43,23 @@ bool PortChoice::Choose(bool manual)
 
 bool PortChoice::SelectAutoPort()
 {
-    PortRecord* records = session_.PortRecordTable.data();
-    const int32_t count = search_.FindReceiverPort(records, sizeof(session_.PortRecordTable));
-    for (int32_t i = 0; i < count; ++i) {
-        if (session_.usbid == records[i].name) {
-            session_.ComPort = records[i].comPort;
-            session_.WaveInDevice = records[i].waveInDevice;
+    SearchReceivers();
+    return TakeStoredReceiver();
+}
+
+void PortChoice::SearchReceivers()
+{
+    session_.PortRecordCount =
+        search_.FindReceiverPort(session_.PortRecordTable.data(), sizeof(session_.PortRecordTable));
+}
+
+bool PortChoice::TakeStoredReceiver()
+{
+    for (int32_t i = 0; i < session_.PortRecordCount; ++i) {
+        const PortRecord& record = session_.PortRecordTable[static_cast<size_t>(i)];
+        if (session_.usbid == record.name) {
+            session_.ComPort = record.comPort;
+            session_.WaveInDevice = record.waveInDevice;
             return true;
         }
     }

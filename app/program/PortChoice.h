@@ -31,6 +31,11 @@ public:
     static int32_t ComNumberOf(std::string_view com);
 
 private:
+    // Fills the session's port records from the search.
+    void SearchReceivers();
+    // The first record whose identity equals usbid gives the COM port and
+    // the wave-input device; false when none does.
+    bool TakeStoredReceiver();
     bool SelectManualPort();
 
     LinkSession& session_;

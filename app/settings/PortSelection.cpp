@@ -7,6 +7,7 @@
 #include "app/rxlogic/ControlBarState.h"
 #include "platform/PortMap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -59,24 +60,37 @@ PortSelection::Found PortSelection::SearchPorts(bool all)
     return found;
 }
 
+int PortSelection::FillReceivers(bool& found)
+{
+    session_.PortRecordCount = sources_.findReceivers(session_.PortRecordTable.data(), sizeof(session_.PortRecordTable));
+    found = ListReceivers();
+    return session_.PortRecordCount;
+}
+
 // Of several records with the stored name the first is taken, as the
 // automatic port choice at power-on takes it.
-int PortSelection::FillReceivers(bool& found)
+bool PortSelection::ListReceivers()
 {
     receiverItems.clear();
     receiverIndex = -1;
-    PortRecord* records = session_.PortRecordTable.data();
-    const int count = sources_.findReceivers(records, sizeof(session_.PortRecordTable));
+    const int count = std::clamp(session_.PortRecordCount, 0, LinkSession::kPortRecordCount);
     for (int i = 0; i < count; ++i) {
-        receiverItems.push_back(NameOf(records[i]) + "  COM=" + std::to_string(records[i].comPort));
-        if (!found && session_.usbid == NameOf(records[i])) {
+        const PortRecord& record = session_.PortRecordTable[static_cast<size_t>(i)];
+        receiverItems.push_back(NameOf(record) + "  COM=" + std::to_string(record.comPort));
+        if (receiverIndex < 0 && session_.usbid == NameOf(record))
             receiverIndex = i;
-            found = true;
-        }
     }
-    if (count > 0 && receiverIndex < 0)
+    const bool found = receiverIndex >= 0;
+    if (count > 0 && !found)
         receiverIndex = 0;
-    return count;
+    return found;
+}
+
+void PortSelection::ShowChoiceInUse()
+{
+    ListReceivers();
+    FillAudioDevices();
+    FillComPorts();
 }
 
 // Positions in the list are not device numbers: a device that can't be

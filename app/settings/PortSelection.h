@@ -42,6 +42,10 @@ public:
 
     // all: fills every list; otherwise only the lists of the current mode.
     Found SearchPorts(bool all);
+    // While the receiver is on: every list without a new search, the
+    // receivers as the last search found them, with the choice in use
+    // selected.
+    void ShowChoiceInUse();
     // Takes the choice into the session.
     void ApplySelection();
 
@@ -72,6 +76,8 @@ public:
 
 private:
     int FillReceivers(bool& found);
+    // The receivers of the session's port records.
+    bool ListReceivers();
     void FillAudioDevices();
     bool FillComPorts();
 

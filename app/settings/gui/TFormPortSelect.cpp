@@ -28,6 +28,8 @@ constexpr int ClientWidth = 257;
 constexpr int ClientHeight = 286;
 constexpr int ComTextLength = 63;
 constexpr char PositionKey[] = "port";
+// Why every control is greyed while the receiver is on.
+constexpr char ReceiverOnNote[] = "The receiver is on: switch it off to change the port setting.";
 
 void Fill(QComboBox& box, const std::vector<std::string>& items, int index)
 {
@@ -90,6 +92,9 @@ TFormPortSelect::TFormPortSelect(PortSources sources, const core::RegistryHelper
     btOk->setDefault(true);
     cbUsbAudioEna = new QCheckBox(QStringLiteral("USB Audio Enable"), this);
     cbUsbAudioEna->setEnabled(false);
+    lblReceiverOn = new QLabel(QString::fromLatin1(ReceiverOnNote), this);
+    lblReceiverOn->setWordWrap(true);
+    lblReceiverOn->hide();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btSearch);
@@ -98,6 +103,7 @@ TFormPortSelect::TFormPortSelect(PortSources sources, const core::RegistryHelper
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(gbPortSetting, 1);
+    layout->addWidget(lblReceiverOn);
     layout->addLayout(buttons);
     layout->addWidget(cbUsbAudioEna);
 
@@ -137,8 +143,12 @@ void TFormPortSelect::FormShow()
 {
     if (!selection_)
         return;
-    if (!PortSelection::IsPowered())
+    if (PortSelection::IsPowered()) {
+        selection_->ShowChoiceInUse();
+        ShowLists();
+    } else {
         SearchPorts(true);
+    }
     EnableControls();
     cbSamplingRate->setCurrentIndex(selection_->samplingRateIndex);
     SetDialogData();
@@ -164,6 +174,7 @@ void TFormPortSelect::EnableControls()
     const PortSelection::Enables enables = PortSelection::EnabledControls();
     cbSelect->setEnabled(enables.select);
     btSearch->setVisible(enables.search);
+    lblReceiverOn->setVisible(PortSelection::IsPowered());
     cbUsbAudioEna->setEnabled(enables.modes);
     rbAuto->setEnabled(enables.modes);
     rbManual->setEnabled(enables.modes);

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -42,6 +43,8 @@ public:
     QCheckBox* cbUsbAudioEna = nullptr;
     QPushButton* btSearch = nullptr;
     QPushButton* btOk = nullptr;
+    // Shown while the receiver is on, when nothing here can be changed.
+    QLabel* lblReceiverOn = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -13,6 +13,7 @@
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/SoundUtility.h"
 #include "platform/Registry.h"
+#include "support/FakePrompts.h"
 #include "support/ReceiverLogicFixture.h"
 #include "support/TempFolder.h"
 
@@ -90,7 +91,8 @@ protected:
     program::WindowManager manager{registry};
     std::vector<std::unique_ptr<FakeManagedWindow>> windows;
     FakeBar bar;
-    program::ControlBarMenu menu{manager, bar};
+    testing_support::FakePrompts prompts;
+    program::ControlBarMenu menu{manager, bar, prompts};
 };
 
 // Which keys react in which state: unpowered only power, exit and the port
@@ -112,6 +114,8 @@ const std::set<uint16_t> kAllKeys = [] {
 
 class MenuKeyEnabledTest : public ControlBarMenuTest, public ::testing::WithParamInterface<EnabledCase> {};
 
+// While powered the recording key's refusal also tells why: the
+// receiver's USB audio is not in use.
 TEST_P(MenuKeyEnabledTest, RefusedKeysOpenNothingAndBeepOnlyWhilePowered)
 {
     GetParam().setUp();
@@ -122,12 +126,22 @@ TEST_P(MenuKeyEnabledTest, RefusedKeysOpenNothingAndBeepOnlyWhilePowered)
         // A refused key's release on it runs nothing; the others are
         // released off the key, where nothing runs either.
         menu.KeyUp(code, ButtonLeft, refused);
-        if (!refused)
+        const std::vector<std::string> told = prompts.TakeTexts();
+        if (!refused) {
+            EXPECT_TRUE(told.empty()) << code;
             continue;
+        }
         const bool powered = core::ControlBar.LinkPowered != 0;
         EXPECT_EQ(sounds.plays.size(), powered ? 1u : 0u) << code;
         if (powered) {
             EXPECT_EQ(sounds.plays.front().first, core::SoundErr) << code;
+        }
+        const bool explained = powered && code == KeyMenuRecording;
+        ASSERT_EQ(told.size(), explained ? 1u : 0u) << code;
+        if (explained) {
+            EXPECT_EQ(told.front(), "USB audio is not in use, so there is nothing to record.\r\n"
+                                    "Switch the receiver off, tick \"USB Audio Enable\" in \"Port Setting\" and "
+                                    "switch it on again.");
         }
     }
     EXPECT_TRUE(bar.Requests().empty());

@@ -10,6 +10,7 @@
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
 #include "app/memorylists/TableReset.h"
+#include "app/mode/ModeAudio.h"
 #include "app/mode/ModeLayout.h"
 #include "app/mode/gui/TFormAudioSet.h"
 #include "app/panels/KeyCodes.h"
@@ -25,7 +26,9 @@
 #include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
+#include "app/rxlogic/ReceiverModes.h"
 #include "app/scope/ScopeEngine.h"
+#include "app/settings/gui/OptionDialogs.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/Tuning.h"
@@ -92,6 +95,7 @@ protected:
         form_->Windows().Register(WindowRole::AudioSet, *audioWindow_);
         form_->Windows().RestorePlacements(program::ScreenWorkAreas());
         windowHooks_.emplace(*audioSet_, form_->Windows(), nullptr, &form_->Menu());
+        optionDialogs_.emplace(form_->Logic().Registry(), prompts_);
         link_.emplace();
         core::ControlBar.LinkPowered = 1;
         core::ControlBar.PowerOnComplete = 1;
@@ -103,6 +107,7 @@ protected:
     {
         panels::StopKeyRepeat();
         link_.reset();
+        optionDialogs_.reset();
         windowHooks_.reset();
         form_->Windows().Unregister(WindowRole::AudioSet);
         audioWindow_.reset();
@@ -157,6 +162,8 @@ protected:
     std::unique_ptr<mode::TFormAudioSet> audioSet_;
     std::optional<program::QtManagedWindow> audioWindow_;
     std::optional<program::ProgramWindowHooks> windowHooks_;
+    // The option dialogs, answering the key layer's dialog hooks.
+    std::optional<settings::OptionDialogs> optionDialogs_;
     // Made after the control bar, whose link binding it stands in for.
     std::optional<testing_support::FakeLink> link_;
 };
@@ -377,6 +384,82 @@ TEST_F(ProgramPanelsTest, AHeldControlStopsRepeatingWhenTheCursorLeavesIt)
         panels::StopKeyRepeat();
         program::CommandFlush();
     }
+}
+
+// The option dialogs open by a right click on their keys, in the
+// arrangement that has the key, once the receiver's mode and squelch make
+// them meaningful; with the squelch off the key refuses, and a right click
+// on a knob turns it up.
+TEST_F(ProgramPanelsTest, ARightClickOnAToneOrDuplexKeyOpensItsDialog)
+{
+    testing_support::FillBandMemory(8);
+    core::SetFrequency(core::RxMain, 145000000);
+    core::Ram.Region = 0; // the region with the canceller keys
+    core::ControlBar.PanelMode = core::PanelComponents;
+    Windows().ShowPanelsAfterPowerOn();
+    core::sys_s& sys = core::Sys[core::RxMain];
+    sys.Mode = core::ModeFm;
+    settings::OptionDialogs& dialogs = *optionDialogs_;
+    const struct {
+        const char* name;
+        int mode;
+        std::function<QWidget*()> key;
+        int32_t tone;
+        int32_t train;
+        QDialog& dialog;
+    } cases[] = {
+        {"mode CTCSS", core::PanelComponents, [this] { return panels_->Mode().Key(panels::KeyCtcss); },
+         core::ToneTsql, 0, dialogs.tsql},
+        {"mode DTCS", core::PanelComponents, [this] { return panels_->Mode().Key(panels::KeyDtcs); },
+         core::ToneDtcs, 0, dialogs.dtcs},
+        {"mode TRAIN", core::PanelComponents, [this] { return panels_->Mode().Key(panels::KeyTrain); }, 0, 1,
+         dialogs.train},
+        {"tuner DUP", core::PanelComponents, [this] { return panels_->Tune().Key(panels::KeyMainDup); }, 0, 0,
+         dialogs.offset},
+        {"receiver CTCSS", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxCtcssKey); },
+         core::ToneTsql, 0, dialogs.tsql},
+        {"receiver TRAIN", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxTrainKey); },
+         0, 1, dialogs.train},
+        {"receiver DUP", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxMainDial + 1); },
+         0, 0, dialogs.offset},
+        {"compact DUP field", core::PanelCompact,
+         [this] { return panels_->Compact().Control(rxpanel::MainDupField); }, 0, 0, dialogs.offset},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Windows().SetPanelMode(c.mode);
+        QWidget* key = c.key();
+        ASSERT_NE(key, nullptr);
+        ASSERT_TRUE(key->isVisible());
+        sys.Tone = c.tone;
+        sys.Train = c.train;
+        PointAt(key);
+        QTest::mouseClick(key, Qt::RightButton, {}, key->rect().center());
+        EXPECT_TRUE(c.dialog.isVisible());
+        c.dialog.hide();
+        program::CommandFlush();
+    }
+
+    Windows().SetPanelMode(core::PanelComponents);
+    sys.Tone = 0;
+    Click(panels_->Mode().Key(panels::KeyCtcss));
+    EXPECT_EQ(sys.Tone & core::ToneKindMask, core::ToneTsql) << "the left click switches the tone squelch on";
+    sys.Tone = 0;
+    QWidget* ctcss = panels_->Mode().Key(panels::KeyCtcss);
+    PointAt(ctcss);
+    QTest::mouseClick(ctcss, Qt::RightButton, {}, ctcss->rect().center());
+    EXPECT_FALSE(dialogs.tsql.isVisible()) << "refused while the tone squelch is off";
+
+    QWidget* afGain = panels_->Mode().Control(mode::CtlMafg2);
+    const int32_t level = mode::AfKnobLevel(core::RxMain);
+    PointAt(afGain);
+    QTest::mouseClick(afGain, Qt::RightButton, {}, afGain->rect().center());
+    EXPECT_GT(mode::AfKnobLevel(core::RxMain), level) << "a knob's right click turns it up";
+    for (const QDialog* dialog : std::initializer_list<const QDialog*>{&dialogs.tsql, &dialogs.dtcs, &dialogs.train,
+                                                                       &dialogs.offset, &dialogs.userTs})
+        EXPECT_FALSE(dialog->isVisible());
+    panels::StopKeyRepeat();
+    program::CommandFlush();
 }
 
 // MCL held on the receiver panel arms its long press for the operated

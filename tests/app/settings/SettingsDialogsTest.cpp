@@ -31,6 +31,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -179,6 +180,56 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
     EXPECT_TRUE(dialog.Execute(session));
     EXPECT_EQ(session.ComPort, 150) << "while the receiver is on OK stores nothing";
     core::ControlBar.LinkPowered = 0;
+}
+
+// Power-on at the start shows no dialog: the first show comes while the
+// receiver is on, and lists the port in use from power-on's port choice and
+// search; a note says why nothing can be changed.
+TEST_F(SettingsDialogsTest, WhileTheReceiverIsOnThePortInUseIsShownAndTheNoteSaysWhyNothingChanges)
+{
+    program::LinkSession session;
+    session.Com = "COM150";
+    core::Common.PortSelType = 1;
+    const program::PortSearchBinding noLibrary(folder.Path());
+    ASSERT_TRUE(program::PortChoice(session, noLibrary).Choose(true));
+    core::ControlBar.LinkPowered = 1;
+    const settings::PortSources sources = Sources();
+    TFormPortSelect dialog(sources, registry);
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        Snapshot(dialog, "port-setting-powered");
+        EXPECT_EQ(dialog.cbComm->currentText(), QStringLiteral("COM150"));
+        EXPECT_TRUE(dialog.rbManual->isChecked());
+        for (QWidget* control : std::initializer_list<QWidget*>{dialog.cbSelect, dialog.cbComm, dialog.cbAudio,
+                                                                dialog.rbAuto, dialog.rbManual, dialog.cbUsbAudioEna})
+            EXPECT_FALSE(control->isEnabled());
+        EXPECT_FALSE(dialog.btSearch->isVisible());
+        EXPECT_TRUE(dialog.lblReceiverOn->isVisible());
+        EXPECT_EQ(dialog.lblReceiverOn->text(),
+                  QStringLiteral("The receiver is on: switch it off to change the port setting."));
+        dialog.accept();
+    });
+    dialog.Execute(session);
+
+    // The automatic choice: the receiver the search found, by its name.
+    core::Common.PortSelType = 0;
+    session.usbid = "RX0001";
+    session.PortRecordCount = sources.findReceivers(session.PortRecordTable.data(), sizeof(session.PortRecordTable));
+    TFormPortSelect later(sources, registry);
+    QTimer::singleShot(0, &later, [&later] {
+        ASSERT_EQ(later.cbSelect->count(), 2);
+        EXPECT_EQ(later.cbSelect->currentText(), QStringLiteral("RX0001  COM=39"));
+        EXPECT_TRUE(later.rbAuto->isChecked());
+        later.accept();
+    });
+    later.Execute(session);
+
+    core::ControlBar.LinkPowered = 0;
+    QTimer::singleShot(0, &later, [&later] {
+        EXPECT_FALSE(later.lblReceiverOn->isVisible()) << "the receiver is off";
+        EXPECT_TRUE(later.cbSelect->isEnabled());
+        later.accept();
+    });
+    later.Execute(session);
 }
 
 TEST_F(SettingsDialogsTest, MenuKeyPopsUpTheAutoModeMenu)
