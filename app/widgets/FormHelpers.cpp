@@ -56,10 +56,15 @@ bool IsCursorOverControl(const QWidget* control)
     return control->geometry().contains(at);
 }
 
+QWidget* AskingWindow(QWidget* otherwise)
+{
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : otherwise;
+}
+
 bool ConfirmWarning(const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel, AskingWindow());
     return box.exec() == QMessageBox::Ok;
 }
 

@@ -23,7 +23,12 @@ void BringFormToFront(QWidget& form);
 // not visible.
 bool IsCursorOverControl(const QWidget* control);
 
-// A warning box with OK and Cancel over the active window; true on OK.
+// The window that asks the user: the program's active window, in which the
+// user acted; while none is active, the one given. A message box is owned
+// by it and opens centred on it.
+QWidget* AskingWindow(QWidget* otherwise = nullptr);
+
+// A warning box with OK and Cancel over the asking window; true on OK.
 bool ConfirmWarning(const QString& caption, const QString& text);
 
 // A minimised or maximised window takes its normal bounds back, so that its

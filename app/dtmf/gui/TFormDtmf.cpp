@@ -8,6 +8,7 @@
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/gui/TitleButtons.h"
+#include "app/panels/gui/TitleStripMove.h"
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 #include "app/widgets/DialogFont.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QWindow>
 
 #include <optional>
 
@@ -136,6 +136,7 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
     PlaceControls();
     titleButtons_ = new panels::TitleButtons(sheets_, ImageMin, ImageClose, [this] { hide(); },
                                              [this] { return EditHasFocus(); });
+    new panels::TitleStripMove(*this, [](QPoint at) { return at.y() < MovingStripHeight; });
 
     InitDtmfDecoder(rx_);
     LoadDtmfWindowState(rx_, registry_);
@@ -425,22 +426,6 @@ void TFormDtmf::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     core::SetRefreshFlag();
-}
-
-void TFormDtmf::mousePressEvent(QMouseEvent* event)
-{
-    StartMove(*event);
-}
-
-void TFormDtmf::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    StartMove(*event);
-}
-
-void TFormDtmf::StartMove(const QMouseEvent& event)
-{
-    if (event.button() == Qt::LeftButton && event.position().y() < MovingStripHeight && windowHandle())
-        windowHandle()->startSystemMove();
 }
 
 } // namespace dtmf

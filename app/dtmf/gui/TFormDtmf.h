@@ -94,8 +94,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -116,7 +114,6 @@ private:
     void DrawDtmfBackground(bool open);
     void DrawDtmfDigits(const display::lcdIF_dtmf_tag& dtmf, bool forced);
     void PaintDtmfKeys();
-    void StartMove(const QMouseEvent& event);
 
     const int rx_;
     const skin::ControlBarSheets& sheets_;

@@ -9,6 +9,7 @@
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/panels/gui/TRotate.h"
 #include "app/panels/gui/TitleButtons.h"
+#include "app/panels/gui/TitleStripMove.h"
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 
@@ -17,7 +18,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
-#include <QWindow>
 
 namespace mode {
 namespace {
@@ -48,6 +48,7 @@ TFormDsp::TFormDsp(const skin::ControlBarSheets& sheets, const panels::TRotate& 
     ImageClose->setGeometry(470, 3, 15, 15);
     ImageVrNr2->installEventFilter(this);
     titleButtons_ = new panels::TitleButtons(sheets_, ImageMin, ImageClose, [this] { hide(); });
+    new panels::TitleStripMove(*this, [](QPoint at) { return at.y() < TitleHeight; });
 
     base_ = skin::SkinResources::Load("BMP_DSP_BASE");
     focused_ = base_;
@@ -145,13 +146,6 @@ void TFormDsp::changeEvent(QEvent* event)
         update();
     }
     QWidget::changeEvent(event);
-}
-
-// The title strip drags the window.
-void TFormDsp::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && event->position().y() < TitleHeight && windowHandle())
-        windowHandle()->startSystemMove();
 }
 
 // The wheel over the knob steps the level: wheel down turns it up.

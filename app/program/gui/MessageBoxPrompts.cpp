@@ -1,6 +1,7 @@
 #include "app/program/gui/MessageBoxPrompts.h"
 
 #include "app/widgets/AnsiText.h"
+#include "app/widgets/FormHelpers.h"
 
 #include <QMessageBox>
 
@@ -57,15 +58,16 @@ core::PromptAnswer AnswerOf(int button)
 
 } // namespace
 
-MessageBoxPrompts::MessageBoxPrompts(Caption caption, QWidget* parent)
+MessageBoxPrompts::MessageBoxPrompts(Caption caption, QWidget* idleOwner)
     : caption_(std::move(caption))
-    , parent_(parent)
+    , idleOwner_(idleOwner)
 {
 }
 
 core::PromptAnswer MessageBoxPrompts::Show(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons)
 {
-    QMessageBox box(IconOf(icon), widgets::FromAnsi(caption_()), widgets::FromAnsi(text), ButtonsOf(buttons), parent_);
+    QMessageBox box(IconOf(icon), widgets::FromAnsi(caption_()), widgets::FromAnsi(text), ButtonsOf(buttons),
+                    widgets::AskingWindow(idleOwner_));
     return AnswerOf(box.exec());
 }
 

@@ -9,19 +9,22 @@ class QWidget;
 
 namespace program {
 
-// The program's message boxes: modal, over the given window, captioned with
-// the application title as it is when the box opens.
+// The program's message boxes: modal, owned by the window that asks (the
+// active window, in which the user acted; while none is, the given one)
+// and centred on it, captioned with the application title as it is when
+// the box opens.
 class MessageBoxPrompts final : public core::Prompts {
 public:
     using Caption = std::function<std::string()>;
 
-    explicit MessageBoxPrompts(Caption caption, QWidget* parent = nullptr);
+    // idleOwner: the owner while no window is active.
+    explicit MessageBoxPrompts(Caption caption, QWidget* idleOwner = nullptr);
 
     core::PromptAnswer Show(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons) override;
 
 private:
     Caption caption_;
-    QWidget* parent_;
+    QWidget* idleOwner_;
 };
 
 } // namespace program

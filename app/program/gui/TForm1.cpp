@@ -9,6 +9,7 @@
 #include "app/display/LcdEngine.h"
 #include "app/display/MenuKeyStates.h"
 #include "app/panels/KeyCodes.h"
+#include "app/panels/gui/TitleStripMove.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/FormDefaultPlacement.h"
 #include "app/skin/SkinBlits.h"
@@ -24,7 +25,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 namespace program {
 namespace {
@@ -118,6 +118,7 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders, audio::Wave
     PopupCompo = new QMenu(this);
     pmDigital = new QMenu(this);
     pmAbout = new QMenu(this);
+    new panels::TitleStripMove(*this, [](QPoint at) { return at.y() < kTitleDragHeight; });
 
     windows_ = std::make_unique<WindowManager>(logic_->Registry());
     menu_ = std::make_unique<ControlBarMenu>(*windows_, *this, prompts_);
@@ -362,12 +363,6 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange)
         update();
     QWidget::changeEvent(event);
-}
-
-void TForm1::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && event->position().y() < kTitleDragHeight && windowHandle())
-        windowHandle()->startSystemMove();
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event)

@@ -14,6 +14,7 @@
 #include "app/panels/gui/AboutImage.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/panels/gui/TRotate.h"
+#include "app/panels/gui/TitleStripMove.h"
 #include "app/rxpanel/ReceiverKeys.h"
 #include "app/scope/ScopeEngine.h"
 #include "app/scope/gui/ScopePlotBox.h"
@@ -29,7 +30,6 @@
 
 #include <QMouseEvent>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -94,6 +94,7 @@ TFormReceiver::TFormReceiver(const skin::ControlBarSheets& sheets, const panels:
 {
     CreateControls();
     imgAbout = new panels::AboutImage(this);
+    new panels::TitleStripMove(*this, [](QPoint at) { return at.y() < TitleDragHeight; });
     display::lcdIF_tag model;
     model.twoRx = 1;
     model.dualModel = 1;
@@ -617,18 +618,12 @@ void TFormReceiver::Shown()
     display::ForceLcdUpdate();
 }
 
-// The title strip drags the window; while SUB is switched on, a press on a
-// receiver's display selects it.
+// While SUB is switched on, a press on a receiver's display selects it.
 void TFormReceiver::PressBareWindow(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint();
-    if (at.y() < TitleDragHeight) {
-        if (windowHandle())
-            windowHandle()->startSystemMove();
-        return;
-    }
     const int rx = ReceiverDisplayAt(at.x(), at.y());
     if (rx >= 0 && core::IsSubWatchOn())
         panels::InjectPanelKey(rx == 0 ? panels::KeyLcdMain : panels::KeyLcdSub, panels::ButtonLeft);

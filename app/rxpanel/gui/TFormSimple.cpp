@@ -7,6 +7,7 @@
 #include "app/panels/gui/AboutImage.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/panels/gui/TRotate.h"
+#include "app/panels/gui/TitleStripMove.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxpanel/CompactKeys.h"
 #include "app/rxpanel/CompactLook.h"
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -100,6 +100,8 @@ TFormSimple::TFormSimple(const skin::ControlBarSheets& sheets, const panels::TRo
     CreateControls();
     CreateMenus();
     imgAbout = new panels::AboutImage(this);
+    // Only the focused window moves by its title strip.
+    new panels::TitleStripMove(*this, [this](QPoint at) { return isActiveWindow() && at.y() < TitleStripHeight; });
     BuildBackgrounds(true, true);
     ApplyLayout(true);
     display::HighlightKey = panels::KeyNone;
@@ -542,18 +544,13 @@ void TFormSimple::Shown()
     display::ForceLcdUpdate();
 }
 
-// The title strip drags the focused window; a press on a receiver's
-// display band selects that receiver while SUB is switched on.
+// A press on a receiver's display band selects that receiver while SUB is
+// switched on.
 void TFormSimple::PressBareWindow(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint();
-    if (at.y() < TitleStripHeight) {
-        if (isActiveWindow() && windowHandle())
-            windowHandle()->startSystemMove();
-        return;
-    }
     const int rx = DisplayBandReceiverAt(at.x(), at.y());
     if (rx >= 0)
         tuner::SelectReceiverAt(rx, panels::ButtonLeft);

@@ -13,6 +13,7 @@
 #include "platform/Registry.h"
 #include "support/ReceiverLogicFixture.h"
 #include "support/TempFolder.h"
+#include "support/TitleStripMouse.h"
 
 #include <QTest>
 #include <QTimer>
@@ -62,6 +63,20 @@ TEST_F(TForm1Test, IsAFramelessWindowWithTheSkinSheetsLoaded)
 // The title is written once, on the plate of the strip, whole: its letters
 // (the light pixels on the dark plate, inside the plate's rounded edge) keep
 // clear of the plate's ends.
+// The bar moves by its title strip, on the about image or beside it, while
+// the button is held; a click leaves it where it is. The right button on
+// the about image still opens the about menu.
+TEST_F(TForm1Test, TheTitleStripMovesTheBarOnlyWhileTheButtonIsHeld)
+{
+    for (const QPoint grip : {QPoint(30, 10), QPoint(76, 19)}) {
+        SCOPED_TRACE(grip.x());
+        testing_support::ExpectTitleStripMovesOnlyWhileHeld(*form_, grip);
+    }
+    QTest::mouseClick(form_.get(), Qt::RightButton, {}, QPoint(30, 10));
+    EXPECT_TRUE(form_->pmAbout->isVisible());
+    form_->pmAbout->hide();
+}
+
 TEST_F(TForm1Test, TheTitleIsWrittenWholeOnItsPlate)
 {
     const QRect plate = QRect(4, 2, 71, 17).adjusted(1, 3, -1, -3);

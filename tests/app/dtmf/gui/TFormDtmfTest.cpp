@@ -13,6 +13,7 @@
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 #include "support/Eventually.h"
+#include "support/TitleStripMouse.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -289,6 +290,16 @@ TEST_F(TFormDtmfTest, TheCloseButtonHidesTheWindowAndTheDecoderGoesOn)
     EXPECT_FALSE(window.isVisible());
     Send("5");
     EXPECT_EQ(Digits(), "5");
+}
+
+// The title strip moves each window while the button is held, and only
+// then.
+TEST_F(TFormDtmfTest, TheTitleStripMovesTheWindowOnlyWhileTheButtonIsHeld)
+{
+    for (const int rx : {core::RxMain, core::RxSub}) {
+        SCOPED_TRACE(rx);
+        testing_support::ExpectTitleStripMovesOnlyWhileHeld(Open(rx), {120, 10});
+    }
 }
 
 TEST_F(TFormDtmfTest, TheWindowKeepsItsStateInTheRegistry)

@@ -14,6 +14,7 @@
 #include "support/FakeRepeatTimer.h"
 #include "support/LinkedReceiver.h"
 #include "support/TempFolder.h"
+#include "support/TitleStripMouse.h"
 
 #include <QLabel>
 #include <QTest>
@@ -137,6 +138,11 @@ TEST_F(TFormDspTest, TheKnobShowsTheLevel)
     core::DspSet.NrLevel = 15;
     display::TimerLcd(1);
     EXPECT_NE(form.ImageVrNr2->pixmap().toImage(), low);
+}
+
+TEST_F(TFormDspTest, TheTitleStripMovesThePanelOnlyWhileTheButtonIsHeld)
+{
+    testing_support::ExpectTitleStripMovesOnlyWhileHeld(form, {200, 10});
 }
 
 TEST_F(TFormDspTest, ItsVisibilityAtPowerOffIsWhatIsStored)

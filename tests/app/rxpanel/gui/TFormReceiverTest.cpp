@@ -15,6 +15,7 @@
 #include "app/tuner/gui/TFormTune.h"
 #include "support/FakePrompts.h"
 #include "support/NamedCase.h"
+#include "support/TitleStripMouse.h"
 
 #include <QLabel>
 #include <QTest>
@@ -323,6 +324,11 @@ TEST_F(TFormReceiverTest, DialsAndTheWheel)
     EXPECT_EQ(core::Sys[RxSub].Freq, hidden);
     EXPECT_EQ(tune.Dial().Angle(RxSub), -5);
     EXPECT_NE(core::SendFlags & core::SendFlagBit, 0);
+}
+
+TEST_F(TFormReceiverTest, TheTitleStripMovesThePanelOnlyWhileTheButtonIsHeld)
+{
+    testing_support::ExpectTitleStripMovesOnlyWhileHeld(form, {300, 10});
 }
 
 // A press on a receiver's display selects it while SUB is switched on; the

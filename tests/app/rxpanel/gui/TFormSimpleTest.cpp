@@ -12,6 +12,7 @@
 #include "app/tuner/gui/TFormMeterScan.h"
 #include "app/tuner/gui/TFormTune.h"
 #include "support/NamedCase.h"
+#include "support/TitleStripMouse.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -326,6 +327,13 @@ TEST_F(TFormSimpleTest, DialsAndKnobsStepByPressAndWheel)
     const uint32_t before = core::Sys[RxMain].Freq;
     Wheel(MainMemoText, true);
     EXPECT_EQ(core::Sys[RxMain].Freq, before);
+}
+
+// The focused panel moves by its title strip while the button is held.
+TEST_F(TFormSimpleTest, TheTitleStripMovesTheFocusedPanelOnlyWhileTheButtonIsHeld)
+{
+    QApplication::setActiveWindow(&form);
+    testing_support::ExpectTitleStripMovesOnlyWhileHeld(form, {300, 10});
 }
 
 // A press on a receiver's display makes it the operated one while SUB is
