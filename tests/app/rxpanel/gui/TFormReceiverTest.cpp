@@ -437,5 +437,21 @@ TEST_F(TFormReceiverTest, TheScopeStripsLevelLinesFollowTheLayout)
     EXPECT_EQ(DottedRows(), (std::vector<int>{16, 30, 44, 58}));
 }
 
+// A right click on MCL while its left-button long press runs leaves the
+// long press running; the left button's release ends it.
+TEST_F(TFormReceiverTest, OnlyTheLeftButtonsReleaseEndsMclsLongPress)
+{
+    QWidget* mcl = KeyOf(panels::KeyMainMcl);
+    QTest::mousePress(mcl, Qt::LeftButton);
+    ASSERT_EQ(panels::KeyRepeat.longPress[RxMain], 1);
+    QTest::mousePress(mcl, Qt::RightButton);
+    QTest::mouseRelease(mcl, Qt::RightButton);
+    EXPECT_EQ(panels::KeyRepeat.longPress[RxMain], 1);
+    EXPECT_EQ(timer.period, 50u);
+    QTest::mouseRelease(mcl, Qt::LeftButton);
+    EXPECT_EQ(panels::KeyRepeat.longPress[RxMain], 0);
+    EXPECT_EQ(timer.period, 0u);
+}
+
 } // namespace
 } // namespace tuner_testing
