@@ -1,6 +1,6 @@
 #include "link/CommPort.h"
 
-#include "platform/SystemMessageBox.h"
+#include "link/PortErrorBox.h"
 
 #include <algorithm>
 #include <string>
@@ -136,7 +136,7 @@ void CommPort::OnReceive(const uint8_t*, size_t, const platform::StopToken&)
 
 void CommPort::OnCommError(const char*, int)
 {
-    platform::ShowSystemBox(kPortErrorText, kPortErrorCaption, platform::SystemBoxIcon::Error);
+    ShowPortErrorBox();
 }
 
 void CommPort::Body(const platform::StopToken& stop)

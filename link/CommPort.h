@@ -24,9 +24,6 @@ class CommPort : public WorkThread {
 public:
     // At most this many bytes reach OnReceive at a time.
     static constexpr size_t kReadChunk = 128;
-    // The box a port that cannot be opened shows.
-    static constexpr const char* kPortErrorText = " COM Port Error    ";
-    static constexpr const char* kPortErrorCaption = "ZN-DYXKest/Vora";
 
     CommPort(std::unique_ptr<SerialDevice> device, platform::Clock& clock, LinkErrorFlag& linkError);
     ~CommPort() override;
@@ -64,8 +61,8 @@ protected:
     // Bytes just read, on the reader thread. The stop token is the reader's:
     // any wait in here must give way to it.
     virtual void OnReceive(const uint8_t* data, size_t count, const platform::StopToken& stop);
-    // The device could not be opened (context, errno): the system's box
-    // with kPortErrorText, whatever the context and the code.
+    // The device could not be opened (context, errno): the port error box,
+    // whatever the context and the code.
     virtual void OnCommError(const char* context, int code);
 
 private:

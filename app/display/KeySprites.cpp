@@ -94,8 +94,8 @@ constexpr ArrangedPictures ReceiverPictures = {
 };
 
 // The compact panel: its channel, bank, memory and front keys; its function
-// lamps, mode and filter fields are drawn by its own painter. The band scope
-// shown beside it keeps the component pictures.
+// lamps, mode and filter fields are drawn by its own painter. It has no band
+// scope, so the scope's keys have no pictures either.
 constexpr ArrangedPictures CompactPictures = {
     None, None, None, Two(678), Two(676),  // 0
     Two(682), Two(680), Two(684), Two(686), None,
@@ -112,9 +112,9 @@ constexpr ArrangedPictures CompactPictures = {
     None, None, None, None, None,  // 60
     None, None, Four(688), None, None,
     None, None, None, None, None,  // 70
-    None, Four(688), None, None, Unlit(334),
-    Unlit(336), Unlit(338), Unlit(340), Unlit(342), Four(180),  // 80
-    Four(192), Unlit(344), Unlit(346),
+    None, Four(688), None, None, None,
+    None, None, None, None, None,  // 80
+    None, None, None,
 };
 
 // The DSP panel, the two DTMF panels and the control bar's menu keys, codes

@@ -138,15 +138,8 @@ const char* IfShiftBaseSprite(GraphLook look, bool mainOperated)
     return mainOperated ? "BLCD_MOD_SIFSBASE" : "BLCD_MOD_MIFSBASE";
 }
 
-bool IsFilterActive(const display::lcdIF_mode_ms_tag& ms)
+GraphLook FilterLook(bool operated)
 {
-    return !ms.filter.text.empty() && ms.filter.grey == 0;
-}
-
-GraphLook FilterLook(const display::lcdIF_mode_ms_tag& ms, bool operated)
-{
-    if (!IsFilterActive(ms))
-        return GraphLook::Inactive;
     return operated ? GraphLook::Operated : GraphLook::Other;
 }
 

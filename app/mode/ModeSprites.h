@@ -40,10 +40,10 @@ GraphSprites GraphSpritesOf(GraphLook look);
 const char* FilterBaseSprite(GraphLook look);
 const char* IfShiftBaseSprite(GraphLook look, bool mainOperated);
 
-// A receiver's filter is active while the receiver runs; the IF shift while
-// MAIN is in a mode that has it.
-bool IsFilterActive(const display::lcdIF_mode_ms_tag& ms);
-GraphLook FilterLook(const display::lcdIF_mode_ms_tag& ms, bool operated);
+// A receiver's filter graph always shows in its receiver's set, also while
+// the filter text is greyed or empty (it then shows the 15k filter); the IF
+// shift's greys while MAIN is in a mode without it.
+GraphLook FilterLook(bool operated);
 GraphLook IfShiftLook(const display::lcdIF_mode_ms_tag& main, bool mainOperated);
 
 // The passband of a filter width index 0 to 4 on the 57 x 23 graph: the

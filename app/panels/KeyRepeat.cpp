@@ -255,6 +255,19 @@ bool IsLongPressTimed()
     return false;
 }
 
+// The repeat of the step key `repeatAs` starts: its first step comes after
+// the repeat period.
+void StartKeyRepeat(uint16_t repeatAs)
+{
+    for (int kind = 1; kind <= static_cast<int>(std::size(RepeatKeys)); ++kind) {
+        if (RepeatKeys[kind - 1].pressed == repeatAs) {
+            core::Ram.RepeatRunning = 0;
+            KeyRepeat.keyKind = kind;
+            SetKeyRepeatInterval(KeyRepeatMs);
+        }
+    }
+}
+
 } // namespace
 
 void InstallKeyRepeatTimer(KeyRepeatTimer* timer)
@@ -314,18 +327,18 @@ void StartKnobRepeat(KnobKind kind, bool up)
     SetKeyRepeatInterval(KnobFirstMs);
 }
 
+void PressTsKey(uint16_t code, uint8_t button)
+{
+    PanelKeyDown(code, button);
+    if (button == ButtonLeft && KeyLayer.heldKey == code)
+        StartKeyRepeat(code);
+}
+
 void PressRepeatKey(uint16_t code, uint8_t button, uint16_t repeatAs)
 {
     PanelKeyDown(code, button);
-    if (button != ButtonLeft || KeyLayer.heldKey != code)
-        return;
-    for (int kind = 1; kind <= static_cast<int>(std::size(RepeatKeys)); ++kind) {
-        if (RepeatKeys[kind - 1].pressed == repeatAs) {
-            core::Ram.RepeatRunning = 0;
-            KeyRepeat.keyKind = kind;
-            SetKeyRepeatInterval(KeyRepeatMs);
-        }
-    }
+    if (button == ButtonLeft)
+        StartKeyRepeat(repeatAs);
 }
 
 void PressLongPressKey(uint16_t code, uint8_t button, uint16_t holdAs)

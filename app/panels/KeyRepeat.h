@@ -57,9 +57,12 @@ void OnKeyRepeatTick();
 // The dial of the receiver pressed: up with the right button.
 void StartDialRepeat(int rx, bool up);
 void StartKnobRepeat(KnobKind kind, bool up);
-// A TS, CH or BANK key pressed: the key layer holds it, and with the left
-// button it repeats as the key `repeatAs` (the receiver panel's one set of
-// CH and BANK keys repeats as the operated receiver's).
+// A TS key pressed: the key layer holds it, and when the press made it the
+// held key with the left button, it repeats.
+void PressTsKey(uint16_t code, uint8_t button);
+// A CH or BANK key pressed: the key layer holds it, and any press with the
+// left button starts its repeat as the key `repeatAs` (the receiver panel's
+// one set of CH and BANK keys repeats as the operated receiver's).
 void PressRepeatKey(uint16_t code, uint8_t button, uint16_t repeatAs);
 inline void PressRepeatKey(uint16_t code, uint8_t button)
 {

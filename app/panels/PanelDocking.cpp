@@ -198,9 +198,9 @@ void PanelDocking::SnapToComponents(DockedPanel window, MoveRect& proposed, cons
     }
 }
 
-bool PanelDocking::PressTitle(DockedPanel window, int32_t clientY, ScreenPoint pressPoint)
+bool PanelDocking::PressTitle(DockedPanel window, int32_t clientY, ScreenPoint pressPoint, bool focused)
 {
-    if (clientY >= TitleStripHeight)
+    if (clientY >= TitleStripHeight || (window == TunerPanel && !focused))
         return false;
     SnapState& s = snap_[window];
     if (s.latchH || s.latchV) {

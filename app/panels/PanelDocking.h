@@ -80,7 +80,8 @@ public:
     // true when it starts a drag. A press on the title strip of a window
     // held by a snap takes the press point as the anchor of the release
     // travel, and on the tuner arms the drag-along of its attached windows.
-    bool PressTitle(DockedPanel window, int32_t clientY, ScreenPoint pressPoint);
+    // The tuner drags only while it has the keyboard focus (`focused`).
+    bool PressTitle(DockedPanel window, int32_t clientY, ScreenPoint pressPoint, bool focused);
 
     // The tuner's drag-along: when the tuner is about to move to `proposed`
     // while the drag-along is armed, every window attached to it, directly

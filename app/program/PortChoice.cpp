@@ -1,9 +1,11 @@
 #include "app/program/PortChoice.h"
 
 #include "app/program/ControlBarHooks.h"
+#include "link/PortErrorBox.h"
 #include "platform/CaptureDevices.h"
 #include "platform/PortMap.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -11,6 +13,13 @@ namespace program {
 namespace {
 
 constexpr size_t kComPrefixLength = 3;
+
+// Whether a device stands behind the COM number.
+bool HasDevice(int32_t comPort)
+{
+    const std::vector<int> present = platform::PortMap::Load().PresentPorts();
+    return std::find(present.begin(), present.end(), comPort) != present.end();
+}
 
 // The wave-input device whose card is named so; -1 when none is.
 int32_t CaptureDeviceNamed(const std::string& name)
@@ -36,9 +45,14 @@ bool PortChoice::Choose(bool manual)
     // dialog shows the receivers it found.
     SearchReceivers();
     const bool found = manual ? SelectManualPort() : TakeStoredReceiver();
-    if (!found && !BarHooks().ShowPortDialog(session_))
+    if (!found && !BarHooks().ShowPortDialog(session_)) {
         session_.ComPort = 0;
-    return session_.ComPort != 0;
+        return false;
+    }
+    if (HasDevice(session_.ComPort))
+        return true;
+    rigcore::ShowPortErrorBox();
+    return false;
 }
 
 bool PortChoice::SelectAutoPort()

@@ -16,8 +16,10 @@ class PortChoice {
 public:
     PortChoice(LinkSession& session, const PortSearchBinding& search);
 
-    // Sets the session's COM port and wave-input device; false when no port
-    // was found and the port dialog was cancelled (the COM port is 0 then).
+    // Sets the session's COM port and wave-input device; false when there is
+    // no port to open. A cancelled port dialog leaves the COM port 0 and says
+    // nothing; a choice without a device behind it (no port found, or a COM
+    // number whose device is missing) shows the port error box.
     bool Choose(bool manual);
 
     // Searches; the first receiver found whose identity equals usbid gives

@@ -67,7 +67,11 @@ void ReceiverKeyDown(uint16_t code, uint8_t button)
 
 void ReceiverKeyUp(uint16_t code, uint8_t button)
 {
-    tuner::TunerKeyUp(code, button);
+    // The one MCL key's long press ends only with the left button's release.
+    if (code == panels::KeyMainMcl && button != panels::ButtonLeft)
+        panels::PanelKeyUp(panels::KeyCancel, button);
+    else
+        tuner::TunerKeyUp(code, button);
 }
 
 void PressReceiverKnob(ReceiverAction knob, int rx, bool up)

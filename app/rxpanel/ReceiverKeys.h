@@ -9,7 +9,8 @@ namespace rxpanel {
 // The receiver panel's keys pressed and released with a mouse button
 // (panels::ButtonLeft, ...). They act as the component panels' keys of the
 // same codes, except that the panel's one set of CH, BANK, MCL and MW keys
-// repeats and times its long press as the operated receiver's keys.
+// repeats and times its long press as the operated receiver's keys, and
+// only a left-button release of its MCL key ends that long press.
 void ReceiverKeyDown(uint16_t code, uint8_t button);
 void ReceiverKeyUp(uint16_t code, uint8_t button);
 

@@ -20,8 +20,11 @@ inline constexpr uint32_t PlotGridColour = 15911091;
 inline constexpr uint32_t PlotCentreColour = 3552999;
 inline constexpr uint32_t PlotPauseColour = 65535;
 inline constexpr int32_t ScopePlotHeight = 62;
-// The gap between the level grid's lines on the scope panel.
+// The gap between the level grid's lines on the scope panel, and on the
+// receiver panel's scope strip with two receivers and with one.
 inline constexpr int32_t ScopePanelGridGap = 12;
+inline constexpr int32_t ReceiverStripGridGapTwoRx = 11;
+inline constexpr int32_t ReceiverStripGridGapOneRx = 14;
 
 // A line from (x0, y0) to (x1, y1), both ends drawn; a dotted one sets
 // every other pixel.

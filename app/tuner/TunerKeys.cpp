@@ -47,6 +47,8 @@ void TunerKeyDown(uint16_t code, uint8_t button)
 {
     switch (KindOf(code)) {
     case KeyKind::TsStep:
+        panels::PressTsKey(code, button);
+        break;
     case KeyKind::ChannelStep:
         panels::PressRepeatKey(code, button);
         break;

@@ -7,8 +7,8 @@ namespace tuner {
 // The tuner's keys (codes 0 to 31) pressed and released with a mouse button
 // (panels::ButtonLeft, ...): the TS keys repeat while held with the left
 // button and stop when no key is held any more; the channel and bank keys
-// repeat too and stop at their release; MCL and MW act at the press and
-// time a long press; the others are plain keys.
+// repeat from any left press and stop at their release; MCL and MW act at
+// the press and time a long press; the others are plain keys.
 void TunerKeyDown(uint16_t code, uint8_t button);
 void TunerKeyUp(uint16_t code, uint8_t button);
 

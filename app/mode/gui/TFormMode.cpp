@@ -364,7 +364,7 @@ void TFormMode::DrawCaption(int rx, const display::lcdIF_mode_text_tag& text, bo
 void TFormMode::DrawFilter(int rx, const display::lcdIF_mode_ms_tag& ms)
 {
     const ReceiverControls& owned = RxControls[rx];
-    const GraphLook look = FilterLook(ms, IsOperated(rx));
+    const GraphLook look = FilterLook(IsOperated(rx));
     SetSprite(owned.filterBase, FilterBaseSprite(look));
     QLabel* graph = controls_[static_cast<std::size_t>(owned.filterGraph)];
     graph->setPixmap(QPixmap::fromImage(PassbandGraph(graph->size(), PassbandOf(ms.filterIndex), look)));

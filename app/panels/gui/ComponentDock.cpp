@@ -48,7 +48,8 @@ void ComponentDock::RaiseGroup(DockedPanel which)
 void ComponentDock::Press(DockedPanel which, QPoint clientPoint, QPoint screenPoint)
 {
     RaiseGroup(which);
-    if (!docking_.PressTitle(which, clientPoint.y(), {screenPoint.x(), screenPoint.y()}))
+    if (!docking_.PressTitle(which, clientPoint.y(), {screenPoint.x(), screenPoint.y()},
+                             windows_[which]->isActiveWindow()))
         return;
     drag_ = {true, which, screenPoint, windows_[which]->frameGeometry().topLeft()};
 }

@@ -20,7 +20,9 @@ const QRect kImgText(50, 134, 100, 20);
 const QRect kImgTextReceiver(50, 333, 200, 40);
 constexpr int kSecondLineTop = 15;
 
-QRegion ShapeOf(const QImage& picture)
+} // namespace
+
+QRegion TFormOpening::BitmapToRegion(const QImage& picture)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     QRegion region;
@@ -30,8 +32,6 @@ QRegion ShapeOf(const QImage& picture)
         region += QRect(run.left, run.top, run.width, 1);
     return region;
 }
-
-} // namespace
 
 TFormOpening::TFormOpening(Hooks hooks, bool japanese, int pauseMs, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint), hooks_(std::move(hooks)), pauseMs_(pauseMs),
@@ -50,7 +50,7 @@ TFormOpening::TFormOpening(Hooks hooks, bool japanese, int pauseMs, QWidget* par
     textFont_ = japanese ? QFont(QStringLiteral("ＭＳ Ｐゴシック"), 11) : QFont(QStringLiteral("MS Sans Serif"), 10);
     if (!picture_.isNull()) {
         resize(picture_.size());
-        setMask(ShapeOf(picture_));
+        setMask(BitmapToRegion(picture_));
     }
     TimerOpening.setInterval(kTickMs);
     connect(&TimerOpening, &QTimer::timeout, this, &TFormOpening::TimerOpeningTimer);

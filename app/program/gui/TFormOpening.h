@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QRegion>
 #include <QTimer>
 
 #include <functional>
@@ -43,6 +44,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The window's shape: every pixel of the picture whose colour is not the
+    // colour of its bottom-left pixel.
+    static QRegion BitmapToRegion(const QImage& picture);
+
     void TimerOpeningTimer();
     void FinishStartUp();
     void btOkClick();

@@ -26,6 +26,7 @@
 #include "app/tuner/gui/DisplayPress.h"
 #include "app/tuner/gui/KnobBox.h"
 #include "app/tuner/gui/PanelText.h"
+#include "app/tuner/gui/SqlMarker.h"
 #include "app/widgets/AnsiText.h"
 
 #include <QMouseEvent>
@@ -233,8 +234,9 @@ void TFormReceiver::ApplyLayout(bool twoRx)
         if (IsLabelControl(control) && row.Shown())
             tuner::RaiseCaption(widget, IsTitleControl(control) ? TitleRaise : TextRaise);
     }
-    // The strip draws its own scale.
+    // The strip draws its own scale, its level lines spaced by the layout.
     controls_[RxScopeScale]->hide();
+    Strip()->SetGridGap(twoRx ? scope::ReceiverStripGridGapTwoRx : scope::ReceiverStripGridGapOneRx);
     for (panels::KeyImageLabel* key : optionKeys_)
         key->resize(key == optionKeys_[2] ? VscDesignPlace.size() : OptionKeySize);
     pointLook_ = {};
@@ -443,7 +445,7 @@ void TFormReceiver::DrawIndicators(int rx, const display::lcdIF_mode_ms_tag& mod
             SetSprite(rx, RxMainMode + i, mode::IndicatorSprite(*indicator, operated, mode));
     }
     SetSprite(rx, RxMainFilterCaption, mode::IndicatorSprite(mode::Indicator::FilterLabel, operated, mode));
-    const mode::GraphLook filter = mode::FilterLook(mode, operated);
+    const mode::GraphLook filter = mode::FilterLook(operated);
     SetSprite(rx, RxMainFilterBase, mode::FilterBaseSprite(filter));
     auto* graph = TextOf(rx, RxMainFilterGraph);
     graph->setPixmap(QPixmap::fromImage(mode::PassbandGraph(graph->size(), mode::PassbandOf(mode.filterIndex), filter)));
@@ -503,10 +505,8 @@ void TFormReceiver::DrawSmeter(int rx, const display::lcdIF_meter_ms_tag& meter)
     for (const tuner::SegmentDraw& draw : tuner::SegmentChanges(meter.smeter, shown, force))
         SetSprite(rx, RxMainFirstSegment + draw.segment - 1, tuner::SegmentSprite(draw.segment, draw.lit, operated));
     shown = std::max<int>(meter.smeter, 1);
-    QWidget* mark = Twin(rx, RxMainSqlMeter);
-    const int segment = std::clamp<int>(meter.sqlMark, 1, RxSegments);
-    mark->move(Twin(rx, RxMainFirstSegment + segment - 1)->x() - tuner::SqlMarkerOffset(segment), mark->y());
-    SetSprite(rx, RxMainSqlMeter, tuner::SqlMarkerSprite(operated));
+    tuner::PlaceSqlMarker(*TextOf(rx, RxMainSqlMeter), meter.sqlMark, operated,
+                          [this, rx](int segment) { return Twin(rx, RxMainFirstSegment + segment - 1); });
 }
 
 void TFormReceiver::DrawScanIcons(int rx, const display::lcdIF_meter_ms_tag& meter)

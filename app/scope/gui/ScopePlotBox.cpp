@@ -60,9 +60,15 @@ ScopePlotBox::ScopePlotBox(Handlers handlers, QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void ScopePlotBox::SetGridGap(int32_t gap)
+{
+    gridGap_ = gap;
+    update();
+}
+
 PlotArea ScopePlotBox::Area() const
 {
-    return {width(), height(), ScopePanelGridGap};
+    return {width(), height(), gridGap_};
 }
 
 void ScopePlotBox::UpdateScale()
@@ -70,7 +76,8 @@ void ScopePlotBox::UpdateScale()
     const ScopeCapture& capture = ScopePanelState;
     const ScaleKey key{capture.kind,    capture.state, capture.points,       CurrentGeometry().points,
                        capture.pitchHz, capture.barWidth, capture.limit,     capture.startCounter,
-                       capture.index,   capture.minutes,  width(),           height()};
+                       capture.index,   capture.minutes,  width(),           height(),
+                       gridGap_};
     if (scaleDrawn_ && key == scaleKey_)
         return;
     scaleKey_ = key;

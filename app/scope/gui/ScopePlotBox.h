@@ -28,6 +28,9 @@ public:
 
     ScopePlotBox(Handlers handlers, QWidget* parent);
 
+    // The gap between the level grid's lines; the scope panel's unless set.
+    void SetGridGap(int32_t gap);
+
     // The plot as it is drawn now.
     QImage Render();
     // The hint last shown; empty when the cursor was over no point.
@@ -54,6 +57,7 @@ private:
         int32_t minutes = 0;
         int32_t width = 0;
         int32_t height = 0;
+        int32_t gridGap = 0;
 
         friend bool operator==(const ScaleKey&, const ScaleKey&) = default;
     };
@@ -63,6 +67,7 @@ private:
     void ShowHint(QPoint position, QPoint global);
 
     Handlers handlers_;
+    int32_t gridGap_ = ScopePanelGridGap;
     QImage scale_;
     ScaleKey scaleKey_;
     bool scaleDrawn_ = false;

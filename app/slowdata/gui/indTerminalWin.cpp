@@ -132,8 +132,8 @@ void indTerminalWin::closeEvent(QCloseEvent* event)
 bool indTerminalWin::ConfirmStopLog()
 {
     return prompts_.Show("The log is stopped.\r\nAre you sure?", core::PromptIcon::Warning,
-                         core::PromptButtons::OkCancel)
-        == core::PromptAnswer::Ok;
+                         core::PromptButtons::YesNo)
+        == core::PromptAnswer::Yes;
 }
 
 void indTerminalWin::StartLog()

@@ -39,7 +39,7 @@ public:
     void StartLog();
     void ToggleLog();
     void ShowSettings();
-    // "The log is stopped. Are you sure?"; true on OK.
+    // "The log is stopped. Are you sure?" with Yes and No; true on Yes.
     bool ConfirmStopLog();
 
     void SetLogPathChooser(LogPathChooser chooser) { chooser_ = std::move(chooser); }

@@ -13,6 +13,7 @@
 #include "app/tuner/TunerKeys.h"
 #include "app/tuner/gui/KnobBox.h"
 #include "app/tuner/gui/PanelText.h"
+#include "app/tuner/gui/SqlMarker.h"
 #include "app/widgets/AnsiText.h"
 
 #include <QLabel>
@@ -71,6 +72,28 @@ bool IsSpeedKnob(int control)
 int KnobReceiver(int control)
 {
     return control == SubSpeedKnob || control == SubDelayKnob ? 1 : 0;
+}
+
+// The receiver panel with both receivers has one set of scan keys, MAIN's,
+// for the operated receiver.
+bool SharesMainScanKeys()
+{
+    return display::LcdCurrent.panelMode == core::PanelReceiver && display::LcdCurrent.twoRx != 0;
+}
+
+// Whether a scan key (PROG, AUTO, MEMO, TSCAN, PRIO or WX of a receiver)
+// is lit by its lamp; MAIN's keys light with the operated receiver's lamps
+// where they serve both.
+bool IsScanKeyLit(uint16_t code, const display::lcdIF_panel_tag& panel)
+{
+    for (int rx = 0; rx < 2; ++rx) {
+        const int lamp = code - FirstLampKey[rx];
+        if (lamp < 0 || lamp >= display::LcdScanLampCount)
+            continue;
+        const int lampRx = rx == 0 && SharesMainScanKeys() ? display::LcdCurrent.meter.selSub : rx;
+        return panel.scanLamp[static_cast<std::size_t>(lampRx)][static_cast<std::size_t>(lamp)] != 0;
+    }
+    return false;
 }
 
 } // namespace
@@ -183,6 +206,8 @@ void TFormMeterScan::LoadMeterSprites()
 
 void TFormMeterScan::DrawOperatedReceiver(uint8_t)
 {
+    if (SharesMainScanKeys())
+        DrawKeys(display::LcdCurrent.panel);
     LoadMeterSprites();
     // Everything is drawn after this anyway.
     if (display::LcdFlags & display::LcdDrawAll)
@@ -250,16 +275,8 @@ void TFormMeterScan::DrawSmeter(int rx, const display::lcdIF_meter_ms_tag& meter
         Control(control)->show();
     }
     lit = std::clamp<int>(meter.smeter, 0, MeterSegmentCount);
-    // The squelch marker over its segment; none at 0.
-    const int mark = MeterLcdControl(rx, LcdSqlMark);
-    Control(mark)->hide();
-    const int level = std::min<int>(meter.sqlMark, MeterSegmentCount);
-    if (level <= 0)
-        return;
-    SetSprite(mark, SqlMarkerSprite(operated));
-    const QWidget* segment = Control(MeterLcdControl(rx, LcdFirstSegment) + level - 1);
-    Control(mark)->move(segment->x() - SqlMarkerOffset(level), Control(mark)->y());
-    Control(mark)->show();
+    PlaceSqlMarker(*Label(MeterLcdControl(rx, LcdSqlMark)), meter.sqlMark, operated,
+                   [this, rx](int segment) { return Control(MeterLcdControl(rx, LcdFirstSegment) + segment - 1); });
 }
 
 void TFormMeterScan::DrawCentre(int rx, uint8_t reading)
@@ -313,13 +330,7 @@ void TFormMeterScan::DrawKeys(const display::lcdIF_panel_tag& panel)
 {
     for (int i = 0; i < KeyCount; ++i) {
         const auto code = static_cast<uint16_t>(FirstKey + i);
-        bool lit = false;
-        for (int rx = 0; rx < 2; ++rx) {
-            const int lamp = code - FirstLampKey[rx];
-            if (lamp >= 0 && lamp < display::LcdScanLampCount)
-                lit = panel.scanLamp[static_cast<std::size_t>(rx)][static_cast<std::size_t>(lamp)] != 0;
-        }
-        display::PaintKeyState(code, lit, *this);
+        display::PaintKeyState(code, IsScanKeyLit(code, panel), *this);
     }
 }
 

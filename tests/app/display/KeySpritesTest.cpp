@@ -55,8 +55,9 @@ TEST(KeySpritesTest, TellingRowsOfTheTable)
         {1, KeyLcdMain, {773, 772, 774, 775, 773, 772, 774, 775}},
         // A chosen DTMF tab stays pressed while it is lit.
         {0, KeyDtmfTab1, {660, 661, 660, 660, 660, 661, 660, 660}},
-        // The band scope beside the compact panel keeps its key pictures.
-        {2, KeyScopeFreq, {180, 181, 182, 183, 180, 181, 182, 183}},
+        {1, KeyScopeFreq, {180, 181, 182, 183, 180, 181, 182, 183}},
+        // The compact arrangement has no band scope.
+        {2, KeyScopeFreq, {None, None, None, None, None, None, None, None}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "arrangement " << c.arrangement << " code " << c.code);
@@ -74,7 +75,7 @@ TEST(KeySpritesTest, KeysWithoutPicturesAndCodesOutsideTheTable)
     };
     EXPECT_EQ(emptyRows(0), 8);
     EXPECT_EQ(emptyRows(1), 8);
-    EXPECT_EQ(emptyRows(2), 65);
+    EXPECT_EQ(emptyRows(2), 74);
     EXPECT_EQ(KeySpriteOf(3, KeyMainDup, 0), None);
     EXPECT_EQ(KeySpriteOf(-1, KeyMainDup, 0), None);
     EXPECT_EQ(KeySpriteOf(0, KeyImageCount, 0), None);

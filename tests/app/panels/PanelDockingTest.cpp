@@ -142,7 +142,7 @@ TEST_F(PanelDockingTest, TheTunerSnapsSidewaysFromFurtherAway)
     // window would not.
     MoveRect tuner = At(1000 - 645 - 25, 100, 645);
     // The tuner starts held sideways: its title press takes the anchor.
-    ASSERT_TRUE(docking.PressTitle(TunerPanel, 10, {tuner.left + 30, 110}));
+    ASSERT_TRUE(docking.PressTitle(TunerPanel, 10, {tuner.left + 30, 110}, true));
     docking.SnapToComponents(TunerPanel, tuner, windows, {tuner.left + 30, 110});
     EXPECT_EQ(tuner.left, 1000 - 645);
     PanelDocking other;
@@ -162,8 +162,8 @@ TEST_F(PanelDockingTest, ADockedGroupIsRaisedTogetherAndDraggedAlongByTheTuner)
     EXPECT_EQ(docking.RaiseDockedGroup(ScopePanel), std::vector<DockedPanel>{ScopePanel});
 
     // A title press arms the drag-along; the group moves with the tuner.
-    EXPECT_FALSE(docking.PressTitle(TunerPanel, 20, {150, 120}));
-    EXPECT_TRUE(docking.PressTitle(TunerPanel, 19, {150, 119}));
+    EXPECT_FALSE(docking.PressTitle(TunerPanel, 20, {150, 120}, true));
+    EXPECT_TRUE(docking.PressTitle(TunerPanel, 19, {150, 119}, true));
     EXPECT_TRUE(docking.DragStarted());
     const std::vector<DockFollower> followers = docking.TunerFollowers(At(130, 60, 645), windows);
     EXPECT_EQ(followers, (std::vector<DockFollower>{{ModePanel, 130, 100 + H - 40},

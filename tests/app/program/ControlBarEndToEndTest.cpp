@@ -343,8 +343,11 @@ TEST_F(ControlBarEndToEndTest, APortThatCannotBeOpenedShowsTheLinksBoxAtEachPowe
     EXPECT_TRUE(Receiver().Transcript().empty());
 }
 
+// The stored port is gone and the port dialog is cancelled: power-on stops
+// at once and says nothing.
 TEST_F(ControlBarEndToEndTest, WithoutAPortPowerOnStopsAtOnce)
 {
+    const testing_support::RecordedSystemBoxes boxes;
     StoreManualPort(kReceiverCom);
     program::ControlBarLogic& logic = Start();
 
@@ -353,6 +356,37 @@ TEST_F(ControlBarEndToEndTest, WithoutAPortPowerOnStopsAtOnce)
     EXPECT_FALSE(logic.HeartbeatRunning());
     EXPECT_FALSE(logic.WatchdogRunning());
     EXPECT_FALSE(hooks_.Has("OpenAudioInput(-1,44100,2)"));
+    EXPECT_TRUE(prompts_.shown.empty());
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The port dialog gives no port, or a COM number with no device behind it:
+// power-on stops at once and the port error box tells why; the power key
+// stays off, and pressing it again asks and tells again.
+TEST_F(ControlBarEndToEndTest, AChosenPortWithoutADeviceIsToldAndPowersNothing)
+{
+    const testing_support::RecordedSystemBoxes boxes;
+    int32_t chosen = kReceiverCom;
+    hooks_.portDialog = [&chosen](program::LinkSession& session) {
+        session.ComPort = chosen;
+        return true;
+    };
+    StoreManualPort(kReceiverCom);
+    program::ControlBarLogic& logic = Start();
+
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() == 1; }));
+    EXPECT_EQ(boxes.Shown()[0].text, " COM Port Error    ");
+    EXPECT_EQ(boxes.Shown()[0].caption, "ZN-DYXKest/Vora");
+    EXPECT_EQ(boxes.Shown()[0].icon, platform::SystemBoxIcon::Error);
+    EXPECT_EQ(core::ControlBar.LinkPowered, 0);
+    EXPECT_FALSE(logic.HeartbeatRunning());
+    EXPECT_FALSE(logic.WatchdogRunning());
+
+    chosen = 0;
+    logic.OnPowerKey();
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() == 2; }));
+    EXPECT_EQ(boxes.Shown()[1].text, " COM Port Error    ");
+    EXPECT_EQ(core::ControlBar.LinkPowered, 0);
     EXPECT_TRUE(prompts_.shown.empty());
 }
 

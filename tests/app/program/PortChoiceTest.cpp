@@ -5,6 +5,7 @@
 #include "app/program/PortSearchBinding.h"
 #include "app/program/PortWatch.h"
 #include "platform/PortMap.h"
+#include "support/RecordedSystemBoxes.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
@@ -81,6 +82,31 @@ TEST_F(PortChoiceTest, AbsentPortAsksTheDialogAndItsCancelLeavesNoPort)
     };
     EXPECT_TRUE(ports_.Choose(false));
     EXPECT_EQ(session_.ComPort, 150);
+}
+
+// A choice that leaves no port to open is told with the port error box: no
+// port at all, or a COM number with no device behind it. A cancelled
+// dialog says nothing.
+TEST_F(PortChoiceTest, AChoiceWithoutADeviceShowsThePortErrorBox)
+{
+    const testing_support::RecordedSystemBoxes boxes;
+    session_.Com = "COM151";
+    EXPECT_FALSE(ports_.Choose(true));
+    EXPECT_TRUE(boxes.Shown().empty());
+    for (const int32_t chosen : {0, 151}) {
+        hooks_.portDialog = [chosen](program::LinkSession& session) {
+            session.ComPort = chosen;
+            return true;
+        };
+        EXPECT_FALSE(ports_.Choose(true)) << chosen;
+    }
+    const std::vector<testing_support::RecordedSystemBoxes::Box> shown = boxes.Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const auto& box : shown) {
+        EXPECT_EQ(box.text, " COM Port Error    ");
+        EXPECT_EQ(box.caption, "ZN-DYXKest/Vora");
+        EXPECT_EQ(box.icon, platform::SystemBoxIcon::Error);
+    }
 }
 
 TEST_F(PortChoiceTest, WatchSeesTheDeviceNodeGo)

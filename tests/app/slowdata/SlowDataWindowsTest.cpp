@@ -88,14 +88,16 @@ TEST_F(SlowDataWindowsTest, TerminalShowsWhatComesWhileOpenAndAsksBeforeALogEnds
     PostSlowData({'7', '3'});
     EXPECT_EQ(window.StatusBar().SecondText(), " 2 bytes");
 
-    prompts_.answer = [](const FakePrompts::Shown&) { return core::PromptAnswer::Cancel; };
+    prompts_.answer = [](const FakePrompts::Shown&) { return core::PromptAnswer::No; };
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(logic.IsLogging());
-    prompts_.answer = [](const FakePrompts::Shown&) { return core::PromptAnswer::Ok; };
+    prompts_.answer = [](const FakePrompts::Shown&) { return core::PromptAnswer::Yes; };
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(logic.IsLogging());
     ASSERT_EQ(prompts_.shown.size(), 2U);
     EXPECT_EQ(prompts_.shown[0].text, "The log is stopped.\r\nAre you sure?");
+    EXPECT_EQ(prompts_.shown[0].buttons, core::PromptButtons::YesNo);
+    EXPECT_EQ(prompts_.shown[0].icon, core::PromptIcon::Warning);
     EXPECT_EQ(window.StatusBar().NameText(), "");
 
     PostSlowData({'!'}); // closed: not shown

@@ -357,6 +357,21 @@ TEST_F(TFormModeTest, PassbandGraphsFollowFilterAndIfShift)
     EXPECT_EQ(Control(CtlMfilt2)->pixmap().toImage().pixelColor(7, 1), QColor(68, 68, 68));
 }
 
+// A receiver that does not run has no filter text, yet its filter base
+// and passband graph keep its receiver's look, at the middle filter's width.
+TEST_F(TFormModeTest, AnIdleReceiversFilterGraphKeepsItsLook)
+{
+    Sys[RxSub].Freq = 0;
+    Redraw();
+    ASSERT_TRUE(Control(CtlLabel4)->text().isEmpty());
+    const QColor other(129, 141, 241);
+    const QImage graph = Control(CtlSfilt1)->pixmap().toImage();
+    EXPECT_EQ(graph.pixelColor(20, 1), other);
+    EXPECT_EQ(graph.pixelColor(37, 1), other);
+    EXPECT_EQ(Control(CtlLcSfilbase)->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              skin::SkinResources::Load("BLCD_MOD_MFILBASE").convertToFormat(QImage::Format_RGB32));
+}
+
 // Each indicator shows while its function is on, with its sprite, and goes
 // when it is off; the key of the function lights with it.
 struct IndicatorCase {

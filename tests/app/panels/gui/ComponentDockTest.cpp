@@ -40,6 +40,13 @@ protected:
 
     QWidget& Window(DockedPanel which) { return *windows[which]; }
 
+    // The window takes the keyboard focus.
+    void Activate(DockedPanel which)
+    {
+        Window(which).activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window(which)));
+    }
+
     // Drags the window from a point of its title strip by `travel`, in
     // steps as the cursor goes. QTest's own mouse moves carry no held
     // button, so the drag's moves are sent as the window system sends them.
@@ -97,10 +104,25 @@ TEST_F(ComponentDockTest, TheTunerDragsItsDockedGroupAlong)
     ASSERT_EQ(Window(MeterScanPanel).pos(), QPoint(100 + 491, 100 + H));
     ASSERT_TRUE(docking.Attached(MeterScanPanel, ModePanel));
 
+    Activate(TunerPanel);
     DragTitle(TunerPanel, {200, 8}, {{20, 10}, {60, 45}});
     EXPECT_EQ(Window(TunerPanel).pos(), QPoint(160, 145));
     EXPECT_EQ(Window(ModePanel).pos(), QPoint(160, 145 + H));
     EXPECT_EQ(Window(MeterScanPanel).pos(), QPoint(160 + 491, 145 + H));
+}
+
+// The tuner drags from its title strip only while it has the keyboard
+// focus; the other windows drag whichever window has it.
+TEST_F(ComponentDockTest, TheTunerDragsOnlyWhileItHasTheFocus)
+{
+    Activate(ModePanel);
+    DragTitle(TunerPanel, {200, 8}, {{60, 45}});
+    EXPECT_EQ(Window(TunerPanel).pos(), QPoint(100, 100));
+    DragTitle(MeterScanPanel, {40, 10}, {{50, 40}});
+    EXPECT_EQ(Window(MeterScanPanel).pos(), QPoint(850, 640));
+    Activate(TunerPanel);
+    DragTitle(TunerPanel, {200, 8}, {{60, 45}});
+    EXPECT_EQ(Window(TunerPanel).pos(), QPoint(160, 145));
 }
 
 } // namespace

@@ -4,13 +4,18 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/display/CompositeLcdPainter.h"
+#include "app/display/KeySprites.h"
 #include "app/mode/gui/TFormMode.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/TenKeyEntry.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/scope/ScopeEngine.h"
+#include "app/scope/ScopePlot.h"
+#include "app/scope/gui/ScopePlotBox.h"
 #include "app/scope/gui/TFormScope.h"
+#include "app/skin/SkinBlits.h"
+#include "app/tuner/MeterLook.h"
 #include "app/tuner/gui/TFormMeterScan.h"
 #include "app/tuner/gui/TFormTune.h"
 #include "support/FakePrompts.h"
@@ -23,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace tuner_testing {
 namespace {
@@ -58,6 +64,45 @@ protected:
     }
 
     void Wheel(int control, bool down) { WheelAt(form, form.Control(control)->geometry().center(), down); }
+
+    // The key shows its sprite of the receiver panel's arrangement, at rest
+    // and lit or not.
+    bool KeyShows(int control, uint16_t code, bool lit) const
+    {
+        QImage sprite;
+        const uint32_t number = display::KeySpriteOf(core::PanelReceiver, code, display::KeyVisualState(true, lit, false));
+        skin::DrawSkinSprite(sheets, sprite, static_cast<int>(number), {});
+        return Picture(control) == sprite.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The control of the panel that sends the key code.
+    QWidget* KeyOf(uint16_t code) const
+    {
+        for (int control = 0; control < RxMainLcdFirst; ++control) {
+            const ReceiverMeaning meaning = ReceiverMeaningOf(control);
+            if (meaning.action == ReceiverAction::Key && meaning.code == code)
+                return form.Control(control);
+        }
+        return nullptr;
+    }
+
+    // The rows of the scope strip's plot that hold a dotted line: grid
+    // pixels on the even columns, none on the odd ones.
+    std::vector<int> DottedRows() const
+    {
+        const QImage plot = static_cast<scope::ScopePlotBox*>(form.Control(RxScopeStrip))->Render();
+        const QColor grid = scope::BgrColour(scope::PlotGridColour);
+        std::vector<int> rows;
+        for (int y = 2; y < plot.height() - 1; ++y) {
+            int even = 0;
+            int odd = 0;
+            for (int x = 2; x < plot.width() - 2; ++x)
+                (x % 2 == 0 ? even : odd) += plot.pixelColor(x, y) == grid;
+            if (even > plot.width() / 3 && odd < plot.width() / 10)
+                rows.push_back(y);
+        }
+        return rows;
+    }
 
     // The component panels' key of a code.
     QWidget* ComponentKey(uint16_t code) const
@@ -363,6 +408,70 @@ TEST_F(TFormReceiverTest, ClosedAndShownAgainThePanelShowsTheScopesView)
     EXPECT_EQ(Picture(RxScopeKind), Sprite("BLCD_SCP_TIME67"));
     EXPECT_EQ(Picture(RxSpanTime), Sprite("BMP_TIMER"));
     EXPECT_TRUE(form.Control(RxMainFirstDigit + 1)->isVisible());
+}
+
+// With both receivers the one set of scan keys lights with the operated
+// receiver's scan, and follows when the other receiver is selected.
+TEST_F(TFormReceiverTest, TheScanKeysLightWithTheOperatedReceiversScan)
+{
+    engines.scanKind[RxSub] = core::ScanProgram;
+    Redraw();
+    EXPECT_TRUE(KeyShows(RxProgKey, panels::KeyMainProgScan, false));
+    QTest::mouseClick(form.Control(Sub(RxMainFirstDigit + 4)), Qt::LeftButton);
+    ASSERT_EQ(core::Common.Main, 0);
+    Redraw();
+    EXPECT_TRUE(KeyShows(RxProgKey, panels::KeyMainProgScan, true));
+    EXPECT_TRUE(KeyShows(RxProgKey + 1, panels::KeyMainAutoScan, false));
+    QTest::mouseClick(form.Control(RxMainFirstDigit + 4), Qt::LeftButton);
+    ASSERT_EQ(core::Common.Main, 1);
+    Redraw();
+    EXPECT_TRUE(KeyShows(RxProgKey, panels::KeyMainProgScan, false));
+}
+
+// The squelch marker stands centred over its segment and is hidden while
+// the squelch is below the meter's scale, as on the meter and scan panel.
+TEST_F(TFormReceiverTest, TheSquelchMarkerIsHiddenBelowTheScale)
+{
+    const QWidget* mark = form.Control(RxMainSqlMeter);
+    for (const int32_t sql : {200, 100, 255, 127}) {
+        core::Sys[RxMain].Sql = sql;
+        Redraw();
+        const int level = display::LcdCurrent.meter.ms[RxMain].sqlMark;
+        EXPECT_EQ(mark->isVisible(), level > 0) << sql;
+        if (level > 0) {
+            EXPECT_EQ(mark->x(),
+                      form.Control(RxMainFirstSegment + level - 1)->x() - tuner::SqlMarkerOffset(level)) << sql;
+            EXPECT_EQ(Picture(RxMainSqlMeter), Sprite("BFREQ_TS15_SEL")) << sql;
+        }
+    }
+}
+
+// The scope strip's four level lines stand 11 px apart with both receivers
+// and 14 px apart with one, counted up from the bottom row.
+TEST_F(TFormReceiverTest, TheScopeStripsLevelLinesFollowTheLayout)
+{
+    QTest::mouseClick(KeyOf(panels::KeyScopeStart), Qt::LeftButton);
+    ASSERT_NE(scope::ScopePanelState.state, 0);
+    EXPECT_EQ(DottedRows(), (std::vector<int>{13, 24, 35, 46}));
+    core::Common.Dual = 0;
+    Redraw();
+    EXPECT_EQ(DottedRows(), (std::vector<int>{16, 30, 44, 58}));
+}
+
+// A right click on MCL while its left-button long press runs leaves the
+// long press running; the left button's release ends it.
+TEST_F(TFormReceiverTest, OnlyTheLeftButtonsReleaseEndsMclsLongPress)
+{
+    QWidget* mcl = KeyOf(panels::KeyMainMcl);
+    QTest::mousePress(mcl, Qt::LeftButton);
+    ASSERT_EQ(panels::KeyRepeat.longPress[RxMain], 1);
+    QTest::mousePress(mcl, Qt::RightButton);
+    QTest::mouseRelease(mcl, Qt::RightButton);
+    EXPECT_EQ(panels::KeyRepeat.longPress[RxMain], 1);
+    EXPECT_EQ(timer.period, 50u);
+    QTest::mouseRelease(mcl, Qt::LeftButton);
+    EXPECT_EQ(panels::KeyRepeat.longPress[RxMain], 0);
+    EXPECT_EQ(timer.period, 0u);
 }
 
 } // namespace

@@ -240,6 +240,28 @@ TEST_F(TFormTuneTest, AKeyHeldWithTheLeftButtonRepeatsUntilReleased)
     EXPECT_EQ(panels::KeyLayer.heldKey, panels::KeyNone);
 }
 
+// A channel or bank key starts its repeat on any left press, also while
+// another key is held (the press does not make it the held key); a TS key
+// repeats only when its press made it the held key.
+TEST_F(TFormTuneTest, ChannelKeysRepeatFromAnyLeftPress)
+{
+    QWidget* held = form.Key(panels::KeyEnt);
+    const std::pair<uint16_t, int> keys[] = {{panels::KeyMainBankDown, 2}, {panels::KeyMainTsUp, 0}};
+    for (const auto& [code, kind] : keys) {
+        QTest::mousePress(held, Qt::RightButton);
+        ASSERT_EQ(panels::KeyLayer.heldKey, panels::KeyEnt);
+        QWidget* key = form.Key(code);
+        QTest::mousePress(key, Qt::LeftButton);
+        EXPECT_EQ(panels::KeyLayer.heldKey, panels::KeyEnt) << code;
+        EXPECT_EQ(panels::KeyRepeat.keyKind, kind) << code;
+        EXPECT_EQ(timer.period, kind != 0 ? 200u : 0u) << code;
+        QTest::mouseRelease(key, Qt::LeftButton);
+        QTest::mouseRelease(held, Qt::RightButton);
+        EXPECT_EQ(panels::KeyLayer.heldKey, panels::KeyNone);
+        panels::StopKeyRepeat();
+    }
+}
+
 // Each picture of the display is set only when what it shows changed: a
 // retune by 100 Hz redraws the 100-Hz digit alone, a change of the operated
 // receiver every digit of both.
