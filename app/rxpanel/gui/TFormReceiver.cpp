@@ -26,6 +26,7 @@
 #include "app/tuner/gui/KnobBox.h"
 #include "app/tuner/gui/PanelText.h"
 #include "app/widgets/AnsiText.h"
+#include "app/panels/gui/SkinLabel.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -164,7 +165,7 @@ QWidget* TFormReceiver::CreateControl(int control)
         ? tuner::PanelText(this, IsTitleControl(control) || control == RxSpanLabel ? Qt::AlignHCenter
                                  : control == RxScopeHighLabel                  ? Qt::AlignRight
                                                                                 : Qt::AlignLeft)
-        : new QLabel(this);
+        : new panels::SkinLabel(this);
     if (meaning.action == ReceiverAction::Select)
         picture->installEventFilter(this);
     return picture;
