@@ -30,8 +30,6 @@ public:
     // One line of text in the current font.
     virtual TextExtent MeasureLine(std::string_view text) = 0;
     virtual void FillRect(const CellRect& rect, core::ColorValue colour) = 0;
-    // A one-pixel line from (x1, y1) to (x2, y2), both ends drawn.
-    virtual void Line(int x1, int y1, int x2, int y2, core::ColorValue colour) = 0;
     // One line of text with its top left at (x, y), clipped to the rectangle;
     // gives the x just after the text.
     virtual int TextOut(int x, int y, std::string_view text, const CellRect& clip, core::ColorValue colour) = 0;

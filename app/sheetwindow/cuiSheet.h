@@ -292,6 +292,8 @@ private:
     int fixedFontSize_ = 0;
     bool printing_ = false;
     double printerScale_ = 1.0;
+    // The printer pixels that cover one screen pixel: a rule's width.
+    int ruleWidth_ = 1;
     GridCell initialCell_{-1, -1};
     GridCell initialTopLeft_{-1, -1};
     std::string spec_;

@@ -124,7 +124,9 @@ void cuiSheet::SetCompact(bool compact)
 void cuiSheet::SetPrinter(int printerPixelsPerInch, int screenPixelsPerInch)
 {
     printing_ = true;
-    printerScale_ = std::max(1, printerPixelsPerInch / std::max(1, screenPixelsPerInch));
+    const int screen = std::max(1, screenPixelsPerInch);
+    printerScale_ = std::max(1, printerPixelsPerInch / screen);
+    ruleWidth_ = std::max(1, (printerPixelsPerInch + screen - 1) / screen);
 }
 
 void cuiSheet::SetInitialSelection(int col, int row, int leftCol, int topRow)

@@ -58,20 +58,21 @@ core::ColorValue cuiSheet::Background(CellCanvas& canvas, GridCell at, const she
     return cell.colour;
 }
 
+// A rule is at least one screen pixel wide, printed too, and lies inside
+// the cell along its bottom or right edge.
 void cuiSheet::PaintRules(CellCanvas& canvas, const sheet::cmcCellObj& cell, const CellRect& rect,
                           bool joinedRight) const
 {
     const core::ColorValue colour = PrintsWhite(canvas, cell) ? (printing_ ? Black : RuleGrey) : White;
-    const int right = rect.right - 1;
-    const int bottom = rect.bottom - 1;
+    const int width = ruleWidth_;
     if (cell.lookFlags & sheet::cmcCellObj::LookBottomRule)
-        canvas.Line(rect.left, bottom, right, bottom, colour);
+        canvas.FillRect({rect.left, rect.bottom - width, rect.right, rect.bottom}, colour);
     if (joinedRight)
         return;
     if (cell.RightRule() == 1)
-        canvas.Line(right, rect.top, right, bottom, colour);
+        canvas.FillRect({rect.right - width, rect.top, rect.right, rect.bottom}, colour);
     else if (cell.RightRule() == 2)
-        canvas.Line(right, LowerPartTop(rect), right, bottom, colour);
+        canvas.FillRect({rect.right - width, LowerPartTop(rect), rect.right, rect.bottom}, colour);
 }
 
 int cuiSheet::PaintText(CellCanvas& canvas, const sheet::cmcCellObj& cell, const std::string& text,

@@ -189,12 +189,15 @@ void TFormClone::PlaceWindow()
     move(bounds.left, bounds.top);
 }
 
-// The normal bounds, also of a maximised window, and the tree's width.
+// The normal bounds, also of a maximised window, and the tree's width while
+// the window shows it: a window that is not shown (in a run that never
+// opened it) has its panels squeezed into no room, and its tree keeps the
+// width the user left.
 void TFormClone::KeepLayout()
 {
     const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
     layout_.bounds = RectOf(normal);
-    if (!splitter_->sizes().isEmpty())
+    if (splitter_->isVisible() && !splitter_->sizes().isEmpty())
         layout_.splitter = splitter_->sizes().front();
 }
 

@@ -13,6 +13,7 @@
 #include "app/skin/SkinResources.h"
 #include "app/widgets/DialogFont.h"
 #include "app/widgets/FileDialogFilter.h"
+#include "app/panels/gui/SkinLabel.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -118,13 +119,13 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
     ImagePlay = MakeKey(first + FirstChoice + 2, &TFormDtmf::ChoicePressed, &TFormDtmf::ChoiceReleased);
     ImageDetail = new panels::KeyImageLabel(first + DetailKey, this);
     for (QLabel*& digit : ImageDecode) {
-        digit = new QLabel(this);
+        digit = new panels::SkinLabel(this);
         digit->hide();
     }
-    imgAbout = new QLabel(this);
+    imgAbout = new panels::SkinLabel(this);
     imgAbout->installEventFilter(this);
-    ImageMin = new QLabel(this);
-    ImageClose = new QLabel(this);
+    ImageMin = new panels::SkinLabel(this);
+    ImageClose = new panels::SkinLabel(this);
     EditCode = new QLineEdit(this);
     EditCode->setMaxLength(static_cast<int>(CommandLength));
     EditPath = new QLineEdit(this);

@@ -12,6 +12,7 @@
 #include "app/panels/gui/TitleStripMove.h"
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
+#include "app/panels/gui/SkinLabel.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -36,9 +37,9 @@ TFormDsp::TFormDsp(const skin::ControlBarSheets& sheets, const panels::TRotate& 
     ImageOnoff = new panels::KeyImageLabel(panels::KeyDspOnOff, this);
     ImageAnf = new panels::KeyImageLabel(panels::KeyDspAnf, this);
     ImageNr = new panels::KeyImageLabel(panels::KeyDspNr, this);
-    ImageVrNr2 = new QLabel(this);
-    ImageMin = new QLabel(this);
-    ImageClose = new QLabel(this);
+    ImageVrNr2 = new panels::SkinLabel(this);
+    ImageMin = new panels::SkinLabel(this);
+    ImageClose = new panels::SkinLabel(this);
     imgAbout = new panels::AboutImage(this);
     ImageOnoff->setGeometry(7, 41, 45, 18);
     ImageAnf->setGeometry(154, 41, 45, 18);

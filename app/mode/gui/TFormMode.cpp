@@ -18,6 +18,7 @@
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 #include "app/widgets/DialogFont.h"
+#include "app/panels/gui/SkinLabel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -169,7 +170,7 @@ void TFormMode::CreateControls()
     for (int control = 0; control < ModeControlCount; ++control) {
         QLabel*& label = controls_[static_cast<std::size_t>(control)];
         if (!label)
-            label = new QLabel(this);
+            label = new panels::SkinLabel(this);
     }
     ImageAP25 = new panels::KeyImageLabel(panels::KeyAp25, this);
     ImageDStar = new panels::KeyImageLabel(panels::KeyDstar, this);

@@ -4,7 +4,7 @@
 
 namespace panels {
 
-AboutImage::AboutImage(QWidget* parent) : QLabel(parent)
+AboutImage::AboutImage(QWidget* parent) : SkinLabel(parent)
 {
     setGeometry(4, 2, 41, 17);
 }

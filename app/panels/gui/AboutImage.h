@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLabel>
+#include "app/panels/gui/SkinLabel.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ namespace panels {
 // The about image at the left of a skinned panel's title strip (4, 2, 41 x
 // 17): the right button released on it opens the control bar's about menu
 // at the cursor; a left press goes on to the window, which drags itself.
-class AboutImage final : public QLabel {
+class AboutImage final : public SkinLabel {
 public:
     using Menu = std::function<void(QPoint globalPosition)>;
 

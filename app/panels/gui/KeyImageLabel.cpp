@@ -22,7 +22,7 @@ std::optional<uint8_t> KeyButtonOf(Qt::MouseButton button)
 }
 
 KeyImageLabel::KeyImageLabel(uint16_t code, Handler press, Handler release, QWidget* parent)
-    : QLabel(parent), code_(code), press_(std::move(press)), release_(std::move(release))
+    : SkinLabel(parent), code_(code), press_(std::move(press)), release_(std::move(release))
 {
 }
 

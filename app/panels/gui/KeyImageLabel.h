@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/panels/KeyImage.h"
+#include "app/panels/gui/SkinLabel.h"
 #include "app/skin/SkinBlits.h"
 
-#include <QLabel>
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +19,7 @@ std::optional<uint8_t> KeyButtonOf(Qt::MouseButton button);
 // releases, with its key code and the button used, to the panel's key
 // handlers. The release passes the button released, so that a key pressed
 // with the right button is let go by its own release.
-class KeyImageLabel final : public QLabel, public KeyImage {
+class KeyImageLabel final : public SkinLabel, public KeyImage {
 public:
     using Handler = std::function<void(uint16_t code, uint8_t button)>;
 

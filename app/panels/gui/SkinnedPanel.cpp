@@ -3,6 +3,7 @@
 #include "app/panels/gui/TitleButtons.h"
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
+#include "app/panels/gui/SkinLabel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,8 +15,8 @@ namespace panels {
 SkinnedPanel::SkinnedPanel(const skin::ControlBarSheets& sheets, const core::RegistryHelper& registry,
                            std::string placementKey, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      ImageMin(new QLabel(this)),
-      ImageClose(new QLabel(this)),
+      ImageMin(new SkinLabel(this)),
+      ImageClose(new SkinLabel(this)),
       sheets_(sheets),
       registry_(registry),
       placementKey_(std::move(placementKey)),

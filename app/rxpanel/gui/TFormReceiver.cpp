@@ -28,6 +28,7 @@
 #include "app/tuner/gui/PanelText.h"
 #include "app/tuner/gui/SqlMarker.h"
 #include "app/widgets/AnsiText.h"
+#include "app/panels/gui/SkinLabel.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -166,7 +167,7 @@ QWidget* TFormReceiver::CreateControl(int control)
         ? tuner::PanelText(this, IsTitleControl(control) || control == RxSpanLabel ? Qt::AlignHCenter
                                  : control == RxScopeHighLabel                  ? Qt::AlignRight
                                                                                 : Qt::AlignLeft)
-        : new QLabel(this);
+        : new panels::SkinLabel(this);
     if (meaning.action == ReceiverAction::Select)
         picture->installEventFilter(this);
     return picture;

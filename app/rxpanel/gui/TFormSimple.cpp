@@ -19,6 +19,7 @@
 #include "app/tuner/gui/KnobBox.h"
 #include "app/tuner/gui/PanelText.h"
 #include "app/widgets/AnsiText.h"
+#include "app/panels/gui/SkinLabel.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -143,7 +144,7 @@ QWidget* TFormSimple::CreateControl(int control)
     case ControlAction::None:
         break;
     }
-    auto* picture = new QLabel(this);
+    auto* picture = new panels::SkinLabel(this);
     if (meaning.action == ControlAction::Select)
         picture->installEventFilter(this);
     return picture;

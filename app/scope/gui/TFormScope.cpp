@@ -12,6 +12,7 @@
 #include "app/skin/SkinResources.h"
 #include "app/widgets/DialogFont.h"
 #include "app/widgets/FileDialogFilter.h"
+#include "app/panels/gui/SkinLabel.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -70,7 +71,7 @@ constexpr const char* LogFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
 
 QLabel* Caption(QWidget* parent, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new panels::SkinLabel(parent);
     QFont font = widgets::DialogFont();
     font.setPixelSize(LabelFontPixels);
     label->setFont(font);
@@ -101,17 +102,17 @@ TFormScope::TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prom
 {
     for (std::size_t i = 0; i < keys.size(); ++i)
         keys[i] = new panels::KeyImageLabel(static_cast<uint16_t>(panels::KeyScopeStop + i), this);
-    ImageLcScope = new QLabel(this);
-    ImageLcStep = new QLabel(this);
-    ImageLcSave = new QLabel(this);
-    ImageLimit = new QLabel(this);
-    ImageLcPause = new QLabel(this);
+    ImageLcScope = new panels::SkinLabel(this);
+    ImageLcStep = new panels::SkinLabel(this);
+    ImageLcSave = new panels::SkinLabel(this);
+    ImageLimit = new panels::SkinLabel(this);
+    ImageLcPause = new panels::SkinLabel(this);
     Label1 = Caption(this, Qt::AlignLeft);
     LabelSpan = Caption(this, Qt::AlignHCenter);
     Label2 = Caption(this, Qt::AlignLeft);
     Label3 = Caption(this, Qt::AlignRight);
     PaintBox1 = new ScopePlotBox({[](int32_t x) { panels::ScopePlotClick(x); }, &ScopeHintAt}, this);
-    ImageSpanTime = new QLabel(this);
+    ImageSpanTime = new panels::SkinLabel(this);
     SetSkinImage(ImageLcStep, "BLCD_SCP_STEP");
     SetSkinImage(ImageLcSave, "BLCD_SCP_SAVE");
     SetSkinImage(ImageLimit, "BLCD_SCP_LIMIT");

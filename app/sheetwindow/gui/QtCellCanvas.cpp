@@ -50,12 +50,6 @@ void QtCellCanvas::FillRect(const CellRect& rect, core::ColorValue colour)
     painter_->fillRect(rect.left, rect.top, rect.Width(), rect.Height(), SheetColour(colour));
 }
 
-void QtCellCanvas::Line(int x1, int y1, int x2, int y2, core::ColorValue colour)
-{
-    painter_->setPen(SheetColour(colour));
-    painter_->drawLine(x1, y1, x2, y2);
-}
-
 int QtCellCanvas::TextOut(int x, int y, std::string_view text, const CellRect& clip, core::ColorValue colour)
 {
     const QString shown = widgets::FromAnsi(text);

@@ -21,7 +21,6 @@ public:
     void SetFont(const core::FontSpec& font) override;
     TextExtent MeasureLine(std::string_view text) override;
     void FillRect(const CellRect& rect, core::ColorValue colour) override;
-    void Line(int x1, int y1, int x2, int y2, core::ColorValue colour) override;
     int TextOut(int x, int y, std::string_view text, const CellRect& clip, core::ColorValue colour) override;
     void Polygon(std::span<const CanvasPoint> points, core::ColorValue colour) override;
     void DrawMark(int image, int x, int y) override;

@@ -31,6 +31,9 @@ namespace sheetwindow {
 namespace {
 
 constexpr int TopPanelHeight = 25;
+constexpr int StatusBarHeight = 20;
+// Room around the page when the window is sized to it.
+constexpr int PageMargin = 50;
 constexpr int SmallestFontPoints = 8;
 constexpr int FontChoices = 5;
 
@@ -173,10 +176,23 @@ void cuiPreview::Prepare(int printerPixelsPerInch, QSize pagePixels, int count)
     bitmap_ = QImage(std::max(1, Scaled(pagePixels.width(), screenPixelsPerInch_, printerPixelsPerInch)),
                      std::max(1, Scaled(pagePixels.height(), screenPixelsPerInch_, printerPixelsPerInch)),
                      QImage::Format_RGB32);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize most = screen ? screen->availableGeometry().size() : QSize(1024, 768);
-    resize(std::min(bitmap_.width() + 50, most.width()),
-           std::min(bitmap_.height() + TopPanelHeight + 20 + 50, most.height()));
+    resize(bitmap_.width() + PageMargin, bitmap_.height() + TopPanelHeight + StatusBarHeight + PageMargin);
+}
+
+// The window, frame and all, within the work area of its screen and
+// centred in it.
+void cuiPreview::PlaceInWorkArea()
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown)
+        return;
+    const QRect area = shown->availableGeometry();
+    create();   // the platform window knows the frame's size
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(size().boundedTo(area.size() - frame));
+    const QSize outer = size() + frame;
+    move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+         area.top() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 void cuiPreview::AddPage(const PrintedPage& page)
@@ -194,6 +210,7 @@ bool cuiPreview::ShowPreview()
         return false;
     print_ = false;
     ShowPage(0);
+    PlaceInWorkArea();
     exec();
     return print_;
 }

@@ -24,7 +24,8 @@ public:
     cuiPreview(QWidget* owner, const QString& caption, PageFrameTexts texts, int& fontPoints);
 
     // Room for count pages of a printer at pixelsPerInch whose page has the
-    // given size in printer pixels; the window is sized to the page.
+    // given size in printer pixels; the window is sized to the page (kept
+    // within the work area when shown).
     void Prepare(int printerPixelsPerInch, QSize pagePixels, int count);
     // A page as the printer lays it out (printer pixels).
     void AddPage(const PrintedPage& page);
@@ -54,6 +55,7 @@ protected:
 
 private:
     void BuildToolBar(QWidget* top);
+    void PlaceInWorkArea();
     void SetZoom(bool on);
     void Scroll(bool vertical, int lines);
 

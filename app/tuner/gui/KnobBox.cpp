@@ -8,7 +8,7 @@
 namespace tuner {
 
 KnobBox::KnobBox(PressHandler press, QWidget* parent, bool large)
-    : QLabel(parent), press_(std::move(press)), large_(large)
+    : SkinLabel(parent), press_(std::move(press)), large_(large)
 {
 }
 

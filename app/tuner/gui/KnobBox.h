@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/panels/gui/SkinLabel.h"
+
 #include <QImage>
-#include <QLabel>
 
 #include <functional>
 
@@ -14,7 +15,7 @@ namespace tuner {
 // A small knob of a panel: its face with the marker of its value, drawn by
 // the knob renderer. Presses of the left and right buttons go to the panel;
 // the release ends the knob's auto-repeat.
-class KnobBox final : public QLabel {
+class KnobBox final : public panels::SkinLabel {
 public:
     // up: the right button was pressed.
     using PressHandler = std::function<void(bool up)>;

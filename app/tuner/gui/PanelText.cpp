@@ -5,6 +5,7 @@
 #include "app/tuner/PanelLayout.h"
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/DialogFont.h"
+#include "app/panels/gui/SkinLabel.h"
 
 namespace tuner {
 
@@ -17,7 +18,7 @@ constexpr int JapaneseFontPixels = 15;
 
 QLabel* PanelText(QWidget* parent, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new panels::SkinLabel(parent);
     QFont font = widgets::DialogFont();
     const bool japanese = core::CurrentAnsiCodePage() == core::AnsiCodePage::Japanese;
     font.setPixelSize(japanese ? JapaneseFontPixels : FontPixels);

@@ -15,6 +15,7 @@
 #include "app/tuner/gui/PanelText.h"
 #include "app/tuner/gui/SqlMarker.h"
 #include "app/widgets/AnsiText.h"
+#include "app/panels/gui/SkinLabel.h"
 
 #include <QLabel>
 
@@ -129,7 +130,7 @@ void TFormMeterScan::CreateControls()
     controls_[MeterCloseButton] = ImageClose;
     for (QWidget*& control : controls_) {
         if (!control)
-            control = new QLabel(this);
+            control = new panels::SkinLabel(this);
     }
     for (int control = MainLcd; control < MeterMinButton; ++control)
         WatchDisplayControl(controls_[static_cast<std::size_t>(control)]);

@@ -14,6 +14,7 @@
 #include "app/tuner/gui/DialBox.h"
 #include "app/tuner/gui/PanelText.h"
 #include "app/widgets/AnsiText.h"
+#include "app/panels/gui/SkinLabel.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -85,7 +86,7 @@ void TFormTune::CreateControls()
     for (int control = 0; control < TunerControlCount; ++control) {
         QWidget*& widget = controls_[static_cast<std::size_t>(control)];
         if (!widget)
-            widget = new QLabel(this);
+            widget = new panels::SkinLabel(this);
         if (tuner::DisplayReceiverOf(control) >= 0)
             WatchDisplayControl(widget);
     }

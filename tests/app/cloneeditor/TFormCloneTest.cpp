@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 
@@ -115,6 +116,19 @@ protected:
         form->Tree().setCurrentItem(nodes.front());
         const std::string spec = form->Tree().SelectedItem()->Spec();
         return WaitFor([this, spec] { return form->Sheet() && form->Editor().SheetSpec() == spec; }, 5000);
+    }
+
+    // The width of the tree's panel, left of the splitter.
+    int TreeWidth() const { return form->Tree().parentWidget()->width(); }
+
+    // Drags the splitter between the tree and the sheet by dx pixels.
+    void DragSplitter(int dx)
+    {
+        QSplitterHandle* handle = form->findChild<QSplitter*>()->handle(1);
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle + QPoint(dx, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + QPoint(dx, 0));
     }
 
     // Types the text into the cell of the channel in the sheet shown, then
@@ -270,21 +284,30 @@ TEST_F(CloneWindowForm, ItsSettingsAreWrittenAtDestructionAndReadByTheNextWindow
 {
     Create(cloning::ModelSingle);
     Show();
+    EXPECT_EQ(TreeWidth(), 210) << "the tree's width at a first start";
+    DragSplitter(+60);
+    const int dragged = TreeWidth();
+    EXPECT_NEAR(dragged, 270, 1);
     EXPECT_TRUE(form->ToolBar().isVisible());
     Choose("Toolbar");
     EXPECT_FALSE(form->ToolBar().isVisible());
     cloning::ConvOptions.pcToReceiver.skipAreas = false;
+    form->close();
     form.reset();
     const std::string conversionKey = std::string(core::SettingsRootKey) + std::string(cloning::PcToReceiverKey);
     EXPECT_EQ(registry.RegReadInt(platform::Hive::CurrentUser, conversionKey, "skiparea"), 0);
 
     cloning::ConvOptions = {};
+    // A run in which the window is never opened keeps what the last left.
+    Create(cloning::ModelSingle);
+    form.reset();
     Create(cloning::ModelSingle);
     Show();
     EXPECT_FALSE(form->ToolBar().isVisible());
     EXPECT_FALSE(cloning::ConvOptions.pcToReceiver.skipAreas);
     Choose("Toolbar");
     EXPECT_TRUE(form->ToolBar().isVisible());
+    EXPECT_EQ(TreeWidth(), dragged) << "the tree as wide as the user left it";
     cloning::ConvOptions = {};
 }
 

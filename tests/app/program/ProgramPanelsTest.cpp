@@ -669,5 +669,26 @@ TEST_F(ProgramPanelsTest, TheReceiverLogicReachesTheAudioAndSubDtmfWindows)
     EXPECT_FALSE(panels_->DtmfSub().isVisible());
 }
 
+// A clone transfer disables every window, and the skinned panels go on
+// looking as they did: no key, knob, LCD caption or picture greys out.
+TEST_F(ProgramPanelsTest, TheSkinnedPanelsLookTheSameWhileACloneTransferDisablesThem)
+{
+    ShowComponentPanels();
+    std::vector<std::pair<WindowRole, QWidget*>> panels = Panels();
+    panels.emplace_back(WindowRole::Receiver, &panels_->Receiver());
+    panels.emplace_back(WindowRole::Compact, &panels_->Compact());
+    display::ForceLcdUpdate();
+    QApplication::processEvents();
+    std::vector<QImage> before;
+    for (const auto& [role, panel] : panels)
+        before.push_back(panel->grab().toImage());
+    core::SetCloneBusy(true);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        ASSERT_FALSE(panels[i].second->isEnabled()) << static_cast<int>(panels[i].first);
+        EXPECT_EQ(panels[i].second->grab().toImage(), before[i]) << static_cast<int>(panels[i].first);
+    }
+    core::SetCloneBusy(false);
+}
+
 } // namespace
 } // namespace program_testing

@@ -20,7 +20,6 @@ public:
             return {7 * static_cast<int>(text.size()), 13};
         }
         void FillRect(const sheetwindow::CellRect&, core::ColorValue) override {}
-        void Line(int, int, int, int, core::ColorValue) override {}
         int TextOut(int x, int, std::string_view text, const sheetwindow::CellRect&, core::ColorValue) override
         {
             return x + 7 * static_cast<int>(text.size());

@@ -28,7 +28,6 @@ public:
         return {static_cast<int>(text.size()) * height / 2, height};
     }
     void FillRect(const CellRect&, core::ColorValue) override { ++fills; }
-    void Line(int, int, int, int, core::ColorValue) override {}
     int TextOut(int x, int, std::string_view text, const CellRect&, core::ColorValue) override
     {
         texts.emplace_back(text);

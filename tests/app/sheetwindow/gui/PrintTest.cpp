@@ -1,5 +1,6 @@
 #include "SheetWindowFixture.h"
 
+#include "app/sheetwindow/gui/QtPageSurface.h"
 #include "app/sheetwindow/gui/cuiPreview.h"
 #include "app/sheetwindow/gui/TFormPrintSetting.h"
 #include "app/sheetwindow/gui/cuiPrinter.h"
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -47,13 +49,13 @@ protected:
         pdf = QString::fromStdString((folder / "print.pdf").string());
     }
 
-    cuiPrinter& MakePrinter(QPageSize::PageSizeId paper = QPageSize::A4, bool setupOk = true)
+    cuiPrinter& MakePrinter(QPageSize::PageSizeId paper = QPageSize::A4, bool setupOk = true, int resolution = 300)
     {
         printer = std::make_unique<cuiPrinter>(host.get(), "ZN-DYXKest");
-        printer->SetSetupDialog([this, paper, setupOk](QPrinter& device, QWidget*) {
+        printer->SetSetupDialog([this, paper, setupOk, resolution](QPrinter& device, QWidget*) {
             device.setOutputFormat(QPrinter::PdfFormat);
             device.setOutputFileName(pdf);
-            device.setResolution(300);
+            device.setResolution(resolution);
             device.setPageSize(QPageSize(paper));
             return setupOk;
         });
@@ -87,6 +89,15 @@ protected:
     }
 
     QString PdfText() const { return RunTool("pdftotext", {"-layout", pdf, "-"}); }
+    // The first page as a viewer shows it at 100 %: at the screen's pixels
+    // per inch, in grey levels.
+    QImage PdfFirstPage() const
+    {
+        const QString base = QString::fromStdString((folder / "page").string());
+        RunTool("pdftoppm", {"-r", QString::number(sheetwindow::ScreenPixelsPerInch()), "-gray", "-f", "1", "-l",
+                             "1", "-singlefile", pdf, base});
+        return QImage(base + ".pgm");
+    }
     bool PdfExists() const { return std::filesystem::exists(pdf.toStdString()); }
     // Nothing but the PDF in the folder: no scratch file left behind.
     int FilesInFolder() const
@@ -136,6 +147,45 @@ TEST_F(Printing, ABankPrintsThePreviewsPagesWithItsFirstAndLastChannel)
     const auto pagesOf = [&](int points, QPageSize::PageSizeId paper) { return pages[{points, paper}]; };
     EXPECT_GE(pagesOf(12, QPageSize::A4), pagesOf(8, QPageSize::A4));
     EXPECT_GT(pagesOf(10, QPageSize::A5), pagesOf(10, QPageSize::A4));
+}
+
+// The horizontal rules that a vertical line at x crosses between top and
+// bottom: runs of dark pixels.
+int RulesCrossed(const QImage& page, int x, int top, int bottom)
+{
+    int rules = 0;
+    bool dark = false;
+    for (int y = top; y < bottom; ++y) {
+        const bool now = qGray(page.pixel(x, y)) < 192;
+        rules += now && !dark ? 1 : 0;
+        dark = now;
+    }
+    return rules;
+}
+
+// A rule is a screen pixel wide at any printer resolution: the printed page
+// at 100 % shows every rule the preview shows.
+TEST_F(Printing, EveryRuleOfThePreviewPrintsVisibly)
+{
+    for (int n = 0; n < 20; ++n)
+        UseChannel(n, "CH", 145000000 + n * 12500);
+    for (const int resolution : {300, 1200}) {
+        Open(BankA);
+        MakePrinter(QPageSize::A4, true, resolution);
+        QImage preview;
+        sheetwindow::CellRect block;
+        AnswerPreview(true, [&](cuiPreview& shown) {
+            preview = shown.Bitmap();
+            block = shown.Pages().front().block;
+        });
+        printer->Print(false, window);
+        const QImage printed = PdfFirstPage();
+        ASSERT_NEAR(printed.height(), preview.height(), 1) << resolution << " dpi";
+        const int x = block.left + block.Width() * 3 / 10;
+        const int shown = RulesCrossed(preview, x, block.top, block.bottom);
+        EXPECT_GT(shown, 50) << "a rule under every channel row";
+        EXPECT_NEAR(RulesCrossed(printed, x, block.top, block.bottom), shown, 2) << resolution << " dpi";
+    }
 }
 
 TEST_F(Printing, AllBanksPrintOneSheetPerTickSkippingBanksWithoutChannels)
@@ -217,6 +267,11 @@ TEST_F(Printing, ThePreviewPagesZoomsAndReplansAtAnotherFontSize)
     MakePrinter(QPageSize::A5).FontPoints() = 8;
     bool checked = false;
     AnswerPreview(false, [&](cuiPreview& preview) {
+        const QRect workArea = preview.screen()->availableGeometry();
+        EXPECT_TRUE(workArea.contains(preview.frameGeometry()))
+            << "the preview fits the work area: " << preview.frameGeometry().x() << ", "
+            << preview.frameGeometry().y() << ", " << preview.frameGeometry().width() << " x "
+            << preview.frameGeometry().height();
         const int last = preview.PageCount();
         ASSERT_GT(last, 2);
         // The column headers are drawn as wide as the printed block.
