@@ -79,8 +79,8 @@ public:
 
     // Builds the control bar: settings, link, port search, link message.
     explicit ControlBarLogic(const Setup& setup);
-    // Saves its position, the panel arrangement and the settings, and
-    // unloads the libraries.
+    // Saves its position, the panel arrangement and the settings, tells the
+    // user when the settings could not be saved, and unloads the libraries.
     ~ControlBarLogic();
     ControlBarLogic(const ControlBarLogic&) = delete;
     ControlBarLogic& operator=(const ControlBarLogic&) = delete;
@@ -134,6 +134,7 @@ public:
 
 private:
     void ReportDamagedSettings();
+    void ReportUnsavedSettings();
     void SetModelName(int model);
     void ReadLocale();
     void ReadOwnSettings();
