@@ -268,6 +268,9 @@ bool ControlBarLogic::QueryCloseEditors()
 
 void ControlBarLogic::FormClose()
 {
+    // A clone job holds the link's raw channel: it ends before the receiver
+    // is switched off.
+    BarHooks().CancelCloneJob();
     lcdShown_ = false;
     tickTimer_->Stop();
     mouseTimer_->Stop();

@@ -117,8 +117,9 @@ public:
     void FormShow();
     // False when the clone window is open or an editor keeps its changes.
     bool QueryCloseEditors();
-    // Stops the timers, powers off, and writes the port, audio and scan
-    // settings; whether the receiver was on is kept for the next start.
+    // Ends a running clone job, stops the timers, powers off, and writes the
+    // port, audio and scan settings; whether the receiver was on is kept for
+    // the next start.
     void FormClose();
 
     // The power key: power-on runs from the deferred-action timer, power-off
