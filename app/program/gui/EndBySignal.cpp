@@ -38,6 +38,11 @@ EndBySignal::EndBySignal()
 {
 }
 
+EndBySignal::~EndBySignal()
+{
+    MessageBoxPrompts::AnswerUnattended(false);
+}
+
 void EndBySignal::Attach(TForm1& controlBar)
 {
     controlBar_ = &controlBar;
@@ -47,7 +52,7 @@ void EndBySignal::Attach(TForm1& controlBar)
 void EndBySignal::OnSignal()
 {
     requested_ = true;
-    MessageBoxPrompts::AnswerUnattended();
+    MessageBoxPrompts::AnswerUnattended(true);
     AnswerOpenBoxes();
     QueueClose();
 }

@@ -18,6 +18,8 @@ class TForm1;
 class EndBySignal final {
 public:
     EndBySignal();
+    // The boxes wait for answers again.
+    ~EndBySignal();
     EndBySignal(const EndBySignal&) = delete;
     EndBySignal& operator=(const EndBySignal&) = delete;
 

@@ -83,9 +83,9 @@ MessageBoxPrompts::MessageBoxPrompts(Caption caption, QWidget* parent)
 {
 }
 
-void MessageBoxPrompts::AnswerUnattended()
+void MessageBoxPrompts::AnswerUnattended(bool on)
 {
-    UnattendedEnd = true;
+    UnattendedEnd = on;
 }
 
 bool MessageBoxPrompts::TellUnattended(std::string_view caption, std::string_view text)

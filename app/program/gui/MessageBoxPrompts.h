@@ -17,11 +17,10 @@ public:
 
     explicit MessageBoxPrompts(Caption caption, QWidget* parent = nullptr);
 
-    // From now on, for the rest of the process, nobody is taken to be there
-    // to answer a box (a signal ends the program): each box's caption and
-    // text go to the standard error instead, and the box counts as answered
-    // by its Escape key.
-    static void AnswerUnattended();
+    // While on, nobody is taken to be there to answer a box (a signal ends
+    // the program): each box's caption and text go to the standard error
+    // instead, and the box counts as answered by its Escape key.
+    static void AnswerUnattended(bool on);
     // While unattended: writes the caption (when there is one) and the text
     // to the standard error and gives true; otherwise false.
     static bool TellUnattended(std::string_view caption, std::string_view text);
