@@ -76,6 +76,8 @@ struct Registry::HiveState {
     // file's place, is never written over.
     bool keepFile = false;
     std::string problem;
+    // Why the last save failed; empty once one succeeds.
+    std::string saveProblem;
 
 private:
     void SetAside(const std::string& reason);
@@ -127,8 +129,12 @@ void Registry::HiveState::KeepFolder()
 
 bool Registry::HiveState::Save()
 {
-    if (keepFile || !WriteFileAtomically(file, HiveText(root)))
+    std::string error = "it is kept as it was found";
+    if (keepFile || !WriteFileAtomically(file, HiveText(root), &error)) {
+        saveProblem = "The settings could not be written to " + file.string() + " (" + error + ").";
         return false;
+    }
+    saveProblem.clear();
     dirty = false;
     return true;
 }
@@ -248,6 +254,12 @@ std::string Registry::LoadProblem(Hive hive)
 {
     std::lock_guard lock(mutex_);
     return Loaded(hive).problem;
+}
+
+std::string Registry::SaveProblem(Hive hive)
+{
+    std::lock_guard lock(mutex_);
+    return Loaded(hive).saveProblem;
 }
 
 Registry::HiveState& Registry::Loaded(Hive hive)

@@ -72,6 +72,10 @@ public:
     // Empty when the hive loaded cleanly (or had no file yet); otherwise what
     // was wrong and where the damaged file was moved.
     std::string LoadProblem(Hive hive);
+    // Empty while the last save of the hive succeeded, or none was made;
+    // otherwise why it failed: the file then holds the last save that
+    // succeeded, and the changes since are only in memory.
+    std::string SaveProblem(Hive hive);
 
     // Holds back saving while it lives; the hives changed meanwhile are saved
     // once when the outermost batch ends.

@@ -1,5 +1,6 @@
 #include "app/clonetransfer/CloneErrorText.h"
 
+#include "app/clonetransfer/CloneResult.h"
 #include "app/sheet/cmcGTex.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ const std::vector<int>& CheckLinesOf(int code)
 
 std::string CloneErrorText(int code)
 {
-    if (code == 0)
+    if (code == CloneOk || code == CloneCancelled)
         return {};
     std::string text = sheet::GTex().GetLine("GI_Mess_CloneErr_Head", code) + "\n\n";
     const std::vector<int>& lines = CheckLinesOf(code);

@@ -29,6 +29,7 @@ enum CloneResultCode : int32_t {
     CloneIncompatibleModel = 14,   // the receiver is of another model
     CloneBadImage = 15,            // the image read has no usable header
     CloneCommError = 17,        // the link reported a communication error
+    CloneCancelled = -1,        // the program ended the job (it is closing); told nowhere
 };
 
 // What a clone job ends with; handed to the job's completion handler, which

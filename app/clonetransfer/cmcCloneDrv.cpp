@@ -123,6 +123,15 @@ bool cmcCloneDrv::Start(int32_t job, RangeList ranges, Handler handler, void* us
     return true;
 }
 
+void cmcCloneDrv::Cancel()
+{
+    if (!IsBusy())
+        return;
+    task_.SetInterval(-1);
+    result_->result = CloneCancelled;
+    Complete();
+}
+
 void cmcCloneDrv::TaskCallback(void* user, core::cmcTask&)
 {
     static_cast<cmcCloneDrv*>(user)->OnTask();

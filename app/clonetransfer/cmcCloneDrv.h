@@ -53,6 +53,10 @@ public:
     bool StartRead(RangeList ranges, Handler handler, void* user);
     bool StartWrite(const cmcEeprom& image, RangeList ranges, Handler handler, void* user);
 
+    // Ends the running job at once, its channel closed, with the result
+    // CloneCancelled through its completion handler; nothing while idle.
+    void Cancel();
+
     bool IsBusy() const { return state_ != State::Idle; }
     // Data bytes moved by the running job.
     int DataBytes() const { return dataBytes_; }

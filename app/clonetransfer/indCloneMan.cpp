@@ -66,6 +66,11 @@ bool indCloneMan::IsBusy() const
     return driver_.IsBusy();
 }
 
+void indCloneMan::Cancel()
+{
+    driver_.Cancel();
+}
+
 bool indCloneMan::StartIdCheck(Handler completion, void* user)
 {
     if (IsBusy())

@@ -32,6 +32,10 @@ public:
     bool StartRead(RangeList ranges, Handler completion, void* user);
     bool StartWrite(const cmcEeprom& image, RangeList ranges, Handler completion, void* user);
     bool IsBusy() const;
+    // Ends the running job without a word, as when the program closes: the
+    // progress window goes, the clone-busy state ends and the editor's
+    // completion hears of a failed job; nothing while no job runs.
+    void Cancel();
 
     // The repaint step, from the manager's task and from the heartbeat.
     void OnTask();

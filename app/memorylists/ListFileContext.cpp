@@ -16,7 +16,7 @@ bool WriteListFile(const std::filesystem::path& path, std::string_view text, con
 {
     if (platform::WriteFileAtomically(path, text))
         return true;
-    Warn(context, FileOpenErrorText);
+    core::ShowFileOpenError(*context.prompts);
     return false;
 }
 
@@ -34,7 +34,7 @@ void ReportImportResult(const ListFileContext& context, bool formatError, int bl
 
 void ReportUnreadableFile(const ListFileContext& context)
 {
-    Warn(context, FileOpenErrorText);
+    core::ShowFileOpenError(*context.prompts);
 }
 
 } // namespace memory

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/FileOpenError.h"
 #include "app/core/Prompts.h"
 
 #include <filesystem>
@@ -26,7 +27,7 @@ struct ListFileContext {
 };
 
 // The message boxes of the list files, with the warning icon.
-inline constexpr std::string_view FileOpenErrorText = "File Open Error.";
+inline constexpr std::string_view FileOpenErrorText = core::FileOpenErrorText;
 inline constexpr std::string_view FormatErrorText = "File error.\r\nIllegal data format.";
 inline constexpr std::string_view ReadAsBlankText = "Some CHs are read as blank due to invalid value/setting.";
 inline constexpr std::string_view CorrectedText = "Some settings are changed to the valid value.";

@@ -54,6 +54,8 @@ public:
     virtual void ApplyCloneModelChange() {}
     // One step of the clone transfer and of its progress window.
     virtual void CloneTransferStep() {}
+    // Ends a running clone job without a word, before the program closes.
+    virtual void CancelCloneJob() {}
 
     // Panels and windows.
     virtual void ApplyModelLayout() {}

@@ -3,6 +3,7 @@
 #include "app/core/AnsiCodePage.h"
 #include "app/core/ChangeFlags.h"
 #include "app/core/CoreClock.h"
+#include "app/core/FileOpenError.h"
 #include "app/core/OperatingState.h"
 #include "app/core/ReentryGuard.h"
 #include "app/core/SettingsStore.h"
@@ -145,6 +146,7 @@ ControlBarLogic::~ControlBarLogic()
     audio_->Close();
     WriteOwnSettings();
     core::SaveAllSettings(registry_);
+    ReportUnsavedSettings();
     watchdog_.reset();
     power_.reset();
     mouseTimer_.reset();
@@ -170,6 +172,15 @@ void ControlBarLogic::ReportDamagedSettings()
         if (!problem.empty())
             prompts_.Show(problem, core::PromptIcon::Warning, core::PromptButtons::Ok);
     }
+}
+
+// A save that failed left the last good settings file as it was; what
+// changed since is lost when the program ends, and the user hears of it.
+void ControlBarLogic::ReportUnsavedSettings()
+{
+    const std::string problem = registry_.Store().SaveProblem(platform::Hive::CurrentUser);
+    if (!problem.empty())
+        core::ShowFileOpenError(prompts_, problem);
 }
 
 void ControlBarLogic::SetModelName(int model)
@@ -257,6 +268,9 @@ bool ControlBarLogic::QueryCloseEditors()
 
 void ControlBarLogic::FormClose()
 {
+    // A clone job holds the link's raw channel: it ends before the receiver
+    // is switched off.
+    BarHooks().CancelCloneJob();
     lcdShown_ = false;
     tickTimer_->Stop();
     mouseTimer_->Stop();

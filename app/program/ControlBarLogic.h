@@ -79,8 +79,8 @@ public:
 
     // Builds the control bar: settings, link, port search, link message.
     explicit ControlBarLogic(const Setup& setup);
-    // Saves its position, the panel arrangement and the settings, and
-    // unloads the libraries.
+    // Saves its position, the panel arrangement and the settings, tells the
+    // user when the settings could not be saved, and unloads the libraries.
     ~ControlBarLogic();
     ControlBarLogic(const ControlBarLogic&) = delete;
     ControlBarLogic& operator=(const ControlBarLogic&) = delete;
@@ -117,8 +117,9 @@ public:
     void FormShow();
     // False when the clone window is open or an editor keeps its changes.
     bool QueryCloseEditors();
-    // Stops the timers, powers off, and writes the port, audio and scan
-    // settings; whether the receiver was on is kept for the next start.
+    // Ends a running clone job, stops the timers, powers off, and writes the
+    // port, audio and scan settings; whether the receiver was on is kept for
+    // the next start.
     void FormClose();
 
     // The power key: power-on runs from the deferred-action timer, power-off
@@ -134,6 +135,7 @@ public:
 
 private:
     void ReportDamagedSettings();
+    void ReportUnsavedSettings();
     void SetModelName(int model);
     void ReadLocale();
     void ReadOwnSettings();

@@ -232,6 +232,30 @@ TEST_F(RegistryTest, AFailedSaveIsReportedAndTheValueKeptInMemory)
     EXPECT_EQ(registry.ReadDword(kUser, "K", "x"), 9u);
 }
 
+// A save that fails keeps the last good file and says why until a save
+// succeeds again.
+TEST_F(RegistryTest, AFailedSaveKeepsTheLastFileAndSaysWhyUntilASaveSucceeds)
+{
+    ASSERT_TRUE(registry_.WriteDword(kUser, "K", "x", 1));
+    EXPECT_EQ(registry_.SaveProblem(kUser), "");
+    const fs::path kept = folder_ / "kept";
+    fs::create_directory(kept);
+    const fs::path file = registry_.HiveFile(kUser);
+    const std::string saved = FileText(file);
+    fs::rename(file, kept / "user.hive");
+    fs::create_directory(file);
+
+    EXPECT_FALSE(registry_.WriteDword(kUser, "K", "x", 2));
+    const std::string problem = registry_.SaveProblem(kUser);
+    EXPECT_NE(problem.find("could not be written to " + file.string()), std::string::npos) << problem;
+    EXPECT_EQ(FileText(kept / "user.hive"), saved);
+    EXPECT_EQ(registry_.SaveProblem(Hive::LocalMachine), "");
+
+    fs::remove(file);
+    EXPECT_TRUE(registry_.WriteDword(kUser, "K", "x", 3));
+    EXPECT_EQ(registry_.SaveProblem(kUser), "");
+}
+
 TEST_F(RegistryTest, TemporaryFilesOfInterruptedSavesAreRemovedWhenTheStoreLoads)
 {
     const fs::path file = registry_.HiveFile(kUser);

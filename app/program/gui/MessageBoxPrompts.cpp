@@ -5,8 +5,28 @@
 
 #include <QMessageBox>
 
+#include <atomic>
+#include <iostream>
+#include <string>
+
 namespace program {
 namespace {
+
+// Set on the GUI thread, read by any thread that shows a system box.
+std::atomic<bool> UnattendedEnd = false;
+
+// What the Escape key answers in a box with these buttons.
+core::PromptAnswer EscapeAnswer(core::PromptButtons buttons)
+{
+    switch (buttons) {
+    case core::PromptButtons::Ok:
+        return core::PromptAnswer::Ok;
+    case core::PromptButtons::YesNo:
+        return core::PromptAnswer::No;
+    default:
+        return core::PromptAnswer::Cancel;
+    }
+}
 
 QMessageBox::Icon IconOf(core::PromptIcon icon)
 {
@@ -64,8 +84,23 @@ MessageBoxPrompts::MessageBoxPrompts(Caption caption, QWidget* idleOwner)
 {
 }
 
+void MessageBoxPrompts::AnswerUnattended(bool on)
+{
+    UnattendedEnd = on;
+}
+
+bool MessageBoxPrompts::TellUnattended(std::string_view caption, std::string_view text)
+{
+    if (!UnattendedEnd)
+        return false;
+    std::cerr << (caption.empty() ? std::string() : std::string(caption) + ": ") << text << std::endl;
+    return true;
+}
+
 core::PromptAnswer MessageBoxPrompts::Show(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons)
 {
+    if (TellUnattended(caption_(), text))
+        return EscapeAnswer(buttons);
     QMessageBox box(IconOf(icon), widgets::FromAnsi(caption_()), widgets::FromAnsi(text), ButtonsOf(buttons),
                     widgets::AskingWindow(idleOwner_));
     return AnswerOf(box.exec());

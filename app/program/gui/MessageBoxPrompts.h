@@ -20,6 +20,14 @@ public:
     // idleOwner: the owner while no window is active.
     explicit MessageBoxPrompts(Caption caption, QWidget* idleOwner = nullptr);
 
+    // While on, nobody is taken to be there to answer a box (a signal ends
+    // the program): each box's caption and text go to the standard error
+    // instead, and the box counts as answered by its Escape key.
+    static void AnswerUnattended(bool on);
+    // While unattended: writes the caption (when there is one) and the text
+    // to the standard error and gives true; otherwise false.
+    static bool TellUnattended(std::string_view caption, std::string_view text);
+
     core::PromptAnswer Show(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons) override;
 
 private:

@@ -197,6 +197,12 @@ void ProgramHooks::CloneTransferStep()
         parts_.editors->Clone().CloneTransferStep();
 }
 
+void ProgramHooks::CancelCloneJob()
+{
+    if (parts_.editors)
+        parts_.editors->Clone().Editor().JobManager().Cancel();
+}
+
 void ProgramHooks::ApplyModelLayout()
 {
     if (parts_.controlBar)

@@ -88,6 +88,7 @@ public:
     void HideEditorWindows() override;
     void ApplyCloneModelChange() override;
     void CloneTransferStep() override;
+    void CancelCloneJob() override;
     void ApplyModelLayout() override;
     void UpdateWindowTitles(const std::string& title) override;
     void ShowPanelsAfterPowerOn() override;

@@ -1,5 +1,6 @@
 #include "app/program/gui/SystemBoxes.h"
 
+#include "app/program/gui/MessageBoxPrompts.h"
 #include "app/widgets/AnsiText.h"
 #include "platform/SystemMessageBox.h"
 
@@ -30,9 +31,12 @@ void ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon
 }
 
 // On the GUI thread the box is modal at once, as the library expects; from
-// another thread it is left to the GUI thread.
+// another thread it is left to the GUI thread. While a signal ends the
+// program it goes to the standard error, as the message boxes do.
 void ShowSystemBox(const std::string& text, const std::string& caption, platform::SystemBoxIcon icon)
 {
+    if (MessageBoxPrompts::TellUnattended(caption, text))
+        return;
     const QString boxText = widgets::FromAnsi(text);
     const QString boxCaption = widgets::FromAnsi(caption);
     if (QThread::currentThread() == qApp->thread())

@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 namespace program {
@@ -327,7 +328,12 @@ void TForm1::CloseForSignal()
         closed_ = true;
     }
     close();
-    QCoreApplication::quit();
+    // Every running event loop ends, whatever window would refuse to close
+    // (the clone window's question, the progress window): the windows go
+    // when the program's objects do. With no loop running there is none to
+    // end, and the request would stay to end the next loop at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -65,7 +65,7 @@ public:
     TFormInit& Init() { return *init_; }
     // A signal asks the program to end: the closing sequence of the exit key,
     // without the editors' questions, which nobody may be there to answer;
-    // then the event loop ends. Before the start-up restore has run the
+    // then every event loop ends. Before the start-up restore has run the
     // close waits for it, so that what the close writes back is what was
     // stored, not the state the windows were made with.
     void CloseForSignal();

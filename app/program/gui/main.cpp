@@ -15,6 +15,7 @@
 #include "app/program/SingleInstance.h"
 #include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/EditorWindows.h"
+#include "app/program/gui/EndBySignal.h"
 #include "app/program/gui/FaultBox.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/SystemBoxes.h"
@@ -36,7 +37,6 @@
 #include "app/slowdata/indSlowOut.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
-#include "platform/qt/TerminationWatch.h"
 
 #include <QApplication>
 
@@ -46,6 +46,9 @@ constexpr int kAlreadyRunning = 1;
 
 int Run(QApplication& app)
 {
+    // First: the start-up may show boxes, and a signal then must still end
+    // the program by its closing sequence.
+    program::EndBySignal endBySignal;
     program::QtTimerService timers;
     core::InstallTimerService(&timers);
     program::InstallFaultBox();
@@ -55,6 +58,7 @@ int Run(QApplication& app)
         program::ProgramObjects objects;
         program::TForm1 controlBar(platform::Registry::Instance(),
                                    {platform::ProgramFolder(), core::GetUserDataFolder()});
+        endBySignal.Attach(controlBar);
         program::ControlBarLogic& logic = controlBar.Logic();
         program::MessageBoxPrompts prompts([&logic] { return logic.GetAppTitle(); }, &controlBar);
         settings::TFormPortSelect portSelect(settings::PortSources::Of(logic.PortSearch()), logic.Registry(), &controlBar);
@@ -109,7 +113,6 @@ int Run(QApplication& app)
         settings::ShortcutKeyFilter shortcutKeys(setting.List());
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);
         panels.WatchShortcutKeys(shortcutKeys);
-        const platform::TerminationWatch endBySignal([&controlBar] { controlBar.CloseForSignal(); });
         app.exec();
     }
     core::InstallTimerService(nullptr);

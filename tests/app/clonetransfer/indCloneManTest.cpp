@@ -126,5 +126,31 @@ TEST_F(CloneManagerTest, FailedReadIsToldWithItsText)
     EXPECT_EQ(view_.hidden, 1);
 }
 
+// A read the program cancels (it is closing) ends at once, without a box:
+// the progress window goes, the busy state ends and the completion hears of
+// a failed job; the channel is free for the next job.
+TEST_F(CloneManagerTest, ACancelledReadEndsWithoutABox)
+{
+    link_.Receiver().ScriptCloneFault(sim::CloneResponder::Fault::Silence);
+    core::Ram.CloneBusy = 1;
+    manager_.SetReadHandler(Accept, nullptr);
+    ASSERT_TRUE(manager_.StartRead(cloning::FullImageRanges(cloning::ModelSingle), Keep, this));
+    manager_.Cancel();
+
+    ASSERT_TRUE(result_.has_value());
+    EXPECT_EQ(result_->result, cloning::CloneCancelled);
+    EXPECT_FALSE(manager_.IsBusy());
+    EXPECT_TRUE(prompts_.shown.empty());
+    EXPECT_EQ(view_.hidden, 1);
+    EXPECT_EQ(core::Ram.CloneBusy, 0);
+    EXPECT_EQ(events_.back(), (std::pair<int, int>{sheet::EvCloneJobEnded, 0}));
+
+    link_.Receiver().ScriptCloneFault(sim::CloneResponder::Fault::None);
+    result_.reset();
+    ASSERT_TRUE(manager_.StartRead(cloning::FullImageRanges(cloning::ModelSingle), Keep, this));
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(result_->result, cloning::CloneOk);
+}
+
 } // namespace
 } // namespace clone_testing

@@ -295,6 +295,30 @@ TEST_F(ControlBarEndToEndTest, ADamagedSettingsFileIsToldAtStartUp)
     EXPECT_EQ(prompts_.shown[0].icon, core::PromptIcon::Warning);
 }
 
+// Settings that cannot be saved at the end (the folder full or read-only:
+// here a folder in the file's place) are told, and the file of the last
+// save is left whole.
+TEST_F(ControlBarEndToEndTest, SettingsThatCannotBeSavedAtTheEndAreToldAndTheLastFileKept)
+{
+    StoreManualPort(kReceiverCom, false);
+    Start();
+    const std::filesystem::path file = StoreFile(platform::Hive::CurrentUser);
+    const std::filesystem::path kept = DataFolder() / "kept.hive";
+    const std::optional<std::string> saved = platform::ReadWholeFile(file);
+    ASSERT_TRUE(saved.has_value());
+    std::filesystem::create_directories(DataFolder());
+    std::filesystem::rename(file, kept);
+    std::filesystem::create_directory(file);
+
+    Close();
+    ASSERT_EQ(prompts_.shown.size(), 1u);
+    EXPECT_THAT(prompts_.shown[0].text,
+                testing::StartsWith("File Open Error.\nThe settings could not be written to " + file.string()));
+    EXPECT_EQ(prompts_.shown[0].icon, core::PromptIcon::Warning);
+    EXPECT_EQ(prompts_.shown[0].buttons, core::PromptButtons::Ok);
+    EXPECT_EQ(platform::ReadWholeFile(kept), saved);
+}
+
 TEST_F(ControlBarEndToEndTest, WithoutTheLinkLibraryTheProgramRunsOnAfterSayingSo)
 {
     testing_support::TempFolder emptyFolder;

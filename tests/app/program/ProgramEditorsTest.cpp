@@ -1,5 +1,7 @@
 #include "ProgramHookParts.h"
 
+#include "app/clone/gui/CloneProgressForm.h"
+#include "app/clone/gui/CloneProgressWindow.h"
 #include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/core/TimerService.h"
@@ -15,6 +17,7 @@
 #include "app/program/ControlBarKeys.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/EditorWindows.h"
+#include "app/program/gui/EndBySignal.h"
 #include "app/program/gui/ProgramHooks.h"
 #include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/QtTimerService.h"
@@ -26,18 +29,24 @@
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
 #include "platform/DynamicLibrary.h"
+#include "platform/PortMap.h"
 #include "platform/Registry.h"
 #include "support/FakePrompts.h"
 #include "support/ReceiverLogicFixture.h"
+#include "support/NamedCase.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
+#include "sim/SimulatedReceiver.h"
 
 #include <QComboBox>
 #include <QWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <deque>
 #include <fstream>
 #include <memory>
@@ -53,6 +62,7 @@ namespace {
 
 using core::PromptAnswer;
 using program::WindowRole;
+using testing_support::PrintTo;
 
 constexpr const char* kMemoryQuestion = "Memory Channel Data have changed.\nSave the changes?";
 constexpr const char* kMonitorQuestion = "Multi CH Monitor Data have changed.\nSave the changes?";
@@ -318,6 +328,83 @@ TEST_F(ProgramEditorsTest, TheCloneTransferDisablesEveryWindowWhileItRuns)
     for (const QWidget* window : windows)
         EXPECT_TRUE(window->isEnabled()) << window->windowTitle().toStdString();
 }
+
+// A signal while a clone read or write runs: the job ends as a cancel would,
+// without a box, its progress window gone; the closing sequence switches
+// the receiver off, and every event loop ends, as the program's does when it
+// exits. The receiver keeps the job running: silent after the read's
+// identification, no answer to the end of the write.
+struct CloneSignalCase {
+    const char* name;
+    const char* item;
+    sim::CloneResponder::Fault fault;
+};
+
+class ProgramCloneSignalTest : public ProgramEditorsTest, public ::testing::WithParamInterface<CloneSignalCase> {
+protected:
+    static constexpr int kCom = 216;
+    static constexpr int kPatienceMs = 20000;
+
+    ProgramCloneSignalTest()
+    {
+        EXPECT_TRUE(receiver_.Start());
+        EXPECT_TRUE(platform::PortMap::WriteEntry(portMap_, kCom, receiver_.SlavePath()));
+        registry_.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 1);
+        registry_.RegWriteString(program::kUser, program::Key(program::kPortKey), "Com", "COM" + std::to_string(kCom));
+        registry_.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", 1);
+        registry_.RegWriteInt(program::kUser, program::Key(program::kPortKey), "UsbAudEna", 0);
+    }
+
+    // The event loop as main runs it; 99 when it has not ended in time.
+    static int RunEventLoop()
+    {
+        QTimer patience;
+        patience.setSingleShot(true);
+        QObject::connect(&patience, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        patience.start(kPatienceMs);
+        return QCoreApplication::exec();
+    }
+
+    const std::filesystem::path portMap_ = folder_ / "portmap";
+    testing_support::ScopedEnvironment portMapFile_{"DYX_PORTMAP_FILE", portMap_.string()};
+    sim::SimulatedReceiver receiver_{sim::ReceiverIdentity::Dual()};
+};
+
+TEST_P(ProgramCloneSignalTest, EndsTheJobWithoutABoxRunsTheClosingSequenceAndEndsTheEventLoop)
+{
+    program::EndBySignal endBySignal;
+    // A write's end goes unanswered; a read is not touched by it.
+    receiver_.ScriptCloneFault(sim::CloneResponder::Fault::NoAck);
+    Start();
+    endBySignal.Attach(*form_);
+    form_->InitMainFormLink();
+    form_->LoadStartupState();
+    ASSERT_TRUE(QTest::qWaitFor([] { return core::ControlBar.PowerOnComplete == 1; }, kPatienceMs));
+    form_->Windows().ToggleWindow(WindowRole::Clone);
+    cloneeditor::TFormClone& clone = editors_->Clone();
+    ASSERT_TRUE(clone.isVisible());
+
+    clone.MenuAction(QString::fromUtf8(GetParam().item))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clone.Progress().Form() != nullptr; }, kPatienceMs));
+    // The identification is done: a read now meets silence.
+    receiver_.ScriptCloneFault(GetParam().fault);
+    const std::size_t boxes = prompts_.shown.size();
+    std::raise(SIGTERM);
+
+    EXPECT_EQ(RunEventLoop(), 0);
+    EXPECT_EQ(clone.Progress().Form(), nullptr);
+    EXPECT_FALSE(clone.Editor().JobManager().IsBusy());
+    EXPECT_EQ(core::Ram.CloneBusy, 0);
+    EXPECT_EQ(prompts_.shown.size(), boxes) << prompts_.shown.back().text;
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !receiver_.Powered(); }, kPatienceMs));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, ProgramCloneSignalTest,
+    ::testing::Values(CloneSignalCase{"Read", "&Read <- Receiver", sim::CloneResponder::Fault::Silence},
+                      CloneSignalCase{"Write", "&Write -> Receiver", sim::CloneResponder::Fault::NoAck}),
+    testing_support::CaseName());
 
 } // namespace
 } // namespace program_testing

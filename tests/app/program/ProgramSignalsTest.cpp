@@ -1,5 +1,7 @@
 #include "ProgramProcess.h"
 
+#include "platform/AtomicFile.h"
+
 #include "app/core/RegistryHelper.h"
 #include "app/program/ControlBarKeys.h"
 #include "platform/PortMap.h"
@@ -8,6 +10,7 @@
 #include "support/Eventually.h"
 #include "support/NamedCase.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -95,6 +98,58 @@ TEST(ProgramKillTest, LeavesTheLastCompleteSaveOfTheSettings)
     const core::RegistryHelper registry(store);
     EXPECT_EQ(registry.RegReadString(program::kUser, program::Key(program::kPortKey), "Com"),
               "COM" + std::to_string(kReceiverCom));
+}
+
+// A signal while the start-up's "settings file is damaged" box waits for an
+// answer: the box is answered, the closing sequence runs, the settings are
+// saved anew, and the program ends with status 0.
+TEST(ProgramStartUpSignalTest, ASignalWhileTheDamagedSettingsBoxIsUpRunsTheClosingSequence)
+{
+    testing_support::TempFolder folder;
+    const std::filesystem::path file = platform::Registry(folder / "registry").HiveFile(platform::Hive::CurrentUser);
+    ASSERT_TRUE(platform::WriteFileAtomically(file, "not a hive\n"));
+    ProgramProcess program(folder, "program.txt");
+    ASSERT_TRUE(program.Started());
+    // The damaged file is set aside right before the box shows.
+    ASSERT_TRUE(Eventually([&] { return !std::filesystem::exists(file) || program.WaitForExit({}).has_value(); },
+                           kProcessPatienceMs));
+    ASSERT_FALSE(program.WaitForExit({}).has_value()) << program.Output();
+
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.WaitForExit(kProcessPatienceMs), 0) << program.Output();
+    platform::Registry store(folder / "registry");
+    EXPECT_EQ(store.LoadProblem(platform::Hive::CurrentUser), "");
+    const core::RegistryHelper registry(store);
+    EXPECT_NE(registry.RegReadIntRange(program::kUser, program::Key(program::kDisplayKey), "PanelMode", 0, 2, 9), 9u);
+}
+
+// Settings that cannot be saved when a signal closes the program (the
+// settings folder gone, a file in its place) are told on the standard error,
+// since nobody may be there to answer a box; the file of the last save is
+// left whole and the program still ends with status 0.
+TEST(ProgramSaveFailureTest, ASignalCloseTellsSettingsThatCannotBeSavedOnTheStandardError)
+{
+    testing_support::TempFolder folder;
+    sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
+    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
+    const std::filesystem::path settings = folder / "registry";
+    const std::filesystem::path file = platform::Registry(settings).HiveFile(platform::Hive::CurrentUser);
+    ProgramProcess program(folder, "program.txt");
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(Eventually([&] { return receiver.Powered(); }, kProcessPatienceMs)) << program.Output();
+    const std::filesystem::path kept = folder / "kept";
+    std::filesystem::rename(settings, kept);
+    ASSERT_TRUE(platform::WriteFileAtomically(settings, "not a folder\n"));
+    const std::optional<std::string> saved = platform::ReadWholeFile(kept / file.filename());
+    ASSERT_TRUE(saved.has_value());
+
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.WaitForExit(kProcessPatienceMs), 0) << program.Output();
+    EXPECT_FALSE(receiver.Powered());
+    EXPECT_THAT(program.Output(),
+                testing::HasSubstr("File Open Error.\nThe settings could not be written to " + file.string()));
+    EXPECT_EQ(platform::ReadWholeFile(kept / file.filename()), saved);
+    EXPECT_EQ(platform::Registry(kept).LoadProblem(platform::Hive::CurrentUser), "");
 }
 
 } // namespace
