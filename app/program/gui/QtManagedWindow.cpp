@@ -37,6 +37,10 @@ void QtManagedWindow::ShowModal()
 
 void QtManagedWindow::Hide()
 {
+    if (parts_.hide) {
+        parts_.hide();
+        return;
+    }
     if (!parts_.hidesByClosing) {
         window_.hide();
         return;

@@ -21,6 +21,8 @@ public:
         std::function<void(bool)> setComponentVisible;
         // How the window shows itself, when not as every window does.
         std::function<void()> show;
+        // How the window hides itself, when not as every window does.
+        std::function<void()> hide;
         // Hidden through its close, which may ask the user first and keep
         // the window.
         bool hidesByClosing = false;

@@ -20,6 +20,7 @@
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/SystemBoxes.h"
 #include "app/program/gui/MessageBoxPrompts.h"
+#include "app/program/gui/OptionDialogWindows.h"
 #include "app/program/gui/ProgramHooks.h"
 #include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/QtManagedWindow.h"
@@ -28,7 +29,6 @@
 #include "app/program/gui/TForm1.h"
 #include "app/program/gui/TFormOpening.h"
 #include "app/settings/gui/ControlBarShortcutTargets.h"
-#include "app/settings/gui/OptionDialogs.h"
 #include "app/settings/gui/SettingsDialogs.h"
 #include "app/settings/gui/ShortcutKeyFilter.h"
 #include "app/settings/gui/TFormPortSelect.h"
@@ -64,7 +64,7 @@ int Run(QApplication& app)
         settings::TFormPortSelect portSelect(settings::PortSources::Of(logic.PortSearch()), logic.Registry(), &controlBar);
         settings::TFormShortCut setting(logic.Registry(), prompts, &controlBar);
         settings::SettingsDialogs dialogs(portSelect, setting);
-        const settings::OptionDialogs optionDialogs(logic.Registry(), prompts);
+        program::OptionDialogWindows optionDialogs(controlBar, prompts);
         program::EngineCallIndications callIndications;
         digital::DigitalReception reception(digital::VRig(), callIndications);
         slowdata::indSlowOut slowDataOutput(prompts);
@@ -108,7 +108,7 @@ int Run(QApplication& app)
         const program::ProgramWindowHooks windowHooks(audioSet, controlBar.Windows(), &recording, &controlBar.Menu());
         const program::ProgramHooks hooks(
             {dialogs, reception, slowDataOutput, &controlBar, &panels, &audioSet, &editors, &recording, &records,
-             &optionDialogs});
+             &optionDialogs.Dialogs()});
         const settings::ControlBarShortcutTargets shortcutTargets(controlBar, recording.ShortcutActions());
         settings::ShortcutKeyFilter shortcutKeys(setting.List());
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);

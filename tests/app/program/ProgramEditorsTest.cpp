@@ -18,13 +18,13 @@
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/EditorWindows.h"
 #include "app/program/gui/EndBySignal.h"
+#include "app/program/gui/OptionDialogWindows.h"
 #include "app/program/gui/ProgramHooks.h"
 #include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/RecordWindows.h"
 #include "app/program/gui/TForm1.h"
 #include "app/rxlogic/WatchModes.h"
-#include "app/settings/gui/OptionDialogs.h"
 #include "app/widgets/LogStatusBar.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
@@ -131,11 +131,11 @@ protected:
         parts_.emplace(registry_, prompts_);
         audioSet_.emplace(registry_, platform::ProgramFolder(), folder_ / "data");
         records_.emplace(*form_, prompts_, folder_ / "data", &files_);
-        optionDialogs_.emplace(registry_, prompts_);
+        optionDialogs_.emplace(*form_, prompts_);
         windowHooks_.emplace(*audioSet_, form_->Windows());
         hooks_.emplace(program::ProgramHooks::Parts{parts_->dialogs, parts_->reception, parts_->slowDataOutput,
                                                     form_.get(), nullptr, nullptr, editors_.get(), nullptr,
-                                                    &*records_, &*optionDialogs_});
+                                                    &*records_, &optionDialogs_->Dialogs()});
         core::Ram.P25Option = 1;
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -156,7 +156,7 @@ protected:
     std::optional<mode::TFormAudioSet> audioSet_;
     LinedUpFiles files_;
     std::optional<program::RecordWindows> records_;
-    std::optional<settings::OptionDialogs> optionDialogs_;
+    std::optional<program::OptionDialogWindows> optionDialogs_;
     std::optional<program::ProgramWindowHooks> windowHooks_;
     std::optional<program::ProgramHooks> hooks_;
 };
@@ -282,16 +282,21 @@ TEST_F(ProgramEditorsTest, ThePowerOffEndsTheRunningCallLogs)
 }
 
 // The close sequence writes the scan dialog's bank selections and page
-// while the dialog is still there; its end writes nothing more.
-TEST_F(ProgramEditorsTest, TheCloseWritesTheBankSelections)
+// while the dialog is still there, and hides the dialog; its end writes
+// nothing more.
+TEST_F(ProgramEditorsTest, TheCloseWritesTheBankSelectionsAndHidesTheScanDialog)
 {
     Start();
     core::ScanSet[core::RxMain].banksel[3] = 1;
     core::ScanSet[core::RxSub].banksel[25] = 1;
-    optionDialogs_->scanSet.SetTab(1);
+    settings::TFormScanSet& scanSet = optionDialogs_->Dialogs().scanSet;
+    scanSet.SetTab(1);
+    scanSet.ShowPanel(core::RxMain, core::ScanPanelMemory);
+    ASSERT_TRUE(scanSet.isVisible());
     prompts_.answer = [](const auto&) { return PromptAnswer::No; };
     PressExit();
     ASSERT_FALSE(form_->isVisible());
+    EXPECT_FALSE(scanSet.isVisible());
 
     const auto stored = [&](const char* key, const char* bank) {
         return registry_.RegReadIntRange(program::kUser, program::Key(key), bank, 0, 1, 9);

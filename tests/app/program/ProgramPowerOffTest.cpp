@@ -1,0 +1,117 @@
+#include "ProgramFixture.h"
+#include "ProgramHookParts.h"
+
+#include "app/mode/gui/TFormAudioSet.h"
+#include "app/panels/KeyCodes.h"
+#include "app/program/gui/ComponentPanels.h"
+#include "app/program/gui/OptionDialogWindows.h"
+#include "app/program/gui/ProgramHooks.h"
+#include "app/program/gui/ProgramWindowHooks.h"
+#include "app/program/gui/TForm1.h"
+#include "app/rxlogic/DialogHooks.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <vector>
+
+// The option dialogs and the scan settings dialog in the program as main()
+// makes them: the control bar, its panels, the dialogs and the program's
+// hooks, powered on against the simulated receiver, the power switched by
+// the control bar's Power key.
+namespace program_testing {
+namespace {
+
+using core::OptionDialog;
+
+class ProgramPowerOffTest : public ProgramTest {
+protected:
+    ~ProgramPowerOffTest() override
+    {
+        if (form_)
+            form_->close();
+        programHooks_.reset();
+        windowHooks_.reset();
+        optionDialogs_.reset();
+        panels_.reset();
+        audioSet_.reset();
+        form_.reset();
+    }
+
+    // The program's windows and hooks, powered on in the receiver panel's
+    // arrangement.
+    void PowerOn()
+    {
+        StartReceiver(sim::ReceiverIdentity::Dual());
+        StoreManualPort(kReceiverCom);
+        Registry().RegWriteInt(program::kUser, program::Key(program::kPortKey), "UsbAudEna", 0);
+        form_.emplace(Store(), program::TForm1::Folders{platform::ProgramFolder(), DataFolder()});
+        audioSet_.emplace(form_->Logic().Registry(), platform::ProgramFolder(), DataFolder());
+        panels_.emplace(*form_, prompts_);
+        optionDialogs_.emplace(*form_, prompts_);
+        windowHooks_.emplace(*audioSet_, form_->Windows());
+        programHooks_.emplace(program::ProgramHooks::Parts{parts_.dialogs, parts_.reception, parts_.slowDataOutput,
+                                                           &*form_, &*panels_, &*audioSet_, nullptr, nullptr,
+                                                           nullptr, &optionDialogs_->Dialogs()});
+        core::ControlBar.PanelMode = core::PanelReceiver;
+        form_->InitMainFormLink();
+        form_->show();
+        ASSERT_TRUE(WaitForPowerOn());
+    }
+
+    void PressPower() { QTest::mouseClick(form_->MenuKey(panels::KeyMenuPower), Qt::LeftButton); }
+
+    // Every option dialog and the scan settings dialog.
+    std::vector<QDialog*> AllDialogs()
+    {
+        settings::OptionDialogs& dialogs = optionDialogs_->Dialogs();
+        return {&dialogs.tsql, &dialogs.dtcs,   &dialogs.train,  &dialogs.dstar,
+                &dialogs.p25,  &dialogs.userTs, &dialogs.offset, &dialogs.scanSet};
+    }
+
+    const core::RegistryHelper registry_{Store()};
+    ProgramHookParts parts_{registry_, prompts_};
+    std::optional<program::TForm1> form_;
+    std::optional<mode::TFormAudioSet> audioSet_;
+    std::optional<program::ComponentPanels> panels_;
+    std::optional<program::OptionDialogWindows> optionDialogs_;
+    std::optional<program::ProgramWindowHooks> windowHooks_;
+    std::optional<program::ProgramHooks> programHooks_;
+};
+
+// The Power key switches the receiver off and every open option dialog and
+// the scan settings dialog hide with the other windows; the next power-on
+// shows the arrangement's panel again but none of the dialogs.
+TEST_F(ProgramPowerOffTest, ThePowerKeyHidesTheOpenDialogsAndPowerOnLeavesThemClosed)
+{
+    PowerOn();
+    core::DialogHooks& hooks = core::Dialogs();
+    for (const OptionDialog dialog : {OptionDialog::Tsql, OptionDialog::Dtcs, OptionDialog::Train,
+                                      OptionDialog::Dstar, OptionDialog::P25})
+        hooks.ShowOptionDialog(dialog, core::RxMain);
+    hooks.ShowOptionDialog(OptionDialog::UserTs, core::RxSub);
+    hooks.ShowOptionDialog(OptionDialog::Offset, core::RxMain);
+    hooks.ShowScanSettings(core::RxMain, core::ScanPanelDelay);
+    for (const QDialog* dialog : AllDialogs())
+        ASSERT_TRUE(dialog->isVisible()) << dialog->windowTitle().toStdString();
+
+    PressPower();
+    ASSERT_TRUE(WaitUntil([] { return core::ControlBar.LinkPowered == 0; }));
+    EXPECT_FALSE(panels_->Receiver().isVisible());
+    for (const QDialog* dialog : AllDialogs())
+        EXPECT_FALSE(dialog->isVisible()) << dialog->windowTitle().toStdString();
+
+    // The power-on runs whole once the Power key's deferral is over.
+    PressPower();
+    ASSERT_TRUE(WaitUntil([] { return core::ControlBar.LinkPowered == 1; }));
+    EXPECT_TRUE(panels_->Receiver().isVisible());
+    for (const QDialog* dialog : AllDialogs())
+        EXPECT_FALSE(dialog->isVisible()) << dialog->windowTitle().toStdString();
+
+    // Opened again, a dialog shows as before.
+    hooks.ShowOptionDialog(OptionDialog::Offset, core::RxMain);
+    EXPECT_TRUE(optionDialogs_->Dialogs().offset.isVisible());
+}
+
+} // namespace
+} // namespace program_testing
