@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <QWidget>
 
 namespace widgets {
@@ -61,6 +62,15 @@ bool ConfirmWarning(const QString& caption, const QString& text)
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
                     QApplication::activeWindow());
     return box.exec() == QMessageBox::Ok;
+}
+
+void SetApplicationTitle(const QString& title)
+{
+    QGuiApplication::setApplicationDisplayName(title);
+    // A window formats its title with the application's title as it is
+    // given; giving each its own title again formats it with the new one.
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        window->setTitle(window->title());
 }
 
 void RestoreNormalBounds(QWidget& window)

@@ -26,6 +26,11 @@ bool IsCursorOverControl(const QWidget* control);
 // A warning box with OK and Cancel over the active window; true on OK.
 bool ConfirmWarning(const QString& caption, const QString& text);
 
+// The application's title becomes the text, and every window on screen
+// shows its own title with it at once: the platform appends the
+// application's title to a window title that does not end with it.
+void SetApplicationTitle(const QString& title);
+
 // A minimised or maximised window takes its normal bounds back, so that its
 // stored place and size are the normal ones.
 void RestoreNormalBounds(QWidget& window);

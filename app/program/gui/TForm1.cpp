@@ -14,6 +14,7 @@
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 #include "app/widgets/AnsiText.h"
+#include "app/widgets/FormHelpers.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -97,8 +98,8 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders, audio::Wave
     logic_ = std::make_unique<ControlBarLogic>(ControlBarLogic::Setup{
         registry, prompts_, core::CurrentTimerService(), folders.program, folders.data, [this](const std::string& title) {
             title_ = title;
+            widgets::SetApplicationTitle(widgets::FromAnsi(title));
             setWindowTitle(widgets::FromAnsi(title));
-            QGuiApplication::setApplicationDisplayName(widgets::FromAnsi(title));
         },
         [this] { update(); }, waveDevices});
     pump_ = std::make_unique<platform::MessagePump>(logic_->Window());
