@@ -19,6 +19,7 @@
 #include "app/rxlogic/Tuning.h"
 #include "app/rxlogic/clsScanLock.h"
 #include "app/rxlogic/indRxFunc.h"
+#include "app/scope/ScopeEngine.h"
 
 #include <algorithm>
 #include <memory>
@@ -527,6 +528,8 @@ void ScanTick(int rx)
     }
     if (s.Kind == core::ScanNone)
         SetScanTimer(rx, false);
+    else
+        scope::UpdateScopeSuspend();
 }
 
 bool SetProgScanEdges(int rx, int pair, bool allAreas)

@@ -18,6 +18,7 @@
 #include "app/rxlogic/TenKeyState.h"
 #include "app/rxlogic/clsScanLock.h"
 #include "app/rxlogic/indRxFunc.h"
+#include "app/scope/ScopeEngine.h"
 
 namespace engines {
 namespace {
@@ -239,6 +240,7 @@ void clsPrio::OnTask()
     }
     if ((state_ == core::PrioWatching || state_ == core::PrioListening) && request != 0)
         SetPaused(true);
+    scope::UpdateScopeSuspend();
     SettleStationStatus(StationStatus(rx_));
 }
 

@@ -24,6 +24,7 @@
 #include "app/rxlogic/WindowHooks.h"
 #include "app/rxlogic/clsScanLock.h"
 #include "app/rxlogic/indRxFunc.h"
+#include "app/scope/ScopeEngine.h"
 
 #include <array>
 
@@ -270,6 +271,7 @@ void clsWxAlert::OnTask()
         Stop(false);
         break;
     }
+    scope::UpdateScopeSuspend();
     SettleStationStatus(status);
 }
 

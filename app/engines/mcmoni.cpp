@@ -13,6 +13,7 @@
 #include "app/rxlogic/ReasonManagers.h"
 #include "app/rxlogic/clsScanLock.h"
 #include "app/rxlogic/indRxFunc.h"
+#include "app/scope/ScopeEngine.h"
 
 #include <algorithm>
 
@@ -238,6 +239,7 @@ void mcmoni::OnTask()
         TickScanning();
     else
         task_.SetInterval(-1);
+    scope::UpdateScopeSuspend();
 }
 
 void mcmoni::TickSingle()

@@ -77,6 +77,8 @@ public:
     virtual core::WindowRect Geometry() const = 0;
     virtual void Move(int left, int top) = 0;
     virtual void Resize(int /*width*/, int /*height*/) {}
+    // A minimised or maximised window takes its normal bounds back.
+    virtual void RestoreNormalBounds() {}
     virtual void SetTitle(const std::string& /*title*/) {}
     virtual display::LcdPainter* Painter() { return nullptr; }
     // The images of its keys, for the key image table.

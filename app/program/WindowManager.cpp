@@ -1,6 +1,7 @@
 #include "app/program/WindowManager.h"
 
 #include "app/core/ChangeFlags.h"
+#include "app/core/DockedPanels.h"
 #include "app/core/OperatingState.h"
 #include "app/panels/KeyImageTable.h"
 #include "app/program/ControlBarKeys.h"
@@ -71,7 +72,10 @@ core::WindowRect PlaceOnWorkArea(core::FormKind kind, core::WindowRect window, c
     return core::KeepInWorkArea(core::PlaceFormDefault(kind, window, areas.front()), areas.front());
 }
 
-WindowManager::WindowManager(const core::RegistryHelper& registry) : registry_(registry) {}
+WindowManager::WindowManager(const core::RegistryHelper& registry) : registry_(registry)
+{
+    painters_.Add(reflow_);
+}
 
 void WindowManager::Register(WindowRole role, ManagedWindow& window)
 {
@@ -288,6 +292,21 @@ void WindowManager::UpdateWindowTitles(const std::string& title)
         messages->SetTitle(title + kDtmfMessageTitle);
 }
 
+void WindowManager::ReflowDockedComponents(bool dual)
+{
+    std::array<ManagedWindow*, core::DockedPanelCount> panels{};
+    std::array<core::WindowRect, core::DockedPanelCount> bounds{};
+    for (int k = 0; k < core::DockedPanelCount; ++k) {
+        panels[k] = Window(kComponentPanels[k]);
+        if (!panels[k])
+            return;
+        bounds[k] = panels[k]->Geometry();
+    }
+    const std::array<int, core::DockedPanelCount> lefts = core::ReflowDockedComponents(bounds, core::DockedPanelWidth(dual));
+    for (const int k : {core::ModePanel, core::MeterScanPanel, core::ScopePanel, core::TunerPanel})
+        panels[k]->Move(lefts[k], bounds[k].top);
+}
+
 void WindowManager::ToggleWindow(WindowRole role)
 {
     ManagedWindow* window = Window(role);
@@ -390,8 +409,10 @@ void WindowManager::SaveRecordPlacements(const PlaceDone& done) const
     for (const StoredPlace& place : StoredPlaces()) {
         if (place.savedBy != SavedBy::DualClose)
             continue;
-        if (const ManagedWindow* window = Window(place.role))
+        if (ManagedWindow* window = Window(place.role)) {
+            window->RestoreNormalBounds();
             SavePlacement(place, *window);
+        }
         if (done)
             done(place.role);
     }

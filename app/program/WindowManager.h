@@ -4,6 +4,7 @@
 #include "app/core/WindowPlacement.h"
 #include "app/display/CompositeLcdPainter.h"
 #include "app/panels/KeyImage.h"
+#include "app/program/DockedPanelReflow.h"
 #include "app/program/ManagedWindow.h"
 #include "app/rxlogic/FormDefaultPlacement.h"
 
@@ -85,6 +86,11 @@ public:
 
     void UpdateWindowTitles(const std::string& title);
 
+    // The component panels that touch one another move so that they stay
+    // side by side once each takes the width of the layout (dual: both
+    // receivers shown); their current places and widths decide which touch.
+    void ReflowDockedComponents(bool dual);
+
     // A menu key's window: hidden when visible, else shown; a component
     // panel hidden this way does not come back with its arrangement.
     void ToggleWindow(WindowRole role);
@@ -102,7 +108,7 @@ public:
     // they leave the window management.
     void RestorePlacements(const WorkAreas& areas, ScreenSize screen = {}, const PlaceDone& done = {});
     // The dual-receiver model's close: the places of the digital records'
-    // windows.
+    // windows, each first taking back its normal bounds.
     void SaveRecordPlacements(const PlaceDone& done) const;
 
 private:
@@ -121,6 +127,7 @@ private:
     const core::RegistryHelper& registry_;
     std::array<ManagedWindow*, WindowRoleCount> windows_{};
     std::array<bool, WindowRoleCount> wasVisible_{};
+    DockedPanelReflow reflow_{*this};
     display::CompositeLcdPainter painters_;
 };
 

@@ -3,6 +3,7 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/Installed.h"
 #include "app/core/OperatingState.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 
 namespace core {
 namespace {
@@ -44,6 +45,7 @@ void WindowHooks::SetOperatingReceiver(int main)
         }
     }
     Common.Main = static_cast<uint8_t>(main);
+    SelectBank(Sys[OperatedReceiver()].Bank);
     SetRefreshFlag();
 }
 

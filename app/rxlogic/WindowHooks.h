@@ -44,9 +44,9 @@ public:
     virtual void UpdateAudioControls() {}
 
     // Control bar.
-    // Makes MAIN (main 1) or SUB (main 0) the operated receiver; a change
-    // hides the option dialogs and the scan settings dialog (but a scope
-    // panel).
+    // Makes MAIN (main 1) or SUB (main 0) the operated receiver, whose bank
+    // the memory-channel editor shows; a change hides the option dialogs
+    // and the scan settings dialog (but a scope panel).
     virtual void SetOperatingReceiver(int main);
     // Redraws the menu keys once with the single-watch and diversity keys
     // shown as pending.

@@ -579,12 +579,12 @@ uint8_t StepScopeSpanOrTime(bool isTime, bool up)
 
 void SetScopeFreqMode()
 {
-    if (core::Dialogs().ShownScanPanel() == core::ScanPanelScopeTime)
-        core::Dialogs().HideScanSettings(false);
     if (core::Ram.ScopeKind == ScopeKindFreq) {
         SetScopePause(0);
         return;
     }
+    if (core::Dialogs().ShownScanPanel() == core::ScanPanelScopeTime)
+        core::Dialogs().HideScanSettings(false);
     core::ScopeSet.Mode = ScopeModeFreq;
     if (core::Ram.ScopeKind != ScopeKindOff) {
         StopScope();
@@ -595,10 +595,10 @@ void SetScopeFreqMode()
 
 void SetScopeTimeMode()
 {
-    if (core::Dialogs().ShownScanPanel() == core::ScanPanelScopeFreq)
-        core::Dialogs().HideScanSettings(false);
     if (core::Ram.ScopeKind == ScopeKindTime)
         return;
+    if (core::Dialogs().ShownScanPanel() == core::ScanPanelScopeFreq)
+        core::Dialogs().HideScanSettings(false);
     core::ScopeSet.Mode = ScopeModeTime;
     if (core::Ram.ScopeKind != ScopeKindOff) {
         StopScope();

@@ -100,10 +100,15 @@ void StartScope();
 void StopScope();
 void ScopeStep();
 void ReadScopeSweep();
+// Suspends a FREQ sweep while another engine uses MAIN (a moving or held
+// scan, the priority watch's check or hold, the monitor's scan, a weather
+// alert) and resumes it after; each of those engines calls it on its step.
 void UpdateScopeSuspend();
 void SetScopePause(uint8_t paused);
 // The span (isTime false) or time-scale key; the operation result.
 uint8_t StepScopeSpanOrTime(bool isTime, bool up);
+// The kind keys: the other kind is selected, and a running scope restarts
+// in it; the key of the kind that runs only resumes a paused scope.
 void SetScopeFreqMode();
 void SetScopeTimeMode();
 bool IsScopeSweeping();

@@ -147,7 +147,12 @@ public:
     {
         Add("ApplyMute(" + std::to_string(kind) + "," + std::to_string(rx) + "," + std::to_string(on) + ")");
     }
-    void RefreshOptionDialogs(int rx) override { Add(Request("RefreshOptionDialogs", rx)); }
+    // Logged, and passed on to the dialogs installed.
+    void RefreshOptionDialogs(int rx) override
+    {
+        Add(Request("RefreshOptionDialogs", rx));
+        core::WindowHooks::RefreshOptionDialogs(rx);
+    }
     void RedrawTunerChannel(int rx) override { Add(Request("RedrawTunerChannel", rx)); }
     bool IsLongPressHeld(int rx) const override { return longPressHeld[rx]; }
     void HideDialog(core::OptionDialog dialog, int rx) override

@@ -75,6 +75,11 @@ void QtManagedWindow::Resize(int width, int height)
     window_.resize(width, height);
 }
 
+void QtManagedWindow::RestoreNormalBounds()
+{
+    widgets::RestoreNormalBounds(window_);
+}
+
 void QtManagedWindow::SetTitle(const std::string& title)
 {
     window_.setWindowTitle(widgets::FromAnsi(title));

@@ -47,6 +47,7 @@ public:
     core::WindowRect Geometry() const override;
     void Move(int left, int top) override;
     void Resize(int width, int height) override;
+    void RestoreNormalBounds() override;
     void SetTitle(const std::string& title) override;
     display::LcdPainter* Painter() override { return parts_.painter; }
     const panels::KeyImageSource* KeyImages() const override { return parts_.keys; }

@@ -15,6 +15,7 @@
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 #include "app/widgets/AnsiText.h"
+#include "app/widgets/FormHelpers.h"
 
 #include <QCloseEvent>
 #include <QCursor>

@@ -35,6 +35,7 @@
 #include "app/settings/gui/TFormShortCut.h"
 #include "app/slowdata/gui/TFormDvSlow.h"
 #include "app/slowdata/indSlowOut.h"
+#include "app/widgets/HintHidePause.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
 
@@ -53,6 +54,7 @@ int Run(QApplication& app)
     core::InstallTimerService(&timers);
     program::InstallFaultBox();
     program::InstallSystemBoxes();
+    const widgets::HintHidePause hintHidePause;
     {
         audio::ProgramSounds sounds(timers, platform::ProgramFolder());
         program::ProgramObjects objects;

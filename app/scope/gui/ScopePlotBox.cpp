@@ -1,6 +1,7 @@
 #include "app/scope/gui/ScopePlotBox.h"
 
 #include "app/core/OperatingState.h"
+#include "app/widgets/HintHidePause.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -143,7 +144,7 @@ void ScopePlotBox::ShowHint(QPoint position, QPoint global)
     if (hint_.empty())
         QToolTip::hideText();
     else
-        QToolTip::showText(global, QString::fromStdString(hint_), this);
+        widgets::ShowHint(global, QString::fromStdString(hint_), this);
 }
 
 } // namespace scope

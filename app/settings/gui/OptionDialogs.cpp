@@ -2,6 +2,8 @@
 
 #include "app/rxlogic/AvailabilityChecks.h"
 
+#include <initializer_list>
+
 namespace settings {
 
 OptionDialogs::OptionDialogs(const core::RegistryHelper& registry, core::Prompts& prompts, QWidget* parent)
@@ -75,10 +77,12 @@ bool OptionDialogs::IsOptionDialogShown(core::OptionDialog dialog, int rx) const
 
 void OptionDialogs::RefreshOptionDialogs(int rx)
 {
-    for (size_t dialog = 0; dialog < forms_.size(); ++dialog) {
-        if (Shows(static_cast<core::OptionDialog>(dialog), rx))
-            forms_[dialog]->SetDialogData();
-    }
+    userTs.RefreshFor(rx);
+    offset.RefreshFor(rx);
+    if (!core::IsOperated(rx))
+        return;
+    for (OptionDialogForm* form : std::initializer_list<OptionDialogForm*>{&tsql, &dtcs, &train, &p25, &dstar})
+        form->SetDialogData();
 }
 
 void OptionDialogs::ShowScanSettings(int rx, int kind)

@@ -2,6 +2,7 @@
 
 #include "app/core/Prompts.h"
 #include "app/core/ReentryGuard.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,6 +36,15 @@ void ReceiverValueForm::Reopen(int rx)
     receiver_ = rx;
     HideGuarded();
     ShowGuarded();
+}
+
+void ReceiverValueForm::RefreshFor(int rx)
+{
+    if (rx != receiver_)
+        return;
+    if (!isVisible())
+        receiver_ = core::OperatedReceiver();
+    SetDialogData();
 }
 
 void ReceiverValueForm::SetDialogData()

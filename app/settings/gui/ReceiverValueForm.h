@@ -26,6 +26,10 @@ public:
     // Opened for the receiver: an open window closes and opens again at the
     // new key.
     void Reopen(int rx);
+    // Refreshes its field for a change of the receiver it shows; a hidden
+    // one turns to the operated receiver first, so that it next opens on
+    // the receiver the user works.
+    void RefreshFor(int rx);
     bool IsShowing(int rx) const { return isVisible() && rx == receiver_; }
 
     void SetDialogData() override;

@@ -16,16 +16,20 @@
 #include "app/program/gui/TFormOpening.h"
 #include "app/program/WindowManager.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/widgets/HintHidePause.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
 #include "support/FakePrompts.h"
 #include "support/ReceiverLogicFixture.h"
 #include "support/TempFolder.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -130,6 +134,30 @@ TEST_F(ControlBarWindowTest, AHoveredKeyLightsUntilTheCursorLeaves)
     EXPECT_EQ(display::HoverKey, display::NoHoverKey);
     display::TimerLcd(core::RefreshFlagBit);
     EXPECT_EQ(key->Picture(), resting);
+}
+
+// A key's hint hides after the application's hint hide pause, whatever the
+// length of its text.
+TEST_F(ControlBarWindowTest, AKeysHintHidesAfterTheHintHidePause)
+{
+    const widgets::HintHidePause hintHidePause;
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    program::MenuKeyImage* key = form_->MenuKey(KeyMenuMemory);
+    const QPoint at = key->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, key->mapToGlobal(at));
+    QApplication::sendEvent(key, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), key->toolTip());
+    std::vector<int> intervals;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel")) {
+            for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(window))
+                intervals.push_back(timer.interval);
+        }
+    }
+    EXPECT_NE(std::find(intervals.begin(), intervals.end(), widgets::HintHidePauseMs), intervals.end());
+    QToolTip::hideText();
 }
 
 // A click on an arrangement key lights it and, from the deferred-action

@@ -27,7 +27,8 @@ public:
     bool editorsAgree = true;
     bool wxEnabled[2]{};
     bool slowDataOpens = true;
-    // The scan ticks also run the program's scan engine.
+    // The scan ticks and the band scope's steps also run the program's
+    // engines.
     bool runEngines = false;
     // The port dialog: fills in the session and gives OK, or is cancelled.
     std::function<bool(program::LinkSession&)> portDialog = [](program::LinkSession&) { return false; };
@@ -72,7 +73,12 @@ public:
     void UpdateLcd(uint8_t) override { Add("UpdateLcd"); }
     void ForceLcdUpdate() override { Add("ForceLcdUpdate"); }
 
-    void ScopeStep() override { Add("ScopeStep"); }
+    void ScopeStep() override
+    {
+        Add("ScopeStep");
+        if (runEngines)
+            program::ControlBarHooks::ScopeStep();
+    }
     void MeterScanBlink() override { Add("MeterScanBlink"); }
     void ModePanelPoll() override { Add("ModePanelPoll"); }
     void RecordingClockStep() override { Add("RecordingClockStep"); }

@@ -311,6 +311,28 @@ TEST_F(ProgramEditorsTest, TheCloseWritesTheBankSelectionsAndHidesTheScanDialog)
     EXPECT_EQ(stored("\\Setting\\scan\\status\\banksel", "3"), 1u);
 }
 
+// A record window maximised at the exit stores its normal place and size,
+// the ones it comes back with at the next start.
+TEST_F(ProgramEditorsTest, AMaximisedRecordWindowStoresItsNormalPlace)
+{
+    Start();
+    digital::TReceiveCallPanel& calls = records_->DstarCalls();
+    form_->Windows().Window(WindowRole::ReceiveCall)->Show();
+    calls.setGeometry(130, 150, calls.width(), 260);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calls));
+    const QPoint normal = calls.pos();
+    calls.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls.height() != 260; }));
+
+    prompts_.answer = [](const auto&) { return PromptAnswer::No; };
+    PressExit();
+    ASSERT_FALSE(form_->isVisible());
+    const std::string key = program::Key("\\Display\\dv\\rxcallrecord");
+    EXPECT_EQ(registry_.RegReadInt(program::kUser, key, "Left"), normal.x());
+    EXPECT_EQ(registry_.RegReadInt(program::kUser, key, "Top"), normal.y());
+    EXPECT_EQ(registry_.RegReadInt(program::kUser, key, "Height"), 260);
+}
+
 // A clone transfer disables every window of the program while it runs,
 // the clone window among them, and enables them all again at its end: the
 // clone window too, which disabled itself when the job started.

@@ -650,6 +650,60 @@ TEST_F(ProgramPanelsTest, TheMenuKeysShowAndHideTheirWindows)
     }
 }
 
+// The single-watch key switches SUB on and off; the mode panel docked to
+// the tuner's right edge stays there as both take the width of the new
+// layout, while a panel docked to nothing stays where it is.
+TEST_F(ProgramPanelsTest, TheSingleWatchKeyKeepsDockedPanelsSideBySide)
+{
+    core::Common.Dual = 0;
+    ShowComponentPanels();
+    display::TimerLcd(core::RefreshFlagBit);
+    ASSERT_EQ(panels_->Tune().width(), 491);
+    panels_->Tune().move(100, 200);
+    panels_->Mode().move(591, 200);
+    panels_->MeterScan().move(100, 420);
+    panels_->Scope().move(700, 640);
+
+    for (const bool dual : {true, false}) {
+        SCOPED_TRACE(dual);
+        QTest::mouseClick(form_->MenuKey(panels::KeyMenuSingleWatch), Qt::LeftButton);
+        ASSERT_EQ(core::Common.Dual, dual ? 1 : 0);
+        display::TimerLcd(core::RefreshFlags);
+        EXPECT_EQ(panels_->Tune().width(), dual ? 645 : 491);
+        EXPECT_EQ(panels_->Tune().pos(), QPoint(100, 200));
+        EXPECT_EQ(panels_->Mode().pos(), QPoint(dual ? 745 : 591, 200));
+        EXPECT_EQ(panels_->MeterScan().pos(), QPoint(100, 420));
+        EXPECT_EQ(panels_->Scope().pos(), QPoint(700, 640));
+    }
+}
+
+// The memory-channel editor shows the bank of the receiver operated, as the
+// control bar's MAIN and SUB keys and the panels' receiver keys change it.
+TEST_F(ProgramPanelsTest, TheMemoryEditorFollowsTheOperatedReceiversBank)
+{
+    core::Sys[core::RxMain].Bank = 3;
+    core::Sys[core::RxSub].Bank = 7;
+    const editors::MemChEditor& editor = editors_->MemoryEditor().Editor();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    Click(form_->MenuKey(panels::KeyLcdSub));
+    EXPECT_EQ(core::Common.Main, 0);
+    EXPECT_EQ(editor.CurrentBank(), 7);
+    Click(form_->MenuKey(panels::KeyLcdMain));
+    EXPECT_EQ(core::Common.Main, 1);
+    EXPECT_EQ(editor.CurrentBank(), 3);
+
+    // A press on a receiver's half of the tuner's display.
+    ShowComponentPanels();
+    display::ForceLcdUpdate();
+    QTest::mouseClick(&panels_->Tune(), Qt::LeftButton, {}, QPoint(400, 70));
+    EXPECT_EQ(core::Common.Main, 0);
+    EXPECT_EQ(editor.CurrentBank(), 7);
+    QTest::mouseClick(&panels_->Tune(), Qt::LeftButton, {}, QPoint(100, 70));
+    EXPECT_EQ(core::Common.Main, 1);
+    EXPECT_EQ(editor.CurrentBank(), 3);
+}
+
 // The receiver logic's window hooks: the audio window follows the gains and
 // mutes, and the SUB DTMF window can be closed.
 TEST_F(ProgramPanelsTest, TheReceiverLogicReachesTheAudioAndSubDtmfWindows)

@@ -34,6 +34,7 @@ constexpr int kReceiverCom = 214;
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 constexpr const char* kXvfbRun = "/usr/bin/xvfb-run";
+constexpr const char* kXwininfo = "/usr/bin/xwininfo";
 constexpr uint32_t kSettlePatienceMs = 10000;
 
 // The windows expected on the screen after power-on in the component
@@ -193,6 +194,33 @@ public:
         return screen;
     }
 
+    // The names of the program's windows on its screen, one window a line,
+    // as the X server's window tree lists them: the ones that carry the
+    // program's window class (the toolkit's own hidden helper windows carry
+    // none).
+    std::string WindowNames()
+    {
+        // Names in UTF-8 as they are, not converted to the C locale's ASCII.
+        std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
+        std::ifstream variables("/proc/" + std::to_string(Program()) + "/environ");
+        for (std::string variable; std::getline(variables, variable, '\0');) {
+            if (variable.starts_with("DISPLAY=") || variable.starts_with("XAUTHORITY="))
+                environment.push_back(variable);
+        }
+        const std::filesystem::path tree = folder_ / "window-tree.txt";
+        testing_support::ChildProcess lister(testing_support::ChildProcess::Launch{
+            .arguments = {kXwininfo, "-root", "-tree"}, .environment = environment, .output = tree});
+        if (!lister.Started() || lister.WaitForExit(kProcessPatienceMs) != 0)
+            return {};
+        std::ifstream text(tree);
+        std::string names;
+        for (std::string line; std::getline(text, line);) {
+            if (line.find(": (\"DyxKest\"") != std::string::npos)
+                names += line + "\n";
+        }
+        return names;
+    }
+
     // Asks the program to end with the signal; its exit status.
     std::optional<int> End(int signal)
     {
@@ -254,6 +282,13 @@ TEST_F(ProgramScreenTest, AfterPowerOnTheBarAndThePanelsAreOnTheScreenApartAndDr
     // The panels come up with the power.
     const QImage screen = run.SettledScreen("program-screen-after-power-on.png");
     ASSERT_FALSE(screen.isNull()) << "the X server's screen could not be read";
+    // The single-receiver model was remembered (none was stored); once the
+    // dual one is identified every window names it, and none the other.
+    if (std::filesystem::exists(kXwininfo)) {
+        const std::string names = run.WindowNames();
+        EXPECT_NE(names.find("\"ZN-DYXVora\""), std::string::npos) << names;
+        EXPECT_EQ(names.find("ZN-DYXKest"), std::string::npos) << names;
+    }
 
     // The places the windows had are the ones they store as the program ends.
     EXPECT_EQ(run.End(SIGTERM), 0) << run.Output();

@@ -9,6 +9,7 @@
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/SoundUtility.h"
 #include "app/rxlogic/clsScanLock.h"
+#include "app/scope/ScopeEngine.h"
 #include "sim/ReplyText.h"
 #include "support/FakeReceiverHooks.h"
 
@@ -38,6 +39,8 @@ constexpr uint16_t OpAutoMwScan = 37;
 constexpr uint16_t OpMemoScan = 38;
 constexpr uint16_t OpToneScan = 39;
 constexpr uint16_t OpScanStop = 43;
+constexpr uint16_t OpScopeStop = 46;
+constexpr uint16_t OpScopeStart = 47;
 
 class ScanEndToEndTest : public ProgramTest {
 protected:
@@ -80,6 +83,18 @@ protected:
     }
 
     static core::scanstate_s& Scan() { return core::Ram.rx[RxMain].Scan; }
+
+    // The sweep states the band scope asked the receiver for since the
+    // records were cleared (0 stops the sweeping).
+    std::vector<int64_t> SweepStates()
+    {
+        std::vector<int64_t> states;
+        for (const sim::ReceivedCommand& command : Receiver().Commands()) {
+            if (command.prefix == "ME00001")
+                states.push_back(command.fields[2]);
+        }
+        return states;
+    }
 
     // The scan is over and nothing of it is left behind.
     void ExpectScanEnded()
@@ -124,6 +139,39 @@ TEST_F(ScanEndToEndTest, ProgramScanStopsOnASignalResumesAndStops)
     EXPECT_EQ(Operate(OpScanStop), core::ResultAccepted);
     EXPECT_TRUE(receiver.WaitForCommand("H880", kPatienceMs));
     ExpectScanEnded();
+}
+
+// A band scope sweeping in USB asks the receiver for no sweep while a
+// program scan moves MAIN, and sweeps again once the scan has stopped.
+TEST_F(ScanEndToEndTest, TheBandScopeHoldsItsSweepsWhileAProgramScanRuns)
+{
+    sim::SimulatedReceiver& receiver = PowerOn();
+    Place(Base);
+    // MAIN in USB wherever the scan takes it in the band.
+    core::Sys[RxMain].Mode = core::ModeUsb;
+    core::Sys[RxMain].Filter = 0;
+    core::BandMem[RxMain][core::Sys[RxMain].Band].Mode = core::ModeUsb;
+    core::BandMem[RxMain][core::Sys[RxMain].Band].Filter = 0;
+    core::ScopeSet.Span = 4;
+    memory::LiveTables.Scan[0] = {1, "", Base, Base + 250000, 2};
+    EXPECT_EQ(Operate(OpScopeStart), core::ResultAccepted);
+    const auto sweeping = [this] {
+        const std::vector<int64_t> states = SweepStates();
+        return std::count(states.begin(), states.end(), 2) >= 2;
+    };
+    ASSERT_TRUE(WaitUntil(sweeping)) << "the scope resends its request";
+
+    EXPECT_EQ(Operate(OpProgScan), core::ResultAccepted);
+    ASSERT_TRUE(WaitUntil([] { return core::Ram.ScopeSuspended == 1; }));
+    receiver.ClearRecords();
+    ASSERT_TRUE(WaitUntil([&] { return Handed().size() >= 8; }));
+    EXPECT_THAT(SweepStates(), Each(0));
+    EXPECT_EQ(core::GetMuteReason(RxMain) & core::ReasonScopeSweep, 0);
+
+    EXPECT_EQ(Operate(OpScanStop), core::ResultAccepted);
+    EXPECT_TRUE(WaitUntil(sweeping));
+    EXPECT_EQ(core::Ram.ScopeSuspended, 0);
+    EXPECT_EQ(Operate(OpScopeStop), core::ResultAccepted);
 }
 
 // The auto memory-write scan keeps the busy frequency it stopped on in the

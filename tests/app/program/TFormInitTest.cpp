@@ -205,7 +205,7 @@ TEST_F(TFormInitTest, TheOperatingStateIsShownAndMadeConsistent)
     EXPECT_TRUE(log.Has(std::to_string(static_cast<int>(R::Mcm)) + " SelectBank(6)"));
     const std::vector<std::string> shown = {"ApplyMute(0,0,1)", "ApplyMute(0,1,0)", "ApplyMute(1,0,0)",
                                             "ApplyMute(1,1,1)", "UpdateAudioControls", "SelectBank(7)",
-                                            "SetOperatingReceiver(0)"};
+                                            "SetOperatingReceiver(0)", "SelectBank(7)"};
     std::vector<std::string> asked;
     for (const std::string& request : hooks.Requests()) {
         if (std::find(shown.begin(), shown.end(), request) != shown.end())

@@ -5,6 +5,7 @@
 #include "app/engines/PocketBeep.h"
 #include "app/panels/KeyCodes.h"
 #include "app/program/CommandFlush.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/Tuning.h"
@@ -189,6 +190,38 @@ TEST_F(OptionDialogsTest, OffsetOfSubIsSetFromSubsKeyAndClosesWithTheOperatedRec
     EXPECT_EQ(form.Edit->text(), QStringLiteral("1000.0"));
     Inject(panels::KeyLcdSub);
     EXPECT_FALSE(form.isVisible());
+}
+
+// A channel recalled on SUB refreshes the user-step and offset dialogs that
+// show SUB: an open one keeps SUB, a closed one turns to the operated
+// receiver, where it opens next.
+TEST_F(OptionDialogsTest, AClosedReceiverDialogTurnsToTheOperatedReceiverWhenItsReceiverChanges)
+{
+    ASSERT_TRUE(core::IsOperated(RxMain));
+    memory::memchtable& channel = memory::LiveTables.Bank[0].Ch[1];
+    channel = {};
+    channel.Used = 1;
+    channel.Freq = 435500000;
+    channel.Mode = core::ModeFm;
+    channel.Offset = 7000000;
+    core::Sys[RxSub].Bank = 0;
+    core::Sys[RxSub].Ch = 0;
+    core::Ram.rx[RxSub].UserTsHz = 12500;
+    core::Ram.rx[RxMain].UserTsHz = 9000;
+    Inject(panels::KeySubUserTsPick);
+    Inject(panels::KeySubDupRight);
+    settings::TFormUserTs& userTs = dialogs.userTs;
+    settings::TFormOffset& offset = dialogs.offset;
+    ASSERT_TRUE(userTs.isVisible());
+    ASSERT_TRUE(offset.isVisible());
+    QTest::keyClick(userTs.Edit, Qt::Key_Escape);
+
+    Inject(panels::KeySubChUp);
+    EXPECT_EQ(core::Sys[RxSub].Freq, 435500000u);
+    EXPECT_EQ(userTs.Receiver(), RxMain);
+    EXPECT_EQ(userTs.Edit->text(), QStringLiteral("9.0"));
+    EXPECT_EQ(offset.Receiver(), RxSub);
+    EXPECT_EQ(offset.Edit->text(), QStringLiteral("7.0"));
 }
 
 TEST_F(OptionDialogsTest, TrainOpensOnlyInFmWithTheCancellerOnAndSendsTheRoundedFrequency)
@@ -504,6 +537,32 @@ TEST_F(ScanSetDialogTest, ScopePanelsFollowTheScopesKindAndOutliveAReceiverChang
     ASSERT_EQ(form.ShownPanel(), core::ScanPanelDelay);
     Inject(panels::KeyLcdSub);
     EXPECT_FALSE(form.isVisible()) << "other panels close";
+}
+
+// The kind key of the kind that runs only resumes it: the scan dialog stays
+// on whatever page it shows, the other kind's one included.
+TEST_F(ScanSetDialogTest, TheKindKeyOfTheRunningScopeLeavesTheDialogAsItIs)
+{
+    struct Case {
+        uint16_t runningKey;
+        int32_t runningKind;
+        int otherPage;
+    };
+    for (const Case& c : {Case{panels::KeyScopeFreq, scope::ScopeKindFreq, core::ScanPanelScopeTime},
+                          Case{panels::KeyScopeTime, scope::ScopeKindTime, core::ScanPanelScopeFreq}}) {
+        SCOPED_TRACE(c.otherPage);
+        Inject(c.runningKey);
+        Inject(panels::KeyScopeStart);
+        ASSERT_EQ(core::Ram.ScopeKind, c.runningKind);
+        dialogs.ShowScanSettings(RxMain, c.otherPage);
+        ASSERT_EQ(form.ShownPanel(), c.otherPage);
+        Inject(c.runningKey);
+        EXPECT_EQ(core::Ram.ScopeKind, c.runningKind);
+        EXPECT_EQ(form.ShownPanel(), c.otherPage);
+        EXPECT_TRUE(form.isVisible());
+        Inject(panels::KeyScopeStop);
+        form.HideDialog(false);
+    }
 }
 
 TEST_F(ScanSetDialogTest, EdgeAndSkipSheetsEditTheLiveTablesInPlace)
