@@ -23,6 +23,9 @@ namespace {
 constexpr std::size_t DecimalTextLength = 11;
 constexpr int FlagItems = 7;
 constexpr std::string_view FlagLetters[] = {"ABCDEFG", "HJKLMNO", "PQRTUWY"};
+constexpr int FlagBitsTopBit = 26;
+// The flag-bits dialog's label kinds of the letter groups follow this one.
+constexpr int FirstBankLabelKind = 4;
 constexpr int32_t FirstScanEdgeRow = 1000;
 constexpr int32_t LastScanEdgeLabelRow = 1100;
 
@@ -34,6 +37,26 @@ bool IsDigit(int c)
 bool IsHexLetter(int c)
 {
     return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A flag cell's seven items, bits first ... first + 6 of value, in the
+// flag-bits dialog's numbering: item i is check cell i + 1.
+uint32_t FlagsToDialog(uint32_t value, int first)
+{
+    uint32_t flags = 0;
+    for (int i = 0; i < FlagItems; ++i)
+        flags |= ((value >> (first + i)) & 1u) << FlagBitOfCheckCell(i + 1);
+    return flags;
+}
+
+// value with its seven items taken from the dialog's flags.
+uint32_t FlagsFromDialog(uint32_t value, int first, uint32_t flags)
+{
+    for (int i = 0; i < FlagItems; ++i) {
+        const uint32_t bit = 1u << (first + i);
+        value = (flags >> FlagBitOfCheckCell(i + 1)) & 1u ? value | bit : value & ~bit;
+    }
+    return value;
 }
 
 std::string Upper(std::string_view text)
@@ -299,12 +322,23 @@ bool cmcCellCapsule::ParseChoice(std::string_view list, int32_t& value, int type
     return changed;
 }
 
+int FlagBitOfCheckCell(int n)
+{
+    // Cells past the 26th would shift by a negative count: they stand for
+    // no bit.
+    return n >= 1 && n <= FlagBitsTopBit ? FlagBitsTopBit - n : -1;
+}
+
 bool cmcCellCapsule::FlagBitsCell(uint32_t& value, int first, int letterGroup)
 {
-    const std::string_view letters = FlagLetters[std::clamp(letterGroup, 0, 2)];
+    const int group = std::clamp(letterGroup, 0, 2);
+    const std::string_view letters = FlagLetters[group];
     const uint32_t all = ((1u << FlagItems) - 1) << first;
     bool changed = false;
-    if (keyMode && command < CmdFirstNonKey && command > CmdSpace) {
+    if (editState == ItemPicked && parentCapsule && parentCapsule->cell && parentCapsule->cell->cell == sheet::Flex0) {
+        value = FlagsFromDialog(value, first, static_cast<uint32_t>(std::strtoul(typedText.c_str(), nullptr, 10)));
+        changed = true;
+    } else if (keyMode && command < CmdFirstNonKey && command > CmdSpace) {
         const std::size_t item = letters.find(static_cast<char>(std::toupper(command)));
         if (item != std::string_view::npos) {
             value ^= 1u << (first + static_cast<int>(item));
@@ -318,6 +352,7 @@ bool cmcCellCapsule::FlagBitsCell(uint32_t& value, int first, int letterGroup)
         changed = true;
     } else if (IsKey(CmdEnter)) {
         editRequest = EditPopupOpened;
+        popupFlags = FlagBitsRequest{FlagsToDialog(value, first), 1, FlagItems, FirstBankLabelKind + group};
     }
     std::string text;
     for (int i = 0; i < FlagItems; ++i)

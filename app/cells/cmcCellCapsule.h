@@ -5,6 +5,7 @@
 #include "app/sheet/datCh.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,20 @@ enum EditRequest : int {
     EditNothing = 0,
     EditPopupOpened = 1,           // a choice list or flag-bits dialog is to open
     EditOpenEditor = 2,            // open the in-place editor with valueText
+};
+
+// The bit of the flag-bits dialog's check cell n (1, 2, ... left to right):
+// the first cell is bit 25, the 26th bit 0; cells past the 26th stand for
+// no bit (-1).
+int FlagBitOfCheckCell(int n);
+
+// The flags a flag-bits dialog is to edit, in the dialog's numbering: the
+// check cells first ... last, labelled by the label kind.
+struct FlagBitsRequest {
+    uint32_t value = 0;
+    int first = 1;
+    int last = 1;
+    int labelKind = 0;
 };
 
 // How the sheet is to paint the cell, in place of drawing it itself.
@@ -117,9 +132,11 @@ public:
     void* userData = nullptr;
 
     // Out, for the caller: the edit request of the run, the list a choice
-    // window is to show, and how to paint the cell.
+    // window is to show or the flags a flag-bits dialog is to edit, and how
+    // to paint the cell.
     int editRequest = EditNothing;
     std::string popupList;
+    std::optional<FlagBitsRequest> popupFlags;
     bool itemHidden = false;              // pop-up menu items
     bool itemDisabled = false;
     bool itemChecked = false;             // menu and tool-bar items

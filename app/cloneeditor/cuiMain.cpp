@@ -6,6 +6,7 @@
 #include "app/clone/RangeLists.h"
 #include "app/clone/cmcZcfFile.h"
 #include "app/core/AnsiCodePage.h"
+#include "app/core/InternalFault.h"
 #include "app/core/OperatingState.h"
 #include "app/core/TextHelpers.h"
 #include "app/image/BankSlotIndex.h"
@@ -153,6 +154,10 @@ void cuiMain::BuildWindow()
 {
     LoadDocument();
     BuildTree();
+    // The bank-slot index is kept past the receiver part of every image: an
+    // image too small to hold it would be overwritten by the index.
+    if (cloning::ImageSize < cloning::layout::BankSlotIndex)
+        core::RaiseInternalFault("Self Check Error.\nEEPROM Map is too large.");
     ScheduleTask();
 }
 

@@ -75,6 +75,8 @@ public:
     int BankCount() const { return shape_.bankCount; }
     bool Column(MemChColumn column) const { return columns_[column]; }
     int FontScale() const { return fontScale_; }
+    // Where the sheet keeps its column widths.
+    const core::RegistryHelper& Registry() const { return registry_; }
     // The spec of the sheet for the bank and the column groups shown.
     std::string SheetSpec(int bank) const;
 

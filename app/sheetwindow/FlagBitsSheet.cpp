@@ -90,9 +90,7 @@ std::string FlagBitsSheet::LabelRow(int first, int last, int labelKind)
 
 int FlagBitsSheet::BitOfCell(int n)
 {
-    // Cells past the 26th would shift by a negative count: they stand for
-    // no bit.
-    return n >= 1 && n <= FirstBit ? FirstBit - n : -1;
+    return cells::FlagBitOfCheckCell(n);
 }
 
 bool FlagBitsSheet::IsSet(int n) const

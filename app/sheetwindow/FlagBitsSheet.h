@@ -27,8 +27,6 @@ public:
     };
     enum DrawingKind { DrawLetter = 0, DrawCheckMark = 1 };
 
-    static constexpr int FirstBit = 26;
-
     FlagBitsSheet(uint32_t value, int first, int last, int labelKind, int drawingKind);
 
     // The sheet's definition: the lines of the dialog's private text table,

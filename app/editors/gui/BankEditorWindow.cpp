@@ -86,6 +86,7 @@ void BankEditorWindow::BuildSheet()
     sheet_ = sheetwindow::CreateSheetForSpec(pnSheet, editor_->SheetSpec(0));
     sheetLayout->addWidget(sheet_);
     sheet_->Sheet().SetFontPercent(editor_->FontScale());
+    sheet_->Sheet().SetWidthStore(&editor_->Registry());
     sheet_->Build();
 }
 

@@ -256,18 +256,41 @@ void SheetWindow::PopupMenuAtMouse()
         menu_->popup(QCursor::pos());
 }
 
-void SheetWindow::OpenChooser(const cells::cmcCellCapsule& capsule)
+CellRect SheetWindow::CursorCellOnScreen() const
 {
-    if (capsule.popupList.empty())
-        return;
     const CellRect cell = grid_->Geometry().CellRectOf(grid_->Geometry().Cursor());
     const QPoint origin = grid_->viewport()->mapToGlobal(QPoint(cell.left, cell.top));
-    const CellRect onScreen{origin.x(), origin.y(), origin.x() + cell.Width(), origin.y() + cell.Height()};
-    chooser_ = new cuiFlector(this, capsule, sheet_->TextTable(), capsule.popupList, onScreen);
-    chooser_->SetClosedHook([this] {
-        sheet_->RefreshAll();
-        FocusGrid();
-    });
+    return {origin.x(), origin.y(), origin.x() + cell.Width(), origin.y() + cell.Height()};
+}
+
+void SheetWindow::PopupClosed()
+{
+    sheet_->RefreshAll();
+    FocusGrid();
+}
+
+void SheetWindow::OpenChooser(const cells::cmcCellCapsule& capsule)
+{
+    if (capsule.popupFlags) {
+        OpenFlagsDialog(capsule);
+        return;
+    }
+    if (capsule.popupList.empty())
+        return;
+    chooser_ = new cuiFlector(this, capsule, sheet_->TextTable(), capsule.popupList, CursorCellOnScreen());
+    chooser_->SetClosedHook([this] { PopupClosed(); });
+}
+
+void SheetWindow::OpenFlagsDialog(const cells::cmcCellCapsule& capsule)
+{
+    const cells::FlagBitsRequest& request = *capsule.popupFlags;
+    cuiFBitsR::Flags flags;
+    flags.value = request.value;
+    flags.first = request.first;
+    flags.last = request.last;
+    flags.labelKind = request.labelKind;
+    flagsDialog_ = new cuiFBitsR(this, capsule, nullptr, flags, nullptr, CursorCellOnScreen());
+    connect(flagsDialog_, &QObject::destroyed, this, [this] { PopupClosed(); });
 }
 
 void SheetWindow::LoadPopupMenu(const std::string& name)

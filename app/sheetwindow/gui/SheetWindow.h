@@ -3,6 +3,7 @@
 #include "app/sheetwindow/PopupMenuDefinition.h"
 #include "app/sheetwindow/SheetGridView.h"
 #include "app/sheetwindow/cuiSheet.h"
+#include "app/sheetwindow/gui/cuiFBitsR.h"
 #include "app/sheetwindow/gui/cuiFlector.h"
 
 #include <QFrame>
@@ -53,6 +54,8 @@ public:
     QLabel* Title() { return title_; }
     // The choice list open from this sheet, if any.
     cuiFlector* Chooser() { return chooser_; }
+    // The flag-bits dialog open from this sheet, if any.
+    cuiFBitsR* FlagsDialog() { return flagsDialog_; }
     // Draws over a cell after the sheet has painted it.
     void SetCellDecorator(std::function<void(CellCanvas&, GridCell, const CellRect&)> decorator)
     {
@@ -84,6 +87,11 @@ private:
     void ConnectGrid();
     void BuildTitle();
     void CheckMenuItems();
+    // The cursor cell's rectangle in screen coordinates.
+    CellRect CursorCellOnScreen() const;
+    void OpenFlagsDialog(const cells::cmcCellCapsule& capsule);
+    // The sheet shows what the closed pop-up changed, and takes the keys again.
+    void PopupClosed();
 
     std::unique_ptr<cuiSheet> sheet_;
     QLabel* title_ = nullptr;
@@ -94,6 +102,7 @@ private:
     QMenu* menu_ = nullptr;
     std::unique_ptr<PopupMenuDefinition> menuDefinition_;
     QPointer<cuiFlector> chooser_;
+    QPointer<cuiFBitsR> flagsDialog_;
     std::unique_ptr<QtCellCanvas> measuring_;
     std::unique_ptr<QtCellCanvas> painting_;   // over the painter of the paint under way
     std::function<void(CellCanvas&, GridCell, const CellRect&)> decorator_;

@@ -278,6 +278,58 @@ TEST_F(CloneWindowForm, TheConvertItemsOpenTheirPanelAndStartConvertsIntoTheDocu
     memory::ClearTables(memory::LiveTables);
 }
 
+// Enter on a bank-link cell of the common settings opens the flag-bits
+// dialog beside it; its OK stores the flags ticked in the cell, Esc drops
+// them, and the cell's letter keys still toggle a bank on the cell itself.
+TEST_F(CloneWindowForm, EnterOnABankLinkCellOpensTheFlagBitsDialogWhoseOkStoresTheFlags)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    ASSERT_TRUE(OpenNode("Common Setting"));
+    sheetwindow::SheetWindow& shown = *form->Sheet();
+    sheetwindow::cuiSheet& sheet = shown.Sheet();
+    sheetwindow::GridCell at{-1, -1};
+    for (int row = 0; row < sheet.RowCount() && at.col < 0; ++row) {
+        for (int col = 0; col < sheet.ColCount(); ++col) {
+            if (sheet.GetCell(col, row).cell == sheet::CL_Common_HO && sheet.IsSelectable(col, row))
+                at = {col, row};
+        }
+    }
+    ASSERT_GE(at.col, 0);
+    const auto cellText = [&] {
+        cells::cmcCellCapsule capsule;
+        sheet.FillCapsule(capsule, at.col, at.row);
+        sheet.RunEngine(capsule, 0);
+        return capsule.valueText;
+    };
+    const sheetwindow::CellRect rect = shown.Grid().Geometry().CellRectOf(at);
+    QTest::mouseClick(shown.Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+    ASSERT_EQ(sheet.Cursor(), at);
+    ASSERT_EQ(cellText(), "_______\n");
+
+    QTest::keyClick(&shown.Grid(), Qt::Key_Return);
+    ASSERT_NE(shown.FlagsDialog(), nullptr);
+    QWidget& checks = shown.FlagsDialog()->Sheet().Grid();
+    QTest::keyClick(&checks, Qt::Key_Space);
+    QTest::keyClick(&checks, Qt::Key_Right);
+    QTest::keyClick(&checks, Qt::Key_Space);
+    shown.FlagsDialog()->OkButton().click();
+    EXPECT_TRUE(WaitFor([&] { return shown.FlagsDialog() == nullptr; }, 5000));
+    EXPECT_EQ(cellText(), "HJ_____\n");
+    EXPECT_TRUE(form->Editor().IsModified());
+
+    QTest::keyClick(&shown.Grid(), Qt::Key_Return);
+    ASSERT_NE(shown.FlagsDialog(), nullptr);
+    QTest::keyClick(&shown.FlagsDialog()->Sheet().Grid(), Qt::Key_Space);
+    QTest::keyClick(&shown.FlagsDialog()->Sheet().Grid(), Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([&] { return shown.FlagsDialog() == nullptr; }, 5000));
+    EXPECT_EQ(cellText(), "HJ_____\n");
+
+    QTest::keyClicks(&shown.Grid(), QStringLiteral("o"));
+    EXPECT_EQ(cellText(), "HJ____O\n");
+}
+
 // The tool bar's choice from the View menu, the tree's width and the
 // conversion options live on in the registry from one window to the next.
 TEST_F(CloneWindowForm, ItsSettingsAreWrittenAtDestructionAndReadByTheNextWindow)
