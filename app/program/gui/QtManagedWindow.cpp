@@ -37,13 +37,7 @@ void QtManagedWindow::ShowModal()
 
 void QtManagedWindow::Hide()
 {
-    if (!parts_.hidesByClosing) {
-        window_.hide();
-        return;
-    }
-    if (window_.isMinimized())
-        window_.showNormal();
-    window_.close();
+    window_.hide();
 }
 
 void QtManagedWindow::Raise()

@@ -21,9 +21,6 @@ public:
         std::function<void(bool)> setComponentVisible;
         // How the window shows itself, when not as every window does.
         std::function<void()> show;
-        // Hidden through its close, which may ask the user first and keep
-        // the window.
-        bool hidesByClosing = false;
         // Takes the note of whether it reopens at the next power-on.
         std::function<void(bool)> noteShown;
         // A window of pages: the page shown, and showing one.
