@@ -116,11 +116,18 @@ void TWavePlayRec::StartMonitor()
 void TWavePlayRec::StopMonitor()
 {
     monitoring_ = false;
-    const std::lock_guard lock(outputMutex_);
-    if (output_) {
+    {
+        const std::lock_guard lock(outputMutex_);
+        if (!output_ || !input_)
+            return;
         std::string ignored;
         output_->Reset(ignored);
     }
+    if (recordings_[0].writing || recordings_[1].writing)
+        return;
+    thread_.Stop();
+    std::string ignored;
+    input_->Reset(ignored);
 }
 
 void TWavePlayRec::SetVolume(int rx, float gain)

@@ -58,6 +58,8 @@ public:
     void CloseInput();
     void CloseOutput();
     void StartMonitor();
+    // Ends the pass-through; with both devices open the capture stops too,
+    // unless a recording runs, which keeps taking blocks until it ends.
     void StopMonitor();
     bool IsInputOpen() const { return input_ != nullptr; }
 

@@ -6,7 +6,6 @@
 #include "app/sheet/cmcEvMan.h"
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace digital {
@@ -16,8 +15,6 @@ constexpr platform::Hive kUser = platform::Hive::CurrentUser;
 constexpr std::string_view kDvCallKey = "\\Setting\\log\\DvRCall\\";
 constexpr std::string_view kP25CallKey = "\\Setting\\log\\P25RCall\\";
 constexpr std::string_view kMessageKey = "\\Setting\\log\\DvRMess\\";
-// No stored text of these lists is longer.
-constexpr std::size_t kLongestText = 64;
 
 template <typename Record>
 struct StoredValue {
@@ -62,54 +59,22 @@ std::string EntryKey(std::string_view list, int n)
     return std::string(core::SettingsRootKey) + std::string(list) + std::to_string(n);
 }
 
-std::string DamagedNote(std::string_view what)
+// The text of a value; "" when the key or the value is missing or holds no
+// text. One unreadable value changes nothing else.
+std::string ReadText(platform::Registry& registry, const std::string& key, std::string_view name)
 {
-    return "The stored " + std::string(what) + " were damaged and have been cleared.";
+    return registry.ReadString(kUser, key, name).value_or(std::string());
 }
 
-// Reads the stored texts of one list; nullopt once one is damaged.
-class ListReader {
-public:
-    explicit ListReader(platform::Registry& registry) : registry_(registry) {}
-
-    // The text of a value; "" when the key or value is missing.
-    std::optional<std::string> Read(const std::string& key, std::string_view name) const
-    {
-        if (std::optional<std::string> text = registry_.ReadString(kUser, key, name))
-            return IsSound(*text) ? text : std::nullopt;
-        const bool otherType = registry_.ReadDword(kUser, key, name) || registry_.ReadBinary(kUser, key, name);
-        return otherType ? std::nullopt : std::optional<std::string>(std::string());
-    }
-
-    template <typename Record, std::size_t N>
-    std::optional<Record> ReadRecord(std::string_view list, int n, const StoredValue<Record> (&values)[N]) const
-    {
-        Record record;
-        const std::string key = EntryKey(list, n);
-        for (const StoredValue<Record>& value : values) {
-            std::optional<std::string> text = Read(key, value.name);
-            if (!text)
-                return std::nullopt;
-            record.*value.field = std::move(*text);
-        }
-        return record;
-    }
-
-private:
-    static bool IsSound(const std::string& text)
-    {
-        if (text.size() > kLongestText)
-            return false;
-        for (const char c : text) {
-            const auto byte = static_cast<uint8_t>(c);
-            if (byte < 0x20 || byte == 0x7F)
-                return false;
-        }
-        return true;
-    }
-
-    platform::Registry& registry_;
-};
+template <typename Record, std::size_t N>
+Record ReadRecord(platform::Registry& registry, std::string_view list, int n, const StoredValue<Record> (&values)[N])
+{
+    Record record;
+    const std::string key = EntryKey(list, n);
+    for (const StoredValue<Record>& value : values)
+        record.*value.field = ReadText(registry, key, value.name);
+    return record;
+}
 
 template <typename Record, std::size_t N, typename List>
 void SaveList(platform::Registry& registry, std::string_view list, const List& entries,
@@ -121,21 +86,6 @@ void SaveList(platform::Registry& registry, std::string_view list, const List& e
         for (const StoredValue<Record>& value : values)
             registry.WriteString(kUser, key, value.name, entries[n].*value.field);
     }
-}
-
-template <typename Record, std::size_t N>
-std::optional<std::array<Record, VRigShownCount>> ReadList(platform::Registry& registry, std::string_view list,
-                                                          const StoredValue<Record> (&values)[N])
-{
-    const ListReader reader(registry);
-    std::array<Record, VRigShownCount> records;
-    for (int n = 0; n < VRigShownCount; ++n) {
-        std::optional<Record> record = reader.ReadRecord(list, n, values);
-        if (!record)
-            return std::nullopt;
-        records[n] = std::move(*record);
-    }
-    return records;
 }
 
 } // namespace
@@ -160,50 +110,28 @@ void SaveDvMessages(platform::Registry& registry, const indVRig& store)
     }
 }
 
-std::string LoadDvCallRecords(platform::Registry& registry, indVRig& store)
+void LoadDvCallRecords(platform::Registry& registry, indVRig& store)
 {
-    const auto records = ReadList(registry, kDvCallKey, kDvValues);
-    if (!records) {
-        store.ClearDvCalls();
-        return DamagedNote("DV call records");
-    }
     for (int n = 0; n < VRigShownCount; ++n)
-        store.UpdateReceiveCallSign(n, (*records)[n]);
-    return {};
+        store.UpdateReceiveCallSign(n, ReadRecord(registry, kDvCallKey, n, kDvValues));
 }
 
-std::string LoadDvMessages(platform::Registry& registry, indVRig& store)
+void LoadDvMessages(platform::Registry& registry, indVRig& store)
 {
-    const ListReader reader(registry);
     dst_VRig_MessageData data;
     for (int n = 0; n < VRigShownCount; ++n) {
-        for (const MessageValue& value : kMessageValues) {
-            std::optional<std::string> text = reader.Read(EntryKey(kMessageKey, n), value.name);
-            if (!text) {
-                store.SetMessageData({});
-                return DamagedNote("DV messages");
-            }
-            (data.*value.array)[n] = std::move(*text);
-        }
+        for (const MessageValue& value : kMessageValues)
+            (data.*value.array)[n] = ReadText(registry, EntryKey(kMessageKey, n), value.name);
     }
     store.SetMessageData(data);
-    return {};
 }
 
-std::string LoadP25CallRecords(platform::Registry& registry, indVRig& store)
+void LoadP25CallRecords(platform::Registry& registry, indVRig& store)
 {
-    const auto records = ReadList(registry, kP25CallKey, kP25Values);
-    std::string note;
-    if (records) {
-        for (int n = 0; n < VRigShownCount; ++n)
-            store.UpdateReceiveCallSignP25(n, (*records)[n]);
-    } else {
-        store.ClearP25Calls();
-        note = DamagedNote("P25 call records");
-    }
+    for (int n = 0; n < VRigShownCount; ++n)
+        store.UpdateReceiveCallSignP25(n, ReadRecord(registry, kP25CallKey, n, kP25Values));
     sheet::EvMan().Post(sheet::EvP25IdListChanged, 0, 0);
     sheet::EvMan().Post(sheet::EvP25IdListChanged, 0, 1);
-    return note;
 }
 
 } // namespace digital

@@ -2,7 +2,6 @@
 
 #include "platform/Registry.h"
 
-#include <string>
 
 namespace digital {
 
@@ -16,14 +15,12 @@ void SaveDvCallRecords(platform::Registry& registry, const indVRig& store);
 void SaveP25CallRecords(platform::Registry& registry, const indVRig& store);
 void SaveDvMessages(platform::Registry& registry, const indVRig& store);
 
-// Each reads its list back into the store; a missing key or value reads as
-// an empty text. A stored list that is damaged (a value of another type, or
-// a text too long or holding control bytes) loads as an empty list and the
-// result is a note saying so for the user; "" when the list loaded.
-std::string LoadDvCallRecords(platform::Registry& registry, indVRig& store);
-std::string LoadDvMessages(platform::Registry& registry, indVRig& store);
+// Each reads its list back into the store; a missing key, or a value that
+// is missing or holds no text, reads as an empty text.
+void LoadDvCallRecords(platform::Registry& registry, indVRig& store);
+void LoadDvMessages(platform::Registry& registry, indVRig& store);
 // Posts event 57 for both P25 ID lists, so the names come from the lists in
 // force now.
-std::string LoadP25CallRecords(platform::Registry& registry, indVRig& store);
+void LoadP25CallRecords(platform::Registry& registry, indVRig& store);
 
 } // namespace digital

@@ -23,14 +23,6 @@ struct ChannelColumnDef {
     ColumnParse parse;
 };
 
-// ATT, SEL and DTCS polarity are bytes: a text that is neither name reads
-// as a value validation turns off with a count.
-constexpr uint8_t UnreadableByte = 0xFF;
-uint8_t TwoStateByte(int32_t value)
-{
-    return value == 0 || value == 1 ? static_cast<uint8_t>(value) : UnreadableByte;
-}
-
 // clang-format off
 constexpr ChannelColumnDef ChannelColumnDefs[ChannelColumnCount] = {
     {ChannelNumberColumn, ColumnFlag::Always, nullptr, nullptr},
@@ -57,13 +49,13 @@ constexpr ChannelColumnDef ChannelColumnDefs[ChannelColumnCount] = {
      [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Filter = ParseFilter(t); }},
     {"ATT", ColumnFlag::Always,
      [](const memchtable& c, const ListFileContext&) { return OnOffText(c.Att); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Att = TwoStateByte(ParseOnOff(t)); }},
+     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Att = ParseTwoStateByte(t, ParseOnOff); }},
     {"TS", ColumnFlag::Always,
      [](const memchtable& c, const ListFileContext& x) { return TuningStepText(c.Ts, x.decimalSeparator); },
      [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Ts = ParseTuningStep(t); }},
     {"SEL", ColumnFlag::SelSkip,
      [](const memchtable& c, const ListFileContext&) { return OnOffText(c.Sel); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Sel = TwoStateByte(ParseOnOff(t)); }},
+     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Sel = ParseTwoStateByte(t, ParseOnOff); }},
     {"SKIP", ColumnFlag::SelSkip,
      [](const memchtable& c, const ListFileContext&) { return SkipText(c.Skip); },
      [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Skip = ParseSkip(t); }},
@@ -80,7 +72,7 @@ constexpr ChannelColumnDef ChannelColumnDefs[ChannelColumnCount] = {
      [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Dtcs = ParseDtcs(t); }},
     {"DTCS Polarity", ColumnFlag::Always,
      [](const memchtable& c, const ListFileContext&) { return PolarityText(c.DtcsP); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.DtcsP = TwoStateByte(ParsePolarity(t)); }},
+     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.DtcsP = ParseTwoStateByte(t, ParsePolarity); }},
     {"Canceller", ColumnFlag::Canceller,
      [](const memchtable& c, const ListFileContext&) { return CancellerText(c.Canceller); },
      [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Canceller = ParseCanceller(t); }},

@@ -359,6 +359,14 @@ int32_t ParsePolarity(std::string_view text)
     return NameToValue(text, PolarityNames);
 }
 
+uint8_t ParseTwoStateByte(std::string_view text, int32_t (*parse)(std::string_view))
+{
+    if (core::TrimmedBlanks(text).empty())
+        return 1;
+    const int32_t value = parse(text);
+    return value == 0 || value == 1 ? static_cast<uint8_t>(value) : UnreadableTwoState;
+}
+
 std::string CancellerText(int32_t canceller)
 {
     return std::string(ValueToName(canceller, CancellerNames));

@@ -79,6 +79,12 @@ std::string DtcsText(int32_t code);
 int32_t ParseDtcs(std::string_view text);
 std::string PolarityText(int32_t polarity);
 int32_t ParsePolarity(std::string_view text);
+// ATT, SEL, DTCS polarity and the skip area's enable are bytes that hold
+// 0 or 1. A field left empty reads as 1 (on, reverse, enabled); a text the
+// parse does not know reads as UnreadableTwoState, which validation turns
+// into 0 with a count.
+inline constexpr uint8_t UnreadableTwoState = 0xFF;
+uint8_t ParseTwoStateByte(std::string_view text, int32_t (*parse)(std::string_view));
 std::string CancellerText(int32_t canceller);
 int32_t ParseCanceller(std::string_view text);
 // Decimal Hz followed by "Hz"; 0 when unreadable.

@@ -37,9 +37,9 @@ inline constexpr std::string_view CorrectedText = "Some settings are changed to 
 // "File Open Error." and gives false.
 bool WriteListFile(const std::filesystem::path& path, std::string_view text, const ListFileContext& context);
 
-// What a read found wrong: a file it could not read at all ("File Open
-// Error."), a file it could not take ("File error." and nothing else), or
-// entries that came back blank and values that were changed.
+// What a read found wrong: a plain CSV file it could not read at all
+// ("File Open Error."), a file it could not take ("File error." and nothing
+// else), or entries that came back blank and values that were changed.
 void ReportImportResult(const ListFileContext& context, bool formatError, int blankCount, int correctedCount);
 void ReportUnreadableFile(const ListFileContext& context);
 

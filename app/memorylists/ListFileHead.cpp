@@ -74,10 +74,6 @@ char LoadCsvFile(cmcLoadFile& file, const std::filesystem::path& path, std::stri
 
 bool AcceptListFile(cmcLoadFile& file, const ListFileContext& context, std::string_view data, bool checkDataVersion)
 {
-    if (!file.Opened()) {
-        ReportUnreadableFile(context);
-        return false;
-    }
     if (!AcceptListFileHead(file, data, checkDataVersion)) {
         ReportImportResult(context, true, 0, 0);
         return false;

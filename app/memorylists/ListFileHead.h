@@ -20,8 +20,8 @@ std::string BuildListFileHead(const ListFileContext& context, std::string_view d
 // (case ignored) and, when asked, the format version this program writes.
 bool AcceptListFileHead(cmcLoadFile& file, std::string_view data, bool checkDataVersion);
 
-// The same for a loaded file, telling the user why it is refused: a file
-// that could not be read, or one without such a head.
+// The same for a loaded file, telling the user when it is refused: a file
+// that could not be read has no head either, so both are a format error.
 bool AcceptListFile(cmcLoadFile& file, const ListFileContext& context, std::string_view data, bool checkDataVersion);
 
 // A plain CSV file loaded, and the list separator its header was written

@@ -36,10 +36,6 @@ constexpr std::string_view NoHeader = "No";
 constexpr std::string_view CommonHeaders[] = {NoHeader, "Name", "Frequency Low", "Frequency High"};
 enum CommonColumn { ColNo, ColName, ColLow, ColHigh };
 
-// The skip area's enable is a byte: a text that is neither name reads as a
-// value validation turns off with a count.
-constexpr uint8_t UnreadableEnable = 0xFF;
-
 // clang-format off
 constexpr RangeColumn<scantable> ProgScanColumns[] = {
     {"ATT", [](const scantable& e, const ListFileContext&) { return ProgScanAttText(e.Att); },
@@ -48,10 +44,7 @@ constexpr RangeColumn<scantable> ProgScanColumns[] = {
 
 constexpr RangeColumn<skiptable> SkipColumns[] = {
     {"Enable", [](const skiptable& e, const ListFileContext&) { return OnOffText(e.Enable); },
-     [](skiptable& e, std::string_view t) {
-         const int32_t on = ParseOnOff(t);
-         e.Enable = on == 0 || on == 1 ? static_cast<uint8_t>(on) : UnreadableEnable;
-     }, nullptr},
+     [](skiptable& e, std::string_view t) { e.Enable = ParseTwoStateByte(t, ParseOnOff); }, nullptr},
 };
 
 constexpr RangeColumn<autotable> AutoModeColumns[] = {

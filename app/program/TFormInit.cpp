@@ -112,23 +112,17 @@ void TFormInit::LoadRecordsAfter(WindowRole role) const
     platform::Registry& store = parts_.registry.Store();
     switch (role) {
     case WindowRole::ReceiveCall:
-        Tell(digital::LoadDvCallRecords(store, parts_.records));
+        digital::LoadDvCallRecords(store, parts_.records);
         break;
     case WindowRole::Message:
-        Tell(digital::LoadDvMessages(store, parts_.records));
+        digital::LoadDvMessages(store, parts_.records);
         break;
     case WindowRole::ReceiveCallP25:
-        Tell(digital::LoadP25CallRecords(store, parts_.records));
+        digital::LoadP25CallRecords(store, parts_.records);
         break;
     default:
         break;
     }
-}
-
-void TFormInit::Tell(const std::string& note) const
-{
-    if (!note.empty())
-        parts_.prompts.Show(note, core::PromptIcon::Warning, core::PromptButtons::Ok);
 }
 
 void TFormInit::DetectDockedComponents(panels::PanelDocking& docking) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/core/Prompts.h"
 #include "app/core/RegionDefaults.h"
 #include "app/core/RegistryHelper.h"
 #include "app/program/WindowManager.h"
@@ -26,7 +25,6 @@ public:
     struct Parts {
         const core::RegistryHelper& registry;
         WindowManager& windows;
-        core::Prompts& prompts;
         digital::indVRig& records;
         // Whether the program-scan and auto-mode tables came back.
         core::StartupRestoreFlags& tables;
@@ -48,7 +46,6 @@ public:
 
 private:
     void LoadRecordsAfter(WindowRole role) const;
-    void Tell(const std::string& note) const;
 
     Parts parts_;
 };

@@ -190,7 +190,7 @@ void ShortcutEditor::ButtonDeleteClick()
 
 void ShortcutEditor::ButtonDefaultClick()
 {
-    if (prompts_.Show("Shortcut Settings will return to default.\nAre you sure?", core::PromptIcon::Warning,
+    if (prompts_.Show("Shortcut Settings will return to default.\r\nAre you sure?", core::PromptIcon::Warning,
                       core::PromptButtons::OkCancel) != core::PromptAnswer::Ok)
         return;
     list_.Clear();

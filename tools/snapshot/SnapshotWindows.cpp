@@ -106,7 +106,7 @@ private:
     {
         program::MessageBoxPrompts prompts([] { return std::string(); });
         program::ComponentPanels panels(*bar_, prompts);
-        program::RecordWindows records(*bar_, prompts, {});
+        program::RecordWindows records(*bar_, prompts, {}, {});
         core::ControlBar.Units = {1, 1, 1, 1};
         core::Ram.DvOption = 1;
         core::Ram.P25Option = 1;
@@ -240,7 +240,7 @@ void SaveDigitalShots(const QDir& folder, const std::filesystem::path& scratch)
         program::ProgramObjects objects;
         program::MessageBoxPrompts prompts([] { return std::string("ZN-DYXVora"); });
         FixedFile files(scratch / "call-log.csv");
-        std::filesystem::path exportFolder = scratch;
+        const digital::SharedFolder exportFolder{[scratch] { return scratch; }, [](const std::filesystem::path&) {}};
         core::Setting.dv.PopCallw = 1;
         core::Setting.dv.PopRMesw = 1;
         core::Setting.p25.PopCallw = 1;

@@ -122,10 +122,10 @@ void CallRecordPanel::btnReplyClick()
 
 void CallRecordPanel::btnSaveAsClick()
 {
-    const auto file = services_.files.ChooseCsvFile(this, QStringLiteral("Export"), services_.exportFolder);
+    const auto file = services_.files.ChooseCsvFile(this, QStringLiteral("Export"), services_.exportFolder.get());
     if (!file)
         return;
-    services_.exportFolder = file->parent_path();
+    services_.exportFolder.set(file->parent_path());
     if (!platform::WriteFileAtomically(*file, ExportText(CsvSeparator())))
         ShowFileError();
 }

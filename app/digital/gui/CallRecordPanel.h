@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -30,6 +31,14 @@ class indVRig;
 class RecordGrid;
 class SaveFileChooser;
 
+// A folder another window owns: the call-record windows' export dialog
+// opens in the clone editor's current folder, and the folder of an exported
+// file becomes it.
+struct SharedFolder {
+    std::function<std::filesystem::path()> get;
+    std::function<void(const std::filesystem::path&)> set;
+};
+
 // What a call-record window works with.
 struct CallRecordServices {
     indVRig& store;
@@ -37,9 +46,8 @@ struct CallRecordServices {
     SaveFileChooser& files;
     // The folder the log dialog opens in.
     std::filesystem::path dataFolder;
-    // The folder the export dialog opens in; the folder of an exported file
-    // becomes it. Shared by the call-record windows.
-    std::filesystem::path& exportFolder;
+    // The folder the export dialog opens in and keeps.
+    SharedFolder exportFolder;
 };
 
 // A window of received calls: a read-only grid of the store's call list,

@@ -33,6 +33,13 @@ EditorWindows::EditorWindows(TForm1& controlBar, core::Prompts& prompts)
     monitorEditor_.SetBankNamesListener([this] { monitorBox_.FillBankCombo(); });
 }
 
+digital::SharedFolder EditorWindows::CloneFolder()
+{
+    cloneeditor::cuiMain& editor = clone_.Editor();
+    return {[&editor] { return std::filesystem::path(editor.CurrentDirectory()); },
+            [&editor](const std::filesystem::path& folder) { editor.SetCurrentDirectory(folder.string()); }};
+}
+
 bool EditorWindows::QuerySaveChanges()
 {
     memoryEditor_.Editor().CommitBankName();

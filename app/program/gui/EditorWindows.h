@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cloneeditor/gui/TFormClone.h"
+#include "app/digital/gui/CallRecordPanel.h"
 #include "app/editors/gui/TFormMcm.h"
 #include "app/editors/gui/TFormMcmBox.h"
 #include "app/editors/gui/TFormMemCH.h"
@@ -25,6 +26,9 @@ public:
     EditorWindows& operator=(const EditorWindows&) = delete;
 
     cloneeditor::TFormClone& Clone() { return clone_; }
+    // The clone editor's current folder, which other windows' file dialogs
+    // share.
+    digital::SharedFolder CloneFolder();
     editors::TFormMemCH& MemoryEditor() { return memoryEditor_; }
     editors::TFormMcm& MonitorEditor() { return monitorEditor_; }
     editors::TFormMcmBox& MonitorBox() { return monitorBox_; }

@@ -41,13 +41,7 @@ void QtManagedWindow::Hide()
         parts_.hide();
         return;
     }
-    if (!parts_.hidesByClosing) {
-        window_.hide();
-        return;
-    }
-    if (window_.isMinimized())
-        window_.showNormal();
-    window_.close();
+    window_.hide();
 }
 
 void QtManagedWindow::Raise()

@@ -23,9 +23,6 @@ public:
         std::function<void()> show;
         // How the window hides itself, when not as every window does.
         std::function<void()> hide;
-        // Hidden through its close, which may ask the user first and keep
-        // the window.
-        bool hidesByClosing = false;
         // Takes the note of whether it reopens at the next power-on.
         std::function<void(bool)> noteShown;
         // A window of pages: the page shown, and showing one.

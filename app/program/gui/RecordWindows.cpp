@@ -8,18 +8,17 @@
 namespace program {
 
 RecordWindows::RecordWindows(TForm1& controlBar, core::Prompts& prompts, const std::filesystem::path& dataFolder,
-                             digital::SaveFileChooser* files)
+                             const digital::SharedFolder& cloneFolder, digital::SaveFileChooser* files)
     : files_(files ? *files : dialogFiles_)
-    , exportFolder_(dataFolder)
-    , calls_({digital::VRig(), prompts, files_, dataFolder, exportFolder_})
-    , p25Calls_({digital::VRig(), prompts, files_, dataFolder, exportFolder_})
+    , calls_({digital::VRig(), prompts, files_, dataFolder, cloneFolder})
+    , p25Calls_({digital::VRig(), prompts, files_, dataFolder, cloneFolder})
     , messages_(digital::VRig(), prompts)
     , terminalLogic_(controlBar.Logic().Japanese())
     , terminal_(terminalLogic_, prompts)
     , callsWindow_(calls_, {})
     , p25CallsWindow_(p25Calls_, {})
     , messagesWindow_(messages_, {})
-    , terminalWindow_(terminal_, {.show = [this] { terminal_.Show(); }, .hidesByClosing = true})
+    , terminalWindow_(terminal_, {.show = [this] { terminal_.Show(); }})
     , registered_(controlBar.Windows(), {{WindowRole::ReceiveCall, callsWindow_},
                                          {WindowRole::ReceiveCallP25, p25CallsWindow_},
                                          {WindowRole::Message, messagesWindow_},

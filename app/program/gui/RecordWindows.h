@@ -21,15 +21,17 @@ class TForm1;
 // they live.
 class RecordWindows {
 public:
-    // The call-record windows ask for their files through the chooser;
-    // nullptr for the save dialog.
+    // The call-record windows ask for their files through the chooser
+    // (nullptr for the save dialog); their exports open in and keep the
+    // clone editor's current folder.
     RecordWindows(TForm1& controlBar, core::Prompts& prompts, const std::filesystem::path& dataFolder,
-                  digital::SaveFileChooser* files = nullptr);
+                  const digital::SharedFolder& cloneFolder, digital::SaveFileChooser* files = nullptr);
     RecordWindows(const RecordWindows&) = delete;
     RecordWindows& operator=(const RecordWindows&) = delete;
 
     digital::TReceiveCallPanel& DstarCalls() { return calls_; }
     digital::TReceiveCallPanel_P25& P25Calls() { return p25Calls_; }
+    slowdata::indTerminalWin& Terminal() { return terminal_; }
 
     // Power-off: the D-STAR and P25 call logs that run end, their files
     // closed.
@@ -38,7 +40,6 @@ public:
 private:
     digital::DialogSaveFileChooser dialogFiles_;
     digital::SaveFileChooser& files_;
-    std::filesystem::path exportFolder_;
     digital::TReceiveCallPanel calls_;
     digital::TReceiveCallPanel_P25 p25Calls_;
     digital::TMessagePanel messages_;

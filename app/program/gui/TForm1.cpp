@@ -124,7 +124,7 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders, audio::Wave
 
     windows_ = std::make_unique<WindowManager>(logic_->Registry());
     menu_ = std::make_unique<ControlBarMenu>(*windows_, *this, prompts_);
-    init_ = std::make_unique<TFormInit>(TFormInit::Parts{logic_->Registry(), *windows_, prompts_, digital::VRig(),
+    init_ = std::make_unique<TFormInit>(TFormInit::Parts{logic_->Registry(), *windows_, digital::VRig(),
                                                          logic_->RestoredTables(),
                                                          [] { return BarHooks().WaveOutDeviceCount(); }});
     managed_ = std::make_unique<QtManagedWindow>(*this, QtManagedWindow::Parts{this, this, {}, {}});

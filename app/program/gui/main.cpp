@@ -75,9 +75,9 @@ int Run(QApplication& app)
         slowdata::TFormDvSlow slowDataDialog(slowDataSettings, [&setting](bool on) { setting.setEnabled(on); });
         setting.SetSlowDataDialog(&slowDataDialog);
         program::ComponentPanels panels(controlBar, prompts);
-        program::RecordWindows records(controlBar, prompts, core::GetUserDataFolder());
-        program::RecordingWindow recording(controlBar, prompts, core::GetUserDataFolder());
         program::EditorWindows editors(controlBar, prompts);
+        program::RecordWindows records(controlBar, prompts, core::GetUserDataFolder(), editors.CloneFolder());
+        program::RecordingWindow recording(controlBar, prompts, core::GetUserDataFolder());
         mode::TFormAudioSet audioSet(logic.Registry(), platform::ProgramFolder(), core::GetUserDataFolder(),
                                      &controlBar);
         dtmf::TFormDtmfMes dtmfMessages(&controlBar);

@@ -49,6 +49,12 @@ public:
         return played_;
     }
     int OpenedInputs() const { return openedInputs_; }
+    // The queued blocks nobody read yet.
+    std::size_t UnreadBlocks() const
+    {
+        const std::lock_guard lock(mutex_);
+        return blocks_.size();
+    }
     void SetInputMissing(bool missing) { inputMissing_ = missing; }
 
     std::unique_ptr<audio::WaveStream> OpenInput(int, const platform::PcmShape& shape, std::string& error) override

@@ -196,6 +196,31 @@ TEST_F(EngineTest, DiversityDoublesThePassThroughAndTheRecording)
     EXPECT_EQ(played[fourth + 1], -2000);
 }
 
+// Stopping the pass-through stops the capture as well, unless a recording
+// runs: that one goes on taking blocks.
+TEST_F(EngineTest, StoppingTheMonitorStopsTheCaptureUnlessRecording)
+{
+    for (const bool recording : {true, false}) {
+        Open(1);
+        ASSERT_TRUE(engine_.OpenOutput(1, 16, 44100));
+        engine_.StartMonitor();
+        if (recording)
+            StartFile(0, "main.wav");
+        Feed(std::vector<int16_t>(kMonoBlock, 100));
+        engine_.StopMonitor();
+        devices_.QueueBlock(std::vector<int16_t>(kMonoBlock, 200));
+        if (recording) {
+            EXPECT_TRUE(devices_.WaitUntilProcessed());
+            EXPECT_EQ(engine_.RecordedMs(0), 2 * TWavePlayRec::kBlockMs);
+        } else {
+            EXPECT_EQ(devices_.UnreadBlocks(), 1u);
+        }
+        engine_.CloseRecordingFile(0);
+        engine_.CloseInput();
+        engine_.CloseOutput();
+    }
+}
+
 TEST_F(EngineTest, NoCaptureDeviceIsSaidAndNothingRuns)
 {
     devices_.SetInputMissing(true);

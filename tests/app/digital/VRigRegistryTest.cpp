@@ -86,9 +86,9 @@ TEST_F(VRigRegistryTest, TheListsSurviveARestartWithoutEntry100)
     Reopen();
     digital::indVRig restarted{[] { return std::string("later"); }};
     memory::LiveTables.P25UnitId[0].Name = "New name";
-    EXPECT_EQ(digital::LoadDvCallRecords(registry(), restarted), "");
-    EXPECT_EQ(digital::LoadDvMessages(registry(), restarted), "");
-    EXPECT_EQ(digital::LoadP25CallRecords(registry(), restarted), "");
+    digital::LoadDvCallRecords(registry(), restarted);
+    digital::LoadDvMessages(registry(), restarted);
+    digital::LoadP25CallRecords(registry(), restarted);
     Step();
     Step();
 
@@ -127,44 +127,73 @@ struct DamageCase {
     const char* value;
     // Stores the damage.
     void (*damage)(platform::Registry&, const std::string& key, const char* value);
+    // What entry 42 holds in that value after the restart.
+    std::string reads;
 };
+
+// The text of a value of entry n of one of the lists in a store.
+std::string ValueOf(const digital::indVRig& store, const std::string& list, const std::string& value, int n)
+{
+    if (list == "DvRCall")
+        return value == "Caller" ? store.DvCalls()[n].Caller : store.DvCalls()[n].Called;
+    if (list == "P25RCall")
+        return value == "Unit ID" ? store.P25Calls()[n].UnitId : store.P25Calls()[n].CallType;
+    return value == "Message" ? store.GetMessageData().Message[n] : store.GetMessageData().Caller[n];
+}
 
 class VRigRegistryDamageTest : public VRigRegistryTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(VRigRegistryDamageTest, ADamagedListLoadsEmptyWithANote)
+// A value that holds no text reads as empty; every other value of the
+// lists, its own entry's included, loads as stored, and nothing is said.
+TEST_P(VRigRegistryDamageTest, AnUnreadableValueReadsAsEmptyAndTheRestLoads)
 {
     FillStore();
     SaveAll();
-    GetParam().damage(registry(), EntryKey(GetParam().list, 42), GetParam().value);
+    const DamageCase& c = GetParam();
+    c.damage(registry(), EntryKey(c.list, 42), c.value);
     Reopen();
     digital::indVRig restarted;
-    const std::string notes = digital::LoadDvCallRecords(registry(), restarted) +
-                              digital::LoadDvMessages(registry(), restarted) +
-                              digital::LoadP25CallRecords(registry(), restarted);
-    EXPECT_NE(notes.find("damaged"), std::string::npos) << notes;
-    const std::string list = GetParam().list;
-    EXPECT_EQ(restarted.DvCalls()[0].Caller, list == "DvRCall" ? "" : "JA0");
-    EXPECT_EQ(restarted.P25Calls()[0].UnitId, list == "P25RCall" ? "" : "1000");
-    EXPECT_EQ(restarted.GetMessageData().Caller[0], list == "DvRMess" ? "" : "JA0");
+    digital::LoadDvCallRecords(registry(), restarted);
+    digital::LoadDvMessages(registry(), restarted);
+    digital::LoadP25CallRecords(registry(), restarted);
+    EXPECT_EQ(ValueOf(restarted, c.list, c.value, 42), c.reads);
+    EXPECT_EQ(restarted.DvCalls()[0].Caller, "JA0");
+    EXPECT_EQ(restarted.DvCalls()[42].Called, "CQCQCQ");
+    EXPECT_EQ(restarted.DvCalls()[99].Caller, "JA99");
+    EXPECT_EQ(restarted.P25Calls()[0].UnitId, "1000");
+    EXPECT_EQ(restarted.P25Calls()[42].CallType, "Group");
+    EXPECT_EQ(restarted.GetMessageData().Caller[0], "JA0");
+    EXPECT_EQ(restarted.GetMessageData().Caller[42], "JA42");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VRigRegistryDamageTest, ::testing::Values(
     DamageCase{"NumberInPlaceOfText", "DvRCall", "Caller",
-               [](platform::Registry& r, const std::string& key, const char* value) { r.WriteDword(kUser, key, value, 7); }},
+               [](platform::Registry& r, const std::string& key, const char* value) { r.WriteDword(kUser, key, value, 7); },
+               ""},
+    DamageCase{"BytesInPlaceOfText", "P25RCall", "Unit ID",
+               [](platform::Registry& r, const std::string& key, const char* value) {
+                   r.WriteBinary(kUser, key, value, std::vector<uint8_t>{1, 2, 3});
+               },
+               ""},
+    DamageCase{"MissingValue", "DvRMess", "Message",
+               [](platform::Registry& r, const std::string& key, const char* value) { r.DeleteValue(kUser, key, value); },
+               ""},
     DamageCase{"ControlBytes", "DvRMess", "Message",
                [](platform::Registry& r, const std::string& key, const char* value) {
                    r.WriteString(kUser, key, value, "line\r\nbreak");
-               }},
+               },
+               "line\r\nbreak"},
     DamageCase{"Overlong", "P25RCall", "Unit ID",
                [](platform::Registry& r, const std::string& key, const char* value) {
                    r.WriteString(kUser, key, value, std::string(5000, '9'));
-               }}),
+               },
+               std::string(5000, '9')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VRigRegistryTest, MissingKeysReadAsEmptyEntries)
 {
-    EXPECT_EQ(digital::LoadDvCallRecords(registry(), store), "");
-    EXPECT_EQ(digital::LoadP25CallRecords(registry(), store), "");
+    digital::LoadDvCallRecords(registry(), store);
+    digital::LoadP25CallRecords(registry(), store);
     EXPECT_TRUE(store.DvCalls()[0].IsBlank());
     EXPECT_EQ(store.DvCalls()[0].Valid, 1);
 }

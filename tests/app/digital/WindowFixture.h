@@ -40,7 +40,11 @@ class WindowFixture : public DigitalFixture {
 protected:
     WindowFixture() { sheet::GTex().SetBuiltinText(sheet::BuiltinText()); }
 
-    digital::CallRecordServices Services() { return {store, prompts, files, folder.Path(), exportFolder}; }
+    digital::CallRecordServices Services()
+    {
+        return {store, prompts, files, folder.Path(),
+                {[this] { return exportFolder; }, [this](const std::filesystem::path& f) { exportFolder = f; }}};
+    }
 
     // The rows of a CSV file the windows wrote.
     std::vector<std::vector<std::string>> FileRows(const std::filesystem::path& file, char separator = ',') const

@@ -261,14 +261,16 @@ std::vector<DamageCase> DamageCases()
         {"BadOffset", FieldOfRow("Offset", "x"), true, none, RepeaterWith([](memchtable& c) { c.Offset = 0; })},
         {"BadFilter", FieldOfRow("Filter", "9k"), true, corrected, RepeaterWith([](memchtable& c) { c.Filter = 2; })},
         {"BadAtt", FieldOfRow("ATT", "maybe"), true, corrected, KeepsOnlyTheRepeater},
-        {"EmptyAtt", FieldOfRow("ATT", ""), true, corrected, KeepsOnlyTheRepeater},
+        {"EmptyAtt", FieldOfRow("ATT", ""), true, none, RepeaterWith([](memchtable& c) { c.Att = 1; })},
         {"BadStep", FieldOfRow("TS", "7kHz"), true, corrected, RepeaterWith([](memchtable& c) { c.Ts = 15; })},
-        {"EmptySel", FieldOfRow("SEL", ""), true, corrected, RepeaterWith([](memchtable& c) { c.Sel = 0; })},
+        {"EmptySel", FieldOfRow("SEL", ""), true, none, KeepsOnlyTheRepeater},
+        {"BadSel", FieldOfRow("SEL", "yes"), true, corrected, RepeaterWith([](memchtable& c) { c.Sel = 0; })},
         {"BadSkip", FieldOfRow("SKIP", "x"), true, corrected, KeepsOnlyTheRepeater},
         {"BadTone", FieldOfRow("TONE", "x"), true, corrected, RepeaterWith([](memchtable& c) { c.ToneType = 0; })},
         {"BadTsqlFrequency", FieldOfRow("TSQL Frequency", "x"), true, corrected, KeepsOnlyTheRepeater},
         {"BadDtcsCode", FieldOfRow("DTCS Code", "x"), true, corrected, KeepsOnlyTheRepeater},
-        {"EmptyPolarity", FieldOfRow("DTCS Polarity", ""), true, corrected, KeepsOnlyTheRepeater},
+        {"EmptyPolarity", FieldOfRow("DTCS Polarity", ""), true, none, RepeaterWith([](memchtable& c) { c.DtcsP = 1; })},
+        {"BadPolarity", FieldOfRow("DTCS Polarity", "inverted"), true, corrected, KeepsOnlyTheRepeater},
         {"BadCanceller", FieldOfRow("Canceller", "x"), true, corrected, KeepsOnlyTheRepeater},
         {"BadCancellerFrequency", FieldOfRow("Canceller Frequency", "x"), true, corrected, KeepsOnlyTheRepeater},
         {"BadDvSql", FieldOfRow("DV SQL", "x"), true, corrected, KeepsOnlyTheRepeater},
@@ -346,14 +348,42 @@ TEST_F(ChannelListFileTest, ADamagedMonitorListIsReadAsTheFormatSaysOrRefused)
 
 TEST_F(ChannelListFileTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
 {
+    // A list file that cannot be read has no head: a format error. A bank
+    // CSV file has no head to miss: the file could not be opened.
     const auto before = std::make_unique<cmap_eepPc>(*full);
     EXPECT_FALSE(memory::ReadMemChFile(*full, Path("absent.mch"), context));
     EXPECT_FALSE(memory::ReadMcmFile(*full, Path("absent.mul"), context));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>(2, FormatError));
     EXPECT_FALSE(memory::ImportMemBankCsv(*full, Path("absent.csv"), 3, context));
     EXPECT_FALSE(memory::ImportMcmBankCsv(*full, Path("absent.csv"), 3, context));
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>(4, FileOpenError));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>(2, FileOpenError));
     EXPECT_EQ(full->Bank, before->Bank);
     EXPECT_EQ(full->McmBank, before->McmBank);
+}
+
+// ATT, SEL and DTCS polarity left empty read as on (reverse) unreported;
+// a word none of them knows reads as off (normal), counted.
+TEST_F(ChannelListFileTest, EmptyTwoStateFieldsReadAsOnAndUnknownWordsAsOff)
+{
+    struct FieldCase {
+        std::string file;
+        std::vector<std::string> messages;
+        // ATT, SEL and DTCS polarity of channels 00, 01 and 02.
+        std::vector<std::array<uint8_t, 3>> fields;
+    };
+    const FieldCase cases[] = {
+        {"empty-fields.mch", {}, {{1, 1, 1}, {1, 1, 1}, {0, 0, 0}}},
+        {"unreadable-fields.mch", {Corrected}, {{0, 0, 0}}},
+    };
+    for (const FieldCase& c : cases) {
+        ASSERT_TRUE(memory::ReadMemChFile(*tables, Fixture(c.file), context)) << c.file;
+        EXPECT_EQ(TakeMessages(), c.messages) << c.file;
+        for (std::size_t ch = 0; ch < c.fields.size(); ++ch) {
+            const memchtable& channel = tables->Bank[0].Ch[ch];
+            EXPECT_EQ(channel.Used, 1) << c.file << ch;
+            EXPECT_EQ((std::array<uint8_t, 3>{channel.Att, channel.Sel, channel.DtcsP}), c.fields[ch]) << c.file << ch;
+        }
+    }
 }
 
 TEST_F(ChannelListFileTest, AWriteThatFailsIsReportedAndLeavesTheOldFile)

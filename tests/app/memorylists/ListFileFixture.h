@@ -40,6 +40,12 @@ protected:
 
     std::filesystem::path Path(const std::string& name) const { return folder / name; }
 
+    // A list file kept with the tests.
+    static std::filesystem::path Fixture(const std::string& name)
+    {
+        return std::filesystem::path(MEMORYLISTS_FIXTURES) / name;
+    }
+
     std::filesystem::path Write(const std::string& name, const std::string& bytes) const
     {
         std::ofstream(Path(name), std::ios::binary) << bytes;

@@ -99,7 +99,7 @@ TEST_F(P25IdListFileTest, ADamagedFileIsRefusedAndTheListsStayAsTheyWere)
         EXPECT_EQ(tables->P25Tgid, full->P25Tgid);
     }
     EXPECT_FALSE(memory::ReadP25IdFile(*tables, Path("absent.pid"), context));
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{FileOpenError});
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{FormatError});
 }
 
 TEST_F(P25IdListFileTest, AFileCutShortKeepsWhatItHolds)

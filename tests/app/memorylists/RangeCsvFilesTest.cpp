@@ -71,15 +71,29 @@ TEST_F(RangeCsvFilesTest, HandWrittenFilesReadByTheirColumnNames)
     EXPECT_EQ(tables->Scan[5], (memory::scantable{1, "", 10000000, 20000000, 1}));
     EXPECT_EQ(tables->Scan[7], memory::BlankTemplate.Scan[0]);
 
-    // An empty Enable is no longer read as on: off, and said to be changed;
-    // an entry without its high edge comes back blank.
+    // An empty Enable enables; an entry without its high edge comes back
+    // blank.
     ASSERT_TRUE(memory::ImportSkipCsv(*tables, Path("skip.csv"), context));
-    EXPECT_EQ(TakeMessages(), (std::vector<std::string>{ReadAsBlank, Corrected}));
-    EXPECT_EQ(tables->Skip[3], (memory::skiptable{1, "", 100000000, 101000000, 0}));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{ReadAsBlank});
+    EXPECT_EQ(tables->Skip[3], (memory::skiptable{1, "", 100000000, 101000000, 1}));
     EXPECT_EQ(tables->Skip[4], memory::BlankTemplate.Skip[0]);
 
     ASSERT_TRUE(memory::ImportAutoModeCsv(*tables, Path("auto.csv"), context));
     EXPECT_EQ(tables->Auto[9], (memory::autotable{1, "", 1000000, 2000000, 1, 15, 0, 0, 12500}));
+}
+
+// A skip range whose Enable is left empty is enabled unreported; one whose
+// Enable is a word neither name reads as disabled, counted.
+TEST_F(RangeCsvFilesTest, AnEmptyEnableEnablesAndAnUnknownWordDisables)
+{
+    ASSERT_TRUE(memory::ImportSkipCsv(*tables, Fixture("empty-enable.csv"), context));
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(tables->Skip[0], (memory::skiptable{1, "Empty", 100000000, 101000000, 1}));
+    EXPECT_EQ(tables->Skip[1], (memory::skiptable{1, "Off", 102000000, 103000000, 0}));
+
+    ASSERT_TRUE(memory::ImportSkipCsv(*tables, Fixture("unreadable-enable.csv"), context));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{Corrected});
+    EXPECT_EQ(tables->Skip[0], (memory::skiptable{1, "Unknown", 100000000, 101000000, 0}));
 }
 
 TEST_F(RangeCsvFilesTest, AnAutoModeFileWithoutModesBlanksItsEntries)

@@ -16,6 +16,8 @@
 #include "app/program/gui/TFormOpening.h"
 #include "app/program/WindowManager.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/cmcEvMan.h"
 #include "app/widgets/HintHidePause.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
@@ -27,6 +29,7 @@
 #include <QAction>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
@@ -82,6 +85,12 @@ protected:
 
     core::RegistryHelper registry() { return core::RegistryHelper(store_); }
 
+    // The clone editor's current folder, for windows made without the editor.
+    digital::SharedFolder CloneFolder()
+    {
+        return {[this] { return cloneFolder_; }, [this](const std::filesystem::path& f) { cloneFolder_ = f; }};
+    }
+
     // The splash and about window on this control bar, its pause cut short.
     void MakeOpening(std::function<program::OpeningContent::Receiver()> receiver, std::function<void()> startUp)
     {
@@ -96,6 +105,7 @@ protected:
     FakeBarHooks hooks_;
     testing_support::FakePrompts prompts_;
     program::QtTimerService timers_;
+    std::filesystem::path cloneFolder_;
     std::unique_ptr<program::ProgramObjects> objects_;
     std::unique_ptr<program::TForm1> form_;
     std::unique_ptr<program::ComponentPanels> panels_;
@@ -235,7 +245,7 @@ TEST_F(ControlBarWindowTest, PowerOffHidesAndPowerOnReopensTheScope)
 // ready, ticks the ones that show, and hides a window chosen again.
 TEST_F(ControlBarWindowTest, TheDigitalMenuReachesTheRecordWindows)
 {
-    program::RecordWindows records(*form_, prompts_, folder_ / "data");
+    program::RecordWindows records(*form_, prompts_, folder_ / "data", CloneFolder());
     core::ControlBar.Units.Dstar = 1;
     core::Ram.DvOption = 1;
     form_->FillDigitalMenu();
@@ -255,6 +265,36 @@ TEST_F(ControlBarWindowTest, TheDigitalMenuReachesTheRecordWindows)
     EXPECT_FALSE(entries[0]->isChecked());
     entries[1]->trigger();
     EXPECT_FALSE(messages->IsVisible());
+}
+
+// The terminal hidden from the digital menu is only out of sight: it keeps
+// taking the slow data that comes, and shows it when shown again.
+TEST_F(ControlBarWindowTest, TheTerminalHiddenFromTheDigitalMenuKeepsTakingSlowData)
+{
+    program::RecordWindows records(*form_, prompts_, folder_ / "data", CloneFolder());
+    core::ControlBar.Units.Dstar = 1;
+    core::Ram.DvOption = 1;
+    const auto chooseTerminal = [this] {
+        form_->FillDigitalMenu();
+        QAction* entry = form_->pmDigital->actions()[2];
+        ASSERT_EQ(entry->text(), "DV Terminal Window");
+        entry->trigger();
+    };
+    chooseTerminal();
+    program::ManagedWindow* terminal = form_->Windows().Window(WindowRole::Terminal);
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_TRUE(terminal->IsVisible());
+    chooseTerminal();
+    EXPECT_FALSE(terminal->IsVisible());
+    EXPECT_TRUE(prompts_.shown.empty());
+
+    const uint8_t slowData[] = {'C', 'Q'};
+    sheet::EvMan().PostData(sheet::EvSlowData, slowData, sizeof slowData);
+    const QPlainTextEdit* memo = records.Terminal().Memo();
+    EXPECT_TRUE(QTest::qWaitFor([memo] { return memo->toPlainText() == QStringLiteral("CQ"); }, 5000))
+        << memo->toPlainText().toStdString();
+    chooseTerminal();
+    EXPECT_TRUE(terminal->IsVisible());
 }
 
 TEST_F(ControlBarWindowTest, TheSplashRunsTheStartUpOncePaintedThenHandsOverToTheControlBar)

@@ -71,16 +71,20 @@ constexpr const char* kP25Question = "P25 ID List has changed.\nSave the changes
 // Answers the record windows' save dialogs with the files the test lined up.
 class LinedUpFiles final : public digital::SaveFileChooser {
 public:
-    std::optional<std::filesystem::path> ChooseCsvFile(QWidget*, const QString&, const std::filesystem::path&) override
+    std::optional<std::filesystem::path> ChooseCsvFile(QWidget*, const QString&,
+                                                      const std::filesystem::path& folder) override
     {
         if (files.empty())
             return std::nullopt;
+        folders.push_back(folder);
         std::filesystem::path file = files.front();
         files.pop_front();
         return file;
     }
 
     std::deque<std::filesystem::path> files;
+    // The folder each dialog opened in.
+    std::vector<std::filesystem::path> folders;
 };
 
 std::string FileText(const std::filesystem::path& file)
@@ -130,7 +134,7 @@ protected:
         editors_ = std::make_unique<program::EditorWindows>(*form_, prompts_);
         parts_.emplace(registry_, prompts_);
         audioSet_.emplace(registry_, platform::ProgramFolder(), folder_ / "data");
-        records_.emplace(*form_, prompts_, folder_ / "data", &files_);
+        records_.emplace(*form_, prompts_, folder_ / "data", editors_->CloneFolder(), &files_);
         optionDialogs_.emplace(*form_, prompts_);
         windowHooks_.emplace(*audioSet_, form_->Windows());
         hooks_.emplace(program::ProgramHooks::Parts{parts_->dialogs, parts_->reception, parts_->slowDataOutput,
@@ -279,6 +283,27 @@ TEST_F(ProgramEditorsTest, ThePowerOffEndsTheRunningCallLogs)
     form_->Logic().PowerOffWithQuestions();
     EXPECT_FALSE(records_->DstarCalls().IsLogging());
     EXPECT_FALSE(records_->P25Calls().IsLogging());
+}
+
+// The call-record exports open in the clone editor's current folder, and the
+// folder of an exported file becomes its current folder for every window
+// that shares it.
+TEST_F(ProgramEditorsTest, CallRecordExportsShareTheCloneEditorsCurrentFolder)
+{
+    Start();
+    cloneeditor::cuiMain& clone = editors_->Clone().Editor();
+    const std::filesystem::path first = folder_ / "clone files";
+    const std::filesystem::path second = folder_ / "exports";
+    std::filesystem::create_directories(first);
+    std::filesystem::create_directories(second);
+    clone.SetCurrentDirectory(first.string());
+
+    files_.files = {second / "dstar.csv", second / "p25.csv"};
+    QTest::mouseClick(&records_->DstarCalls().ExportButton(), Qt::LeftButton);
+    EXPECT_EQ(clone.CurrentDirectory(), second.string());
+    EXPECT_TRUE(std::filesystem::exists(second / "dstar.csv"));
+    QTest::mouseClick(&records_->P25Calls().ExportButton(), Qt::LeftButton);
+    EXPECT_EQ(files_.folders, (std::vector<std::filesystem::path>{first, second}));
 }
 
 // The close sequence writes the scan dialog's bank selections and page

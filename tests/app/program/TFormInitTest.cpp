@@ -80,12 +80,11 @@ protected:
     core::RegistryHelper registry{store};
     testing_support::RequestLog log;
     testing_support::FakeWindows hooks;
-    testing_support::FakePrompts prompts;
     digital::indVRig records{[] { return std::string("2026/12/17 10:00"); }};
     core::StartupRestoreFlags tables;
     int outputDevices = 2;
     program::WindowManager manager{registry};
-    program::TFormInit init{{registry, manager, prompts, records, tables, [this] { return outputDevices; }}};
+    program::TFormInit init{{registry, manager, records, tables, [this] { return outputDevices; }}};
     FakeWindowsByRole windows;
 };
 
@@ -110,7 +109,6 @@ TEST_F(TFormInitTest, AFirstRunWithAnEmptyRegistryGivesTheDefaults)
     EXPECT_EQ(tables.programScanRestored, 0);
     EXPECT_EQ(core::Setting.PocketBeepFile, "pocket.wav");
     EXPECT_NE(core::RefreshFlags & core::RefreshFlagBit, 0);
-    EXPECT_TRUE(prompts.shown.empty());
 }
 
 // A stored size within the screen comes back; one beyond it, or missing,

@@ -342,6 +342,10 @@ TEST_F(ShortcutEditorTest, RowsToggleDeleteAndDefaultsReturnOnlyWhenConfirmed)
     prompts.answer = [](const auto&) { return core::PromptAnswer::Cancel; };
     editor.ButtonDefaultClick();
     EXPECT_EQ(list.Count(), 31u);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "Shortcut Settings will return to default.\r\nAre you sure?");
+    EXPECT_EQ(prompts.shown[0].icon, core::PromptIcon::Warning);
+    EXPECT_EQ(prompts.shown[0].buttons, core::PromptButtons::OkCancel);
     prompts.answer = [](const auto&) { return core::PromptAnswer::Ok; };
     editor.ButtonDefaultClick();
     EXPECT_EQ(list.Count(), 32u);
