@@ -194,10 +194,11 @@ public:
         return screen;
     }
 
-    // The names of the program's windows on its screen, one window a line,
-    // as the X server's window tree lists them: the ones that carry the
-    // program's window class (the toolkit's own hidden helper windows carry
-    // none).
+    // The names (titles) of the program's windows on its screen, one window
+    // a line, as the X server's window tree lists them: the ones that carry
+    // the program's window class (the toolkit's own hidden helper windows
+    // carry none). The class itself is left out: it is fixed when the first
+    // window is made, before the model is known, and no window shows it.
     std::string WindowNames()
     {
         // Names in UTF-8 as they are, not converted to the C locale's ASCII.
@@ -215,8 +216,9 @@ public:
         std::ifstream text(tree);
         std::string names;
         for (std::string line; std::getline(text, line);) {
-            if (line.find(": (\"DyxKest\"") != std::string::npos)
-                names += line + "\n";
+            const std::size_t classAt = line.find(": (\"DyxKest\"");
+            if (classAt != std::string::npos)
+                names += line.substr(0, classAt) + "\n";
         }
         return names;
     }
