@@ -714,10 +714,11 @@ void MenuPaste(CellRun& run)
     run.c.itemDisabled = !SharedClipboard().CanPaste(run.r.Kind());
 }
 
-// RX entry and memory write wait while the memory sheet's editor is open.
+// RX entry and memory write act on one channel: they are greyed while the
+// memory sheet shows a range of rows.
 void MenuMemoryItem(CellRun& run)
 {
-    const cmcEvAns answer = EvMan().Ask(EvAskEditorOpen);
+    const cmcEvAns answer = EvMan().Ask(EvAskRangeShown);
     run.c.itemDisabled = answer.value & 1;
 }
 

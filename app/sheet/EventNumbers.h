@@ -32,7 +32,7 @@ enum EventNumber : uint32_t {
     EvMemListOpened = 38,          // post (255, 255)
     EvBankImported = 39,           // post; bank, 0
     EvTvPresetLoaded = 40,         // post; bank, 0
-    EvAskEditorOpen = 41,          // ask; value 1 while the memory sheet's in-place editor is open
+    EvAskRangeShown = 41,          // ask; value 1 while the memory sheet shows a range selection
     EvProgScanClicked = 42,        // post; b = entry
     EvCloneModelChanged = 43,      // send
     EvOpenCloneInfo = 44,          // send

@@ -165,6 +165,15 @@ void iuiSh_ColCutDyxVora::MouseUp(MouseButton button, ShiftState shift, int x, i
     sheet::EvMan().Post(sheet::EvMemChClicked, n / 100, n % 100);
 }
 
+// The pop-up items RX Entry and MW ask whether a range is shown: they act on
+// one channel only.
+void iuiSh_ColCutDyxVora::HandleEvent(const sheet::cmcEvent& event)
+{
+    iuiSh_ColCut::HandleEvent(event);
+    if (event.number == sheet::EvAskRangeShown && event.mode == sheet::EvMode::Asked)
+        sheet::EvMan().Answer(RangeShown() ? 1 : 0, 0);
+}
+
 void iuiSh_ColCutDyxVora::GoToChannel(int number)
 {
     GoToName(sheet::CT_Mch, sheet::CL_Mch_Name, number);

@@ -54,6 +54,9 @@ public:
     int IsCutColumn(const sheet::cmcCellObj& cell) const override;
     void ChangeSpec(std::string_view spec) override { SwitchBank(spec); }
     void GoToChannel(int number);
+
+protected:
+    void HandleEvent(const sheet::cmcEvent& event) override;
 };
 
 // The multi-channel-monitor editor's bank sheet: bank, number base and four

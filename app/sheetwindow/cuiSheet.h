@@ -227,6 +227,8 @@ protected:
     sheet::cmcGTex& Texts() const { return texts_; }
     bool WidthLoading() const { return widthLoading_; }
     void SetWidthLoading(bool on) { widthLoading_ = on; }
+    // An event of the bus: repaints, commits; a variant adds its answers.
+    virtual void HandleEvent(const sheet::cmcEvent& event);
 
 private:
     enum Option : uint8_t { OptionCompact = 1, OptionNoPrint = 2, OptionColSizing = 4, OptionColorSelectLine = 8 };
@@ -242,7 +244,6 @@ private:
     };
 
     static void OnEvent(void* user, const sheet::cmcEvent& event);
-    void HandleEvent(const sheet::cmcEvent& event);
     void CreateControls();
     void ApplyItems(std::string_view text, bool loopLine);
     void PlaceInitialCursor();

@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -171,6 +173,49 @@ TEST_F(TFormMemCHTest, MwAsksBeforeOverwritingAChannelInUse)
     QTest::mouseClick(&form->MwButton(), Qt::LeftButton);
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(Channel(2, 12).Used, 1);
+}
+
+// RX Entry and MW act on one channel: the sheet's pop-up menu greys them
+// while rows are selected as a range and offers them again for one row.
+TEST_F(TFormMemCHTest, ThePopupMenuGreysRxEntryAndMwWhileARangeIsSelected)
+{
+    UseChannel(0, 0, "Alpha", 145000000);
+    UseChannel(0, 1, "Bravo", 146000000);
+    CursorTo(0);
+    FocusGrid();
+    QMenu& menu = form->SheetWindow().PopupMenu();
+    const auto enabled = [&](const char* text) {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == QString::fromLatin1(text))
+                return action->isEnabled();
+        }
+        ADD_FAILURE() << "no menu item " << text;
+        return false;
+    };
+    // The menu key, as the platform hands it to the grid.
+    const auto openMenu = [&] {
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(&form->SheetWindow().Grid(), &key);
+        EXPECT_TRUE(menu.isVisible());
+    };
+    const auto closeMenu = [&] {
+        menu.hide();
+        FocusGrid();
+    };
+
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    openMenu();
+    EXPECT_FALSE(enabled("RX Entry"));
+    EXPECT_FALSE(enabled("MW"));
+    EXPECT_TRUE(enabled("Copy"));
+    closeMenu();
+
+    Press(Qt::Key_Down);
+    openMenu();
+    EXPECT_TRUE(enabled("RX Entry"));
+    EXPECT_TRUE(enabled("MW"));
+    EXPECT_TRUE(enabled("Copy"));
+    closeMenu();
 }
 
 TEST_F(TFormMemCHTest, CancelInTheSaveQuestionKeepsEverything)
