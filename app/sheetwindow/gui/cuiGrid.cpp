@@ -262,9 +262,9 @@ void cuiGrid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void cuiGrid::focusInEvent(QFocusEvent* event)
 {
-    QAbstractScrollArea::focusInEvent(event);
     if (hooks_.focusGained)
         hooks_.focusGained();
+    QAbstractScrollArea::focusInEvent(event);
 }
 
 void cuiGrid::focusOutEvent(QFocusEvent* event)
