@@ -1,5 +1,6 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
+#include "app/core/RegistryHelper.h"
 #include "app/sheetwindow/gui/CreateSheetForSpec.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/sheetwindow/gui/TFormPrintSetting.h"
@@ -26,7 +27,9 @@ std::vector<std::pair<QString, QImage>> PrintPreviewShots(const char* spec)
     sheet->Build();
     owner.show();
     QTemporaryDir scratch;
-    sheetwindow::cuiPrinter printer(&owner, "ZN-DYXKest");
+    platform::Registry store(scratch.filePath("registry").toStdString());
+    const core::RegistryHelper settings(store);
+    sheetwindow::cuiPrinter printer(&owner, "ZN-DYXKest", settings);
     printer.SetSetupDialog([&scratch](QPrinter& device, QWidget*) {
         device.setOutputFormat(QPrinter::PdfFormat);
         device.setOutputFileName(scratch.filePath("preview.pdf"));

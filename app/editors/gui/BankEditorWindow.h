@@ -52,7 +52,8 @@ public:
     QAction* MenuAction(const QString& text) const;
 
 protected:
-    BankEditorWindow(const BankWindowShape& shape, std::function<std::string()> appTitle, QWidget* parent);
+    BankEditorWindow(const BankWindowShape& shape, std::function<std::string()> appTitle,
+                     const core::RegistryHelper& registry, QWidget* parent);
 
     // What the editor prints through.
     EditorPrinting& Printing() { return printing_; }

@@ -2,8 +2,9 @@
 
 namespace editors {
 
-SheetPrinting::SheetPrinting(QWidget& window, std::function<std::string()> appTitle, SheetFor sheetFor)
-    : appTitle_(std::move(appTitle)), sheetFor_(std::move(sheetFor)), printer_(&window, appTitle_())
+SheetPrinting::SheetPrinting(QWidget& window, std::function<std::string()> appTitle, SheetFor sheetFor,
+                             const core::RegistryHelper& settings)
+    : appTitle_(std::move(appTitle)), sheetFor_(std::move(sheetFor)), printer_(&window, appTitle_(), settings)
 {
 }
 

@@ -24,7 +24,8 @@ public:
     // The window's sheet that shows a spec.
     using SheetFor = std::function<sheetwindow::SheetWindow*(const std::string& spec)>;
 
-    SheetPrinting(QWidget& window, std::function<std::string()> appTitle, SheetFor sheetFor);
+    SheetPrinting(QWidget& window, std::function<std::string()> appTitle, SheetFor sheetFor,
+                  const core::RegistryHelper& settings);
 
     sheetwindow::cuiPrinter& Printer() { return printer_; }
 

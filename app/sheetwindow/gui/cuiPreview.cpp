@@ -2,6 +2,7 @@
 
 #include "app/sheet/SheetFactory.h"
 #include "app/sheet/cmcGTex.h"
+#include "app/sheetwindow/PrintFontSetting.h"
 #include "app/sheetwindow/gui/QtPageSurface.h"
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/DialogFont.h"
@@ -34,8 +35,8 @@ constexpr int TopPanelHeight = 25;
 constexpr int StatusBarHeight = 20;
 // Room around the page when the window is sized to it.
 constexpr int PageMargin = 50;
-constexpr int SmallestFontPoints = 8;
-constexpr int FontChoices = 5;
+constexpr int SmallestFontPoints = PrintFontSetting::SmallestPoints;
+constexpr int FontChoices = PrintFontSetting::LargestPoints - SmallestFontPoints + 1;
 
 QString Text(const char* key, int line)
 {

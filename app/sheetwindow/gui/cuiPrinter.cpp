@@ -18,7 +18,6 @@
 #include <QTemporaryFile>
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace sheetwindow {
@@ -53,10 +52,11 @@ PageFrameTexts FrameTexts(const std::string& appTitle)
 
 } // namespace
 
-cuiPrinter::cuiPrinter(QWidget* owner, std::string appTitle)
+cuiPrinter::cuiPrinter(QWidget* owner, std::string appTitle, const core::RegistryHelper& settings)
     : owner_(owner),
       appTitle_(std::move(appTitle)),
-      fontPoints_(std::clamp(Number("GI_Sys_Printer_FontPoints", 10), 8, 12)),
+      fontSetting_(settings, Number("GI_Sys_Printer_FontPoints", 10)),
+      fontPoints_(fontSetting_.Load()),
       setupDialog_(SystemSetupDialog)
 {
     task_.setInterval(TaskMs);
@@ -162,7 +162,9 @@ bool cuiPrinter::ShowPreview(bool all, const std::string& spec)
         paginator.PrintSheet(one, printable_, fontPoints_, options);
     if (previewHook_)
         previewHook_(preview);
-    return preview.ShowPreview();
+    const bool print = preview.ShowPreview();
+    fontSetting_.Save(fontPoints_);
+    return print;
 }
 
 int cuiPrinter::PrintSpec(const std::string& spec)

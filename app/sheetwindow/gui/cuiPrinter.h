@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sheetwindow/SheetPages.h"
+#include "app/sheetwindow/PrintFontSetting.h"
 #include "app/sheetwindow/SheetPaginator.h"
 
 #include <QObject>
@@ -32,7 +33,9 @@ class cuiPrinter final : public QObject {
 public:
     static constexpr int TaskMs = 50;
 
-    cuiPrinter(QWidget* owner, std::string appTitle);
+    // The print font size comes from the settings, and the size chosen in
+    // the preview goes back to them when the preview closes.
+    cuiPrinter(QWidget* owner, std::string appTitle, const core::RegistryHelper& settings);
     ~cuiPrinter() override;
 
     // The specs printed by Print(true, ...), filled by the editor.
@@ -73,6 +76,7 @@ private:
     std::string sheetSpec_;
     std::vector<std::string> specs_;
     QTimer task_;
+    PrintFontSetting fontSetting_;
     int fontPoints_;
     std::function<bool(QPrinter&, QWidget*)> setupDialog_;
     std::function<void(cuiPreview&)> previewHook_;

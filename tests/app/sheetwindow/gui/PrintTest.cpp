@@ -1,5 +1,6 @@
 #include "SheetWindowFixture.h"
 
+#include "app/core/RegistryHelper.h"
 #include "app/sheetwindow/gui/QtPageSurface.h"
 #include "app/sheetwindow/gui/cuiPreview.h"
 #include "app/sheetwindow/gui/TFormPrintSetting.h"
@@ -51,7 +52,7 @@ protected:
 
     cuiPrinter& MakePrinter(QPageSize::PageSizeId paper = QPageSize::A4, bool setupOk = true, int resolution = 300)
     {
-        printer = std::make_unique<cuiPrinter>(host.get(), "ZN-DYXKest");
+        printer = std::make_unique<cuiPrinter>(host.get(), "ZN-DYXKest", *settings);
         printer->SetSetupDialog([this, paper, setupOk, resolution](QPrinter& device, QWidget*) {
             device.setOutputFormat(QPrinter::PdfFormat);
             device.setOutputFileName(pdf);
@@ -88,6 +89,15 @@ protected:
         return -1;
     }
 
+    // The settings as the next start of the program reads them from disk.
+    void RestartSettings()
+    {
+        printer.reset();
+        settings.reset();
+        store = std::make_unique<platform::Registry>(settingsFolder.Path());
+        settings = std::make_unique<core::RegistryHelper>(*store);
+    }
+
     QString PdfText() const { return RunTool("pdftotext", {"-layout", pdf, "-"}); }
     // The first page as a viewer shows it at 100 %: at the screen's pixels
     // per inch, in grey levels.
@@ -108,6 +118,9 @@ protected:
 
     testing_support::TempFolder folder;
     QString pdf;
+    testing_support::TempFolder settingsFolder;
+    std::unique_ptr<platform::Registry> store = std::make_unique<platform::Registry>(settingsFolder.Path());
+    std::unique_ptr<core::RegistryHelper> settings = std::make_unique<core::RegistryHelper>(*store);
     std::unique_ptr<cuiPrinter> printer;
     int previewPages = -1;
 };
@@ -340,6 +353,50 @@ TEST_F(Printing, ThePreviewPagesZoomsAndReplansAtAnotherFontSize)
     printer->Print(false, window);
     EXPECT_TRUE(checked);
     EXPECT_FALSE(PdfExists());
+}
+
+// Answers the preview's font size dialog, once it shows, by picking an item
+// and pressing the button with the given text; the item shown at first is
+// kept in shownItem.
+void AnswerFontSizeDialog(int item, const QString& button, int& shownItem)
+{
+    QTimer::singleShot(0, [item, button, &shownItem] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->findChild<QComboBox*>();
+        shownItem = list->currentIndex();
+        list->setCurrentIndex(item);
+        for (QPushButton* each : dialog->findChildren<QPushButton*>()) {
+            if (each->text() == button)
+                each->click();
+        }
+    });
+}
+
+TEST_F(Printing, TheFontSizeChosenInThePreviewIsTheNextStartsSize)
+{
+    UseChannel(0, "CH", 145000000);
+    Open(BankA);
+    EXPECT_EQ(MakePrinter().FontPoints(), 10) << "nothing stored yet: the built-in size";
+    int shownItem = -1;
+    // The preview's Setting button, its dialog answered, then the preview closed.
+    const auto chooseInPreview = [&](int item, const QString& button) {
+        AnswerPreview(false, [&, item, button](cuiPreview& preview) {
+            AnswerFontSizeDialog(item, button, shownItem);
+            preview.Button("Setting").click();
+        });
+        printer->Print(false, window);
+    };
+    chooseInPreview(4, "OK");
+    EXPECT_EQ(shownItem, 2) << "10 points is item \"3\"";
+
+    RestartSettings();
+    EXPECT_EQ(MakePrinter().FontPoints(), 12);
+    chooseInPreview(0, "Cancel");
+    EXPECT_EQ(shownItem, 4) << "the new preview starts at 12 points";
+
+    RestartSettings();
+    EXPECT_EQ(MakePrinter().FontPoints(), 12) << "a cancelled choice is not stored";
 }
 
 TEST(PrintAllSetting, ShowsTheChoicesAndKeepsWhatIsClicked)
