@@ -1,6 +1,6 @@
 #include "app/audio/indSoundUtility.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Setting.h"
 #include "app/rxlogic/EventBeep.h"
 
 namespace audio {

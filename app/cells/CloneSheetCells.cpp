@@ -1,7 +1,8 @@
 #include "app/cells/CloneSheetCells.h"
 
 #include "app/cells/CellServices.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/StateSizes.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/image/ImageLayout.h"
 #include "app/sheet/CellNames.h"

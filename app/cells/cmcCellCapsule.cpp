@@ -2,7 +2,7 @@
 
 #include "app/cells/CellHelpers.h"
 #include "app/cells/CellServices.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/core/TextHelpers.h"
 #include "app/core/uitool.h"
 #include "app/image/BankSlotIndex.h"

@@ -1,6 +1,8 @@
 #include "app/clone/CloneConversion.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
 #include "app/image/ImageFields.h"
 #include "app/image/ImageLayout.h"
 #include "app/memorylists/ColumnVocabularies.h"

@@ -1,7 +1,8 @@
 #include "app/clone/DefaultImages.h"
 
 #include "app/core/BandDefaults.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/StateSizes.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/image/ImageFields.h"
 #include "app/image/ImageLayout.h"

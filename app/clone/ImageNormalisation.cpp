@@ -1,8 +1,9 @@
 #include "app/clone/ImageNormalisation.h"
 
 #include "app/clone/ImageHeader.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/core/SettingTables.h"
+#include "app/core/StateSizes.h"
 #include "app/image/ImageLayout.h"
 #include "app/memory/ModeFixups.h"
 #include "app/sheet/ChannelKind.h"

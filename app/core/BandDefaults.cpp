@@ -1,7 +1,7 @@
 #include "app/core/BandDefaults.h"
 
 #include "app/core/InternalFault.h"
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
 
 namespace core {
 namespace {

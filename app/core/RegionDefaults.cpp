@@ -1,11 +1,16 @@
 #include "app/core/RegionDefaults.h"
 
 #include "app/core/BandDefaults.h"
+#include "app/core/BandMem.h"
 #include "app/core/ChangeFlags.h"
+#include "app/core/Common.h"
 #include "app/core/InternalFault.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
 #include "app/core/SettingTables.h"
 #include "app/core/SettingsStore.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 
 #include <iterator>
 #include <span>

@@ -1,6 +1,13 @@
 #include "app/core/SettingTables.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/DspSet.h"
+#include "app/core/Dtmf.h"
+#include "app/core/ScanSet.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/Setting.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 
 #include <iterator>
 #include <vector>

@@ -1,8 +1,15 @@
 #include "app/core/SettingsStore.h"
 
 #include "app/core/BandDefaults.h"
-#include "app/core/OperatingState.h"
+#include "app/core/BandMem.h"
+#include "app/core/Common.h"
+#include "app/core/Dtmf.h"
+#include "app/core/Ram.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/Setting.h"
 #include "app/core/SettingTables.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 
 #include <algorithm>
 #include <span>

@@ -1,6 +1,6 @@
 #include "app/digital/CallRecordCsv.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 
 #include <span>
 

@@ -1,6 +1,7 @@
 #include "app/digital/DigitalReception.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
 #include "app/digital/DigitalCallIndications.h"
 #include "app/digital/DigitalText.h"
 #include "app/digital/indMessage.h"

@@ -1,7 +1,8 @@
 #include "app/digital/indVRig.h"
 
 #include "app/core/Installed.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
 #include "app/digital/DigitalText.h"
 #include "app/digital/ReceivedDate.h"
 #include "app/rxlogic/Tuning.h"

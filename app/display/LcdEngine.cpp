@@ -1,7 +1,8 @@
 #include "app/display/LcdEngine.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/StateSizes.h"
 #include "app/display/LcdBuilders.h"
 #include "app/display/LcdPainter.h"
 #include "app/display/MenuKeyStates.h"

@@ -1,7 +1,7 @@
 #include "app/display/LcdSources.h"
 
 #include "app/core/Installed.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/engines/DigitalCalls.h"
 #include "app/engines/PocketBeep.h"
 #include "app/rxlogic/EngineHooks.h"

@@ -1,6 +1,6 @@
 #include "app/display/MenuKeyStates.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/LcdSources.h"
 #include "app/panels/KeyCodes.h"

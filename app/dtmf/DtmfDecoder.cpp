@@ -1,7 +1,7 @@
 #include "app/dtmf/DtmfDecoder.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Dtmf.h"
 #include "app/dtmf/DtmfActions.h"
 #include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/indRxFunc.h"

@@ -2,7 +2,8 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/DataFolder.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Dtmf.h"
+#include "app/core/StateSizes.h"
 #include "app/dtmf/DtmfView.h"
 #include "app/rxlogic/OperationSound.h"
 

@@ -1,6 +1,6 @@
 #include "app/dtmf/DtmfView.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
 
 namespace dtmf {
 

@@ -1,6 +1,7 @@
 #include "app/editors/ColumnGroups.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/settings/ScanSettings.h"
 

@@ -1,7 +1,10 @@
 #include "app/editors/MemChEditor.h"
 
+#include "app/core/Common.h"
 #include "app/core/DataFolder.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
 #include "app/memorylists/MemChListFile.h"

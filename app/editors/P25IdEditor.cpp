@@ -1,7 +1,7 @@
 #include "app/editors/P25IdEditor.h"
 
 #include "app/core/AnsiCodePage.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/editors/ColumnGroups.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"

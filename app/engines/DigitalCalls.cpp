@@ -1,7 +1,10 @@
 #include "app/engines/DigitalCalls.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/Setting.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/core/cmcTask.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/EventBeep.h"

@@ -1,6 +1,7 @@
 #include "app/engines/EngineSet.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
 #include "app/engines/DigitalCalls.h"
 #include "app/engines/PocketBeep.h"
 #include "app/engines/ScanEngine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
 #include "app/core/TimerService.h"
 #include "app/engines/clsAfc.h"
 #include "app/engines/clsPrio.h"

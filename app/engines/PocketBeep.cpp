@@ -1,7 +1,8 @@
 #include "app/engines/PocketBeep.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
 #include "app/core/cmcTask.h"
 #include "app/engines/ScanEngine.h"
 #include "app/rxlogic/EventBeep.h"

@@ -1,7 +1,10 @@
 #include "app/engines/ScanData.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/EngineHooks.h"

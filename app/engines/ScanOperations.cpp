@@ -1,6 +1,7 @@
 #include "app/engines/ScanOperations.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
 #include "app/engines/ScanEngine.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/OperationSound.h"

@@ -1,6 +1,6 @@
 #include "app/engines/WatchTimers.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/indRxFunc.h"

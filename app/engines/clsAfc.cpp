@@ -1,8 +1,10 @@
 #include "app/engines/clsAfc.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/core/ReentryGuard.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/engines/WatchTimers.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandPlan.h"

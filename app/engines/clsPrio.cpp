@@ -1,8 +1,11 @@
 #include "app/engines/clsPrio.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/core/ReentryGuard.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/engines/DigitalCalls.h"
 #include "app/engines/ScanData.h"
 #include "app/engines/WatchTimers.h"

@@ -1,7 +1,7 @@
 #include "app/memory/TableValidation.h"
 
-#include "app/core/OperatingState.h"
 #include "app/core/SettingTables.h"
+#include "app/core/StateSizes.h"
 #include "app/memory/ModeFixups.h"
 #include "app/memory/TableText.h"
 

@@ -1,6 +1,7 @@
 #include "app/memorylists/TableReset.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/BandMem.h"
+#include "app/core/StateSizes.h"
 #include "app/memory/BandPlanLookup.h"
 #include "app/memory/BlankValues.h"
 #include "app/memory/LiveTables.h"

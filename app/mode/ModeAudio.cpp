@@ -1,7 +1,9 @@
 #include "app/mode/ModeAudio.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/mode/AfGainTable.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/LevelSteps.h"

@@ -1,7 +1,10 @@
 #include "app/mode/ModeKnobs.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/DspSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/mode/ModeAudio.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"

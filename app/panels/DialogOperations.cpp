@@ -1,6 +1,8 @@
 #include "app/panels/DialogOperations.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/OperationTable.h"
 #include "app/rxlogic/AvailabilityChecks.h"

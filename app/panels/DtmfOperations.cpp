@@ -1,6 +1,6 @@
 #include "app/panels/DtmfOperations.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
 #include "app/dtmf/DtmfDecoder.h"
 #include "app/dtmf/DtmfEntries.h"
 #include "app/dtmf/DtmfView.h"

@@ -1,8 +1,12 @@
 #include "app/panels/KeyRepeat.h"
 
 #include "app/core/ChangeFlags.h"
+#include "app/core/Common.h"
+#include "app/core/DspSet.h"
 #include "app/core/Installed.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeatTimer.h"
 #include "app/panels/OperationDispatch.h"

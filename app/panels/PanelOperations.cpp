@@ -1,7 +1,11 @@
 #include "app/panels/PanelOperations.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/DspSet.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/engines/PocketBeep.h"
 #include "app/panels/NumericRoutines.h"
 #include "app/panels/OperationDispatch.h"

@@ -1,6 +1,9 @@
 #include "app/panels/ScopeOperations.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/PanelOperations.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/EngineHooks.h"

@@ -1,7 +1,8 @@
 #include "app/panels/TenKeyEntry.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/Sys.h"
 #include "app/panels/NumericRoutines.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/OperationTable.h"

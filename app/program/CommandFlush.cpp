@@ -1,6 +1,12 @@
 #include "app/program/CommandFlush.h"
 
 #include "app/core/ChangeFlags.h"
+#include "app/core/Common.h"
+#include "app/core/DspSet.h"
+#include "app/core/Dtmf.h"
+#include "app/core/Ram.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/Setting.h"
 #include "app/program/ControlBarHooks.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"

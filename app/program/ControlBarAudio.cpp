@@ -1,6 +1,6 @@
 #include "app/program/ControlBarAudio.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Setting.h"
 
 namespace program {
 namespace {

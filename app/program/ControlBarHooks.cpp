@@ -1,7 +1,7 @@
 #include "app/program/ControlBarHooks.h"
 
 #include "app/core/Installed.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/MeterHold.h"
 #include "app/dtmf/DtmfDecoder.h"

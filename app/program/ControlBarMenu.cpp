@@ -1,7 +1,7 @@
 #include "app/program/ControlBarMenu.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/core/Prompts.h"
 #include "app/display/MenuKeyStates.h"
 #include "app/panels/KeyCodes.h"

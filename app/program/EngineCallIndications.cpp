@@ -1,6 +1,6 @@
 #include "app/program/EngineCallIndications.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
 #include "app/engines/DigitalCalls.h"
 #include "app/program/ControlBarHooks.h"
 

@@ -1,6 +1,8 @@
 #include "app/program/Identification.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
 #include "app/core/cmcTick.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/indRxFunc.h"

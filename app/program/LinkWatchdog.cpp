@@ -1,6 +1,7 @@
 #include "app/program/LinkWatchdog.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/StateSizes.h"
 #include "app/program/ControlBarHooks.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/indRxFunc.h"

@@ -1,7 +1,7 @@
 #include "app/program/PresetFiles.h"
 
 #include "app/core/AnsiCodePage.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/program/ControlBarKeys.h"
 
 namespace program {

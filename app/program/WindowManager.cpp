@@ -1,8 +1,10 @@
 #include "app/program/WindowManager.h"
 
 #include "app/core/ChangeFlags.h"
+#include "app/core/Common.h"
 #include "app/core/DockedPanels.h"
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/KeyImageTable.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/StoredPlaces.h"

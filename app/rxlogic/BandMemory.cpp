@@ -1,3 +1,4 @@
+#include "app/core/Sys.h"
 #include "app/rxlogic/BandMemory.h"
 
 namespace core {

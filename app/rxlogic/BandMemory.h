@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/OperatingState.h"
+#include "app/core/BandMem.h"
 
 namespace core {
 

@@ -1,7 +1,8 @@
 #include "app/rxlogic/BandPlan.h"
 
 #include "app/core/InternalFault.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/ControlBarState.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/core/OperatingState.h"
-
 #include <cstdint>
 #include <optional>
 

@@ -1,6 +1,8 @@
 #include "app/rxlogic/DialStep.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/BandMem.h"
+#include "app/core/Ram.h"
+#include "app/core/Sys.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/AutoModeTable.h"
 #include "app/rxlogic/AvailabilityChecks.h"

@@ -1,7 +1,8 @@
 #include "app/rxlogic/EventBeep.h"
 
 #include "app/core/InternalFault.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/Setting.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/SoundUtility.h"
 #include "app/rxlogic/indRxFunc.h"

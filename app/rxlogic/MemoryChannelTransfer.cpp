@@ -1,7 +1,8 @@
 #include "app/rxlogic/MemoryChannelTransfer.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/Sys.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
 #include "app/rxlogic/AvailabilityChecks.h"

@@ -1,6 +1,6 @@
 #include "app/rxlogic/OperationSound.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Setting.h"
 #include "app/rxlogic/SoundUtility.h"
 
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "app/rxlogic/ReasonManagers.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
 #include "app/rxlogic/muteman.h"
 #include "app/rxlogic/shideman.h"
 

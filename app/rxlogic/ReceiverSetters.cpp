@@ -1,8 +1,12 @@
 #include "app/rxlogic/ReceiverSetters.h"
 
+#include "app/core/BandMem.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
 #include "app/core/SettingTables.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandMemory.h"

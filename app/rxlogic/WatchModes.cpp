@@ -1,7 +1,10 @@
 #include "app/rxlogic/WatchModes.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/ReceiverModes.h"

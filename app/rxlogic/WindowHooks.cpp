@@ -1,8 +1,10 @@
 #include "app/rxlogic/WindowHooks.h"
 
 #include "app/core/ChangeFlags.h"
+#include "app/core/Common.h"
 #include "app/core/Installed.h"
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 
 namespace core {

@@ -1,7 +1,7 @@
 #include "app/rxpanel/CompactKeys.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Sys.h"
 #include "app/mode/ModeKnobs.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"

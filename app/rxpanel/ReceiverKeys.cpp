@@ -1,7 +1,7 @@
 #include "app/rxpanel/ReceiverKeys.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/mode/ModeAudio.h"
 #include "app/mode/ModeKnobs.h"
 #include "app/panels/KeyCodes.h"

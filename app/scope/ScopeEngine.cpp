@@ -1,7 +1,10 @@
 #include "app/scope/ScopeEngine.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/core/cmcTick.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"

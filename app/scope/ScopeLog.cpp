@@ -1,7 +1,8 @@
 #include "app/scope/ScopeLog.h"
 
 #include "app/core/DataFolder.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/ScopeSet.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/scope/ScopeEngine.h"
 #include "app/scope/ScopeView.h"

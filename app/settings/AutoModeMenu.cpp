@@ -1,6 +1,6 @@
 #include "app/settings/AutoModeMenu.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/core/RegionDefaults.h"
 #include "app/memory/LiveTableServices.h"
 #include "app/memory/LiveTables.h"

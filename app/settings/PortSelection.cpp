@@ -1,6 +1,6 @@
 #include "app/settings/PortSelection.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/program/LinkSession.h"
 #include "app/program/PortChoice.h"
 #include "app/program/PortSearchBinding.h"

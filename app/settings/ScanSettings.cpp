@@ -1,8 +1,12 @@
 #include "app/settings/ScanSettings.h"
 
+#include "app/core/Common.h"
 #include "app/core/FrequencyDots.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
+#include "app/core/ScanSet.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/StateSizes.h"
 #include "app/core/uitool.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"

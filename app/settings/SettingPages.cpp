@@ -1,8 +1,8 @@
 #include "app/settings/SettingPages.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
+#include "app/core/Setting.h"
 
 #include <array>
 

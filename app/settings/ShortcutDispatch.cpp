@@ -1,6 +1,7 @@
 #include "app/settings/ShortcutDispatch.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/StateSizes.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/rxlogic/AvailabilityChecks.h"

@@ -1,6 +1,7 @@
 #include "app/settings/SquelchDialogData.h"
 
 #include "app/core/ChangeFlags.h"
+#include "app/core/Ram.h"
 #include "app/core/uitool.h"
 #include "app/engines/PocketBeep.h"
 #include "app/rxlogic/AvailabilityChecks.h"

@@ -1,7 +1,8 @@
 #include "app/settings/ValueEntries.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/Sys.h"
 #include "app/core/uitool.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/Tuning.h"

@@ -1,7 +1,7 @@
 #include "app/sheet/CloneChannelCoding.h"
 
 #include "app/core/InternalFault.h"
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
 #include "app/image/ImageFields.h"
 #include "app/image/ImageLayout.h"
 #include "app/sheet/ChannelKind.h"

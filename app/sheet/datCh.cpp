@@ -1,7 +1,8 @@
 #include "app/sheet/datCh.h"
 
 #include "app/core/InternalFault.h"
-#include "app/core/OperatingState.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/image/ImageLayout.h"
 #include "app/memory/BandPlanLookup.h"

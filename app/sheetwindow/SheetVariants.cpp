@@ -1,7 +1,7 @@
 #include "app/sheetwindow/SheetVariants.h"
 
 #include "app/cells/CellHelpers.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"

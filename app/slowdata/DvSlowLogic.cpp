@@ -1,7 +1,7 @@
 #include "app/slowdata/DvSlowLogic.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Setting.h"
 
 #include <algorithm>
 #include <charconv>

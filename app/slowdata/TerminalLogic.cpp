@@ -1,6 +1,6 @@
 #include "app/slowdata/TerminalLogic.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Setting.h"
 #include "app/sheet/EventNumbers.h"
 
 #include <array>

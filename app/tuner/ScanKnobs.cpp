@@ -1,7 +1,7 @@
 #include "app/tuner/ScanKnobs.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/ScanSet.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
 #include "app/panels/OperationDispatch.h"

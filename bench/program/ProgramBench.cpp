@@ -17,8 +17,9 @@
 //   build/bin/program_bench [--benchmark_filter=...]
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/ControlBarLogic.h"
 #include "app/program/ProgramObjects.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/Dtmf.h"
+#include "app/core/ScopeSet.h"
 #include "app/display/LcdEngine.h"
 #include "support/FakeLcdSources.h"
 #include "support/ReceiverLogicFixture.h"

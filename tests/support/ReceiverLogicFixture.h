@@ -1,8 +1,15 @@
 #pragma once
 
 #include "app/core/BandDefaults.h"
+#include "app/core/BandMem.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/DspSet.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
+#include "app/core/Setting.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
 #include "app/rxlogic/ControlBarState.h"

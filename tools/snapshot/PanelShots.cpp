@@ -1,6 +1,6 @@
 #include "tools/snapshot/PanelShots.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Sys.h"
 #include "app/display/KeySprites.h"
 #include "app/display/LcdEngine.h"
 #include "app/panels/KeyCodes.h"

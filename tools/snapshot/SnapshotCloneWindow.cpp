@@ -2,7 +2,7 @@
 
 #include "app/cloneeditor/gui/DefinitionTree.h"
 #include "app/cloneeditor/gui/TFormClone.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/core/Prompts.h"
 #include "app/core/RegistryHelper.h"
 #include "app/image/ImageLayout.h"

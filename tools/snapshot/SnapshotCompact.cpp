@@ -2,8 +2,11 @@
 
 #include "tools/snapshot/PanelShots.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/display/CompositeLcdPainter.h"
 #include "app/mode/gui/TFormMode.h"
 #include "app/panels/gui/TRotate.h"

@@ -1,6 +1,7 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Dtmf.h"
 #include "app/core/RegistryHelper.h"
 #include "app/display/KeySprites.h"
 #include "app/display/LcdEngine.h"

@@ -2,8 +2,13 @@
 
 #include "tools/snapshot/PanelShots.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/BandMem.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/display/KeySprites.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/LcdPainter.h"

@@ -1,7 +1,7 @@
 #include "app/digital/gui/TMessagePanel.h"
 
-#include "app/core/OperatingState.h"
 #include "app/core/Prompts.h"
+#include "app/core/Setting.h"
 #include "app/widgets/FormHelpers.h"
 #include "app/digital/CallGrid.h"
 #include "app/digital/indMessage.h"

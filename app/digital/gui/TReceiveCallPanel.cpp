@@ -1,6 +1,6 @@
 #include "app/digital/gui/TReceiveCallPanel.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Setting.h"
 #include "app/digital/CallRecordCsv.h"
 #include "app/digital/indVRig.h"
 #include "app/sheet/EventNumbers.h"

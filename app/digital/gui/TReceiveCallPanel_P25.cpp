@@ -1,6 +1,6 @@
 #include "app/digital/gui/TReceiveCallPanel_P25.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Setting.h"
 #include "app/digital/CallRecordCsv.h"
 #include "app/digital/gui/RecordGrid.h"
 #include "app/digital/indVRig.h"

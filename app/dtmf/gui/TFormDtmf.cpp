@@ -1,7 +1,9 @@
 #include "app/dtmf/gui/TFormDtmf.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Dtmf.h"
+#include "app/core/StateSizes.h"
 #include "app/display/LcdEngine.h"
 #include "app/dtmf/DtmfDecoder.h"
 #include "app/dtmf/DtmfEntries.h"

@@ -1,7 +1,8 @@
 #include "app/mode/gui/TFormAudioSet.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/StateSizes.h"
 #include "app/widgets/DialogFont.h"
 #include "app/widgets/FileDialogFilter.h"
 

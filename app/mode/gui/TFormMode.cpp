@@ -1,8 +1,9 @@
 #include "app/mode/gui/TFormMode.h"
 
 #include "app/core/ChangeFlags.h"
+#include "app/core/Common.h"
 #include "app/core/DockedPanels.h"
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
 #include "app/display/LcdEngine.h"
 #include "app/mode/ModeAudio.h"
 #include "app/mode/ModeSprites.h"

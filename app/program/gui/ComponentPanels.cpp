@@ -1,6 +1,6 @@
 #include "app/program/gui/ComponentPanels.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
 #include "app/mode/ModeLayout.h"
 #include "app/panels/KeyImageTable.h"
 #include "app/panels/KeyRepeat.h"

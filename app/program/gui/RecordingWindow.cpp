@@ -1,6 +1,7 @@
 #include "app/program/gui/RecordingWindow.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/StateSizes.h"
 #include "app/program/ControlBarAudio.h"
 #include "app/program/gui/TForm1.h"
 #include "app/rxlogic/EngineHooks.h"

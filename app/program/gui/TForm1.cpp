@@ -1,7 +1,7 @@
 #include "app/program/gui/TForm1.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/core/TimerService.h"
 #include "app/digital/indVRig.h"
 #include "app/program/ControlBarHooks.h"

@@ -1,7 +1,7 @@
 #include "app/rxpanel/gui/TFormReceiver.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/ScopeSet.h"
 #include "app/rxlogic/WatchModes.h"
 #include "app/display/LcdEngine.h"
 #include "app/mode/ModeLayout.h"

@@ -1,6 +1,6 @@
 #include "app/scope/gui/ScopePlotBox.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/widgets/HintHidePause.h"
 
 #include <QHelpEvent>

@@ -1,7 +1,7 @@
 #include "app/scope/gui/TFormScope.h"
 
-#include "app/core/OperatingState.h"
 #include "app/core/ChangeFlags.h"
+#include "app/core/ScopeSet.h"
 #include "app/display/LcdEngine.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/ScopeOperations.h"

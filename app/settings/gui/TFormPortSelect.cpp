@@ -1,7 +1,7 @@
 #include "app/settings/gui/TFormPortSelect.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/core/ReentryGuard.h"
 #include "app/program/LinkSession.h"
 #include "app/settings/gui/DialogLook.h"

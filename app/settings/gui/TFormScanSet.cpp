@@ -1,8 +1,9 @@
 #include "app/settings/gui/TFormScanSet.h"
 
 #include "app/core/DataFolder.h"
-#include "app/core/OperatingState.h"
 #include "app/core/ReentryGuard.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
 #include "app/memory/LiveTables.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"

@@ -1,6 +1,6 @@
 #include "app/settings/gui/TFormUserTs.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
 #include "app/panels/KeyCodes.h"
 
 namespace settings {

@@ -1,7 +1,6 @@
 #include "app/tuner/gui/TFormMeterScan.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
 #include "app/display/LcdEngine.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/gui/KeyImageLabel.h"

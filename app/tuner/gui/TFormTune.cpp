@@ -2,7 +2,7 @@
 
 #include "app/core/AnsiCodePage.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Sys.h"
 #include "app/display/LcdEngine.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"

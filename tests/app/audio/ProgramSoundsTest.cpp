@@ -2,7 +2,7 @@
 
 #include "ScriptedWaveDevices.h"
 #include "app/audio/TBeepPlay.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Setting.h"
 #include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/SoundUtility.h"
 #include "support/FakeClock.h"

@@ -1,7 +1,6 @@
 #include "app/audio/RecordingControl.h"
 #include "app/audio/RecordingNames.h"
 #include "app/audio/RecordingSettings.h"
-#include "app/core/OperatingState.h"
 #include "platform/Registry.h"
 #include "ScriptedWaveDevices.h"
 #include "support/FakeLink.h"

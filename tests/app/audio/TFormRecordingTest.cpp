@@ -1,6 +1,6 @@
 #include "app/audio/gui/TFormRecording.h"
-#include "app/core/OperatingState.h"
 #include "ScriptedWaveDevices.h"
+#include "app/core/Common.h"
 #include "support/FakeLink.h"
 #include "support/FakePrompts.h"
 #include "support/TempFolder.h"

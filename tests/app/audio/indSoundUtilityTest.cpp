@@ -1,7 +1,7 @@
 #include "app/audio/indSoundUtility.h"
-#include "app/core/OperatingState.h"
 #include "AudioTestData.h"
 #include "ScriptedWaveDevices.h"
+#include "app/core/Setting.h"
 #include "support/Eventually.h"
 #include "support/FakeClock.h"
 #include "support/ManualTimerService.h"

@@ -1,7 +1,7 @@
 #include "app/cells/indActiveCell.h"
 
 #include "CellEngineFixture.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/image/ImageFields.h"
 #include "app/sheet/CellNames.h"

@@ -1,7 +1,7 @@
 #include "app/cells/CellHelpers.h"
 #include "app/cells/cmcCellCapsule.h"
 #include "app/core/AnsiCodePage.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/sheet/BuiltinText.h"
 #include "app/sheet/CellNames.h"
 #include "app/sheet/cmcGTex.h"

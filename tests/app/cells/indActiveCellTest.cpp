@@ -2,8 +2,10 @@
 
 #include "CellEngineFixture.h"
 #include "app/cells/CellHelpers.h"
-#include "app/core/OperatingState.h"
+#include "app/core/BandMem.h"
+#include "app/core/ScanSet.h"
 #include "app/core/SettingTables.h"
+#include "app/core/StateSizes.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/sheet/CellNames.h"
 #include "app/sheet/EventNumbers.h"

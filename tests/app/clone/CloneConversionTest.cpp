@@ -1,7 +1,9 @@
 #include "app/clone/CloneConversion.h"
 
 #include "app/clone/DefaultImages.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
 #include "app/image/ImageFields.h"
 #include "app/image/ImageLayout.h"
 #include "app/memorylists/TableReset.h"

@@ -4,7 +4,7 @@
 
 #include "app/clonetransfer/CloneErrorText.h"
 #include "app/clonetransfer/indCloneMan.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/image/ImageLayout.h"
 #include "app/sheet/BuiltinText.h"
 #include "app/sheet/EventNumbers.h"

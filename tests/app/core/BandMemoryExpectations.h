@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/core/BandDefaults.h"
-#include "app/core/OperatingState.h"
+#include "app/core/BandMem.h"
+#include "app/core/StateSizes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,14 @@
 #include "app/core/RegionDefaults.h"
 
 #include "BandMemoryExpectations.h"
+#include "app/core/BandMem.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
 #include "app/core/SettingsStore.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "support/InternalFaultTrap.h"
 #include "support/TempFolder.h"
 

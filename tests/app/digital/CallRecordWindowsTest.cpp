@@ -1,4 +1,5 @@
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/Setting.h"
 #include "app/widgets/LogStatusBar.h"
 #include "app/digital/gui/RecordGrid.h"
 #include "app/digital/gui/TMessagePanel.h"

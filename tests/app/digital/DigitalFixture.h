@@ -1,6 +1,9 @@
 #pragma once
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/Setting.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/digital/indVRig.h"
 #include "app/memory/LiveTables.h"
 #include "app/sheet/cmcEvMan.h"

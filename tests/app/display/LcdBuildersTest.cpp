@@ -1,5 +1,12 @@
 #include "app/display/LcdBuilders.h"
 
+#include "app/core/Common.h"
+#include "app/core/DspSet.h"
+#include "app/core/Dtmf.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/Sys.h"
 #include "app/display/LcdEngine.h"
 #include "app/rxlogic/BandPlan.h"
 #include "support/LcdFixture.h"

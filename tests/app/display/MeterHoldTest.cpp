@@ -1,6 +1,7 @@
 #include "app/display/MeterHold.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
 #include "app/display/LevelMaps.h"
 #include "app/rxlogic/ReasonManagers.h"
 #include "support/FakeClock.h"

@@ -1,5 +1,6 @@
 #include "DtmfFixture.h"
 
+#include "app/core/Dtmf.h"
 #include "app/program/CommandFlush.h"
 #include "sim/ReplyText.h"
 #include "support/Eventually.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/core/CoreClock.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Dtmf.h"
+#include "app/core/StateSizes.h"
 #include "app/dtmf/DtmfActions.h"
 #include "app/dtmf/DtmfDecoder.h"
 #include "app/dtmf/DtmfView.h"

@@ -1,6 +1,9 @@
 #include "EnginesFixture.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/Setting.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/engines/DigitalCalls.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/SoundUtility.h"

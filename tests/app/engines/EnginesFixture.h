@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/core/OperatingState.h"
+#include "app/core/BandMem.h"
+#include "app/core/Ram.h"
+#include "app/core/Sys.h"
 #include "app/display/LevelMaps.h"
 #include "app/engines/EngineSet.h"
 #include "app/memory/LiveTables.h"

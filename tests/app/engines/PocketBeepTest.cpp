@@ -1,6 +1,7 @@
 #include "EnginesFixture.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
 #include "app/engines/PocketBeep.h"
 #include "app/engines/ScanEngine.h"
 #include "app/rxlogic/EngineHooks.h"

@@ -1,7 +1,10 @@
 #include "EnginesFixture.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/engines/ScanData.h"
 #include "app/engines/ScanEngine.h"
 #include "app/engines/ScanOperations.h"

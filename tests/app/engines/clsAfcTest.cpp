@@ -1,6 +1,8 @@
 #include "EnginesFixture.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/Tuning.h"
 

@@ -1,6 +1,9 @@
 #include "EnginesFixture.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/ReasonManagers.h"
 #include "app/rxlogic/SoundUtility.h"

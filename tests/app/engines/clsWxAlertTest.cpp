@@ -1,6 +1,10 @@
 #include "EnginesFixture.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/engines/ScanEngine.h"
 #include "app/rxlogic/ReasonManagers.h"
 #include "app/rxlogic/SoundUtility.h"

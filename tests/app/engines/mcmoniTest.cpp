@@ -1,6 +1,7 @@
 #include "EnginesFixture.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/ReasonManagers.h"
 #include "app/rxlogic/Tuning.h"

@@ -1,8 +1,11 @@
 #include "app/mode/AudioSettings.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/core/RegistryHelper.h"
+#include "app/core/Setting.h"
 #include "app/core/SettingsStore.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/program/CommandFlush.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "support/ReceiverLogicFixture.h"

@@ -1,7 +1,10 @@
 #include "app/mode/ModeAudio.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/mode/AfGainTable.h"
 #include "app/program/CommandFlush.h"
 #include "app/rxlogic/ControlBarState.h"

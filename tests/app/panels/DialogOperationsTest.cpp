@@ -1,4 +1,6 @@
-#include "app/core/OperatingState.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/KeyCodes.h"
 #include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/ReceiverModes.h"

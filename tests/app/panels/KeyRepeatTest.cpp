@@ -2,7 +2,10 @@
 
 #include "KeyLayerTest.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeatTimer.h"
 #include "app/panels/PeriodicKeyRepeatTimer.h"

@@ -1,7 +1,12 @@
 #include "app/panels/OperationDispatch.h"
 
 #include "KeyLayerTest.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/DspSet.h"
+#include "app/core/Ram.h"
+#include "app/core/Setting.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationTable.h"
 #include "app/rxlogic/ControlBarState.h"

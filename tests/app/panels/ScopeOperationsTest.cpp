@@ -1,8 +1,12 @@
 #include "app/panels/ScopeOperations.h"
 
 #include "KeyLayerTest.h"
+#include "app/core/BandMem.h"
 #include "app/core/CoreClock.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/KeyCodes.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/scope/ScopeEngine.h"

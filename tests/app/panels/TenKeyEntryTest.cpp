@@ -1,7 +1,9 @@
 #include "app/panels/TenKeyEntry.h"
 
 #include "KeyLayerTest.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/KeyCodes.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"

@@ -1,7 +1,11 @@
 #include "FakeBarHooks.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Dtmf.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/program/CommandFlush.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"

@@ -1,4 +1,6 @@
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/display/LevelMaps.h"
 #include "app/engines/EngineSet.h"
 #include "app/program/ControlBarHooks.h"

@@ -1,8 +1,10 @@
 #include "FakeManagedWindow.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
+#include "app/core/Setting.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/MenuKeyStates.h"
 #include "app/panels/KeyCodes.h"

@@ -1,5 +1,6 @@
+#include "app/core/Common.h"
 #include "app/core/CoreClock.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/program/Identification.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "support/FakeClock.h"

@@ -1,4 +1,4 @@
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/core/RegistryHelper.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/PresetFiles.h"

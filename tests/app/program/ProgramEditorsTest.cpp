@@ -2,8 +2,11 @@
 
 #include "app/clone/gui/CloneProgressForm.h"
 #include "app/clone/gui/CloneProgressWindow.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
 #include "app/core/TimerService.h"
 #include "app/digital/DigitalReception.h"
 #include "app/digital/indVRig.h"

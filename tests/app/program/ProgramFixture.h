@@ -2,9 +2,12 @@
 
 #include "FakeBarHooks.h"
 
+#include "app/core/BandMem.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/core/TimerService.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/ControlBarLogic.h"

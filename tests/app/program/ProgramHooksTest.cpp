@@ -1,4 +1,3 @@
-#include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
 #include "app/digital/DigitalReception.h"
 #include "app/digital/indVRig.h"

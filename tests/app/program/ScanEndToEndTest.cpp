@@ -1,6 +1,12 @@
 #include "ProgramFixture.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/BandMem.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/Setting.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/engines/ScanEngine.h"
 #include "app/memory/LiveTables.h"
 #include "app/panels/OperationDispatch.h"

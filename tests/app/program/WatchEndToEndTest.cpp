@@ -1,6 +1,9 @@
 #include "ProgramFixture.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/display/LcdEngine.h"
 #include "app/engines/EngineSet.h"
 #include "app/memory/LiveTables.h"

@@ -1,8 +1,9 @@
 #include "FakeManagedWindow.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/core/RegistryHelper.h"
+#include "app/core/Sys.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/WindowManager.h"
 #include "app/rxlogic/ControlBarState.h"

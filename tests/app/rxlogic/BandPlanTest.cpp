@@ -1,6 +1,7 @@
 #include "app/rxlogic/BandPlan.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "support/ReceiverLogicFixture.h"
 

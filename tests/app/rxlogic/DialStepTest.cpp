@@ -1,6 +1,9 @@
 #include "app/rxlogic/DialStep.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/BandMem.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/Tuning.h"

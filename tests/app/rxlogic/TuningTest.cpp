@@ -1,7 +1,10 @@
 #include "app/rxlogic/Tuning.h"
 
+#include "app/core/BandMem.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "support/ReceiverLogicFixture.h"

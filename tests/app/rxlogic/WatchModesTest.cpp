@@ -1,6 +1,10 @@
 #include "app/rxlogic/WatchModes.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/TenKeyState.h"
 #include "support/ReceiverLogicFixture.h"

@@ -2,7 +2,8 @@
 #include "app/rxpanel/CompactLayout.h"
 #include "app/rxpanel/CompactLook.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/Tuning.h"

@@ -1,5 +1,7 @@
 #include "ScopeFixture.h"
 
+#include "app/core/Ram.h"
+#include "app/core/ScopeSet.h"
 #include "app/program/CommandFlush.h"
 #include "support/Eventually.h"
 #include "support/LinkedReceiver.h"

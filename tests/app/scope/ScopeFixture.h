@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/core/BandMem.h"
 #include "app/core/CoreClock.h"
-#include "app/core/OperatingState.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"

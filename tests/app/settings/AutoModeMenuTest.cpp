@@ -1,4 +1,4 @@
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/settings/AutoModeMenu.h"

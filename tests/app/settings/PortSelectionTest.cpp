@@ -1,4 +1,4 @@
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
 #include "app/program/LinkSession.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/settings/PortSelection.h"

@@ -1,6 +1,6 @@
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
 #include "app/core/RegistryHelper.h"
+#include "app/core/Setting.h"
 #include "app/settings/DialogPosition.h"
 #include "app/settings/SettingPages.h"
 #include "platform/Registry.h"

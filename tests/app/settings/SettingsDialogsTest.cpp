@@ -1,7 +1,9 @@
 #include "InstalledEventBus.h"
 #include "SheetTyping.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/Setting.h"
 #include "app/memory/LiveTables.h"
 #include "app/memorylists/RangeCsvFiles.h"
 #include "app/settings/ScanSettings.h"

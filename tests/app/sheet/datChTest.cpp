@@ -1,6 +1,6 @@
 #include "app/sheet/datCh.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/ScanSet.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/image/ImageFields.h"
 #include "app/image/ImageLayout.h"

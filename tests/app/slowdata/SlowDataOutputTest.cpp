@@ -1,7 +1,7 @@
 #include "SlowDataFixture.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Setting.h"
 #include "app/slowdata/DvSlowLogic.h"
 #include "app/slowdata/indSlowOut.h"
 #include "platform/PortMap.h"

@@ -1,6 +1,6 @@
 #include "SlowDataFixture.h"
 
-#include "app/core/OperatingState.h"
+#include "app/core/Setting.h"
 #include "app/sheet/BuiltinText.h"
 #include "app/sheet/cmcGTex.h"
 #include "app/slowdata/gui/TFormDvSlow.h"

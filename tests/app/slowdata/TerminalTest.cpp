@@ -1,4 +1,4 @@
-#include "app/core/OperatingState.h"
+#include "app/core/Setting.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
 #include "app/slowdata/SlowDataDecoder.h"

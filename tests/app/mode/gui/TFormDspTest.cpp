@@ -1,7 +1,7 @@
 #include "app/mode/gui/TFormDsp.h"
 
 #include "../../panels/KeyLayerTest.h"
-#include "app/core/OperatingState.h"
+#include "app/core/DspSet.h"
 #include "app/display/LcdEngine.h"
 #include "app/panels/KeyImageTable.h"
 #include "app/panels/KeyRepeat.h"

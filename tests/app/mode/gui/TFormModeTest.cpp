@@ -1,7 +1,10 @@
 #include "app/mode/gui/TFormMode.h"
 
 #include "../../panels/KeyLayerTest.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/display/KeySprites.h"
 #include "app/display/LcdEngine.h"
 #include "app/mode/ModeAudio.h"

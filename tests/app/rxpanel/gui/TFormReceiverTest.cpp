@@ -2,7 +2,12 @@
 
 #include "../../tuner/gui/TunerPanelFixture.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
+#include "app/core/ScopeSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/display/CompositeLcdPainter.h"
 #include "app/display/KeySprites.h"
 #include "app/mode/gui/TFormMode.h"

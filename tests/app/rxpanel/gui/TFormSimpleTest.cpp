@@ -1,7 +1,10 @@
 #include "app/rxpanel/gui/TFormSimple.h"
 
 #include "../../tuner/gui/TunerPanelFixture.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/display/CompositeLcdPainter.h"
 #include "app/mode/gui/TFormMode.h"
 #include "app/panels/KeyCodes.h"

@@ -1,6 +1,9 @@
 #include "app/scope/gui/TFormScope.h"
 
 #include "../ScopeFixture.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/ScopeSet.h"
 #include "app/display/LcdEngine.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyImageTable.h"

@@ -1,7 +1,11 @@
 #include "app/tuner/gui/TFormMeterScan.h"
 
 #include "TunerPanelFixture.h"
-#include "app/core/OperatingState.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/tuner/MeterLook.h"

@@ -1,7 +1,10 @@
 #include "app/tuner/gui/TFormTune.h"
 
 #include "TunerPanelFixture.h"
-#include "app/core/OperatingState.h"
+#include "app/core/BandMem.h"
+#include "app/core/Common.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/PanelHooks.h"
 #include "app/panels/gui/KeyImageLabel.h"

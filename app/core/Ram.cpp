@@ -1,21 +1,13 @@
-#include "app/core/OperatingState.h"
+#include "app/core/Ram.h"
+
+#include "app/core/ScanSet.h"
 
 namespace core {
 
-sys_s Sys[ReceiverCount];
-bandmem_s BandMem[ReceiverCount][BandCount];
-common_s Common;
-scanset_s ScanSet[ReceiverCount];
-scopeset_s ScopeSet;
-dtmf_s Dtmf[ReceiverCount];
-dspset_s DspSet;
-setting_s Setting;
 ram_s Ram;
 
 namespace {
 
-constexpr int32_t ScanDelayBaseMs = 1000;
-constexpr int32_t ScanDelayStepMs = 290;
 constexpr int32_t ScanToneCtcss = 1;
 
 void ResetReceiverRunState(ram_rx_s& rx, const scanset_s& scan)
@@ -63,16 +55,6 @@ void ResetRunState()
     Ram.CloneBusy = 0;
     for (int rx = 0; rx < ReceiverCount; ++rx)
         ResetReceiverRunState(Ram.rx[rx], ScanSet[rx]);
-}
-
-int32_t ScanDelayTime(int32_t delay)
-{
-    return delay * ScanDelayStepMs + ScanDelayBaseMs;
-}
-
-bool IsDualModel()
-{
-    return Common.mtype == ModelDual;
 }
 
 } // namespace core

@@ -1,0 +1,7 @@
+#include "app/core/DspSet.h"
+
+namespace core {
+
+dspset_s DspSet;
+
+} // namespace core

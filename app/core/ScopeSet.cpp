@@ -1,0 +1,7 @@
+#include "app/core/ScopeSet.h"
+
+namespace core {
+
+scopeset_s ScopeSet;
+
+} // namespace core

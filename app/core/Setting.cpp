@@ -1,0 +1,7 @@
+#include "app/core/Setting.h"
+
+namespace core {
+
+setting_s Setting;
+
+} // namespace core
