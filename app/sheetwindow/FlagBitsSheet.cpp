@@ -133,7 +133,7 @@ void FlagBitsSheet::PaintCheck(CellCanvas& canvas, const CellRect& rect, core::C
     CanvasPoint points[6];
     for (int i = 0; i < 6; ++i)
         points[i] = {static_cast<int>(left + shape[i][0] * side), static_cast<int>(top + shape[i][1] * side)};
-    canvas.Polygon(points, colour);
+    canvas.Polygon(points, colour, colour, 1);
 }
 
 } // namespace sheetwindow

@@ -55,6 +55,7 @@ PageFrameTexts FrameTexts(const std::string& appTitle)
 cuiPrinter::cuiPrinter(QWidget* owner, std::string appTitle, const core::RegistryHelper& settings)
     : owner_(owner),
       appTitle_(std::move(appTitle)),
+      settings_(settings),
       fontSetting_(settings, Number("GI_Sys_Printer_FontPoints", 10)),
       fontPoints_(fontSetting_.Load()),
       setupDialog_(SystemSetupDialog)
@@ -105,6 +106,7 @@ void cuiPrinter::Print(bool all, SheetWindow* sheet)
     if (!sheet || Busy())
         return;
     sheet->Sheet().SaveColWidths();
+    widths_ = {&settings_, sheet->Sheet().FontPercent()};
     sheetSpec_ = sheet->Sheet().GetSpec();
     const bool canPrint = sheet->Sheet().CanPrint();
     if (!setupDialog_(printer_, owner_))
@@ -115,7 +117,7 @@ void cuiPrinter::Print(bool all, SheetWindow* sheet)
     printingWindow_ = MakePrintingWindow();
     printer_.setCopyCount(1);
     printer_.setFullPage(true);
-    const QRect page = printer_.paperRect(QPrinter::DevicePixel).toRect();
+    const QSize page = PagePixels();
     printable_ = PrintableRect(Line("GI_Sys_Printer_Margins", 0), printer_.resolution(), page.width(), page.height());
     const bool print = ShowPreview(all, sheetSpec_);
     if (print && all) {
@@ -135,6 +137,11 @@ void cuiPrinter::Print(bool all, SheetWindow* sheet)
     Finish();
 }
 
+QSize cuiPrinter::PagePixels() const
+{
+    return printer_.paperRect(QPrinter::DevicePixel).toRect().size();
+}
+
 // The printing window is shown and given time to paint before the pages
 // take the GUI thread.
 void cuiPrinter::ShowPrintingWindow()
@@ -145,9 +152,9 @@ void cuiPrinter::ShowPrintingWindow()
 
 bool cuiPrinter::ShowPreview(bool all, const std::string& spec)
 {
-    cuiPreview preview(owner_, widgets::FromAnsi(appTitle_), FrameTexts(appTitle_), fontPoints_);
-    QtPageSurface measuring(nullptr, printer_.resolution());
-    SheetPaginator paginator(measuring, FrameTexts(appTitle_));
+    cuiPreview preview(owner_, widgets::FromAnsi(appTitle_), FrameTexts(appTitle_), fontPoints_, widths_);
+    QtPageSurface measuring(nullptr, printer_.resolution(), PagePixels().width());
+    SheetPaginator paginator(measuring, FrameTexts(appTitle_), widths_);
     const std::vector<std::string> single{spec};
     const std::vector<std::string>& specs = all ? specs_ : single;
     SheetPaginator::Options options;
@@ -156,7 +163,7 @@ bool cuiPrinter::ShowPreview(bool all, const std::string& spec)
         count += paginator.PrintSheet(one, printable_, fontPoints_, options);
     if (count == 0)
         return false;
-    preview.Prepare(printer_.resolution(), printer_.paperRect(QPrinter::DevicePixel).toRect().size(), count);
+    preview.Prepare(printer_.resolution(), PagePixels(), count);
     options.addPage = [&preview](const PrintedPage& page) { preview.AddPage(page); };
     for (const std::string& one : specs)
         paginator.PrintSheet(one, printable_, fontPoints_, options);
@@ -197,8 +204,8 @@ bool cuiPrinter::BeginDocument()
         printer_.setOutputFileName(target_);
         return false;
     }
-    surface_ = std::make_unique<QtPageSurface>(painter_.get(), printer_.resolution(), &printer_);
-    paginator_ = std::make_unique<SheetPaginator>(*surface_, FrameTexts(appTitle_));
+    surface_ = std::make_unique<QtPageSurface>(painter_.get(), printer_.resolution(), PagePixels().width(), &printer_);
+    paginator_ = std::make_unique<SheetPaginator>(*surface_, FrameTexts(appTitle_), widths_);
     return true;
 }
 

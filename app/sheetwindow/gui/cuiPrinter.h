@@ -59,6 +59,8 @@ private:
     QDialog* MakePrintingWindow();
     void ShowPrintingWindow();
     bool ShowPreview(bool all, const std::string& spec);
+    // The paper's size in the printer's pixels.
+    QSize PagePixels() const;
     void OnPrintTask();
     bool BeginDocument();
     void EndDocument();
@@ -67,6 +69,9 @@ private:
 
     QWidget* owner_;
     std::string appTitle_;
+    const core::RegistryHelper& settings_;
+    // The widths of the sheet given to print, and of its spec list.
+    ScreenColWidths widths_;
     bool cancel_ = false;
     bool printingAll_ = false;
     CellRect printable_;
