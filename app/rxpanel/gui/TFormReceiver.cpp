@@ -2,7 +2,6 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
-#include "app/rxlogic/WatchModes.h"
 #include "app/display/LcdEngine.h"
 #include "app/mode/ModeLayout.h"
 #include "app/mode/ModeSprites.h"
@@ -13,8 +12,10 @@
 #include "app/panels/ScopeOperations.h"
 #include "app/panels/gui/AboutImage.h"
 #include "app/panels/gui/KeyImageLabel.h"
+#include "app/panels/gui/KnobBox.h"
+#include "app/panels/gui/SkinLabel.h"
 #include "app/panels/gui/TRotate.h"
-#include "app/panels/gui/TitleStripMove.h"
+#include "app/rxlogic/WatchModes.h"
 #include "app/rxpanel/ReceiverKeys.h"
 #include "app/scope/ScopeEngine.h"
 #include "app/scope/gui/ScopePlotBox.h"
@@ -23,15 +24,11 @@
 #include "app/tuner/TunerDial.h"
 #include "app/tuner/TunerKeys.h"
 #include "app/tuner/gui/DialBox.h"
-#include "app/tuner/gui/DisplayPress.h"
-#include "app/tuner/gui/KnobBox.h"
 #include "app/tuner/gui/PanelText.h"
 #include "app/tuner/gui/SqlMarker.h"
 #include "app/widgets/AnsiText.h"
-#include "app/panels/gui/SkinLabel.h"
 
-#include <QMouseEvent>
-#include <QWheelEvent>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -39,14 +36,41 @@ namespace rxpanel {
 
 namespace {
 
-constexpr const char* PlacementKey = "\\Display\\console\\receiver";
-// The title strips: both receivers; one receiver focused and unfocused on
-// the dual-receiver model and on the single-receiver model.
-constexpr int TwoRxTitle = 8;
-constexpr int SingleOneRxTitle = 9;
-constexpr int SingleOneRxUnfocusedTitle = 10;
-constexpr int DualOneRxTitle = 11;
-constexpr int DualOneRxUnfocusedTitle = 12;
+// The knobs in the order the wheel looks for them, after the dials.
+constexpr int WheelKnobs[] = {RxMainAfGainKnob, RxMainSqlKnob,   RxSubAfGainKnob, RxSubSqlKnob,  RxMainSpeedKnob,
+                              RxMainDelayKnob,  RxSubSpeedKnob, RxSubDelayKnob,  RxIfShiftKnob};
+
+const ArrangementFrame Frame{
+    .placementKey = "\\Display\\console\\receiver",
+    .twoRxBase = "BMP_RECEIVER_BASE",
+    .oneRxBase = "BMP_RECEIVER_BASE_SIN",
+    .twoRx = {8},
+    .dualOneRx = {11, 12},
+    .singleOneRx = {9, 10},
+    .titleStripHeight = TitleDragHeight,
+    .movesOnlyFocused = false,
+    .receiverAt = ReceiverDisplayAt,
+    // While SUB is switched on.
+    .selectReceiver = [](int rx) {
+        if (core::IsSubWatchOn())
+            panels::InjectPanelKey(rx == 0 ? panels::KeyLcdMain : panels::KeyLcdSub, panels::ButtonLeft);
+    },
+    .controlCount = ReceiverControlCount,
+    .receiverOf = [](int control) { return ReceiverMeaningOf(control).rx; },
+    .dials = {RxMainDial, RxSubDial},
+    .wheelKnobs = WheelKnobs,
+    .wheelKnob = [](int control, bool up) {
+        const ReceiverMeaning meaning = ReceiverMeaningOf(control);
+        WheelReceiverKnob(meaning.action, meaning.rx, up);
+    },
+    .wheelDone = FinishReceiverWheel,
+    .highDots = {RxMainHighDot, *SubTwinOf(RxMainHighDot)},
+    .lowDots = {RxMainLowDot, *SubTwinOf(RxMainLowDot)},
+    .pointSprite = tuner::PointSprite,
+    .emrLamp = RxEmrLamp,
+    .bkLamp = RxBkLamp,
+};
+
 // The digital options' parts of the panel face.
 constexpr QPoint DigitalPartsAt{82, 30};
 
@@ -92,11 +116,10 @@ constexpr QRect VscDesignPlace{720, 229, 44, 21};
 
 TFormReceiver::TFormReceiver(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                              tuner::TunerDial& dial, const core::RegistryHelper& registry, QWidget* parent)
-    : SkinnedPanel(sheets, registry, PlacementKey, parent), rotate_(rotate), dial_(dial)
+    : ArrangementPanel(sheets, registry, Frame, dial, parent), rotate_(rotate)
 {
     CreateControls();
     imgAbout = new panels::AboutImage(this);
-    new panels::TitleStripMove(*this, [](QPoint at) { return at.y() < TitleDragHeight; });
     display::lcdIF_tag model;
     model.twoRx = 1;
     model.dualModel = 1;
@@ -124,7 +147,7 @@ void TFormReceiver::CreateControls()
     }
     optionKeys_[2]->setGeometry(VscDesignPlace);
     for (const KnobFace& knob : KnobFaces)
-        static_cast<tuner::KnobBox*>(controls_[static_cast<std::size_t>(knob.control)])
+        static_cast<panels::KnobBox*>(controls_[static_cast<std::size_t>(knob.control)])
             ->SetFace(skin::SkinResources::Load(knob.face));
     for (const auto& [control, sprite] : {std::pair{RxScopeStep, "BLCD_SCP_STEP"}, std::pair{RxScopeSave, "BLCD_SCP_SAVE"},
                                           std::pair{RxScopeLimit, "BLCD_SCP_LIMIT"},
@@ -158,7 +181,7 @@ QWidget* TFormReceiver::CreateControl(int control)
     case ReceiverAction::IfShiftKnob:
     case ReceiverAction::SpeedKnob:
     case ReceiverAction::DelayKnob:
-        return new tuner::KnobBox([meaning](bool up) { PressReceiverKnob(meaning.action, meaning.rx, up); }, this);
+        return new panels::KnobBox([meaning](bool up) { PressReceiverKnob(meaning.action, meaning.rx, up); }, this);
     case ReceiverAction::Select:
     case ReceiverAction::None:
         break;
@@ -171,11 +194,6 @@ QWidget* TFormReceiver::CreateControl(int control)
     if (meaning.action == ReceiverAction::Select)
         picture->installEventFilter(this);
     return picture;
-}
-
-QLabel* TFormReceiver::Label(int control) const
-{
-    return qobject_cast<QLabel*>(controls_[static_cast<std::size_t>(control)]);
 }
 
 QLabel* TFormReceiver::TextOf(int rx, int mainControl) const
@@ -214,12 +232,7 @@ void TFormReceiver::Relayout(const display::lcdIF_tag& model, bool)
 
 void TFormReceiver::BuildBackgrounds(const display::lcdIF_tag& model)
 {
-    if (model.twoRx)
-        LoadBaseBitmaps("BMP_RECEIVER_BASE", TwoRxTitle);
-    else if (model.dualModel)
-        LoadBaseBitmaps("BMP_RECEIVER_BASE_SIN", DualOneRxTitle, DualOneRxUnfocusedTitle);
-    else
-        LoadBaseBitmaps("BMP_RECEIVER_BASE_SIN", SingleOneRxTitle, SingleOneRxUnfocusedTitle);
+    LoadLayoutBitmaps(model.twoRx != 0, model.dualModel != 0);
     if (model.digitalOpt)
         DrawOnBaseBitmaps(skin::SkinResources::Load("BMP_DRECEIVER_PARTS"), DigitalPartsAt);
 }
@@ -240,7 +253,7 @@ void TFormReceiver::ApplyLayout(bool twoRx)
     Strip()->SetGridGap(twoRx ? scope::ReceiverStripGridGapTwoRx : scope::ReceiverStripGridGapOneRx);
     for (panels::KeyImageLabel* key : optionKeys_)
         key->resize(key == optionKeys_[2] ? VscDesignPlace.size() : OptionKeySize);
-    pointLook_ = {};
+    ForgetPointLooks();
     segmentsShown_ = {};
 }
 
@@ -283,8 +296,8 @@ bool TFormReceiver::IsOperated(int rx) const
 
 void TFormReceiver::SetSprite(int rx, int mainControl, const std::string& name)
 {
-    if (auto* picture = qobject_cast<QLabel*>(Twin(rx, mainControl)))
-        picture->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+    if (const std::optional<int> twin = rx == 0 ? std::optional<int>(mainControl) : SubTwinOf(mainControl))
+        ArrangementPanel::SetSprite(*twin, name);
 }
 
 void TFormReceiver::DrawOperatedReceiver(uint8_t)
@@ -330,28 +343,16 @@ void TFormReceiver::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_t
 {
     if (!IsShown(rx))
         return;
-    QWidget* box = Twin(rx, RxMainFirstDigit + RxDigitBoxes - 1 - index);
+    const int control = RxMainFirstDigit + RxDigitBoxes - 1 - index;
     const int32_t digit = tuner.digit[static_cast<std::size_t>(index)];
-    if (digit == display::LcdBlankDigit) {
-        box->hide();
-    } else {
-        SetSprite(rx, RxMainFirstDigit + RxDigitBoxes - 1 - index,
-                  tuner::DigitSprite(digit, tuner::LookOf(IsOperated(rx), tuner.digitsGrey != 0)));
-        box->show();
-    }
-    DrawPoints(rx, tuner);
-}
-
-// The points take the digits' look; loaded only when it changes.
-void TFormReceiver::DrawPoints(int rx, const display::lcdIF_tuner_ms_tag& tuner)
-{
     const tuner::Look look = tuner::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
-    std::optional<tuner::Look>& shown = pointLook_[static_cast<std::size_t>(rx)];
-    if (shown == look)
-        return;
-    shown = look;
-    SetSprite(rx, RxMainHighDot, tuner::PointSprite(look));
-    SetSprite(rx, RxMainLowDot, tuner::PointSprite(look));
+    if (digit == display::LcdBlankDigit) {
+        Twin(rx, control)->hide();
+    } else {
+        SetSprite(rx, control, tuner::DigitSprite(digit, look));
+        Twin(rx, control)->show();
+    }
+    DrawPoints(rx, look);
 }
 
 void TFormReceiver::DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner)
@@ -360,7 +361,7 @@ void TFormReceiver::DrawTuner(int rx, display::TunerElement element, const displ
         return;
     switch (element) {
     case display::TunerElement::Dots:
-        DrawPoints(rx, tuner);
+        DrawPoints(rx, tuner::LookOf(IsOperated(rx), tuner.digitsGrey != 0));
         Twin(rx, RxMainHighDot)->setVisible(tuner.highDot != 0);
         Twin(rx, RxMainLowDot)->setVisible(tuner.lowDot != 0);
         break;
@@ -408,12 +409,6 @@ void TFormReceiver::DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner)
     Twin(rx, RxMainDup)->setVisible(!sprite.empty());
     if (!sprite.empty())
         SetSprite(rx, RxMainDup, sprite);
-}
-
-void TFormReceiver::DrawDigitalBlink(uint8_t blinkA, uint8_t blinkB)
-{
-    controls_[RxEmrLamp]->setVisible(blinkA != 0);
-    controls_[RxBkLamp]->setVisible(blinkB != 0);
 }
 
 void TFormReceiver::DrawMode(int rx, display::ModeElement element, const display::lcdIF_mode_ms_tag& mode)
@@ -578,7 +573,7 @@ void TFormReceiver::DrawKnobs(int rx, const display::lcdIF_panel_tag& panel)
 {
     const display::lcdIF_knob_tag& knob = panel.knob[static_cast<std::size_t>(rx)];
     const auto draw = [this](int control, int32_t value) {
-        static_cast<tuner::KnobBox*>(controls_[static_cast<std::size_t>(control)])->Draw(rotate_, value);
+        static_cast<panels::KnobBox*>(controls_[static_cast<std::size_t>(control)])->Draw(rotate_, value);
     };
     static_cast<tuner::DialBox*>(controls_[rx == 0 ? RxMainDial : RxSubDial])
         ->Draw(rotate_, panels::DialOwner::ReceiverPanel, knob.dialAngle);
@@ -588,11 +583,6 @@ void TFormReceiver::DrawKnobs(int rx, const display::lcdIF_panel_tag& panel)
     draw(rx == 0 ? RxMainDelayKnob : RxSubDelayKnob, knob.scanDelay);
     if (rx == 0)
         draw(RxIfShiftKnob, knob.ifShift);
-}
-
-void TFormReceiver::UpdateWindows()
-{
-    update();
 }
 
 panels::KeyImage* TFormReceiver::FindImage(panels::PanelWindow window, std::string_view name) const
@@ -617,62 +607,6 @@ void TFormReceiver::Shown()
     SetSprite(0, RxSpanTime, time ? "BMP_TIMER" : "BMP_SPANR");
     SetSprite(0, RxScopeKind, time ? "BLCD_SCP_TIME67" : "BLCD_SCP_FREQ67");
     display::ForceLcdUpdate();
-}
-
-// While SUB is switched on, a press on a receiver's display selects it.
-void TFormReceiver::PressBareWindow(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPoint at = event->position().toPoint();
-    const int rx = ReceiverDisplayAt(at.x(), at.y());
-    if (rx >= 0 && core::IsSubWatchOn())
-        panels::InjectPanelKey(rx == 0 ? panels::KeyLcdMain : panels::KeyLcdSub, panels::ButtonLeft);
-}
-
-void TFormReceiver::mousePressEvent(QMouseEvent* event)
-{
-    PressBareWindow(event);
-}
-
-void TFormReceiver::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    PressBareWindow(event);
-}
-
-// The wheel steps the first dial or knob under the cursor, wheel down
-// stepping up; the AF levels are applied and the settings sent in any case.
-void TFormReceiver::wheelEvent(QWheelEvent* event)
-{
-    constexpr int order[] = {RxMainDial,      RxSubDial,      RxMainAfGainKnob, RxMainSqlKnob,
-                             RxSubAfGainKnob, RxSubSqlKnob,   RxMainSpeedKnob,  RxMainDelayKnob,
-                             RxSubSpeedKnob,  RxSubDelayKnob, RxIfShiftKnob};
-    const QPoint at = event->position().toPoint();
-    const bool up = event->angleDelta().y() < 0;
-    for (const int control : order) {
-        const QWidget* widget = controls_[static_cast<std::size_t>(control)];
-        if (event->angleDelta().y() == 0 || !widget->isVisible() || !widget->geometry().contains(at))
-            continue;
-        const ReceiverMeaning meaning = ReceiverMeaningOf(control);
-        if (meaning.action == ReceiverAction::Dial)
-            dial_.Step(meaning.rx, up, false, int32_t(tuner::DialSource::Wheel));
-        else
-            WheelReceiverKnob(meaning.action, meaning.rx, up);
-        break;
-    }
-    FinishReceiverWheel();
-    event->accept();
-}
-
-// A press on a picture or text of a receiver's display selects it, with
-// the button pressed, while SUB is switched on.
-bool TFormReceiver::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto it = std::find(controls_.begin(), controls_.end(), watched);
-    const int rx = it != controls_.end() ? ReceiverMeaningOf(static_cast<int>(it - controls_.begin())).rx : -1;
-    if (tuner::SelectOnDisplayPress(event, rx))
-        return true;
-    return SkinnedPanel::eventFilter(watched, event);
 }
 
 } // namespace rxpanel

@@ -11,7 +11,7 @@
 #include "app/tuner/MeterLook.h"
 #include "app/tuner/ScanKnobs.h"
 #include "app/tuner/TunerKeys.h"
-#include "app/tuner/gui/KnobBox.h"
+#include "app/panels/gui/KnobBox.h"
 #include "app/tuner/gui/PanelText.h"
 #include "app/tuner/gui/SqlMarker.h"
 #include "app/widgets/AnsiText.h"
@@ -119,7 +119,7 @@ void TFormMeterScan::CreateControls()
         controls_[Keys[i].control] = new panels::KeyImageLabel(static_cast<uint16_t>(FirstKey + i), this);
     }
     for (const MeterControl knob : Knobs)
-        controls_[knob] = new KnobBox([this, knob](bool up) { StepKnob(knob, up, 0); }, this);
+        controls_[knob] = new panels::KnobBox([this, knob](bool up) { StepKnob(knob, up, 0); }, this);
     controls_[MainCondition] = PanelText(this, Qt::AlignLeft);
     controls_[MainCondition2] = PanelText(this, Qt::AlignLeft);
     controls_[SubCondition] = PanelText(this, Qt::AlignLeft);
@@ -148,9 +148,9 @@ panels::KeyImageLabel* TFormMeterScan::Key(uint16_t code) const
     return static_cast<panels::KeyImageLabel*>(Control(Keys[code - FirstKey].control));
 }
 
-KnobBox* TFormMeterScan::Knob(int control) const
+panels::KnobBox* TFormMeterScan::Knob(int control) const
 {
-    return dynamic_cast<KnobBox*>(Control(control));
+    return dynamic_cast<panels::KnobBox*>(Control(control));
 }
 
 void TFormMeterScan::Relayout(const display::lcdIF_tag& model, bool)
