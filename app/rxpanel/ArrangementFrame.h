@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/display/ReceiverLook.h"
 #include "app/tuner/TunerLook.h"
 
 #include <array>
@@ -65,7 +66,7 @@ struct ArrangementFrame {
     // By receiver: the decimal points and their sprite in a look.
     std::array<int, 2> highDots;
     std::array<int, 2> lowDots;
-    std::string (*pointSprite)(tuner::Look look);
+    std::string (*pointSprite)(display::Look look);
     int emrLamp;
     int bkLamp;
 };

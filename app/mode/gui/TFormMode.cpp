@@ -4,6 +4,7 @@
 #include "app/core/DockedPanels.h"
 #include "app/core/OperatingState.h"
 #include "app/display/LcdEngine.h"
+#include "app/display/ReceiverLook.h"
 #include "app/mode/ModeAudio.h"
 #include "app/mode/ModeSprites.h"
 #include "app/mode/gui/PassbandGraph.h"
@@ -275,7 +276,7 @@ void TFormMode::PlaceOptionKeys(const display::lcdIF_tag& model)
 
 bool TFormMode::IsOperated(int rx) const
 {
-    return (rx == core::RxSub) == (display::LcdCurrent.mode.selSub != 0);
+    return display::IsOperatedReceiver(rx, display::LcdCurrent.mode.selSub);
 }
 
 void TFormMode::DrawOperatedReceiver(uint8_t)
@@ -342,7 +343,7 @@ void TFormMode::DrawCaption(int rx, const display::lcdIF_mode_text_tag& text, bo
     QLabel* label = controls_[static_cast<std::size_t>(filter ? owned.filterLabel : owned.modeLabel)];
     label->setText(QString::fromStdString(text.text));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, BgrColour(CaptionColour(text.grey != 0, IsOperated(rx))));
+    palette.setColor(QPalette::WindowText, BgrColour(display::TextColour(display::LookOf(IsOperated(rx), text.grey != 0))));
     label->setPalette(palette);
     label->setVisible(text.shown != 0);
 }

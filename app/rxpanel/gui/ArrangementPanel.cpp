@@ -1,5 +1,6 @@
 #include "app/rxpanel/gui/ArrangementPanel.h"
 
+#include "app/display/ReceiverLook.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/gui/TitleStripMove.h"
 #include "app/skin/SkinResources.h"
@@ -43,7 +44,7 @@ void ArrangementPanel::SetSprite(int control, const std::string& name)
         picture->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
 }
 
-void ArrangementPanel::DrawPoints(int rx, tuner::Look look)
+void ArrangementPanel::DrawPoints(int rx, display::Look look)
 {
     const auto i = static_cast<std::size_t>(rx);
     if (pointLook_[i] == look)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/display/LcdPainter.h"
+#include "app/display/ReceiverLook.h"
 #include "app/panels/gui/SkinnedPanel.h"
 #include "app/rxpanel/ArrangementFrame.h"
 
@@ -45,7 +46,7 @@ protected:
     void LoadLayoutBitmaps(bool twoRx, bool dualModel);
     void SetSprite(int control, const std::string& name);
     // The points take the digits' look; loaded only when it changes.
-    void DrawPoints(int rx, tuner::Look look);
+    void DrawPoints(int rx, display::Look look);
     // A new layout: the points are drawn again.
     void ForgetPointLooks() { pointLook_ = {}; }
 
@@ -62,7 +63,7 @@ private:
     int WheelControlAt(QPoint point) const;
 
     const ArrangementFrame& frame_;
-    std::array<std::optional<tuner::Look>, 2> pointLook_{};
+    std::array<std::optional<display::Look>, 2> pointLook_{};
 };
 
 } // namespace rxpanel

@@ -3,6 +3,7 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/display/LcdEngine.h"
+#include "app/display/ReceiverLook.h"
 #include "app/mode/ModeLayout.h"
 #include "app/mode/ModeSprites.h"
 #include "app/mode/gui/PassbandGraph.h"
@@ -154,7 +155,7 @@ void TFormReceiver::CreateControls()
                                           std::pair{RxScopePause, "BLCD_SCP_PAUSE"}})
         Label(control)->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(sprite)));
     for (const int label : {RxSpanLabel, RxScopeLowLabel, RxScopeHighLabel, RxScopeStepLabel})
-        tuner::SetTextColour(Label(label), tuner::OperatedTextColour);
+        tuner::SetTextColour(Label(label), display::OperatedTextColour);
 }
 
 QWidget* TFormReceiver::CreateControl(int control)
@@ -291,7 +292,7 @@ void TFormReceiver::PlaceOptionKeys(const display::lcdIF_tag& model)
 
 bool TFormReceiver::IsOperated(int rx) const
 {
-    return rx == display::LcdCurrent.tuner.selSub;
+    return display::IsOperatedReceiver(rx, display::LcdCurrent.tuner.selSub);
 }
 
 void TFormReceiver::SetSprite(int rx, int mainControl, const std::string& name)
@@ -335,8 +336,7 @@ void TFormReceiver::DrawCaptionLooks(int rx)
     const int texts[] = {RxMainMemoText, RxMainMemoText + 1, RxMainMemoTitle, RxMainBankTitle, RxMainModeText,
                          RxMainModeText + 1};
     for (const int text : texts)
-        tuner::SetTextColour(TextOf(rx, text),
-                             operated ? tuner::OperatedTextColour : tuner::OtherTextColour);
+        tuner::SetTextColour(TextOf(rx, text), display::TextColour(display::LookOf(operated, false)));
 }
 
 void TFormReceiver::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner)
@@ -345,7 +345,7 @@ void TFormReceiver::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_t
         return;
     const int control = RxMainFirstDigit + RxDigitBoxes - 1 - index;
     const int32_t digit = tuner.digit[static_cast<std::size_t>(index)];
-    const tuner::Look look = tuner::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
+    const display::Look look = display::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
     if (digit == display::LcdBlankDigit) {
         Twin(rx, control)->hide();
     } else {
@@ -361,7 +361,7 @@ void TFormReceiver::DrawTuner(int rx, display::TunerElement element, const displ
         return;
     switch (element) {
     case display::TunerElement::Dots:
-        DrawPoints(rx, tuner::LookOf(IsOperated(rx), tuner.digitsGrey != 0));
+        DrawPoints(rx, display::LookOf(IsOperated(rx), tuner.digitsGrey != 0));
         Twin(rx, RxMainHighDot)->setVisible(tuner.highDot != 0);
         Twin(rx, RxMainLowDot)->setVisible(tuner.lowDot != 0);
         break;
@@ -390,10 +390,8 @@ void TFormReceiver::DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner)
     auto* text = TextOf(rx, RxMainStepText);
     text->setVisible(tuner.tsShown != 0);
     text->setText(widgets::FromAnsi(tuner.tsText));
-    tuner::SetTextColour(text, grey       ? tuner::GreyStepTextColour
-                                : operated ? tuner::OperatedTextColour
-                                           : tuner::OtherTextColour);
-    SetSprite(rx, RxMainStepMark, tuner::StepMarkSprite(tuner::LookOf(operated, grey)));
+    tuner::SetTextColour(text, display::TextColour(display::LookOf(operated, grey)));
+    SetSprite(rx, RxMainStepMark, tuner::StepMarkSprite(display::LookOf(operated, grey)));
     // The mark goes under the digit the step changes.
     const int control = rx == 0 ? int(RxMainStepMark) : *SubTwinOf(RxMainStepMark);
     QWidget* mark = controls_[static_cast<std::size_t>(control)];
@@ -405,7 +403,7 @@ void TFormReceiver::DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner)
 
 void TFormReceiver::DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner)
 {
-    const std::string sprite = tuner::DuplexSprite(tuner.dup, tuner::LookOf(IsOperated(rx), tuner.dupGrey != 0));
+    const std::string sprite = tuner::DuplexSprite(tuner.dup, display::LookOf(IsOperated(rx), tuner.dupGrey != 0));
     Twin(rx, RxMainDup)->setVisible(!sprite.empty());
     if (!sprite.empty())
         SetSprite(rx, RxMainDup, sprite);
@@ -417,19 +415,19 @@ void TFormReceiver::DrawMode(int rx, display::ModeElement element, const display
         return;
     DrawIndicators(rx, mode);
     if (element == display::ModeElement::Mode || element == display::ModeElement::Filter) {
-        const bool operated = rx == display::LcdCurrent.mode.selSub;
+        const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.mode.selSub);
         for (const auto& [text, item] : {std::pair{int(RxMainModeText), &mode.mode}, std::pair{RxMainModeText + 1, &mode.filter}}) {
             auto* label = TextOf(rx, text);
             label->setText(QString::fromStdString(item->text));
             label->setVisible(item->shown != 0);
-            tuner::SetTextColour(label, mode::CaptionColour(item->grey != 0, operated));
+            tuner::SetTextColour(label, display::TextColour(display::LookOf(operated, item->grey != 0)));
         }
     }
 }
 
 void TFormReceiver::DrawIndicators(int rx, const display::lcdIF_mode_ms_tag& mode)
 {
-    const bool operated = rx == display::LcdCurrent.mode.selSub;
+    const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.mode.selSub);
     for (int i = 0; i < RxIndicatorCount; ++i) {
         const std::optional<mode::Indicator> indicator = IndicatorAt[i];
         if (!indicator)
@@ -465,7 +463,7 @@ void TFormReceiver::DrawMeter(int rx, display::MeterElement element, const displ
 {
     if (!IsShown(rx))
         return;
-    const bool operated = rx == display::LcdCurrent.meter.selSub;
+    const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.meter.selSub);
     switch (element) {
     case display::MeterElement::Busy:
         Twin(rx, RxMainBusy)->setVisible(meter.busy != 0);
@@ -495,7 +493,7 @@ void TFormReceiver::DrawMeter(int rx, display::MeterElement element, const displ
 // The segments that change, and the squelch mark over its segment.
 void TFormReceiver::DrawSmeter(int rx, const display::lcdIF_meter_ms_tag& meter)
 {
-    const bool operated = rx == display::LcdCurrent.meter.selSub;
+    const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.meter.selSub);
     int& shown = segmentsShown_[static_cast<std::size_t>(rx)];
     const bool force = (display::LcdFlags & display::LcdDrawAll) != 0 || shown == 0;
     for (const tuner::SegmentDraw& draw : tuner::SegmentChanges(meter.smeter, shown, force))
@@ -507,7 +505,7 @@ void TFormReceiver::DrawSmeter(int rx, const display::lcdIF_meter_ms_tag& meter)
 
 void TFormReceiver::DrawScanIcons(int rx, const display::lcdIF_meter_ms_tag& meter)
 {
-    const bool operated = rx == display::LcdCurrent.meter.selSub;
+    const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.meter.selSub);
     for (const ScanIcon& icon : ScanIcons) {
         Twin(rx, icon.control)->setVisible(meter.scanIcon == icon.icon);
         SetSprite(rx, icon.control, tuner::IndicatorSprite(icon.item, operated));
@@ -519,7 +517,7 @@ void TFormReceiver::DrawScanIcons(int rx, const display::lcdIF_meter_ms_tag& met
 // The scan condition on the memory strips.
 void TFormReceiver::DrawCondition(int rx, const display::lcdIF_meter_ms_tag& meter)
 {
-    const bool operated = rx == display::LcdCurrent.meter.selSub;
+    const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.meter.selSub);
     const bool shown = meter.cond.shown != 0;
     SetSprite(rx, RxMainMemori1, tuner::IndicatorSprite("MEMORI1", operated));
     SetSprite(rx, RxMainMemori2, tuner::IndicatorSprite("MEMORI2", operated));

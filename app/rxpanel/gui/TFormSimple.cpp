@@ -2,6 +2,7 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/display/LcdEngine.h"
+#include "app/display/ReceiverLook.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/gui/AboutImage.h"
@@ -296,12 +297,12 @@ bool TFormSimple::IsShown(int rx) const
 
 bool TFormSimple::IsOperated(int rx) const
 {
-    return rx == display::LcdCurrent.tuner.selSub;
+    return display::IsOperatedReceiver(rx, display::LcdCurrent.tuner.selSub);
 }
 
 bool TFormSimple::IsModeOperated(int rx) const
 {
-    return rx == display::LcdCurrent.mode.selSub;
+    return display::IsOperatedReceiver(rx, display::LcdCurrent.mode.selSub);
 }
 
 void TFormSimple::DrawOperatedReceiver(uint8_t)
@@ -358,7 +359,7 @@ void TFormSimple::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag
         return;
     const int control = Twin(rx, static_cast<CompactControl>(MainFirstDigit + box));
     const int32_t digit = tuner.digit[static_cast<std::size_t>(index)];
-    const tuner::Look look = tuner::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
+    const display::Look look = display::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
     if (digit == display::LcdBlankDigit) {
         Control(control)->hide();
     } else {
@@ -374,7 +375,7 @@ void TFormSimple::DrawTuner(int rx, display::TunerElement element, const display
         return;
     switch (element) {
     case display::TunerElement::Dots:
-        DrawPoints(rx, tuner::LookOf(IsOperated(rx), tuner.digitsGrey != 0));
+        DrawPoints(rx, display::LookOf(IsOperated(rx), tuner.digitsGrey != 0));
         controls_[static_cast<std::size_t>(Twin(rx, MainHighDot))]->setVisible(tuner.highDot != 0);
         controls_[static_cast<std::size_t>(Twin(rx, MainLowDot))]->setVisible(tuner.lowDot != 0);
         break;
@@ -406,7 +407,7 @@ void TFormSimple::DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner)
     text->setVisible(tuner.tsShown != 0);
     text->setText(widgets::FromAnsi(tuner.tsText));
     tuner::SetTextColour(text, CompactTextColour(operated, grey));
-    SetSprite(Twin(rx, MainStepMark), tuner::CompactStepMarkSprite(tuner::LookOf(operated, grey)));
+    SetSprite(Twin(rx, MainStepMark), tuner::CompactStepMarkSprite(display::LookOf(operated, grey)));
     PlaceStepMark(rx, tuner.tsMark);
 }
 
@@ -427,7 +428,7 @@ void TFormSimple::PlaceStepMark(int rx, uint8_t tsMark)
 
 void TFormSimple::DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner)
 {
-    const std::string sprite = CompactDuplexSprite(tuner.dup, tuner::LookOf(IsOperated(rx), tuner.dupGrey != 0));
+    const std::string sprite = CompactDuplexSprite(tuner.dup, display::LookOf(IsOperated(rx), tuner.dupGrey != 0));
     if (!sprite.empty())
         SetSprite(Twin(rx, MainDupField), sprite);
 }

@@ -3,6 +3,7 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/OperatingState.h"
 #include "app/display/LcdEngine.h"
+#include "app/display/ReceiverLook.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/panels/gui/TRotate.h"
@@ -124,8 +125,8 @@ void TFormMeterScan::CreateControls()
     controls_[MainCondition2] = PanelText(this, Qt::AlignLeft);
     controls_[SubCondition] = PanelText(this, Qt::AlignLeft);
     controls_[SubCondition2] = PanelText(this, Qt::AlignLeft);
-    SetTextColour(Label(MainCondition), ConditionOperatedColour);
-    SetTextColour(Label(SubCondition), ConditionOtherColour);
+    SetTextColour(Label(MainCondition), display::OperatedTextColour);
+    SetTextColour(Label(SubCondition), display::OtherTextColour);
     controls_[MeterMinButton] = ImageMin;
     controls_[MeterCloseButton] = ImageClose;
     for (QWidget*& control : controls_) {
@@ -185,7 +186,7 @@ void TFormMeterScan::ApplyLayout(const display::lcdIF_tag& model)
 
 bool TFormMeterScan::IsOperated(int rx) const
 {
-    return rx == display::LcdCurrent.meter.selSub;
+    return display::IsOperatedReceiver(rx, display::LcdCurrent.meter.selSub);
 }
 
 void TFormMeterScan::SetSprite(int control, const std::string& name)
@@ -201,7 +202,7 @@ void TFormMeterScan::LoadMeterSprites()
         for (const Indicator& indicator : Indicators)
             SetSprite(MeterLcdControl(rx, indicator.item), IndicatorSprite(indicator.sprite, IsOperated(rx)));
         SetTextColour(Label(rx == 0 ? MainCondition : SubCondition),
-                      IsOperated(rx) ? ConditionOperatedColour : ConditionOtherColour);
+                      display::TextColour(display::LookOf(IsOperated(rx), false)));
     }
 }
 
