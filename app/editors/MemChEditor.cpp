@@ -117,8 +117,7 @@ void MemChEditor::SelectBank(int bank)
 // The cursor goes to the channel the operated receiver used last in the bank.
 int MemChEditor::CursorChannel(int bank) const
 {
-    const int rx = core::Common.Main == 1 ? core::RxMain : core::RxSub;
-    return core::Sys[rx].chOfBank[bank];
+    return core::Sys[core::OperatedReceiver()].chOfBank[bank];
 }
 
 void MemChEditor::CommitPendingEdits()

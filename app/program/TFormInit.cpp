@@ -8,6 +8,7 @@
 #include "app/program/CommandFlush.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/ScanTableStore.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandMemory.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/DialogHooks.h"
@@ -98,7 +99,7 @@ void TFormInit::LoadStartupState(const WorkAreas& areas, ScreenSize screen)
     for (int rx = 0; rx < core::ReceiverCount; ++rx)
         dtmf::View(rx).SetDialogData();
     core::ReapplyToneSettings();
-    windows.SelectBank(core::Sys[core::Common.Main == 1 ? core::RxMain : core::RxSub].Bank);
+    windows.SelectBank(core::Sys[core::OperatedReceiver()].Bank);
     ManagedWindow* monitor = parts_.windows.Window(WindowRole::Mcm);
     const ManagedWindow* box = parts_.windows.Window(WindowRole::McmBox);
     if (monitor && box)

@@ -6,6 +6,7 @@
 #include "app/panels/KeyImageTable.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/StoredPlaces.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/WindowHooks.h"
 #include "app/sheet/SheetFactory.h"
@@ -166,8 +167,7 @@ void WindowManager::ShowComponentPanelsFlagged()
 
 void WindowManager::SelectOperatedBank()
 {
-    const int rx = core::Common.Main == 1 ? core::RxMain : core::RxSub;
-    core::Windows().SelectBank(core::Sys[rx].Bank);
+    core::Windows().SelectBank(core::Sys[core::OperatedReceiver()].Bank);
 }
 
 void WindowManager::ShowComponentPanels()
