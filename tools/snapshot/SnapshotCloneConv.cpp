@@ -1,10 +1,10 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
+#include "tools/snapshot/NoPrompts.h"
 #include "app/clone/CloneConvCommand.h"
 #include "app/clone/CloneConvOptions.h"
 #include "app/clone/DefaultImages.h"
 #include "app/clone/gui/TFormCloneConv.h"
-#include "app/core/Prompts.h"
 #include "app/image/ImageLayout.h"
 
 #include <QCheckBox>
@@ -12,15 +12,6 @@
 
 namespace snapshot {
 namespace {
-
-// The shots start no conversion.
-class NoPrompts final : public core::Prompts {
-public:
-    core::PromptAnswer Show(std::string_view, core::PromptIcon, core::PromptButtons) override
-    {
-        return core::PromptAnswer::Cancel;
-    }
-};
 
 // A clone editor holding a default image without channels.
 class DefaultImageHost final : public cloning::CloneConvHost {

@@ -1,9 +1,9 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
+#include "tools/snapshot/NoPrompts.h"
 #include "app/cloneeditor/gui/DefinitionTree.h"
 #include "app/cloneeditor/gui/TFormClone.h"
 #include "app/core/OperatingState.h"
-#include "app/core/Prompts.h"
 #include "app/core/RegistryHelper.h"
 #include "app/image/ImageLayout.h"
 #include "app/sheet/datCh.h"
@@ -21,14 +21,6 @@ namespace snapshot {
 namespace {
 
 constexpr int PatienceMs = 5000;
-
-class NoPrompts final : public core::Prompts {
-public:
-    core::PromptAnswer Show(std::string_view, core::PromptIcon, core::PromptButtons) override
-    {
-        return core::PromptAnswer::Cancel;
-    }
-};
 
 struct CloneChannel {
     int row;

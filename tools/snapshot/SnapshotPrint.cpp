@@ -1,5 +1,6 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
+#include "tools/snapshot/NoPrompts.h"
 #include "app/core/RegistryHelper.h"
 #include "app/sheetwindow/gui/CreateSheetForSpec.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
@@ -29,7 +30,8 @@ std::vector<std::pair<QString, QImage>> PrintPreviewShots(const char* spec)
     QTemporaryDir scratch;
     platform::Registry store(scratch.filePath("registry").toStdString());
     const core::RegistryHelper settings(store);
-    sheetwindow::cuiPrinter printer(&owner, "ZN-DYXKest", settings);
+    NoPrompts prompts;
+    sheetwindow::cuiPrinter printer(&owner, "ZN-DYXKest", settings, prompts);
     printer.SetSetupDialog([&scratch](QPrinter& device, QWidget*) {
         device.setOutputFormat(QPrinter::PdfFormat);
         device.setOutputFileName(scratch.filePath("preview.pdf"));

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -118,6 +119,41 @@ TEST_F(EditorPrintingTest, EachEditorPrintsItsOwnSheetThroughItsOwnPrinter)
         for (const QString& name : c.notPrinted)
             EXPECT_FALSE(text.contains(name)) << c.what << ": " << name.toStdString();
     }
+}
+
+// Printing to a PDF file needs no printer. A print set up for the system's
+// printers on a system without one (as the test machine is) ends at the
+// "No printer is found." box: no preview, nothing printed, the editor
+// usable.
+TEST_F(EditorPrintingTest, APrintForTheSystemsPrinterWithoutOneShowsNoPrinterIsFound)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    sheetwindow::cuiPrinter& printer = memory_->Printer();
+    bool previewed = false;
+    printer.SetSetupDialog([](QPrinter& device, QWidget*) {
+        device.setOutputFileName(QString());
+        device.setOutputFormat(QPrinter::NativeFormat);
+        return true;
+    });
+    printer.SetPreviewHook([&previewed](sheetwindow::cuiPreview& preview) {
+        previewed = true;
+        QTimer::singleShot(0, &preview, [&preview] { preview.reject(); });
+    });
+    memory_->MenuAction("&Current Bank...")->trigger();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "No printer is found.\nInstall a printer or check the connection, etc.");
+    EXPECT_EQ(prompts.shown[0].icon, core::PromptIcon::Error);
+    EXPECT_FALSE(previewed);
+    EXPECT_FALSE(printer.Busy());
+    EXPECT_TRUE(memory_->isEnabled());
+
+    prompts.shown.clear();
+    const QString pdf = ToPdf(printer, "file.pdf");
+    memory_->MenuAction("&Current Bank...")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printer.Busy(); }, 30000));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_TRUE(PdfText(pdf).contains("MEMCHAN"));
 }
 
 } // namespace
