@@ -102,6 +102,7 @@ TFormClone::TFormClone(core::Prompts& prompts, const core::RegistryHelper& regis
     , progress_(std::make_unique<cloning::CloneProgressWindow>(this))
     , editor_(std::make_unique<indMain>(prompts, *this, *progress_, registry))
     , services_(CloneEditorCellServices(*editor_))
+    , sheetFont_({"St_ChCLMch", "St_CLCommon", "St_Clone"}, editor_->Options().fontSize)
     , treeImages_(CloneTreeImages())
     , toolBarImages_(CloneToolBarImages())
     , menuDefinition_(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Menu)

@@ -4,6 +4,7 @@
 #include "app/clone/CloneConvCommand.h"
 #include "app/cloneeditor/CloneWindowSettings.h"
 #include "app/cloneeditor/indMain.h"
+#include "app/sheetwindow/EditorSheetFont.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -48,7 +49,8 @@ class DefinitionTree;
 // the right, a status bar. It owns the editor (indMain), installs it as the
 // cell engine's clone editor, and answers what the editor asks of its
 // window: file dialogs, caption, the sheet, the conversion and information
-// dialogs. Created once, hidden; every showing starts a new untitled
+// dialogs. Its font size is the one of the clone sheets built apart from
+// it, such as a choice pop-up. Created once, hidden; every showing starts a new untitled
 // document, closing hides it. Its settings are read at construction and
 // written at destruction. The program steps the clone transfer from its
 // heartbeat through CloneTransferStep.
@@ -123,6 +125,7 @@ private:
     std::unique_ptr<cloning::CloneProgressWindow> progress_;
     std::unique_ptr<indMain> editor_;
     cells::CellServices services_;
+    sheetwindow::EditorSheetFont sheetFont_;
     std::vector<QIcon> treeImages_;
     std::vector<QIcon> toolBarImages_;
     ItemDefinition menuDefinition_;
