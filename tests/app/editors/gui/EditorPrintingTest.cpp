@@ -6,11 +6,11 @@
 #include "app/memorylists/TableReset.h"
 #include "app/sheetwindow/gui/cuiPreview.h"
 #include "app/sheetwindow/gui/cuiPrinter.h"
+#include "support/PdfPrinting.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -57,24 +57,8 @@ protected:
     QString ToPdf(sheetwindow::cuiPrinter& printer, const char* name)
     {
         const QString pdf = QString::fromStdString((folder / name).string());
-        printer.SetSetupDialog([pdf](QPrinter& device, QWidget*) {
-            device.setOutputFormat(QPrinter::PdfFormat);
-            device.setOutputFileName(pdf);
-            device.setResolution(150);
-            return true;
-        });
-        printer.SetPreviewHook([](sheetwindow::cuiPreview& preview) {
-            QTimer::singleShot(0, &preview, [&preview] { preview.Button("Print").click(); });
-        });
+        testing_support::PrintToPdf(printer, pdf);
         return pdf;
-    }
-
-    static QString PdfText(const QString& pdf)
-    {
-        QProcess process;
-        process.start("pdftotext", {"-layout", pdf, "-"});
-        process.waitForFinished(30000);
-        return QString::fromUtf8(process.readAllStandardOutput());
     }
 
     int32_t fontScale = 80;
@@ -113,7 +97,7 @@ TEST_F(EditorPrintingTest, EachEditorPrintsItsOwnSheetThroughItsOwnPrinter)
         const QString pdf = ToPdf(c.printer(), (std::to_string(n++) + ".pdf").c_str());
         c.print();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !c.printer().Busy(); }, 30000)) << c.what;
-        const QString text = PdfText(pdf);
+        const QString text = testing_support::PdfText(pdf);
         for (const QString& name : c.printed)
             EXPECT_TRUE(text.contains(name)) << c.what << ": " << name.toStdString();
         for (const QString& name : c.notPrinted)
@@ -153,7 +137,7 @@ TEST_F(EditorPrintingTest, APrintForTheSystemsPrinterWithoutOneShowsNoPrinterIsF
     memory_->MenuAction("&Current Bank...")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !printer.Busy(); }, 30000));
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_TRUE(PdfText(pdf).contains("MEMCHAN"));
+    EXPECT_TRUE(testing_support::PdfText(pdf).contains("MEMCHAN"));
 }
 
 } // namespace
