@@ -1,11 +1,11 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
-#include "tools/snapshot/NoPrompts.h"
 #include "app/clone/CloneConvCommand.h"
 #include "app/clone/CloneConvOptions.h"
 #include "app/clone/DefaultImages.h"
 #include "app/clone/gui/TFormCloneConv.h"
 #include "app/image/ImageLayout.h"
+#include "tools/snapshot/NoPrompts.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
-#include "tools/snapshot/NoPrompts.h"
 #include "app/cloneeditor/gui/DefinitionTree.h"
 #include "app/cloneeditor/gui/TFormClone.h"
 #include "app/core/OperatingState.h"
@@ -9,6 +8,7 @@
 #include "app/sheet/datCh.h"
 #include "app/sheetwindow/gui/cuiPreview.h"
 #include "platform/Registry.h"
+#include "tools/snapshot/NoPrompts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
-#include "tools/snapshot/NoPrompts.h"
 #include "app/core/RegistryHelper.h"
 #include "app/sheetwindow/gui/CreateSheetForSpec.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/sheetwindow/gui/TFormPrintSetting.h"
 #include "app/sheetwindow/gui/cuiPreview.h"
 #include "app/sheetwindow/gui/cuiPrinter.h"
+#include "tools/snapshot/NoPrompts.h"
 
 #include <QApplication>
 #include <QComboBox>

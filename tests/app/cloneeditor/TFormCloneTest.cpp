@@ -17,6 +17,7 @@
 #include "app/sheet/datCh.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/sheetwindow/gui/TFormPrintSetting.h"
+#include "app/sheetwindow/gui/cuiFlector.h"
 #include "app/sheetwindow/gui/cuiGrid.h"
 #include "support/LinkedReceiver.h"
 #include "support/PdfPrinting.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
+#include <QPointer>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QSplitter>
@@ -38,6 +40,7 @@
 #include <filesystem>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -461,6 +464,39 @@ TEST_F(CloneWindowForm, PrintCurrentSheetPrintsTheSheetShownAndIsGreyedWithNothi
     EXPECT_TRUE(text.contains("LOOSE"));
     EXPECT_FALSE(text.contains("Skip Area"));
     EXPECT_FALSE(text.contains("TSQL/DTCS")) << "the tone columns are off in the View menu";
+}
+
+// A choice pop-up opened in a clone channel sheet is drawn at the font size
+// of the View menu, like the sheet.
+TEST_F(CloneWindowForm, AChoicePopUpTakesTheFontSizeOfTheViewMenu)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    PutNamedChannel(3, 145000000, "LOOSE", -1);
+    ASSERT_TRUE(OpenNode("  0 -  99"));
+    std::map<int, int> heights;
+    for (const auto& [item, percent] : {std::pair{"&1 (Small)", 64}, std::pair{"&5 (Big)", 120}}) {
+        const std::string spec = form->Editor().SheetSpec();
+        Choose(item);
+        ASSERT_EQ(form->Editor().Options().fontSize, percent);
+        ASSERT_TRUE(WaitFor([this, spec] { return form->Sheet() && form->Editor().SheetSpec() == spec; }, 5000));
+        sheetwindow::SheetWindow& shown = *form->Sheet();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        shown.Sheet().SelectCell(sheet::CT_CLMch, sheet::CL_CLMch_Dup, 3);
+        shown.Grid().setFocus();
+        QTest::keyClick(&shown.Grid(), Qt::Key_Return);
+        QPointer<sheetwindow::cuiFlector> chooser = shown.Chooser();
+        ASSERT_TRUE(chooser) << item;
+        const sheet::cmcCellObj& basic = chooser->Sheet().Sheet().BasicCell();
+        ASSERT_TRUE(basic.font && shown.Sheet().BasicCell().font) << item;
+        heights[percent] = basic.font->height;
+        EXPECT_EQ(basic.font->height, shown.Sheet().BasicCell().font->height) << item;
+        QTest::keyClick(&chooser->Sheet().Grid(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(chooser) << item;
+    }
+    EXPECT_LT(-heights[64], -heights[120]);
 }
 
 // The tool bar's choice from the View menu, the tree's width and the
