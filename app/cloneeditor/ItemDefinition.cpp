@@ -3,6 +3,7 @@
 #include "app/cells/indActiveCell.h"
 
 #include <algorithm>
+#include <span>
 
 namespace cloneeditor {
 namespace {
@@ -98,20 +99,38 @@ DefinitionItem ItemDefinition::MakeItem(std::string_view row)
     return item;
 }
 
-DefinitionItem* ItemDefinition::FindBySpec(std::string_view spec)
+namespace {
+
+// The first item, depth first in order, for which the test holds.
+template <typename Item, typename Test>
+Item* FirstDepthFirst(std::span<Item> items, const Test& test)
 {
-    std::vector<DefinitionItem*> pending;
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-        pending.push_back(&*it);
-    while (!pending.empty()) {
-        DefinitionItem* item = pending.back();
-        pending.pop_back();
-        if (item->cell && item->cell->parameter == spec)
-            return item;
-        for (auto it = item->children.rbegin(); it != item->children.rend(); ++it)
-            pending.push_back(&*it);
+    for (Item& item : items) {
+        if (test(item))
+            return &item;
+        if (Item* found = FirstDepthFirst(std::span<Item>(item.children), test))
+            return found;
     }
     return nullptr;
+}
+
+} // namespace
+
+DefinitionItem* ItemDefinition::FindBySpec(std::string_view spec)
+{
+    return FirstDepthFirst(std::span<DefinitionItem>(items_),
+                           [spec](const DefinitionItem& item) { return item.cell && item.cell->parameter == spec; });
+}
+
+std::vector<std::string> ItemDefinition::Specs() const
+{
+    std::vector<std::string> specs;
+    FirstDepthFirst(std::span<const DefinitionItem>(items_), [&specs](const DefinitionItem& item) {
+        if (std::string spec = item.Spec(); !spec.empty())
+            specs.push_back(std::move(spec));
+        return false;
+    });
+    return specs;
 }
 
 namespace {

@@ -66,6 +66,8 @@ public:
     // The first item, depth first, whose spec equals the text; nullptr when
     // none does.
     DefinitionItem* FindBySpec(std::string_view spec);
+    // The specs of the items that have one, depth first.
+    std::vector<std::string> Specs() const;
 
     // Removes, at every level, the items whose cell sets Flag0 or Flag1 (the
     // model-specific nodes of a tree).

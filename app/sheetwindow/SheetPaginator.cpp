@@ -80,7 +80,7 @@ int SheetPaginator::PrintSheet(std::string_view spec, const CellRect& printable,
     const CellRect inner = PageFrame(*laid->sheet, printable, true);
     const PagePlan plan = PlanPages(*laid->sheet, laid->Grid(), inner.Width(), inner.Height());
     const auto stopped = [&] {
-        return options.checkPrintable && (!laid->sheet->CanPrint() || (options.cancel && *options.cancel));
+        return options.checkPrintable && (!laid->sheet->CanPrintInAll() || (options.cancel && *options.cancel));
     };
     int pages = 0;
     int firstRow = laid->Grid().FixedRows();

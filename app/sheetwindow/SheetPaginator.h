@@ -55,7 +55,8 @@ class SheetPaginator {
 public:
     struct Options {
         bool countOnly = true;
-        // Stop at a sheet that may not print or once the flag is set.
+        // Stop at a sheet that may not print (CanPrintInAll) or once the
+        // flag is set.
         bool checkPrintable = true;
         const bool* cancel = nullptr;
         // Each page as it is laid out.

@@ -9,6 +9,7 @@
 #include "app/sheet/CellNames.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/SheetFactory.h"
+#include "app/sheetwindow/EditorSheetFont.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,6 +22,8 @@ namespace {
 constexpr core::ColorValue clGrayText = 0x80000011;
 constexpr int MeasureMarginX = 8;
 constexpr int MeasureMarginY = 2;
+// The default of the editors' font size settings.
+constexpr int EditorFontPercent = 80;
 
 // The subkeys of the stored column widths, by definition name.
 struct StoredWidthKey {
@@ -76,11 +79,11 @@ int StandardCellEngine(void*, cells::cmcCellCapsule& capsule, int mode)
 
 int SheetFontPercent(std::string_view state)
 {
-    // The memory, monitor and clone editors have no font size setting of
-    // their own yet; their sheets keep the full size.
+    // The memory, monitor and clone editors' sheets take the font size
+    // setting of their editor, 80 % until one lends it.
     for (std::string_view own : {"St_ChBank", "St_ChBankMcm", "St_ChCLMch", "St_CLCommon", "St_Clone"}) {
         if (state == own)
-            return 100;
+            return EditorSheetFont::For(state).value_or(EditorFontPercent);
     }
     return core::CurrentAnsiCodePage() == core::AnsiCodePage::Japanese ? 80 : 72;
 }

@@ -39,7 +39,7 @@ constexpr std::array<const char*, 18> TvItems = {
 
 TFormMemCH::TFormMemCH(core::Prompts& prompts, const core::RegistryHelper& registry,
                        std::function<std::string()> appTitle, int32_t& fontScale, QWidget* parent)
-    : BankEditorWindow(Shape, appTitle, registry, parent),
+    : BankEditorWindow(Shape, appTitle, registry, prompts, parent),
       editor_(std::make_unique<MemChEditor>(*this, *this, Printing(), prompts, registry, std::move(appTitle), fontScale))
 {
     Build(*editor_);

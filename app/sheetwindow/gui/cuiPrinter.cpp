@@ -1,5 +1,7 @@
 #include "app/sheetwindow/gui/cuiPrinter.h"
 
+#include "app/core/Prompts.h"
+#include "app/core/TextHelpers.h"
 #include "app/sheet/SheetFactory.h"
 #include "app/sheet/cmcGTex.h"
 #include "app/sheetwindow/gui/QtPageSurface.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QCoreApplication>
@@ -52,10 +55,12 @@ PageFrameTexts FrameTexts(const std::string& appTitle)
 
 } // namespace
 
-cuiPrinter::cuiPrinter(QWidget* owner, std::string appTitle, const core::RegistryHelper& settings)
+cuiPrinter::cuiPrinter(QWidget* owner, std::string appTitle, const core::RegistryHelper& settings,
+                       core::Prompts& prompts)
     : owner_(owner),
       appTitle_(std::move(appTitle)),
       settings_(settings),
+      prompts_(prompts),
       fontSetting_(settings, Number("GI_Sys_Printer_FontPoints", 10)),
       fontPoints_(fontSetting_.Load()),
       setupDialog_(SystemSetupDialog)
@@ -72,6 +77,13 @@ cuiPrinter::~cuiPrinter()
         EndDocument();
     }
     delete printingWindow_;
+}
+
+// The setup chose the system's printers (no file to print to), and the
+// system has none.
+bool cuiPrinter::PrinterMissing() const
+{
+    return printer_.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 QDialog* cuiPrinter::MakePrintingWindow()
@@ -108,9 +120,14 @@ void cuiPrinter::Print(bool all, SheetWindow* sheet)
     sheet->Sheet().SaveColWidths();
     widths_ = {&settings_, sheet->Sheet().FontPercent()};
     sheetSpec_ = sheet->Sheet().GetSpec();
-    const bool canPrint = sheet->Sheet().CanPrint();
+    const bool canPrint = sheet->Sheet().CanPrintInAll();
     if (!setupDialog_(printer_, owner_))
         return;
+    if (PrinterMissing()) {
+        prompts_.Show(core::JoinGTexValues(sheet::GTex(), "GI_Sys_Printer_NoPrinter"), core::PromptIcon::Error,
+                      core::PromptButtons::Ok);
+        return;
+    }
     if (owner_)
         owner_->setEnabled(false);
     cancel_ = false;

@@ -9,11 +9,13 @@
 #include "app/sheetwindow/gui/QtPageSurface.h"
 #include "app/sheetwindow/gui/cuiPreview.h"
 #include "app/sheetwindow/gui/cuiPrinter.h"
+#include "support/PdfPrinting.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QProcess>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -65,16 +67,7 @@ protected:
     QString ToPdf(sheetwindow::cuiPrinter& printer, const char* name)
     {
         const QString pdf = QString::fromStdString((folder / name).string());
-        printer.SetSetupDialog([pdf](QPrinter& device, QWidget*) {
-            device.setOutputFormat(QPrinter::PdfFormat);
-            device.setOutputFileName(pdf);
-            device.setResolution(Dpi);
-            device.setPageSize(QPageSize(QPageSize::A4));
-            return true;
-        });
-        printer.SetPreviewHook([](sheetwindow::cuiPreview& preview) {
-            QTimer::singleShot(0, &preview, [&preview] { preview.Button("Print").click(); });
-        });
+        testing_support::PrintToPdf(printer, pdf);
         return pdf;
     }
 
@@ -85,8 +78,6 @@ protected:
         process.waitForFinished(30000);
         return QString::fromUtf8(process.readAllStandardOutput());
     }
-
-    static QString PdfText(const QString& pdf) { return RunTool("pdftotext", {"-layout", pdf, "-"}); }
 
     // Where each word of the PDF's first page starts and ends, in printer
     // pixels.
@@ -132,7 +123,6 @@ protected:
     }
 
     static constexpr int Dpi = 150;
-
     int32_t fontScale = 80;
     std::unique_ptr<editors::TFormMemCH> memory_;
     std::unique_ptr<editors::TFormMcm> monitor_;
@@ -169,7 +159,7 @@ TEST_F(EditorPrintingTest, EachEditorPrintsItsOwnSheetThroughItsOwnPrinter)
         const QString pdf = ToPdf(c.printer(), (std::to_string(n++) + ".pdf").c_str());
         c.print();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !c.printer().Busy(); }, 30000)) << c.what;
-        const QString text = PdfText(pdf);
+        const QString text = testing_support::PdfText(pdf);
         for (const QString& name : c.printed)
             EXPECT_TRUE(text.contains(name)) << c.what << ": " << name.toStdString();
         for (const QString& name : c.notPrinted)
@@ -261,6 +251,41 @@ TEST_F(EditorPrintingTest, AWarningPrintsBlackAndHalfARowHigh)
     ASSERT_LE(markTop, markBottom) << "a mark is printed";
     EXPECT_NEAR(markBottom - markTop + 1, (bottom - top + 1) / 2, 2);
     EXPECT_GT(markTop, (top + bottom) / 2 - 2) << "in the lower half of the row";
+}
+
+// Printing to a PDF file needs no printer. A print set up for the system's
+// printers on a system without one (as the test machine is) ends at the
+// "No printer is found." box: no preview, nothing printed, the editor
+// usable.
+TEST_F(EditorPrintingTest, APrintForTheSystemsPrinterWithoutOneShowsNoPrinterIsFound)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    sheetwindow::cuiPrinter& printer = memory_->Printer();
+    bool previewed = false;
+    printer.SetSetupDialog([](QPrinter& device, QWidget*) {
+        device.setOutputFileName(QString());
+        device.setOutputFormat(QPrinter::NativeFormat);
+        return true;
+    });
+    printer.SetPreviewHook([&previewed](sheetwindow::cuiPreview& preview) {
+        previewed = true;
+        QTimer::singleShot(0, &preview, [&preview] { preview.reject(); });
+    });
+    memory_->MenuAction("&Current Bank...")->trigger();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "No printer is found.\nInstall a printer or check the connection, etc.");
+    EXPECT_EQ(prompts.shown[0].icon, core::PromptIcon::Error);
+    EXPECT_FALSE(previewed);
+    EXPECT_FALSE(printer.Busy());
+    EXPECT_TRUE(memory_->isEnabled());
+
+    prompts.shown.clear();
+    const QString pdf = ToPdf(printer, "file.pdf");
+    memory_->MenuAction("&Current Bank...")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printer.Busy(); }, 30000));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_TRUE(testing_support::PdfText(pdf).contains("MEMCHAN"));
 }
 
 } // namespace
