@@ -81,6 +81,11 @@ indTerminalWin::indTerminalWin(TerminalLogic& logic, core::Prompts& prompts, QWi
     UpdateLogPanels();
 }
 
+indTerminalWin::~indTerminalWin()
+{
+    delete menu_;               // it reads the menu definition, a member
+}
+
 bool indTerminalWin::RunOwnCell(cells::cmcCellCapsule& capsule)
 {
     const bool chosen = capsule.keyMode && capsule.command == cells::CmdEnter;

@@ -38,6 +38,7 @@ public:
     using LogPathChooser = std::function<std::filesystem::path()>;
 
     indTerminalWin(TerminalLogic& logic, core::Prompts& prompts, QWidget* owner = nullptr);
+    ~indTerminalWin() override;
 
     // Shows the window (placed inside the work area the first time) and
     // starts taking slow data; brings it up when it is shown already.
