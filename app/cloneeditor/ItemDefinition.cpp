@@ -20,11 +20,12 @@ std::string_view RowOf(std::string_view line)
     return line.substr(std::min(line.find('+') + 1, line.size()));
 }
 
-cells::cmcCellCapsule Capsule(const DefinitionItem& item, const cells::cmcCellCapsule* context)
+cells::cmcCellCapsule Capsule(const DefinitionItem& item, const cells::cmcCellCapsule* context, cells::CellOwner* owner)
 {
     cells::cmcCellCapsule c;
     c.cell = item.cell.get();
     c.parentCapsule = context;
+    c.owner = owner;
     return c;
 }
 
@@ -154,6 +155,13 @@ void ItemDefinition::RemoveFlaggedItems()
     RemoveFlagged(items_);
 }
 
+void ItemDefinition::AddItemsFromDefinition(DefinitionItem& parent, std::string_view name)
+{
+    const std::vector<std::string> lines = BodyLines(name);
+    for (std::size_t used = 0; used < lines.size();)
+        used += BuildItems(parent.children, lines, used);
+}
+
 DefinitionItem* ItemDefinition::AddItemFromBody(DefinitionItem& parent, std::size_t position,
                                                 std::string_view containing)
 {
@@ -166,14 +174,14 @@ DefinitionItem* ItemDefinition::AddItemFromBody(DefinitionItem& parent, std::siz
     return nullptr;
 }
 
-ItemState QueryItemState(const DefinitionItem& item, const cells::cmcCellCapsule* context)
+ItemState QueryItemState(const DefinitionItem& item, const cells::cmcCellCapsule* context, cells::CellOwner* owner)
 {
     ItemState state;
     state.caption = item.caption;
     state.imageIndex = item.imageIndex;
     if (!item.HasCommand())
         return state;
-    cells::cmcCellCapsule c = Capsule(item, context);
+    cells::cmcCellCapsule c = Capsule(item, context, owner);
     cells::indActiveCell::Process(c, false);
     state.checked = c.itemChecked;
     state.visible = !c.itemHidden;
@@ -184,11 +192,11 @@ ItemState QueryItemState(const DefinitionItem& item, const cells::cmcCellCapsule
     return state;
 }
 
-void RunItem(const DefinitionItem& item, const cells::cmcCellCapsule* context)
+void RunItem(const DefinitionItem& item, const cells::cmcCellCapsule* context, cells::CellOwner* owner)
 {
     if (!item.HasCommand())
         return;
-    cells::cmcCellCapsule c = Capsule(item, context);
+    cells::cmcCellCapsule c = Capsule(item, context, owner);
     c.keyMode = true;
     c.command = cells::CmdEnter;
     cells::indActiveCell::Process(c, false);

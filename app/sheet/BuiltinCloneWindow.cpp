@@ -89,6 +89,22 @@ std::string MenuLines()
     return Definition("GI_Menu_Main", "{($Basic)}", BodyLines(lines));
 }
 
+// The slow-data terminal window's menu.
+std::string TerminalMenuLines()
+{
+    const std::vector<BodyLine> lines = {
+        {0, "&File", Command("CL_Null")},
+        {1, "&Log...", Command("CL_Terminal_Menu_File_Log")},
+        Separator(1),
+        {1, "&Close", Command("CL_Terminal_Menu_File_Exit")},
+        {0, "&View", Command("CL_Null")},
+        {1, "Buffer &Clear", Command("CL_Terminal_Menu_View_ClearBuf")},
+        {0, "&Option", Command("CL_Null")},
+        {1, "&Setting...", Command("CL_Terminal_Menu_Option_Set")},
+    };
+    return Definition("GI_Menu_Terminal", "{($Basic)}", BodyLines(lines));
+}
+
 // Tool-bar lines have no depth; the hint is the caption.
 std::string ToolBarLines()
 {
@@ -178,7 +194,8 @@ std::string CheckListLines()
 
 std::string WindowLines()
 {
-    return "#GI_Form_Main_BasicCell\n{($Basic)}\n#\n" + MenuLines() + ToolBarLines() + TreeLines() + CheckListLines();
+    return "#GI_Form_Main_BasicCell\n{($Basic)}\n#\n" + MenuLines() + TerminalMenuLines() + ToolBarLines() + TreeLines()
+           + CheckListLines();
 }
 
 std::string SheetLines()

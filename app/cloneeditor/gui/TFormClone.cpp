@@ -128,6 +128,7 @@ TFormClone::TFormClone(core::Prompts& prompts, const core::RegistryHelper& regis
 TFormClone::~TFormClone()
 {
     SaveSettings();
+    delete menu_;               // it reads the menu definition, a member
     delete information_.data();
     delete sheet_.data();
     conversion_.reset();

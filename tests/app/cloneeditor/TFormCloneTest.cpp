@@ -14,6 +14,7 @@
 #include "app/memory/LiveTables.h"
 #include "app/memorylists/TableReset.h"
 #include "app/sheet/CellNames.h"
+#include "app/sheet/EventNumbers.h"
 #include "app/sheet/datCh.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/sheetwindow/gui/TFormPrintSetting.h"
@@ -28,6 +29,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -39,6 +43,7 @@
 #include <chrono>
 #include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -281,6 +286,55 @@ TEST_F(CloneWindowForm, TheViewMenusColumnGroupsReachTheChannelSheet)
     form->Editor().ToggleView(cloneeditor::CloneView::Tsql);
     ASSERT_TRUE(WaitFor([this, spec] { return form->Sheet() && form->Editor().SheetSpec() == spec; }, 5000));
     EXPECT_FALSE(toneColumnShown());
+}
+
+// A command on a cell of the sheet refreshes the menu: a file saved from the
+// tool bar shows as the first recent file once a cell is edited.
+TEST_F(CloneWindowForm, MenuItemsTakeTheirStatesAfterACommandOnACell)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    QAction* recent = QMenu::menuInAction(form->menuBar()->actions()[0])->actions()[7];
+    EXPECT_FALSE(recent->isEnabled());
+    ASSERT_TRUE(OpenNode("  0 -  99"));
+    AnswerFileDialog((folder / "relays.zcf").string());
+    for (QAction* button : form->ToolBar().actions()) {
+        if (button->toolTip() == QStringLiteral("Save"))
+            button->trigger();
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder / "relays.zcf"));
+
+    EditCell(sheet::CL_CLMch_Freq, 5, "430.125");
+    EXPECT_TRUE(recent->isEnabled());
+    EXPECT_EQ(recent->text(), QStringLiteral("&1 relays.zcf"));
+}
+
+// The tree tells its selected node and selects the node of a sheet spec over
+// the bus; a tree that a sheet owns goes with the sheet.
+TEST_F(CloneWindowForm, TheTreeAnswersItsSelectionAndSelectsTheNodeOfASpec)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    ASSERT_TRUE(OpenNode("  0 -  99"));
+    const sheet::cmcEvAns selected = bus.Ask(sheet::EvAskSelectedNode);
+    ASSERT_FALSE(selected.data.empty());
+    EXPECT_STREQ(reinterpret_cast<const char*>(selected.data.data()), "  0 -  99");
+
+    const std::string skipArea = "[St_Clone]GI_Sheet_CLSkip";
+    bus.SendText(sheet::EvSelectNode, 0, 0, skipArea);
+    ASSERT_TRUE(WaitFor([&] { return form->Sheet() && form->Editor().SheetSpec() == skipArea; }, 5000));
+    EXPECT_EQ(form->Tree().currentItem()->text(0), QStringLiteral("Skip Area"));
+
+    const std::vector<QIcon> images;
+    sheetwindow::SheetWindow* sheetWindow = form->Sheet();
+    QPointer<cloneeditor::DefinitionTree> owned = new cloneeditor::DefinitionTree(sheetWindow, images, 200);
+    bool beforeItsWindow = false;
+    QObject::connect(owned, &QObject::destroyed, [&] {
+        beforeItsWindow = dynamic_cast<sheetwindow::SheetGridView*>(static_cast<QWidget*>(sheetWindow)) != nullptr;
+    });
+    ASSERT_TRUE(OpenNode("Auto Mode"));
+    ASSERT_TRUE(WaitFor([&] { return owned.isNull(); }, 5000));
+    EXPECT_TRUE(beforeItsWindow) << "deleted when its sheet went, not with the window's children";
 }
 
 TEST_F(CloneWindowForm, TheInformationDialogDisablesTheWindowUntilItsOkButton)
