@@ -318,6 +318,8 @@ TEST_F(SheetPages, MarksPrintAsBlackShapesHalfTheCellHigh)
     constexpr core::ColorValue White = 0xFFFFFF;
     constexpr uint32_t Beyond = 145000000;
     bandPlan.outOfRange = [](uint32_t frequency, int) { return frequency == Beyond ? 1 : 0; };
+    // The clone editor's print choice takes every channel page.
+    services.clonePrintsInAll = [](bool) { return true; };
     struct Case {
         const char* what;
         const char* spec;
