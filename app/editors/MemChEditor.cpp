@@ -39,10 +39,6 @@ constexpr BankListShape Shape = {
     "MemoryPath",
     "Memory Channel Data have changed.\nSave the changes?",
 };
-constexpr std::array<const char*, 18> TvPresetNames = {
-    "ANGOLA",  "AUSTRALIA", "CCIR",     "CHINA",       "FOT",          "FRANCE",
-    "INDONESIA", "IRELAND", "ITALY",    "IVORY COAST", "JAPAN",        "MOROCCO",
-    "NEW ZEALAND", "OIRT",  "SOUTH AFRICA", "TAIWAN",  "U.K.",         "USA"};
 constexpr int TvPresetKind = 1;
 constexpr int AllBanks = 255;
 
@@ -242,11 +238,12 @@ void MemChEditor::ClearBank(int bank)
 
 bool MemChEditor::LoadTvPreset(int preset)
 {
-    if (preset < 0 || preset >= static_cast<int>(TvPresetNames.size()))
+    if (preset < 0 || preset >= memory::TvPresetCount)
         return false;
     if (BankInUse(CurrentBank())) {
         char question[96];
-        std::snprintf(question, sizeof question, "All TV CH will be replaced with '%s' table.", TvPresetNames[preset]);
+        std::snprintf(question, sizeof question, "All TV CH will be replaced with '%s' table.",
+                      memory::TvPresetName(preset).c_str());
         if (prompts_.Show(question, core::PromptIcon::Warning, core::PromptButtons::OkCancel) != core::PromptAnswer::Ok)
             return false;
     }

@@ -533,6 +533,7 @@ void cuiSheet::SaveColWidths()
     const std::string key = WidthKey();
     if (!widthStore_ || key.empty() || !view_ || printing_)
         return;
+    const platform::Registry::Batch batch(widthStore_->Store());
     for (int col = 0; col < colCount_; ++col) {
         if (TakesPartInWidths(col))
             widthStore_->RegWriteInt(platform::Hive::CurrentUser, key, std::to_string(col),

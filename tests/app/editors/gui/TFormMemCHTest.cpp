@@ -2,6 +2,7 @@
 
 #include "../MemChEditorFixture.h"
 #include "app/memory/TableFlags.h"
+#include "app/memorylists/TvPresets.h"
 #include "app/program/CommandFlush.h"
 #include "app/sheetwindow/SheetVariants.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
@@ -219,6 +220,19 @@ TEST_F(TFormMemCHTest, ThePopupMenuGreysRxEntryAndMwWhileARangeIsSelected)
     EXPECT_TRUE(enabled("MW"));
     EXPECT_TRUE(enabled("Copy"));
     closeMenu();
+}
+
+// The Preset TV CH menu names the presets as the text table does, in its
+// order; the one picked fills the current bank.
+TEST_F(TFormMemCHTest, APresetPickedFromTheTvMenuFillsTheBank)
+{
+    prompts.answer = [](const auto&) { return PromptAnswer::Ok; };
+    const auto& channels = LiveTables.Bank[static_cast<std::size_t>(form->Editor().CurrentBank())].Ch;
+    const std::pair<const char*, int> picks[] = {{"ANGOLA", 0}, {"IVORY COAST", 9}, {"USA", 17}};
+    for (const auto& [item, preset] : picks) {
+        Pick(item);
+        EXPECT_EQ(channels[0].Freq, memory::TvPresetTable(preset)[0].Freq) << item;
+    }
 }
 
 TEST_F(TFormMemCHTest, CancelInTheSaveQuestionKeepsEverything)
