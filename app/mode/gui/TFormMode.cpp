@@ -150,7 +150,6 @@ TFormMode::TFormMode(const skin::ControlBarSheets& sheets, const panels::TRotate
     imgAbout = new panels::AboutImage(this);
     LoadBaseBitmaps(true, false);
     ApplyLayout(true);
-    display::HighlightKey = panels::KeyNone;
     core::SetRefreshFlag();
 }
 

@@ -105,7 +105,6 @@ TFormSimple::TFormSimple(const skin::ControlBarSheets& sheets, const panels::TRo
     new panels::TitleStripMove(*this, [this](QPoint at) { return isActiveWindow() && at.y() < TitleStripHeight; });
     BuildBackgrounds(true, true);
     ApplyLayout(true);
-    display::HighlightKey = panels::KeyNone;
     core::SetRefreshFlag();
 }
 
