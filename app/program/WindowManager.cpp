@@ -8,7 +8,7 @@
 #include "app/program/StoredPlaces.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
-#include "app/rxlogic/WindowHooks.h"
+#include "app/rxlogic/MemoryEditorHooks.h"
 #include "app/sheet/SheetFactory.h"
 
 #include <algorithm>
@@ -167,7 +167,7 @@ void WindowManager::ShowComponentPanelsFlagged()
 
 void WindowManager::SelectOperatedBank()
 {
-    core::Windows().SelectBank(core::Sys[core::OperatedReceiver()].Bank);
+    core::MemoryEditor().SelectBank(core::Sys[core::OperatedReceiver()].Bank);
 }
 
 void WindowManager::ShowComponentPanels()

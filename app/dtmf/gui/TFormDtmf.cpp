@@ -145,7 +145,6 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
     for (panels::KeyImageLabel* tab : ImageTab)
         tab->setVisible(drawn_.detailOpen);
     DrawDtmfBackground(drawn_.detailOpen);
-    display::HighlightKey = panels::KeyNone;
     InstallDtmfView(rx_, this);
     SetDialogData();
     core::SetRefreshFlag();

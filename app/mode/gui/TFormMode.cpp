@@ -138,7 +138,6 @@ TFormMode::TFormMode(const skin::ControlBarSheets& sheets, const panels::TRotate
     imgAbout = new panels::AboutImage(this);
     BuildBackgrounds(true, false);
     ApplyLayout(true);
-    display::HighlightKey = panels::KeyNone;
     core::SetRefreshFlag();
 }
 

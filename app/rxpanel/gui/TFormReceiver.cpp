@@ -126,7 +126,6 @@ TFormReceiver::TFormReceiver(const skin::ControlBarSheets& sheets, const panels:
     model.dualModel = 1;
     BuildBackgrounds(model);
     ApplyLayout(true);
-    display::HighlightKey = panels::KeyNone;
     core::SetRefreshFlag();
 }
 

@@ -119,7 +119,6 @@ TFormSimple::TFormSimple(const skin::ControlBarSheets& sheets, const panels::TRo
     imgAbout = new panels::AboutImage(this);
     BuildBackgrounds(true, true);
     ApplyLayout(true);
-    display::HighlightKey = panels::KeyNone;
     core::SetRefreshFlag();
 }
 

@@ -170,12 +170,11 @@ QString cuiPreview::StatusText() const
     return status_->text();
 }
 
-void cuiPreview::Prepare(int printerPixelsPerInch, QSize pagePixels, int count)
+void cuiPreview::Prepare(int printerPixelsPerInch, QSize pagePixels)
 {
     printerPixelsPerInch_ = printerPixelsPerInch;
     printerPageWidth_ = pagePixels.width();
     pages_.clear();
-    pages_.reserve(static_cast<std::size_t>(std::max(0, count)));
     current_ = 0;
     bitmap_ = QImage(std::max(1, Scaled(pagePixels.width(), screenPixelsPerInch_, printerPixelsPerInch)),
                      std::max(1, Scaled(pagePixels.height(), screenPixelsPerInch_, printerPixelsPerInch)),

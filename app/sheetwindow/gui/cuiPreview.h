@@ -25,10 +25,10 @@ public:
     cuiPreview(QWidget* owner, const QString& caption, PageFrameTexts texts, int& fontPoints,
                ScreenColWidths widths = {});
 
-    // Room for count pages of a printer at pixelsPerInch whose page has the
-    // given size in printer pixels; the window is sized to the page (kept
-    // within the work area when shown).
-    void Prepare(int printerPixelsPerInch, QSize pagePixels, int count);
+    // No pages yet, for a printer at pixelsPerInch whose page has the given
+    // size in printer pixels; the window is sized to the page (kept within
+    // the work area when shown).
+    void Prepare(int printerPixelsPerInch, QSize pagePixels);
     // A page as the printer lays it out (printer pixels).
     void AddPage(const PrintedPage& page);
     // Shows the first page modally; true when Print was pressed.

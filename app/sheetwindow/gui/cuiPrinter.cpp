@@ -174,16 +174,13 @@ bool cuiPrinter::ShowPreview(bool all, const std::string& spec)
     SheetPaginator paginator(measuring, FrameTexts(appTitle_), widths_);
     const std::vector<std::string> single{spec};
     const std::vector<std::string>& specs = all ? specs_ : single;
+    preview.Prepare(printer_.resolution(), PagePixels());
     SheetPaginator::Options options;
-    int count = 0;
-    for (const std::string& one : specs)
-        count += paginator.PrintSheet(one, printable_, fontPoints_, options);
-    if (count == 0)
-        return false;
-    preview.Prepare(printer_.resolution(), PagePixels(), count);
     options.addPage = [&preview](const PrintedPage& page) { preview.AddPage(page); };
     for (const std::string& one : specs)
         paginator.PrintSheet(one, printable_, fontPoints_, options);
+    if (preview.PageCount() == 0)
+        return false;
     if (previewHook_)
         previewHook_(preview);
     const bool print = preview.ShowPreview();

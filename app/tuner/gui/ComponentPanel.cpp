@@ -20,8 +20,6 @@ ComponentPanel::ComponentPanel(const skin::ControlBarSheets& sheets, const core:
                                QWidget* parent)
     : SkinnedPanel(sheets, registry, std::move(placementKey), parent), which_(which), band_(band)
 {
-    // No key is drawn held down yet.
-    display::HighlightKey = panels::KeyNone;
 }
 
 void ComponentPanel::DockWith(panels::ComponentDock& dock)

@@ -31,6 +31,7 @@
 #include "app/settings/gui/OptionDialogs.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/LevelSteps.h"
 #include "app/rxlogic/Tuning.h"
 #include "app/rxlogic/WatchModes.h"
 #include "app/rxpanel/CompactLayout.h"
@@ -451,10 +452,10 @@ TEST_F(ProgramPanelsTest, ARightClickOnAToneOrDuplexKeyOpensItsDialog)
     EXPECT_FALSE(dialogs.tsql.isVisible()) << "refused while the tone squelch is off";
 
     QWidget* afGain = panels_->Mode().Control(mode::CtlMafg2);
-    const int32_t level = mode::AfKnobLevel(core::RxMain);
+    const int32_t level = core::AfGainInUse(core::RxMain);
     PointAt(afGain);
     QTest::mouseClick(afGain, Qt::RightButton, {}, afGain->rect().center());
-    EXPECT_GT(mode::AfKnobLevel(core::RxMain), level) << "a knob's right click turns it up";
+    EXPECT_GT(core::AfGainInUse(core::RxMain), level) << "a knob's right click turns it up";
     for (const QDialog* dialog : std::initializer_list<const QDialog*>{&dialogs.tsql, &dialogs.dtcs, &dialogs.train,
                                                                        &dialogs.offset, &dialogs.userTs})
         EXPECT_FALSE(dialog->isVisible());
