@@ -19,6 +19,7 @@
 #include "app/skin/SkinResources.h"
 #include "app/widgets/DialogFont.h"
 #include "app/panels/gui/SkinLabel.h"
+#include "app/panels/gui/SkinPictures.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -418,11 +419,6 @@ void TFormMode::PaintModeKeys()
         display::PaintKeyState(code, IsModeKeyLit(code, panel), *this);
 }
 
-void TFormMode::UpdateWindows()
-{
-    update();
-}
-
 void TFormMode::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
     const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
@@ -448,7 +444,7 @@ panels::KeyImage* TFormMode::FindImage(panels::PanelWindow window, std::string_v
 
 void TFormMode::SetSprite(int control, const std::string& name)
 {
-    controls_[static_cast<std::size_t>(control)]->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+    panels::SkinPictures::Show(*controls_[static_cast<std::size_t>(control)], panels::SkinPictures::Bitmap(name));
 }
 
 void TFormMode::paintEvent(QPaintEvent* event)

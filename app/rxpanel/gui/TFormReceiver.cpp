@@ -29,6 +29,7 @@
 #include "app/tuner/gui/SqlMarker.h"
 #include "app/widgets/AnsiText.h"
 #include "app/panels/gui/SkinLabel.h"
+#include "app/panels/gui/SkinPictures.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -129,7 +130,7 @@ void TFormReceiver::CreateControls()
     for (const auto& [control, sprite] : {std::pair{RxScopeStep, "BLCD_SCP_STEP"}, std::pair{RxScopeSave, "BLCD_SCP_SAVE"},
                                           std::pair{RxScopeLimit, "BLCD_SCP_LIMIT"},
                                           std::pair{RxScopePause, "BLCD_SCP_PAUSE"}})
-        Label(control)->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(sprite)));
+        panels::SkinPictures::Show(*Label(control), panels::SkinPictures::Bitmap(sprite));
     for (const int label : {RxSpanLabel, RxScopeLowLabel, RxScopeHighLabel, RxScopeStepLabel})
         tuner::SetTextColour(Label(label), tuner::OperatedTextColour);
 }
@@ -284,7 +285,7 @@ bool TFormReceiver::IsOperated(int rx) const
 void TFormReceiver::SetSprite(int rx, int mainControl, const std::string& name)
 {
     if (auto* picture = qobject_cast<QLabel*>(Twin(rx, mainControl)))
-        picture->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+        panels::SkinPictures::Show(*picture, panels::SkinPictures::Bitmap(name));
 }
 
 void TFormReceiver::DrawOperatedReceiver(uint8_t)
@@ -588,11 +589,6 @@ void TFormReceiver::DrawKnobs(int rx, const display::lcdIF_panel_tag& panel)
     draw(rx == 0 ? RxMainDelayKnob : RxSubDelayKnob, knob.scanDelay);
     if (rx == 0)
         draw(RxIfShiftKnob, knob.ifShift);
-}
-
-void TFormReceiver::UpdateWindows()
-{
-    update();
 }
 
 panels::KeyImage* TFormReceiver::FindImage(panels::PanelWindow window, std::string_view name) const

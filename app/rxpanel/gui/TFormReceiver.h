@@ -57,7 +57,6 @@ public:
     void DrawDiversity(uint8_t diversity) override;
     void DrawScope(const display::lcdIF_scope_tag& scope) override;
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
-    void UpdateWindows() override;
 
     // panels::KeyImageSource
     panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;

@@ -20,6 +20,7 @@
 #include "app/tuner/gui/PanelText.h"
 #include "app/widgets/AnsiText.h"
 #include "app/panels/gui/SkinLabel.h"
+#include "app/panels/gui/SkinPictures.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -303,7 +304,7 @@ bool TFormSimple::IsModeOperated(int rx) const
 
 void TFormSimple::SetSprite(int control, const std::string& name)
 {
-    Label(control)->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+    panels::SkinPictures::Show(*Label(control), panels::SkinPictures::Bitmap(name));
 }
 
 void TFormSimple::DrawOperatedReceiver(uint8_t)
@@ -522,11 +523,6 @@ void TFormSimple::DrawKnobs(int rx, const display::lcdIF_panel_tag& panel)
     static_cast<tuner::KnobBox*>(controls_[static_cast<std::size_t>(Twin(rx, MainAfGainKnob))])
         ->Draw(rotate_, knob.afGain);
     static_cast<tuner::KnobBox*>(controls_[static_cast<std::size_t>(Twin(rx, MainSqlKnob))])->Draw(rotate_, knob.sql);
-}
-
-void TFormSimple::UpdateWindows()
-{
-    update();
 }
 
 panels::KeyImage* TFormSimple::FindImage(panels::PanelWindow window, std::string_view name) const

@@ -63,7 +63,6 @@ public:
     void DrawMeter(int rx, display::MeterElement element, const display::lcdIF_meter_ms_tag& meter) override;
     void DrawDiversity(uint8_t diversity) override;
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
-    void UpdateWindows() override;
 
     // panels::KeyImageSource: the keys and the fields that act as keys
     // (the fields have no key pictures, so the key painters leave them to
