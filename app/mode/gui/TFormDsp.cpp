@@ -67,11 +67,6 @@ void TFormDsp::DrawPanel(display::PanelElement element, int, const display::lcdI
     }
 }
 
-void TFormDsp::UpdateWindows()
-{
-    update();
-}
-
 void TFormDsp::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
     const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;

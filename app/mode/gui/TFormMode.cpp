@@ -19,6 +19,7 @@
 #include "app/panels/gui/TRotate.h"
 #include "app/skin/SkinResources.h"
 #include "app/widgets/DialogFont.h"
+#include "app/panels/gui/SkinPictures.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -396,11 +397,6 @@ void TFormMode::PaintModeKeys()
         display::PaintKeyState(code, IsModeKeyLit(code, panel), *this);
 }
 
-void TFormMode::UpdateWindows()
-{
-    update();
-}
-
 void TFormMode::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
     const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
@@ -426,7 +422,7 @@ panels::KeyImage* TFormMode::FindImage(panels::PanelWindow window, std::string_v
 
 void TFormMode::SetSprite(int control, const std::string& name)
 {
-    controls_[static_cast<std::size_t>(control)]->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+    panels::SkinPictures::Show(*controls_[static_cast<std::size_t>(control)], panels::SkinPictures::Bitmap(name));
 }
 
 void TFormMode::Shown()

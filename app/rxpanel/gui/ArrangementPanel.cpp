@@ -2,8 +2,8 @@
 
 #include "app/display/ReceiverLook.h"
 #include "app/panels/KeyCodes.h"
+#include "app/panels/gui/SkinPictures.h"
 #include "app/panels/gui/TitleStripMove.h"
-#include "app/skin/SkinResources.h"
 #include "app/tuner/TunerDial.h"
 #include "app/tuner/gui/DisplayPress.h"
 
@@ -41,7 +41,7 @@ QLabel* ArrangementPanel::Label(int control) const
 void ArrangementPanel::SetSprite(int control, const std::string& name)
 {
     if (QLabel* picture = Label(control))
-        picture->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+        panels::SkinPictures::Show(*picture, panels::SkinPictures::Bitmap(name));
 }
 
 void ArrangementPanel::DrawPoints(int rx, display::Look look)
@@ -58,11 +58,6 @@ void ArrangementPanel::DrawDigitalBlink(uint8_t blinkA, uint8_t blinkB)
 {
     Control(frame_.emrLamp)->setVisible(blinkA != 0);
     Control(frame_.bkLamp)->setVisible(blinkB != 0);
-}
-
-void ArrangementPanel::UpdateWindows()
-{
-    update();
 }
 
 // A left press on a receiver's display selects it.

@@ -39,7 +39,6 @@ public:
 
     // display::LcdPainter
     void DrawDigitalBlink(uint8_t blinkA, uint8_t blinkB) override;
-    void UpdateWindows() override;
 
 protected:
     // The base bitmaps and title strips of the layout shown.

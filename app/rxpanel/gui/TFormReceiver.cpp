@@ -28,6 +28,7 @@
 #include "app/tuner/gui/PanelText.h"
 #include "app/tuner/gui/SqlMarker.h"
 #include "app/widgets/AnsiText.h"
+#include "app/panels/gui/SkinPictures.h"
 
 #include <QLabel>
 
@@ -152,7 +153,7 @@ void TFormReceiver::CreateControls()
     for (const auto& [control, sprite] : {std::pair{RxScopeStep, "BLCD_SCP_STEP"}, std::pair{RxScopeSave, "BLCD_SCP_SAVE"},
                                           std::pair{RxScopeLimit, "BLCD_SCP_LIMIT"},
                                           std::pair{RxScopePause, "BLCD_SCP_PAUSE"}})
-        Label(control)->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(sprite)));
+        panels::SkinPictures::Show(*Label(control), panels::SkinPictures::Bitmap(sprite));
     for (const int label : {RxSpanLabel, RxScopeLowLabel, RxScopeHighLabel, RxScopeStepLabel})
         tuner::SetTextColour(Label(label), display::OperatedTextColour);
 }

@@ -19,6 +19,7 @@
 #include "app/tuner/gui/DialBox.h"
 #include "app/tuner/gui/PanelText.h"
 #include "app/widgets/AnsiText.h"
+#include "app/panels/gui/SkinPictures.h"
 
 #include <QActionGroup>
 #include <QLabel>
