@@ -2,6 +2,7 @@
 
 #include "platform/FdIo.h"
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -9,7 +10,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace platform {
@@ -40,6 +40,8 @@ bool WriteAll(int fd, std::string_view bytes)
 
 // As many links as the system follows in one path.
 constexpr int kMostLinks = 40;
+// Whole files are read in pieces of this size.
+constexpr std::size_t kReadChunkSize = 16 * 1024;
 
 fs::path FolderOf(const fs::path& file)
 {
@@ -144,11 +146,13 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    std::string bytes;
+    std::array<char, kReadChunkSize> chunk;
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         return std::nullopt;
-    return std::move(bytes).str();
+    return bytes;
 }
 
 } // namespace platform

@@ -53,26 +53,37 @@ bool RecordingControl::CheckFolder()
     return false;
 }
 
+NextRecordingFile RecordingControl::NextFileIn(const std::filesystem::path& folder) const
+{
+    return [folder, today = services_.today]() -> std::optional<std::filesystem::path> {
+        const std::optional<std::string> name = NextRecordingFileName(folder, today());
+        if (!name)
+            return std::nullopt;
+        return folder / *name;
+    };
+}
+
 bool RecordingControl::OpenNextFile(int r)
 {
     recording_setting_tag& setting = Recording.Setting[static_cast<size_t>(r)];
     if (!CheckFolder())
         return false;
-    const std::filesystem::path folder = RecordingFolder();
-    const std::optional<std::string> name = NextRecordingFileName(folder, services_.today());
-    if (!name) {
+    const RecordingOptions options{RateDivisor(setting.RateIndex), Recording.Stereo != 0, setting.RecRemote != 0,
+                                   NextFileIn(RecordingFolder())};
+    const std::optional<std::filesystem::path> path = options.nextFile();
+    if (!path) {
         ShowError(services_.prompts, kNoFreeName);
         return false;
     }
-    const RecordingOptions options{RateDivisor(setting.RateIndex), Recording.Stereo != 0, setting.RecRemote != 0};
+    const std::string name = path->filename().string();
     std::string error;
-    if (!services_.engine.OpenRecordingFile(folder / *name, r, options, error)) {
-        ShowError(services_.prompts, NotEnoughDisk(*name));
+    if (!services_.engine.OpenRecordingFile(*path, r, options, error)) {
+        ShowError(services_.prompts, NotEnoughDisk(name));
         return false;
     }
     setting.Recording = 1;
     setting.Paused = 0;
-    setting.FileName = *name;
+    setting.FileName = name;
     return true;
 }
 
@@ -110,15 +121,19 @@ void RecordingControl::SettingsChanged()
 
 void RecordingControl::ReportEngine(int rx)
 {
-    const recording_setting_tag& setting = Recording.Setting[static_cast<size_t>(rx)];
+    recording_setting_tag& setting = Recording.Setting[static_cast<size_t>(rx)];
     if (services_.engine.TakeWriteError(rx)) {
         const std::string name = setting.FileName;
         StopRecording(rx, false);
         ShowError(services_.prompts, NotEnoughDisk(name));
     }
-    if (services_.engine.TakeSplitDue(rx) && setting.Recording) {
-        StopRecording(rx, false);
-        StartRecording(rx, false);
+    if (const std::optional<RecordingSplit> split = services_.engine.TakeSplit(rx)) {
+        if (split->opened) {
+            setting.FileName = split->fileName;
+        } else {
+            StopRecording(rx, false);
+            ShowError(services_.prompts, split->fileName.empty() ? kNoFreeName : NotEnoughDisk(split->fileName));
+        }
     }
 }
 

@@ -26,8 +26,9 @@ struct RecordingControlStates {
 
 // The recording window's logic: starting, pausing and stopping each
 // receiver's recording into the next file of the day, the elapsed times,
-// and the engine's reports (a failed write, a lost capture device, a file
-// due for its split), which it acts on in the window thread.
+// and the engine's reports (a failed write, a lost capture device, the file
+// a recording went on in after its split), which it acts on in the window
+// thread.
 class RecordingControl {
 public:
     static constexpr const char* kFolderMissing = "Recording Folder does not exist.\r\nPlease check the Folder setting.";
@@ -79,6 +80,8 @@ public:
     std::function<void()> changed;
 
 private:
+    // The next file of the day in the folder, on the day it is asked for.
+    NextRecordingFile NextFileIn(const std::filesystem::path& folder) const;
     bool OpenNextFile(int r);
     void ReportEngine(int rx);
     void Changed();

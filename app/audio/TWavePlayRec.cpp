@@ -4,6 +4,7 @@
 #include "app/rxlogic/indRxFunc.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace audio {
 namespace {
@@ -221,7 +222,22 @@ void TWavePlayRec::WriteTo(int rx, std::span<const int16_t> source, int channels
     recording.bytes += static_cast<uint32_t>(bytes.size());
     recording.ms += kBlockMs;
     if (recording.bytes > splitBytes_)
-        recording.splitDue = true;
+        SplitFile(recording);
+}
+
+// With the file lock held. The time shown starts again with the new file.
+void TWavePlayRec::SplitFile(Recording& recording)
+{
+    recording.file.Close();
+    const std::optional<std::filesystem::path> next = recording.nextFile();
+    std::string ignored;
+    RecordingSplit split;
+    split.opened = next && CreateFile(recording, *next, ignored);
+    if (next)
+        split.fileName = next->filename().string();
+    if (!split.opened)
+        recording.writing = false;
+    recording.split = std::move(split);
 }
 
 void TWavePlayRec::QueueBlock(std::span<int16_t> block)
@@ -254,12 +270,10 @@ WaveFormat TWavePlayRec::RecordingFormat(const RecordingOptions& options) const
     return {static_cast<uint16_t>(stereoFile ? 2 : 1), static_cast<uint32_t>(kWorkRate / options.divisor), captureFormat_.bits};
 }
 
-bool TWavePlayRec::OpenRecordingFile(const std::filesystem::path& path, int rx, const RecordingOptions& options,
-                                     std::string& error)
+bool TWavePlayRec::CreateFile(Recording& recording, const std::filesystem::path& path, std::string& error)
 {
-    const WaveFormat format = RecordingFormat(options);
-    uint32_t oneBlock = blockBytes_ / static_cast<uint32_t>(options.divisor);
-    if (captureFormat_.channels == 2 && format.channels == 1)
+    uint32_t oneBlock = blockBytes_ / static_cast<uint32_t>(recording.divisor);
+    if (captureFormat_.channels == 2 && recording.format.channels == 1)
         oneBlock /= 2;
     std::error_code spaceError;
     const std::filesystem::space_info space = std::filesystem::space(path.parent_path(), spaceError);
@@ -267,17 +281,27 @@ bool TWavePlayRec::OpenRecordingFile(const std::filesystem::path& path, int rx, 
         error = "not enough disk space";
         return false;
     }
+    if (!recording.file.Create(path, recording.format, error))
+        return false;
+    recording.bytes = kNewFileBytes;
+    recording.ms = 0;
+    return true;
+}
+
+bool TWavePlayRec::OpenRecordingFile(const std::filesystem::path& path, int rx, const RecordingOptions& options,
+                                     std::string& error)
+{
     const std::lock_guard lock(fileMutex_);
     Recording& recording = recordings_[static_cast<size_t>(rx)];
-    recording.ms = 0;
     recording.writeError = false;
-    recording.splitDue = false;
-    if (!recording.file.Create(path, format, error))
-        return false;
+    recording.split.reset();
+    recording.format = RecordingFormat(options);
     recording.divisor = options.divisor;
+    if (!CreateFile(recording, path, error))
+        return false;
+    recording.nextFile = options.nextFile;
     recording.stereo = options.stereo;
     recording.recRemote = options.recRemote;
-    recording.bytes = kNewFileBytes;
     recording.paused = false;
     recording.writing = true;
     return true;
@@ -290,6 +314,7 @@ void TWavePlayRec::CloseRecordingFile(int rx)
     recording.writing = false;
     recording.paused = false;
     recording.file.Close();
+    recording.split.reset();
     recording.ms = 0;
 }
 
@@ -313,9 +338,10 @@ bool TWavePlayRec::TakeWriteError(int rx)
     return recordings_[static_cast<size_t>(rx)].writeError.exchange(false);
 }
 
-bool TWavePlayRec::TakeSplitDue(int rx)
+std::optional<RecordingSplit> TWavePlayRec::TakeSplit(int rx)
 {
-    return recordings_[static_cast<size_t>(rx)].splitDue.exchange(false);
+    const std::lock_guard lock(fileMutex_);
+    return std::exchange(recordings_[static_cast<size_t>(rx)].split, std::nullopt);
 }
 
 } // namespace audio

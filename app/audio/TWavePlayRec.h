@@ -11,18 +11,33 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace audio {
+
+// Where a recording goes on once its file is full; nullopt when there is no
+// free name, which ends the recording.
+using NextRecordingFile = std::function<std::optional<std::filesystem::path>()>;
 
 // How one receiver's recording file is to be written.
 struct RecordingOptions {
     int divisor = 1;        // 1, 2 or 4: 44.1, 22.05 or 11.025 kHz
     bool stereo = false;    // MAIN and SUB in one stereo file (MAIN's entry)
     bool recRemote = false; // only while the squelch is open
+    // Called on the capture thread when the file passes the split size.
+    NextRecordingFile nextFile = [] { return std::optional<std::filesystem::path>(); };
+};
+
+// What became of a recording whose file passed the split size: the file it
+// goes on in, or, when that could not be made, the reason it ended.
+struct RecordingSplit {
+    bool opened = false;
+    std::string fileName; // without folder; empty when no free name was left
 };
 
 // The audio engine: takes the receiver's audio from its wave-input device in
@@ -32,10 +47,12 @@ struct RecordingOptions {
 // device with the MAIN and SUB gains.
 //
 // The window thread opens and closes the devices and the files and sets the
-// gains and flags; the capture thread only reads them and raises flags
-// (capture error, write error, a file that is due for its split), which the
-// window thread acts on. One lock keeps a file from being opened or closed
-// while the capture thread writes to it.
+// gains and flags. The capture thread writes the files and, as the block that
+// takes a file past the split size is written, closes it and goes on in the
+// next one itself, so that no file grows beyond one block over that size;
+// it raises flags (capture error, write error, a split) that the window
+// thread reports. One lock keeps a file from being opened or closed by both
+// threads at once.
 class TWavePlayRec {
 public:
     static constexpr int kCaptureBlocks = 8;
@@ -45,7 +62,7 @@ public:
     static constexpr uint32_t kBlockMs = 50;
 
     // A file whose byte count (40 for a new file, then every sample byte)
-    // passes splitBytes is due for its split.
+    // passes splitBytes is closed and the recording goes on in the next.
     explicit TWavePlayRec(WaveDevices& devices, uint32_t splitBytes = kSplitBytes);
     ~TWavePlayRec();
     TWavePlayRec(const TWavePlayRec&) = delete;
@@ -83,12 +100,15 @@ public:
     uint32_t RecordedMs(int rx) const;
     // True once after a write of the receiver's file failed.
     bool TakeWriteError(int rx);
-    // True once after the receiver's file passed the split size.
-    bool TakeSplitDue(int rx);
+    // Once after the receiver's file passed the split size: what became of
+    // the recording.
+    std::optional<RecordingSplit> TakeSplit(int rx);
 
 private:
     struct Recording {
         WavFile file;
+        WaveFormat format;
+        NextRecordingFile nextFile;
         int divisor = 1;
         bool stereo = false;
         uint32_t bytes = kNewFileBytes;
@@ -96,12 +116,16 @@ private:
         std::atomic<bool> paused{false};
         std::atomic<bool> recRemote{false};
         std::atomic<bool> writeError{false};
-        std::atomic<bool> splitDue{false};
+        std::optional<RecordingSplit> split; // with the file lock held
         std::atomic<uint32_t> ms{0};
     };
 
     // The format a recording file gets with these options.
     WaveFormat RecordingFormat(const RecordingOptions& options) const;
+    // Starts the recording's file at path, when the disk has room for one
+    // block of it; with the file lock held.
+    bool CreateFile(Recording& recording, const std::filesystem::path& path, std::string& error);
+    void SplitFile(Recording& recording);
     void CaptureTurn(const platform::StopToken& stop);
     void ProcessCapturedBlock(uint32_t recordedBytes);
     void UpdateDiversity();

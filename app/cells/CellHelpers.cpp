@@ -90,6 +90,11 @@ int CloneBankOfSheet(std::string_view sheetParameters)
     return bank >= 0 && bank < CloneBankCount ? bank : -1;
 }
 
+bool IsCloneBankPage(int page)
+{
+    return page >= FirstTreeBank;
+}
+
 bool ClonePageHasData(int page)
 {
     const bool hundred = page >= 0 && page < CloneChannelPages;

@@ -32,5 +32,7 @@ int CloneBankOfSheet(std::string_view sheetParameters);
 // to 10 are the hundreds of the clone channels (10 the scan edges), pages 11
 // to 31 the banks A to Y; any other page has nothing.
 bool ClonePageHasData(int page);
+// Whether a page of the clone memory sheets is a bank's (from page 11 on).
+bool IsCloneBankPage(int page);
 
 } // namespace cells

@@ -16,6 +16,13 @@ const CellServices& Services()
     return installed.Required("cell engine services");
 }
 
+// The services installed, or none of them.
+const CellServices& ServicesOrNone()
+{
+    static const CellServices none;
+    return installed.Or(none);
+}
+
 template <typename Service>
 Service& Required(Service* service, const char* what)
 {
@@ -48,16 +55,26 @@ cloning::cmcEeprom& CloneDefaults()
 
 void TouchCloneData()
 {
-    static const CellServices none;
-    if (const auto touched = installed.Or(none).cloneDataTouched)
+    if (const auto touched = ServicesOrNone().cloneDataTouched)
         touched();
 }
 
 void RunCloneCommandCell(cmcCellCapsule& capsule)
 {
-    static const CellServices none;
-    if (const auto command = installed.Or(none).cloneCommandCell)
+    if (const auto command = ServicesOrNone().cloneCommandCell)
         command(capsule);
+}
+
+uint8_t CloneViewGroups()
+{
+    const auto groups = ServicesOrNone().cloneViewGroups;
+    return groups ? groups() : 0;
+}
+
+bool ClonePrintsInAll(bool bankPage)
+{
+    const auto prints = ServicesOrNone().clonePrintsInAll;
+    return prints && prints(bankPage);
 }
 
 void CloneBankMapChanged()

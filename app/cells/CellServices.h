@@ -4,6 +4,8 @@
 #include "app/core/Prompts.h"
 #include "app/image/cmcEeprom.h"
 
+#include <cstdint>
+
 namespace cells {
 
 // What the cell engine reaches beyond the live tables: the message boxes of
@@ -22,6 +24,12 @@ struct CellServices {
     // The clone window's command cells (its menu, tool bar and tree), which
     // the clone editor carries out.
     void (*cloneCommandCell)(cmcCellCapsule& capsule) = nullptr;
+    // The clone editor's choices for its channel sheets: the View menu's
+    // column groups (tone, canceller, P25 and D-STAR shown, bits 0 to 3),
+    // and whether printing all takes the bank pages (true) or the memory
+    // channel and scan-edge pages (false).
+    uint8_t (*cloneViewGroups)() = nullptr;
+    bool (*clonePrintsInAll)(bool bankPage) = nullptr;
 };
 
 void InstallCellServices(const CellServices* services);
@@ -34,6 +42,13 @@ void TouchCloneData();
 // Runs a command cell of the clone window through the clone editor; nothing
 // when none is installed.
 void RunCloneCommandCell(cmcCellCapsule& capsule);
+
+// The clone editor's column groups for its channel sheets; none shown
+// without a clone editor.
+uint8_t CloneViewGroups();
+// Whether printing all takes a clone sheet of bank channels or of the
+// other channels; false without a clone editor.
+bool ClonePrintsInAll(bool bankPage);
 
 // Rebuilds the clone image's bank map from its channels' places, then tells
 // the clone window that the map changed.

@@ -96,7 +96,7 @@ constexpr CommonSetting CommonSettings[] = {
     {CL_Common_Resume, {{41261, 41312}}, "GI_Sheet_Sel_Com_Resume", {}},
     {CL_Common_SkipArea, Common(41295), OnOff, {}},
     {CL_Common_SkipScan, {{41284, 41313}}, OnOff, {}},
-    {CL_Common_Link, {{41262, 41314}}, OnOff, {}, true},
+    {CL_Common_Link, {layout::BankLink}, OnOff, {}, true},
     {CL_Common_WxAlert, {{41287, 41288}}, OnOff, {}},
     {CL_Common_WxCh, {{MainWeatherChannel, SubWeatherChannel}}, "GI_Sheet_Sel_Com_WxCh", {}},
     {CL_Common_AutoPowerOff, Common(41257), "GI_Sheet_Sel_Com_AutoPowerOff", {}},
@@ -121,18 +121,14 @@ constexpr CommonSetting CommonSettings[] = {
     {CL_Common_DigiOptSet, Common(41294), OnOff, {}},
 };
 
-// The bank-scan selection of each receiver, one byte per bank A to Y, edited
-// in three groups of seven letters.
-constexpr std::array<int, 2> BankSelections = {41263, 41315};
-constexpr std::array<int, 2> BankLinks = {41262, 41314};
-
+// The cells that edit each receiver's bank-scan selection, one per group of
+// bank letters.
 struct FlagGroupCell {
     int cell;
     int group;
 };
 
 constexpr FlagGroupCell FlagGroupCells[] = {{CL_Common_AG, 0}, {CL_Common_HO, 1}, {CL_Common_PY, 2}};
-constexpr int LettersPerGroup = 7;
 
 int32_t ReadSetting(const SettingPlace& place, int receiver)
 {
@@ -169,17 +165,17 @@ void RunChoiceSetting(cmcCellCapsule& c, const CommonSetting& setting, int recei
 void RunBankFlags(cmcCellCapsule& c, int group, int receiver)
 {
     cloning::cmcEeprom& image = CloneImage();
-    const int first = BankSelections[static_cast<std::size_t>(receiver)];
+    const int first = layout::BankScanSelect[static_cast<std::size_t>(receiver)];
     uint32_t flags = 0;
     for (int bank = 0; bank < layout::BankGroupCount; ++bank) {
         if (image.GetByte(first + bank))
             flags |= 1u << bank;
     }
-    if (c.FlagBitsCell(flags, group * LettersPerGroup, group)) {
+    if (c.FlagBitsCell(flags, group * layout::BankLettersPerGroup, group)) {
         for (int bank = 0; bank < layout::BankGroupCount; ++bank)
             image.SetByte(first + bank, (flags >> bank) & 1);
     }
-    c.greyText = image.GetByte(BankLinks[static_cast<std::size_t>(receiver)]) == 0;
+    c.greyText = image.GetByte(layout::BankLink[static_cast<std::size_t>(receiver)]) == 0;
 }
 
 void RunComment(cmcCellCapsule& c)

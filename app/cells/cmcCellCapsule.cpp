@@ -21,8 +21,8 @@ namespace cells {
 namespace {
 
 constexpr std::size_t DecimalTextLength = 11;
-constexpr int FlagItems = 7;
-constexpr std::string_view FlagLetters[] = {"ABCDEFG", "HJKLMNO", "PQRTUWY"};
+// A flag cell's items: the letters of one group of bank letters.
+constexpr int FlagItems = cloning::layout::BankLettersPerGroup;
 constexpr int FlagBitsTopBit = 26;
 // The flag-bits dialog's label kinds of the letter groups follow this one.
 constexpr int FirstBankLabelKind = 4;
@@ -331,8 +331,8 @@ int FlagBitOfCheckCell(int n)
 
 bool cmcCellCapsule::FlagBitsCell(uint32_t& value, int first, int letterGroup)
 {
-    const int group = std::clamp(letterGroup, 0, 2);
-    const std::string_view letters = FlagLetters[group];
+    const int group = std::clamp(letterGroup, 0, cloning::layout::BankLetterGroupCount - 1);
+    const std::string_view letters = cloning::layout::BankLetterGroup(group);
     const uint32_t all = ((1u << FlagItems) - 1) << first;
     bool changed = false;
     if (editState == ItemPicked && parentCapsule && parentCapsule->cell && parentCapsule->cell->cell == sheet::Flex0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cells/CellOwner.h"
 #include "app/core/ColorNames.h"
 #include "app/sheet/cmcCellObj.h"
 #include "app/sheet/datCh.h"
@@ -106,6 +107,8 @@ public:
     void BankOperation(int bank, int firstSlot, int lastSlot);
 
     const cmcCellCapsule* parentCapsule = nullptr;
+    // The window hosting the cell (a menu's owner); nullptr for none.
+    CellOwner* owner = nullptr;
     bool keyMode = false;
     const sheet::cmcCellObj* cell = nullptr;
     bool drawing = false;                 // the cell is being drawn

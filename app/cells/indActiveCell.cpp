@@ -1035,7 +1035,8 @@ int indActiveCell::Process(cmcCellCapsule& c, bool notify)
     else if (RunsOnEmptyEntry(run)) {
         if (const Handler handler = HandlerOf(cell.cell))
             handler(run);
-        else if (!RunCloneCheckCell(c, cell.cell) && !RunCommonSettingCell(c, cell.cell, number))
+        else if (!RunCloneCheckCell(c, cell.cell) && !RunCommonSettingCell(c, cell.cell, number)
+                 && !(c.owner && c.owner->RunOwnCell(c)))
             RunCloneCommandCell(c);
         if (run.empty && c.editRequest != EditOpenEditor && !Contains(EmptyRuleOf(category)->numberCells, cell.cell))
             c.valueText.clear();

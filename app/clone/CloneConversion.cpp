@@ -25,10 +25,6 @@ constexpr int EdgeRows = ChannelRowCount - MemoryRows;
 constexpr int ExtraBankFirst = BankGroupCount;      // PC banks 21..25 have no bank group
 constexpr int DigitNamedBanks = MemoryRows / memory::MemChPerBank;
 
-// The bank-scan selection flags of the banks A..Y in the common settings.
-constexpr int BankScanSelectMain = 41263;
-constexpr int BankScanSelectSub = 41315;
-
 // What a program-scan edge becomes in the image: an FM channel, 15 kHz
 // filter, 20 kHz step, skipped, no bank, everything else off.
 constexpr int EdgeMode = 5;
@@ -93,9 +89,9 @@ void EmptyMemoryRows(cmcEeprom& image)
 void BankSelectToClone(cmcEeprom& image, int model)
 {
     for (int bank = 0; bank < BankGroupCount; ++bank) {
-        image.SetByte(BankScanSelectMain + bank, core::ScanSet[core::RxMain].banksel[bank]);
+        image.SetByte(BankScanSelect[core::RxMain] + bank, core::ScanSet[core::RxMain].banksel[bank]);
         if (model == ModelDual)
-            image.SetByte(BankScanSelectSub + bank, core::ScanSet[core::RxSub].banksel[bank]);
+            image.SetByte(BankScanSelect[core::RxSub] + bank, core::ScanSet[core::RxSub].banksel[bank]);
     }
 }
 
@@ -211,7 +207,7 @@ void BankSelectFromClone(const cmcEeprom& image, int model)
 {
     const int receivers = model == ModelDual ? core::ReceiverCount : 1;
     for (int rx = 0; rx < receivers; ++rx) {
-        const int flags = rx == core::RxMain ? BankScanSelectMain : BankScanSelectSub;
+        const int flags = BankScanSelect[static_cast<std::size_t>(rx)];
         for (int bank = 0; bank < memory::MemBankCount; ++bank)
             core::ScanSet[rx].banksel[bank] = bank < BankGroupCount && image.GetByte(flags + bank) != 0 ? 1 : 0;
     }

@@ -4,8 +4,6 @@
 #include "app/image/cmcEeprom.h"
 #include "app/memory/LiveTables.h"
 
-#include <string_view>
-
 namespace cloning {
 
 // The conversion between the PC's memory tables (26 banks of 100 channels
@@ -13,9 +11,6 @@ namespace cloning {
 // clone image (1000 channels with 6-character names and bank places, 50
 // program-scan edge pairs, 50 skip areas, 100 auto-mode entries). Every
 // entry passes through the channel data record, which maps the codings.
-
-// The letters of the image's bank groups 0..20; PC bank n is group n.
-inline constexpr std::string_view BankGroupLetters = "ABCDEFGHJKLMNOPQRTUWY";
 
 // What did not fit.
 struct ConversionResult {

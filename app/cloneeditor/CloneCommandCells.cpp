@@ -133,6 +133,16 @@ void CloneDataTouched()
     attached->IsModified();
 }
 
+uint8_t CloneViewGroups()
+{
+    return attached ? attached->ViewGroups() : 0;
+}
+
+bool ClonePrintsInAll(bool bankPage)
+{
+    return attached && attached->PrintsInAll(bankPage);
+}
+
 } // namespace
 
 void AttachCloneEditor(cuiMain* editor)
@@ -148,7 +158,8 @@ void RunCloneCommandCell(cmcCellCapsule& capsule)
 
 cells::CellServices CloneEditorCellServices(cuiMain& editor)
 {
-    return {&editor.Prompts(), &editor.Image(), &editor.Defaults(), CloneDataTouched, RunCloneCommandCell};
+    return {&editor.Prompts(), &editor.Image(), &editor.Defaults(), CloneDataTouched, RunCloneCommandCell,
+            CloneViewGroups, ClonePrintsInAll};
 }
 
 } // namespace cloneeditor

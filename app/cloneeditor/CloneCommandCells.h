@@ -17,8 +17,9 @@ void AttachCloneEditor(cuiMain* editor);
 void RunCloneCommandCell(cells::cmcCellCapsule& capsule);
 
 // The cell engine's services of the clone editor: its image, default image
-// and message boxes, the command cells, and after every cell that acted a
-// check for changes and a data check soon after.
+// and message boxes, the command cells, after every cell that acted a check
+// for changes and a data check soon after, and its view and print options
+// for the channel sheets.
 cells::CellServices CloneEditorCellServices(cuiMain& editor);
 
 } // namespace cloneeditor

@@ -3,6 +3,7 @@
 #include "app/cells/indActiveCell.h"
 
 #include <algorithm>
+#include <span>
 
 namespace cloneeditor {
 namespace {
@@ -19,11 +20,12 @@ std::string_view RowOf(std::string_view line)
     return line.substr(std::min(line.find('+') + 1, line.size()));
 }
 
-cells::cmcCellCapsule Capsule(const DefinitionItem& item, const cells::cmcCellCapsule* context)
+cells::cmcCellCapsule Capsule(const DefinitionItem& item, const cells::cmcCellCapsule* context, cells::CellOwner* owner)
 {
     cells::cmcCellCapsule c;
     c.cell = item.cell.get();
     c.parentCapsule = context;
+    c.owner = owner;
     return c;
 }
 
@@ -98,20 +100,38 @@ DefinitionItem ItemDefinition::MakeItem(std::string_view row)
     return item;
 }
 
-DefinitionItem* ItemDefinition::FindBySpec(std::string_view spec)
+namespace {
+
+// The first item, depth first in order, for which the test holds.
+template <typename Item, typename Test>
+Item* FirstDepthFirst(std::span<Item> items, const Test& test)
 {
-    std::vector<DefinitionItem*> pending;
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-        pending.push_back(&*it);
-    while (!pending.empty()) {
-        DefinitionItem* item = pending.back();
-        pending.pop_back();
-        if (item->cell && item->cell->parameter == spec)
-            return item;
-        for (auto it = item->children.rbegin(); it != item->children.rend(); ++it)
-            pending.push_back(&*it);
+    for (Item& item : items) {
+        if (test(item))
+            return &item;
+        if (Item* found = FirstDepthFirst(std::span<Item>(item.children), test))
+            return found;
     }
     return nullptr;
+}
+
+} // namespace
+
+DefinitionItem* ItemDefinition::FindBySpec(std::string_view spec)
+{
+    return FirstDepthFirst(std::span<DefinitionItem>(items_),
+                           [spec](const DefinitionItem& item) { return item.cell && item.cell->parameter == spec; });
+}
+
+std::vector<std::string> ItemDefinition::Specs() const
+{
+    std::vector<std::string> specs;
+    FirstDepthFirst(std::span<const DefinitionItem>(items_), [&specs](const DefinitionItem& item) {
+        if (std::string spec = item.Spec(); !spec.empty())
+            specs.push_back(std::move(spec));
+        return false;
+    });
+    return specs;
 }
 
 namespace {
@@ -135,6 +155,13 @@ void ItemDefinition::RemoveFlaggedItems()
     RemoveFlagged(items_);
 }
 
+void ItemDefinition::AddItemsFromDefinition(DefinitionItem& parent, std::string_view name)
+{
+    const std::vector<std::string> lines = BodyLines(name);
+    for (std::size_t used = 0; used < lines.size();)
+        used += BuildItems(parent.children, lines, used);
+}
+
 DefinitionItem* ItemDefinition::AddItemFromBody(DefinitionItem& parent, std::size_t position,
                                                 std::string_view containing)
 {
@@ -147,14 +174,14 @@ DefinitionItem* ItemDefinition::AddItemFromBody(DefinitionItem& parent, std::siz
     return nullptr;
 }
 
-ItemState QueryItemState(const DefinitionItem& item, const cells::cmcCellCapsule* context)
+ItemState QueryItemState(const DefinitionItem& item, const cells::cmcCellCapsule* context, cells::CellOwner* owner)
 {
     ItemState state;
     state.caption = item.caption;
     state.imageIndex = item.imageIndex;
     if (!item.HasCommand())
         return state;
-    cells::cmcCellCapsule c = Capsule(item, context);
+    cells::cmcCellCapsule c = Capsule(item, context, owner);
     cells::indActiveCell::Process(c, false);
     state.checked = c.itemChecked;
     state.visible = !c.itemHidden;
@@ -165,11 +192,11 @@ ItemState QueryItemState(const DefinitionItem& item, const cells::cmcCellCapsule
     return state;
 }
 
-void RunItem(const DefinitionItem& item, const cells::cmcCellCapsule* context)
+void RunItem(const DefinitionItem& item, const cells::cmcCellCapsule* context, cells::CellOwner* owner)
 {
     if (!item.HasCommand())
         return;
-    cells::cmcCellCapsule c = Capsule(item, context);
+    cells::cmcCellCapsule c = Capsule(item, context, owner);
     c.keyMode = true;
     c.command = cells::CmdEnter;
     cells::indActiveCell::Process(c, false);

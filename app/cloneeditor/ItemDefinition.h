@@ -33,6 +33,14 @@ struct DefinitionItem {
     bool HasCommand() const { return cell && cell->cell != sheet::CellNone; }
 };
 
+// What a request for new sub-items of a menu item names (event 11): the
+// definition, without "_Body", whose body gives them, and the window that
+// carries out their cells (nullptr for none).
+struct SubItemsRequest {
+    std::string definition;
+    cells::CellOwner* owner = nullptr;
+};
+
 // What a menu item or tool button shows, as the cell engine says.
 struct ItemState {
     bool checked = false;
@@ -66,10 +74,15 @@ public:
     // The first item, depth first, whose spec equals the text; nullptr when
     // none does.
     DefinitionItem* FindBySpec(std::string_view spec);
+    // The specs of the items that have one, depth first.
+    std::vector<std::string> Specs() const;
 
     // Removes, at every level, the items whose cell sets Flag0 or Flag1 (the
     // model-specific nodes of a tree).
     void RemoveFlaggedItems();
+    // Appends to the parent's items those of another definition's body (its
+    // name without "_Body"), made on this definition's base cell.
+    void AddItemsFromDefinition(DefinitionItem& parent, std::string_view name);
     // Makes an item of the first body line that contains the text and puts
     // it among the parent's items at position (the end at most); nullptr
     // when no line contains the text.
@@ -90,11 +103,14 @@ private:
 
 // Runs the item's cell through the cell engine without a command and gives
 // its state (an item without a command shows as it is). context: the cell a
-// pop-up menu was opened on, nullptr for none.
-ItemState QueryItemState(const DefinitionItem& item, const cells::cmcCellCapsule* context = nullptr);
+// pop-up menu was opened on, nullptr for none; owner: the window the item
+// belongs to, which carries out its own cells.
+ItemState QueryItemState(const DefinitionItem& item, const cells::cmcCellCapsule* context = nullptr,
+                         cells::CellOwner* owner = nullptr);
 
 // Runs the item's cell with Enter, as choosing it does.
-void RunItem(const DefinitionItem& item, const cells::cmcCellCapsule* context = nullptr);
+void RunItem(const DefinitionItem& item, const cells::cmcCellCapsule* context = nullptr,
+             cells::CellOwner* owner = nullptr);
 
 // Tree marks: every node below and at node loses its mark.
 void ClearMarks(DefinitionItem& node);

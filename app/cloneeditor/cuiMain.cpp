@@ -52,13 +52,6 @@ auto& ViewFlag(Options& options, CloneView view)
     }
 }
 
-// The View menu's column groups as the clone sheets take them.
-uint8_t ViewGroups(const CloneViewOptions& options)
-{
-    return static_cast<uint8_t>((options.tsql ? 1 : 0) | (options.canceller ? 2 : 0) | (options.p25 ? 4 : 0) |
-                                (options.dv ? 8 : 0));
-}
-
 cuiMain& Editor(void* user)
 {
     return *static_cast<cuiMain*>(user);
@@ -225,7 +218,7 @@ void cuiMain::OpenSheet(const std::string& spec)
     CloseSheet();
     const auto kept = std::find_if(history_.begin(), history_.end(),
                                    [&spec](const HistoryEntry& entry) { return entry.spec == spec; });
-    view_.CreateSheet(spec, options_.fontSize, ViewGroups(options_), options_.forgetColumnWidths != 0,
+    view_.CreateSheet(spec, options_.fontSize, ViewGroups(), options_.forgetColumnWidths != 0,
                       kept == history_.end() ? nullptr : &kept->place);
     options_.forgetColumnWidths = 0;
     sheetSpec_ = spec;
@@ -495,6 +488,22 @@ void cuiMain::ToggleView(CloneView view)
     auto& flag = ViewFlag(options_, view);
     flag = flag ? 0 : 1;
     CloseSheet();
+}
+
+uint8_t cuiMain::ViewGroups() const
+{
+    return static_cast<uint8_t>((options_.tsql ? 1 : 0) | (options_.canceller ? 2 : 0) | (options_.p25 ? 4 : 0) |
+                                (options_.dv ? 8 : 0));
+}
+
+bool cuiMain::PrintsInAll(bool bankPage) const
+{
+    return (bankPage ? printOptions_.bankChannels : printOptions_.allChannels) != 0;
+}
+
+std::vector<std::string> cuiMain::TreeSheetSpecs() const
+{
+    return tree_ ? tree_->Specs() : std::vector<std::string>();
 }
 
 void cuiMain::SetFontSize(int percent)

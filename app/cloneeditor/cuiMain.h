@@ -233,6 +233,15 @@ public:
     bool IsViewOn(CloneView view) const;
     void ToggleView(CloneView view);
     void SetFontSize(int percent);
+    // The View menu's column groups as the clone channel sheets take them:
+    // tone, canceller, P25 and D-STAR shown, bits 0 to 3.
+    uint8_t ViewGroups() const;
+    // Whether printing all takes the bank sheets (true) or the memory channel
+    // and scan-edge sheets (false), as the print options say.
+    bool PrintsInAll(bool bankPage) const;
+    // The sheet specs of the tree's nodes in tree order, which printing all
+    // prints.
+    std::vector<std::string> TreeSheetSpecs() const;
     void ToggleToolBar();
 
     // The first 16 characters of the receiver information of the last

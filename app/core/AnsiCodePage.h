@@ -20,6 +20,11 @@ bool IsLeadByte(unsigned char byte);
 // lead byte at the very end counts as a character of its own.
 std::size_t CharLengthAt(std::string_view text, std::size_t i);
 
+// The position of the first single-byte character c at or after from (a
+// character boundary); a byte c that ends a double-byte character does not
+// count. npos when there is none.
+std::size_t FindSingleByteChar(std::string_view text, char c, std::size_t from = 0);
+
 // Equal ignoring the case of single-byte letters; double-byte characters
 // compare byte for byte.
 bool AnsiSameText(std::string_view a, std::string_view b);

@@ -56,7 +56,7 @@ constexpr int32_t ConditionOther = 0xF18D81, ConditionOtherAlert = 0x1906AB;
 
 bool IsSubOperated()
 {
-    return core::Common.Main == 0;
+    return core::OperatedReceiver() == core::RxSub;
 }
 
 bool IsOperated(int rx)

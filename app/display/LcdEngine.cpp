@@ -6,6 +6,7 @@
 #include "app/display/LcdBuilders.h"
 #include "app/display/LcdPainter.h"
 #include "app/display/MenuKeyStates.h"
+#include "app/panels/KeyCodes.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/WatchModes.h"
@@ -21,7 +22,7 @@ uint8_t LcdRefreshCopy = 0;
 uint8_t LcdUpdating = 0;
 uint8_t RxBlocked[LcdReceivers] = {};
 uint16_t HoverKey = NoHoverKey;
-uint16_t HighlightKey = 0;
+uint16_t HighlightKey = panels::KeyNone;
 
 namespace {
 
@@ -238,7 +239,7 @@ void ResetLcd()
     LcdUpdating = 0;
     RxBlocked[0] = RxBlocked[1] = 0;
     HoverKey = NoHoverKey;
-    HighlightKey = 0;
+    HighlightKey = panels::KeyNone;
 }
 
 void TimerLcd(uint8_t refresh)

@@ -68,7 +68,9 @@ public:
     virtual void DrawMcmInfo(const lcdIF_mcmbox_tag& /*mcmbox*/) {}
     virtual void DrawPanel(PanelElement /*element*/, int /*index*/, const lcdIF_panel_tag& /*panel*/) {}
 
-    // The end of a drawing pass: the drawn windows repaint at once.
+    // The end of a drawing pass. A window repaints only the pictures that
+    // its Draw calls changed, each over its own rectangle, never as a whole,
+    // and a window not on the screen paints nothing.
     virtual void UpdateWindows() {}
 };
 

@@ -4,6 +4,7 @@
 #include "app/display/LcdEngine.h"
 #include "app/display/LcdSources.h"
 #include "app/panels/KeyCodes.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/WatchModes.h"
 
@@ -100,7 +101,7 @@ uint8_t DiversityKeyState()
 
 uint8_t ReceiverKeyState(uint16_t key)
 {
-    const bool subOperated = core::Common.Main == 0;
+    const bool subOperated = core::OperatedReceiver() == core::RxSub;
     const bool showsSub = key == KeyLcdSub;
     const bool operated = subOperated == showsSub;
     if (IsHighlighted(key))

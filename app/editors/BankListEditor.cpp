@@ -63,7 +63,8 @@ BankListEditor::BankListEditor(const BankListShape& shape, MemChView& view, File
       view_(view),
       registry_(registry),
       appTitle_(std::move(appTitle)),
-      fontScale_(fontScale)
+      fontScale_(fontScale),
+      sheetFont_({sheet::SplitSheetSpec(shape.sheetState).state}, fontScale)
 {
     for (const auto& [column, value] : shape_.groups)
         columns_[column] =

@@ -7,6 +7,7 @@
 #include "app/editors/ListFileCommands.h"
 #include "app/memory/LiveTables.h"
 #include "app/memorylists/ListFileContext.h"
+#include "app/sheetwindow/EditorSheetFont.h"
 
 #include <array>
 #include <filesystem>
@@ -52,8 +53,8 @@ struct ColumnGroupSetting {
 struct BankListShape {
     int bankCount;
     int channelsPerBank;
-    // The sheet's state and definition, followed in its spec by the bank,
-    // the first entry and one flag per column group.
+    // The sheet's state in brackets and its definition, followed in its
+    // spec by the bank, the first entry and one flag per column group.
     const char* sheetState;
     const char* sheetName;
     // The column groups in the order of the sheet's spec.
@@ -145,6 +146,7 @@ private:
     int currentBank_ = 0;
     std::array<bool, MemChColumnCount> columns_{};
     int32_t& fontScale_;
+    sheetwindow::EditorSheetFont sheetFont_;
 };
 
 // The bank name as stored: at most `limit` bytes, one less when the last

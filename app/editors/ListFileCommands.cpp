@@ -22,7 +22,7 @@ ListFileCommands::ListFileCommands(FileChooser& files, EditorPrinting& printing,
 bool ListFileCommands::NewList()
 {
     CommitEdits();
-    if (!QuerySaveChanges())
+    if (!AskSaveChanges())
         return false;
     LoadBlankList();
     return true;
@@ -31,7 +31,7 @@ bool ListFileCommands::NewList()
 bool ListFileCommands::OpenList()
 {
     CommitEdits();
-    if (!QuerySaveChanges())
+    if (!AskSaveChanges())
         return false;
     const std::optional<std::filesystem::path> path = files_.ChooseOpen(FileKind::List, DialogStart());
     // A file the reader refuses leaves the tables, the last file and the
@@ -70,6 +70,11 @@ bool ListFileCommands::SaveListAs()
 bool ListFileCommands::QuerySaveChanges()
 {
     sheet::EvMan().Send(sheet::EvCommitEdits);
+    return AskSaveChanges();
+}
+
+bool ListFileCommands::AskSaveChanges()
+{
     if (!IsModified())
         return true;
     switch (prompts_.Show(changedQuestion_, core::PromptIcon::Warning, core::PromptButtons::YesNoCancel)) {

@@ -59,6 +59,9 @@ protected:
     std::filesystem::path lastFile_;
 
 private:
+    // The question about unsaved changes, once the edits are committed.
+    bool AskSaveChanges();
+
     std::string changedQuestion_;
 };
 

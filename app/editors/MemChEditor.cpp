@@ -42,10 +42,6 @@ constexpr BankListShape Shape = {
     "MemoryPath",
     "Memory Channel Data have changed.\nSave the changes?",
 };
-constexpr std::array<const char*, 18> TvPresetNames = {
-    "ANGOLA",  "AUSTRALIA", "CCIR",     "CHINA",       "FOT",          "FRANCE",
-    "INDONESIA", "IRELAND", "ITALY",    "IVORY COAST", "JAPAN",        "MOROCCO",
-    "NEW ZEALAND", "OIRT",  "SOUTH AFRICA", "TAIWAN",  "U.K.",         "USA"};
 constexpr int TvPresetKind = 1;
 constexpr int AllBanks = 255;
 
@@ -120,8 +116,7 @@ void MemChEditor::SelectBank(int bank)
 // The cursor goes to the channel the operated receiver used last in the bank.
 int MemChEditor::CursorChannel(int bank) const
 {
-    const int rx = core::Common.Main == 1 ? core::RxMain : core::RxSub;
-    return core::Sys[rx].chOfBank[bank];
+    return core::Sys[core::OperatedReceiver()].chOfBank[bank];
 }
 
 void MemChEditor::CommitPendingEdits()
@@ -246,11 +241,12 @@ void MemChEditor::ClearBank(int bank)
 
 bool MemChEditor::LoadTvPreset(int preset)
 {
-    if (preset < 0 || preset >= static_cast<int>(TvPresetNames.size()))
+    if (preset < 0 || preset >= memory::TvPresetCount)
         return false;
     if (BankInUse(CurrentBank())) {
         char question[96];
-        std::snprintf(question, sizeof question, "All TV CH will be replaced with '%s' table.", TvPresetNames[preset]);
+        std::snprintf(question, sizeof question, "All TV CH will be replaced with '%s' table.",
+                      memory::TvPresetName(preset).c_str());
         if (prompts_.Show(question, core::PromptIcon::Warning, core::PromptButtons::OkCancel) != core::PromptAnswer::Ok)
             return false;
     }

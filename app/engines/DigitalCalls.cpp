@@ -8,6 +8,7 @@
 #include "app/core/cmcTask.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/EventBeep.h"
+#include "app/rxlogic/LevelSteps.h"
 #include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/WindowHooks.h"
 #include "app/rxlogic/indRxFunc.h"
@@ -179,7 +180,7 @@ void SetDvCallKind(int kind)
         return;
     if (kind == DvCallEmergency) {
         core::sys_s& sys = core::Sys[core::RxMain];
-        int32_t& gain = core::ControlBar.PcAudio ? sys.AfGainP : sys.AfGainR;
+        int32_t& gain = core::AfGainInUse(core::RxMain);
         gain = std::max(gain, EmergencyAfGain);
         core::Windows().ApplyAfGain(core::RxMain);
         sys.Sql = std::min(sys.Sql, EmergencySquelch);

@@ -5,8 +5,8 @@
 #include "app/core/StateSizes.h"
 #include "app/core/cmcTask.h"
 #include "app/engines/ScanEngine.h"
+#include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EventBeep.h"
-#include "app/rxlogic/WindowHooks.h"
 #include "app/rxlogic/indRxFunc.h"
 
 #include <algorithm>
@@ -96,7 +96,7 @@ void ClearPocketBeepArm(int rx)
     if (!IsReceiver(rx) || !IsArmed(rx))
         return;
     std::fill(std::begin(core::Ram.rx[rx].PocketBeepArm), std::end(core::Ram.rx[rx].PocketBeepArm), 0);
-    core::Windows().RefreshOptionDialogs(rx);
+    core::Dialogs().RefreshOptionDialogs(rx);
     StopPocketBlinkIfIdle();
 }
 

@@ -25,7 +25,6 @@
 #include "app/rxlogic/SoundUtility.h"
 #include "app/rxlogic/TenKeyState.h"
 #include "app/rxlogic/Tuning.h"
-#include "app/rxlogic/WindowHooks.h"
 #include "app/rxlogic/clsScanLock.h"
 #include "app/rxlogic/indRxFunc.h"
 #include "app/scope/ScopeEngine.h"
@@ -167,8 +166,8 @@ void clsWxAlert::TuneWxChannel()
         core::ToggleVsc(rx_);
     SetAllReasons(rx_, core::ReasonHold, false);
     if (core::IsOperated(rx_)) {
-        core::Windows().HideDialog(core::OptionDialog::Offset, rx_);
-        core::Windows().HideDialog(core::OptionDialog::UserTs, rx_);
+        core::Dialogs().HideOptionDialog(core::OptionDialog::Offset, rx_);
+        core::Dialogs().HideOptionDialog(core::OptionDialog::UserTs, rx_);
     }
     core::SetRefreshFlag();
 }

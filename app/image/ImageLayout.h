@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -90,6 +92,17 @@ inline constexpr int BankGroupCount = 21;
 inline constexpr int ChannelsPerBankGroup = 100;
 inline constexpr int NoBankGroup = 255;
 
+// The letters of the bank groups 0..20, shown in three groups of seven
+// ("ABCDEFG", "HJKLMNO", "PQRTUWY").
+inline constexpr std::string_view BankGroupLetters = "ABCDEFGHJKLMNOPQRTUWY";
+inline constexpr int BankLettersPerGroup = 7;
+inline constexpr int BankLetterGroupCount = BankGroupCount / BankLettersPerGroup;
+
+constexpr std::string_view BankLetterGroup(int group)
+{
+    return BankGroupLetters.substr(static_cast<std::size_t>(group * BankLettersPerGroup), BankLettersPerGroup);
+}
+
 // Twelve bands of 52 bytes: the channel data for MAIN, then for SUB.
 inline constexpr int BandRecords = 40352;
 inline constexpr int BandRecordSize = 52;
@@ -101,6 +114,11 @@ inline constexpr int BandRecordsEnd = BandRecords + BandRecordSize * BandRecordC
 inline constexpr int ReceiverBlocks = 40992;
 inline constexpr int ReceiverBlockSize = 128;
 inline constexpr int WeatherChannel = 36;     // within a receiver block
+
+// In the common settings block, for each receiver (MAIN, SUB): the bank link
+// switch, and after it the bank-scan selection, one byte per bank group.
+inline constexpr std::array<int, 2> BankLink = {41262, 41314};
+inline constexpr std::array<int, 2> BankScanSelect = {41263, 41315};
 
 // Dual-receiver model only.
 inline constexpr int CallSigns = 41504;       // 8 bytes per channel row

@@ -3,6 +3,23 @@
 #include "app/memory/ModeFixups.h"
 
 namespace memory {
+namespace {
+
+// A range entry is freed, or taken without a name for the range from low to
+// high; true when taken.
+template <class Entry, class Range>
+bool TakeRange(Entry& entry, const std::optional<Range>& range)
+{
+    entry.Used = range ? 1 : 0;
+    if (!range)
+        return false;
+    entry.Name.clear();
+    entry.FreqLow = range->low;
+    entry.FreqHigh = range->high;
+    return true;
+}
+
+} // namespace
 
 LiveTableServices::LiveTableServices(cmap_eepPc& tables)
     : tables_(tables)
@@ -12,28 +29,15 @@ LiveTableServices::LiveTableServices(cmap_eepPc& tables)
 void LiveTableServices::SetProgramScanEntry(int index, std::optional<core::ProgScanEdge> edge)
 {
     scantable& entry = EntryAt(tables_.Scan, index);
-    if (!edge) {
-        entry.Used = 0;
-        return;
-    }
-    entry.Used = 1;
-    entry.Name.clear();
-    entry.FreqLow = edge->low;
-    entry.FreqHigh = edge->high;
-    entry.Att = edge->att;
+    if (TakeRange(entry, edge))
+        entry.Att = edge->att;
 }
 
 void LiveTableServices::SetAutoModeEntry(int index, std::optional<core::AutoModeEntry> value)
 {
     autotable& entry = EntryAt(tables_.Auto, index);
-    if (!value) {
-        entry.Used = 0;
+    if (!TakeRange(entry, value))
         return;
-    }
-    entry.Used = 1;
-    entry.Name.clear();
-    entry.FreqLow = value->low;
-    entry.FreqHigh = value->high;
     entry.Mode = value->mode;
     entry.Ts = value->ts;
     entry.Filter = value->filter;

@@ -221,11 +221,13 @@ void StoreChannelRows(const cmcLoadFile::CsvBlock& block, char separator, std::s
 {
     const ChannelColumnMap map = MapMemChCsvColumns(SplitCsvRow(block.header, separator));
     columns.headerHasCanceller = map[ColCanceller] >= 0;
+    CsvRow fields;
     memchtable record;
     for (std::string_view row : block.rows) {
-        const int index = ParseMemChCsvRow(SplitCsvRow(row, separator), map, columns, record);
+        SplitCsvRowInto(row, separator, fields);
+        const int index = ParseMemChCsvRow(fields, map, columns, record);
         if (index != NotFound && static_cast<std::size_t>(index) < channels.size())
-            channels[static_cast<std::size_t>(index)] = record;
+            channels[static_cast<std::size_t>(index)] = std::move(record);
     }
 }
 

@@ -18,6 +18,21 @@ namespace {
 // the text written for an unknown value reads back as that value.
 constexpr VocabularyEntry End{NotFoundName, NotFound};
 
+// What two texts that are the same but for the case of letters always are:
+// byte for byte the same but for the bit that tells a letter's case. A
+// cheap test that every name but the one sought fails, made before the
+// full comparison.
+bool MayBeSameText(std::string_view a, std::string_view b)
+{
+    constexpr char CaseBit = 0x20;
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if ((a[i] | CaseBit) != (b[i] | CaseBit))
+            return false;
+    return true;
+}
+
 constexpr VocabularyEntry DuplexNames[] = {{"OFF", 0}, {"DUP-", 1}, {"DUP+", 2}, End};
 
 // 9, 10 and 11 are the codes of older lists, folded by validation.
@@ -195,7 +210,7 @@ int32_t NameToValue(std::string_view text, Vocabulary vocabulary)
 {
     text = core::TrimmedBlanks(text);
     for (const VocabularyEntry& entry : vocabulary)
-        if (core::AnsiSameText(text, entry.name))
+        if (MayBeSameText(text, entry.name) && core::AnsiSameText(text, entry.name))
             return entry.value;
     return NotFound;
 }

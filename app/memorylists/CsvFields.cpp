@@ -3,6 +3,8 @@
 #include "app/core/AnsiCodePage.h"
 #include "app/core/TextHelpers.h"
 
+#include <algorithm>
+
 namespace memory {
 namespace {
 
@@ -33,21 +35,14 @@ bool ReadQuotedField(std::string_view row, std::size_t& position, std::string& f
 // A plain field up to the next separator.
 void ReadPlainField(std::string_view row, std::size_t& position, std::string& field, char separator)
 {
-    std::size_t i = position;
-    while (i < row.size() && !(row[i] == separator && core::CharLengthAt(row, i) == 1))
-        i += core::CharLengthAt(row, i);
-    field.assign(row.substr(position, i - position));
-    position = i;
+    const std::size_t end = std::min(core::FindSingleByteChar(row, separator, position), row.size());
+    field.assign(row.substr(position, end - position));
+    position = end;
 }
 
 bool NeedsQuotes(std::string_view text, char separator)
 {
-    if (!text.empty() && text.front() == Quote)
-        return true;
-    for (std::size_t i = 0; i < text.size(); i += core::CharLengthAt(text, i))
-        if (text[i] == separator && core::CharLengthAt(text, i) == 1)
-            return true;
-    return false;
+    return (!text.empty() && text.front() == Quote) || core::FindSingleByteChar(text, separator) != std::string_view::npos;
 }
 
 } // namespace
@@ -55,19 +50,28 @@ bool NeedsQuotes(std::string_view text, char separator)
 CsvRow SplitCsvRow(std::string_view row, char separator)
 {
     CsvRow fields;
+    SplitCsvRowInto(row, separator, fields);
+    return fields;
+}
+
+void SplitCsvRowInto(std::string_view row, char separator, CsvRow& fields)
+{
+    std::size_t count = 0;
     std::size_t position = 0;
     for (;;) {
-        std::string field;
+        if (count == fields.size())
+            fields.emplace_back();
+        std::string& field = fields[count++];
         std::size_t end = position;
         if (position >= row.size() || row[position] != Quote || !ReadQuotedField(row, end, field, separator)) {
             end = position;
             ReadPlainField(row, end, field, separator);
         }
-        fields.push_back(std::move(field));
         if (end >= row.size())
-            return fields;
+            break;
         position = end + 1;
     }
+    fields.resize(count);
 }
 
 std::string QuoteCsvField(std::string_view text, char separator)
@@ -95,14 +99,10 @@ CsvField GetCsvField(const CsvRow& row, int column)
 
 int FindCsvColumn(const CsvRow& header, std::string_view name)
 {
-    std::string wanted(name);
-    core::TrimBlanks(wanted);
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        std::string field = header[i];
-        core::TrimBlanks(field);
-        if (core::AnsiSameText(field, wanted))
+    const std::string_view wanted = core::TrimmedBlanks(name);
+    for (std::size_t i = 0; i < header.size(); ++i)
+        if (core::AnsiSameText(core::TrimmedBlanks(header[i]), wanted))
             return static_cast<int>(i);
-    }
     return -1;
 }
 

@@ -18,6 +18,8 @@ namespace memory {
 using CsvRow = std::vector<std::string>;
 
 CsvRow SplitCsvRow(std::string_view row, char separator);
+// The same into fields, reusing their storage: for reading row after row.
+void SplitCsvRowInto(std::string_view row, char separator, CsvRow& fields);
 // The text as one field of a row.
 std::string QuoteCsvField(std::string_view text, char separator);
 

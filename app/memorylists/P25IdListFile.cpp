@@ -55,9 +55,11 @@ bool ReadP25IdSection(cmcLoadFile& file, std::string_view section, std::array<p2
     if (separator == 0)
         return false;
     const P25IdColumnMap map = MapP25IdCsvColumns(SplitCsvRow(block.header, separator));
+    CsvRow fields;
     p25idtable record;
     for (std::string_view row : block.rows) {
-        const int index = ParseP25IdCsvRow(SplitCsvRow(row, separator), map, record, talkgroup);
+        SplitCsvRowInto(row, separator, fields);
+        const int index = ParseP25IdCsvRow(fields, map, record, talkgroup);
         if (index == NotFound)
             continue;
         p25idtable& entry = entries[static_cast<std::size_t>(index)];
@@ -65,7 +67,7 @@ bool ReadP25IdSection(cmcLoadFile& file, std::string_view section, std::array<p2
             entry = talkgroup ? BlankTemplate.P25Tgid[0] : BlankTemplate.P25UnitId[0];
             ++blankCount;
         } else {
-            entry = record;
+            entry = std::move(record);
         }
     }
     return true;

@@ -6,8 +6,10 @@
 #include "app/memorylists/ListFileHead.h"
 #include "app/memorylists/cmcLoadFile.h"
 
+#include <array>
 #include <cstdio>
 #include <span>
+#include <vector>
 
 namespace memory {
 namespace {
@@ -66,6 +68,24 @@ constexpr RangeTable<scantable, ProgScanCount> ProgScanTable{&cmap_eepPc::Scan, 
 constexpr RangeTable<skiptable, SkipCount> SkipTable{&cmap_eepPc::Skip, SkipColumns, ValidateSkipTable};
 constexpr RangeTable<autotable, AutoModeCount> AutoModeTable{&cmap_eepPc::Auto, AutoModeColumns, ValidateAutoModeTable};
 
+// The header's index of the common columns and of the table's own columns
+// (in the table's order); -1 where it has none.
+struct RangeColumnMap {
+    std::array<int, std::size(CommonHeaders)> common;
+    std::vector<int> own;
+};
+
+template <typename Entry, std::size_t Count>
+RangeColumnMap MapRangeCsvColumns(const RangeTable<Entry, Count>& table, const CsvRow& header)
+{
+    RangeColumnMap map;
+    for (std::size_t c = 0; c < map.common.size(); ++c)
+        map.common[c] = FindCsvColumn(header, CommonHeaders[c]);
+    for (const RangeColumn<Entry>& column : table.columns)
+        map.own.push_back(FindCsvColumn(header, column.header));
+    return map;
+}
+
 template <typename Entry, std::size_t Count>
 std::string BuildRangeCsvHeader(const RangeTable<Entry, Count>& table, char separator)
 {
@@ -106,28 +126,28 @@ std::string FormatRangeCsvRow(const RangeTable<Entry, Count>& table, const Entry
 // The entry index of a row read into a record that starts blank, or
 // NotFound for a row to ignore.
 template <typename Entry, std::size_t Count>
-int ParseRangeCsvRow(const RangeTable<Entry, Count>& table, const CsvRow& row, const CsvRow& header, Entry& record)
+int ParseRangeCsvRow(const RangeTable<Entry, Count>& table, const CsvRow& row, const RangeColumnMap& map, Entry& record)
 {
     record = (BlankTemplate.*table.entries)[0];
-    const int32_t index = ParseDecimalOr(GetCsvFieldByName(row, header, NoHeader).text, NotFound);
+    const int32_t index = ParseDecimalOr(GetCsvField(row, map.common[ColNo]).text, NotFound);
     if (index < 0 || index >= static_cast<int32_t>(Count))
         return NotFound;
-    const CsvField low = GetCsvFieldByName(row, header, CommonHeaders[ColLow]);
+    const CsvField low = GetCsvField(row, map.common[ColLow]);
     if (low.present && low.text.empty())
         return index;
     record.Used = low.present ? 1 : 0;
     record.FreqLow = low.present ? ParseMHz(low.text) : 0;
-    const CsvField high = GetCsvFieldByName(row, header, CommonHeaders[ColHigh]);
+    const CsvField high = GetCsvField(row, map.common[ColHigh]);
     record.FreqHigh = high.present ? ParseMHz(high.text) : 0;
-    const CsvField name = GetCsvFieldByName(row, header, CommonHeaders[ColName]);
+    const CsvField name = GetCsvField(row, map.common[ColName]);
     if (name.present)
         record.Name = name.text;
-    for (const RangeColumn<Entry>& column : table.columns) {
-        const CsvField field = GetCsvFieldByName(row, header, column.header);
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        const CsvField field = GetCsvField(row, map.own[c]);
         if (field.present)
-            column.parse(record, field.text);
-        else if (column.absent != nullptr)
-            column.absent(record);
+            table.columns[c].parse(record, field.text);
+        else if (table.columns[c].absent != nullptr)
+            table.columns[c].absent(record);
     }
     return index;
 }
@@ -155,12 +175,14 @@ bool ImportRangeCsv(const RangeTable<Entry, Count>& table, cmap_eepPc& tables, c
     if (separator == 0)
         return false;
     const cmcLoadFile::CsvBlock block = file.WholeFileCsvBlock();
-    const CsvRow header = SplitCsvRow(block.header, separator);
+    const RangeColumnMap map = MapRangeCsvColumns(table, SplitCsvRow(block.header, separator));
+    CsvRow fields;
     Entry record;
     for (std::string_view row : block.rows) {
-        const int index = ParseRangeCsvRow(table, SplitCsvRow(row, separator), header, record);
+        SplitCsvRowInto(row, separator, fields);
+        const int index = ParseRangeCsvRow(table, fields, map, record);
         if (index != NotFound)
-            (tables.*table.entries)[static_cast<std::size_t>(index)] = record;
+            (tables.*table.entries)[static_cast<std::size_t>(index)] = std::move(record);
     }
     ValidationTally tally;
     table.validate(tables, tally);

@@ -2,12 +2,15 @@
 
 #include "app/core/InternalFault.h"
 #include "app/memory/LiveTables.h"
+#include "app/sheet/BuiltinText.h"
+#include "app/sheet/cmcGTex.h"
 #include "app/sheet/datCh.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace memory {
 namespace {
@@ -17,6 +20,8 @@ constexpr int32_t ModeAm = 2, ModeWfm = 6;
 constexpr int32_t Filter50k = 3, Filter230k = 4;
 constexpr int32_t Step50k = 18;
 constexpr int SubNameFromPreset = 4;
+// The text table's key of the presets' names, one line each in their order.
+constexpr std::string_view PresetNamesKey = "GI_AppMess_Tv_Ch_Type";
 
 // A run of evenly spaced channels numbered from first, or (with a label)
 // one channel of that name.
@@ -127,6 +132,12 @@ const std::array<PresetTable, TvPresetCount>& AllTables()
     return tables;
 }
 
+void RequirePreset(int preset)
+{
+    if (preset < 0 || preset >= TvPresetCount)
+        core::RaiseInternalFault("There is no TV preset " + std::to_string(preset) + ".");
+}
+
 void TakeChannel(const TvPresetEntry& entry, sheet::datCh& record)
 {
     record.Used = 1;
@@ -142,9 +153,16 @@ void TakeChannel(const TvPresetEntry& entry, sheet::datCh& record)
 
 const std::array<TvPresetEntry, TvPresetLength>& TvPresetTable(int preset)
 {
-    if (preset < 0 || preset >= TvPresetCount)
-        core::RaiseInternalFault("There is no TV preset " + std::to_string(preset) + ".");
+    RequirePreset(preset);
     return AllTables()[static_cast<std::size_t>(preset)];
+}
+
+std::string TvPresetName(int preset)
+{
+    RequirePreset(preset);
+    sheet::cmcGTex& texts = sheet::GTex();
+    texts.SetBuiltinText(sheet::BuiltinText());
+    return texts.GetLine(PresetNamesKey, preset);
 }
 
 void LoadTvPreset(int kind, int bank, int preset)

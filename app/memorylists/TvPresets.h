@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace memory {
 
 // The built-in TV-channel tables that fill a memory bank, in the order of
-// the memory editor's "Preset TV CH" menu (its names: GI_AppMess_Tv_Ch_Type).
+// the memory editor's "Preset TV CH" menu.
 inline constexpr int TvPresetCount = 18;
 inline constexpr int TvPresetLength = 100;
 
@@ -21,6 +22,8 @@ struct TvPresetEntry {
 
 // Preset 0..17; any other is an internal fault.
 const std::array<TvPresetEntry, TvPresetLength>& TvPresetTable(int preset);
+// The preset's name, as the text table holds it (GI_AppMess_Tv_Ch_Type).
+std::string TvPresetName(int preset);
 
 // Refills the bank of the live tables: every channel first becomes the blank
 // entry, then the preset's channels, in order from the bank's first, come in

@@ -5,24 +5,32 @@
 #include "app/core/uitool.h"
 #include "platform/AtomicFile.h"
 
+#include <algorithm>
+
 namespace memory {
 namespace {
 
 constexpr char SectionStart = '[';
 constexpr std::string_view CsvKey = "CSV";
 
-std::vector<std::string> SplitLines(std::string_view bytes)
+bool IsLineEnd(char c)
 {
-    std::vector<std::string> lines;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find_first_of("\r\n");
-        lines.emplace_back(bytes.substr(0, end));
-        if (end == std::string_view::npos)
+    return c == '\r' || c == '\n';
+}
+
+// Calls line(offset, length) for each line of the bytes, in order.
+template <typename Line>
+void ForEachLine(std::string_view bytes, Line line)
+{
+    std::size_t offset = 0;
+    while (offset < bytes.size()) {
+        const auto end = static_cast<std::size_t>(std::find_if(bytes.begin() + offset, bytes.end(), IsLineEnd) - bytes.begin());
+        line(offset, end - offset);
+        if (end == bytes.size())
             break;
         const bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
-        bytes.remove_prefix(end + (crlf ? 2 : 1));
+        offset = end + (crlf ? 2 : 1);
     }
-    return lines;
 }
 
 char FoldAscii(char c)
@@ -43,25 +51,27 @@ bool StartsWithText(std::string_view line, std::string_view key)
 bool cmcLoadFile::Load(const std::filesystem::path& path)
 {
     lines_.clear();
-    const auto bytes = platform::ReadWholeFile(path);
+    auto bytes = platform::ReadWholeFile(path);
     opened_ = bytes.has_value();
     fileName_ = opened_ ? path.string() : std::string();
-    if (opened_)
-        lines_ = SplitLines(*bytes);
+    bytes_ = opened_ ? std::move(*bytes) : std::string();
+    ForEachLine(bytes_, [this](std::size_t offset, std::size_t length) { lines_.push_back({offset, length}); });
     return !lines_.empty();
 }
 
-const std::string& cmcLoadFile::LineAt(int n) const
+std::string_view cmcLoadFile::LineAt(int n) const
 {
-    static const std::string none;
-    return n >= 0 && n < LineCount() ? lines_[static_cast<std::size_t>(n)] : none;
+    if (n < 0 || n >= LineCount())
+        return {};
+    const LineSpan line = lines_[static_cast<std::size_t>(n)];
+    return std::string_view(bytes_).substr(line.offset, line.length);
 }
 
 bool cmcLoadFile::FindLine(std::string_view key, bool stopAtSection)
 {
     key = core::TrimmedBlanks(key);
     for (int n = current_; n < LineCount(); ++n) {
-        const std::string_view line = core::TrimmedBlanks(lines_[static_cast<std::size_t>(n)]);
+        const std::string_view line = core::TrimmedBlanks(LineAt(n));
         if (line.empty())
             continue;
         if (stopAtSection && line.front() == SectionStart)

@@ -26,8 +26,8 @@ public:
     int Current() const { return current_; }
 
     // Line n as read; "" when there is none.
-    const std::string& LineAt(int n) const;
-    const std::string& CurrentLine() const { return LineAt(current_); }
+    std::string_view LineAt(int n) const;
+    std::string_view CurrentLine() const { return LineAt(current_); }
 
     // From the current line on, the first non-empty line whose trimmed text
     // starts with the trimmed key (case ignored) becomes the current line.
@@ -67,7 +67,15 @@ public:
     CsvBlock WholeFileCsvBlock() const;
 
 private:
-    std::vector<std::string> lines_;
+    // Where a line stands in the file's bytes.
+    struct LineSpan {
+        std::size_t offset;
+        std::size_t length;
+    };
+
+    // The file's bytes, and where each line stands in them.
+    std::string bytes_;
+    std::vector<LineSpan> lines_;
     std::string fileName_;
     int current_ = 0;
     int mark_ = 0;

@@ -40,11 +40,6 @@ void InstallPlaybackVolume(PlaybackVolume* volume)
     installedVolume = volume;
 }
 
-int32_t AfKnobLevel(int rx)
-{
-    return core::AfGainInUse(rx);
-}
-
 void ApplyAfGain()
 {
     core::Windows().UpdateAudioControls();

@@ -24,9 +24,6 @@ void InstallPlaybackVolume(PlaybackVolume* volume);
 
 enum class MuteKind : uint8_t { Receiver = 0, Pc = 1 };
 
-// The level the receiver's AF knob shows and its steps move, 0 to 255.
-int32_t AfKnobLevel(int rx);
-
 // The gains of the output in use are applied: the audio dialog refreshed,
 // both playback channels set, send and refresh flags set.
 void ApplyAfGain();

@@ -14,61 +14,28 @@ namespace mode {
 namespace {
 
 // A knob: its first key code (down, click; then down repeat, down wheel and
-// the three up codes), its repeat kind and the range of its value.
+// the three up codes) and its repeat kind.
 struct Knob {
     uint16_t firstCode;
     panels::KnobKind kind;
-    int32_t (*value)();
-    int32_t min;
-    int32_t max;
 };
 
 constexpr uint16_t UpOffset = 3;
-constexpr int32_t LevelMax = 255;
-constexpr int32_t NrLevelMin = 1;
-constexpr int32_t NrLevelMax = 15;
-
-template <int Rx>
-int32_t AfLevel()
-{
-    return AfKnobLevel(Rx);
-}
-
-template <int Rx>
-int32_t SqlLevel()
-{
-    return core::Sys[Rx].Sql;
-}
-
-int32_t IfShiftLevel()
-{
-    return core::Common.IfShift;
-}
-
-int32_t NrLevel()
-{
-    return core::DspSet.NrLevel;
-}
 
 constexpr Knob AfKnobs[] = {
-    {panels::KeyMainAfDown, panels::KnobMainAfGain, AfLevel<core::RxMain>, 0, LevelMax},
-    {panels::KeySubAfDown, panels::KnobSubAfGain, AfLevel<core::RxSub>, 0, LevelMax},
+    {panels::KeyMainAfDown, panels::KnobMainAfGain},
+    {panels::KeySubAfDown, panels::KnobSubAfGain},
 };
 constexpr Knob SqlKnobs[] = {
-    {panels::KeyMainSqlDown, panels::KnobMainSql, SqlLevel<core::RxMain>, 0, LevelMax},
-    {panels::KeySubSqlDown, panels::KnobSubSql, SqlLevel<core::RxSub>, 0, LevelMax},
+    {panels::KeyMainSqlDown, panels::KnobMainSql},
+    {panels::KeySubSqlDown, panels::KnobSubSql},
 };
-constexpr Knob IfShiftKnob{panels::KeyIfShiftLeft, panels::KnobIfShift, IfShiftLevel, 0, LevelMax};
-constexpr Knob NrKnob{panels::KeyNrLevelDown, panels::KnobNrLevel, NrLevel, NrLevelMin, NrLevelMax};
+constexpr Knob IfShiftKnob{panels::KeyIfShiftLeft, panels::KnobIfShift};
+constexpr Knob NrKnob{panels::KeyNrLevelDown, panels::KnobNrLevel};
 
 void Step(const Knob& knob, bool up, KnobSource source, bool held)
 {
-    if (source == KnobSource::Repeat && (up ? knob.value() >= knob.max : knob.value() <= knob.min)) {
-        panels::StopKeyRepeat();
-        return;
-    }
-    const uint16_t sourceOffset = source == KnobSource::RepeatUnchecked ? 1 : static_cast<uint16_t>(source);
-    panels::InjectPanelKey(static_cast<uint16_t>(knob.firstCode + (up ? UpOffset : 0) + sourceOffset),
+    panels::InjectPanelKey(static_cast<uint16_t>(knob.firstCode + (up ? UpOffset : 0) + static_cast<uint16_t>(source)),
                            panels::ButtonLeft);
     if (source == KnobSource::Click && held)
         panels::StartKnobRepeat(knob.kind, up);

@@ -6,14 +6,11 @@ namespace mode {
 
 // The knobs of the mode and DSP panels turned into key codes: each step
 // injects the code of its knob, direction and source into the key layer,
-// which moves the value. A held click arms the knob's auto-repeat; the
-// repeat's steps end, without a code, where the value already sits at the
-// end of its range.
+// which moves the value. A held click arms the knob's auto-repeat, which the
+// key layer runs.
 enum class KnobSource : uint8_t {
     Click = 0,
-    Repeat = 1,
-    Wheel = 2,
-    RepeatUnchecked = 3,   // a repeat step that does not test the end
+    Wheel = 2,   // the codes after the click's and the repeat's
 };
 
 // rx: 0 MAIN, 1 SUB; up: towards 255 (15 for the NR level).

@@ -1,5 +1,6 @@
 #include "app/mode/ModeSprites.h"
 
+#include "app/display/ReceiverLook.h"
 #include "app/panels/KeyCodes.h"
 
 #include <array>
@@ -52,8 +53,7 @@ std::string IndicatorSprite(Indicator indicator, bool operated, const display::l
     const IndicatorSpriteRow& row = SpriteRows[static_cast<int>(indicator)];
     const bool grey = row.greyByte == IfShiftOff ? ms.ifShown == 0
                                                  : row.greyByte >= 0 && ms.grey[static_cast<std::size_t>(row.greyByte)] != 0;
-    const char* set = grey ? "G" : operated ? "M" : "S";
-    return std::string(Prefix) + set + row.name;
+    return std::string(Prefix) + display::LookLetter(display::LookOf(operated, grey)) + row.name;
 }
 
 bool IsIndicatorShown(Indicator indicator, const display::lcdIF_mode_ms_tag& ms)
@@ -111,11 +111,11 @@ GraphSprites GraphSpritesOf(GraphLook look)
     case GraphLook::Inactive:
         return {"BLCD_MOD_GFILT2S", "BLCD_MOD_GFILT22S", InactiveColour};
     case GraphLook::Operated:
-        return {"BLCD_MOD_FILT2S", "BLCD_MOD_FILT22S", OperatedColour};
+        return {"BLCD_MOD_FILT2S", "BLCD_MOD_FILT22S", display::OperatedTextColour};
     case GraphLook::Other:
         break;
     }
-    return {"BLCD_MOD_FILT2", "BLCD_MOD_FILT22", OtherColour};
+    return {"BLCD_MOD_FILT2", "BLCD_MOD_FILT22", display::OtherTextColour};
 }
 
 const char* FilterBaseSprite(GraphLook look)
@@ -165,13 +165,6 @@ int32_t IfShiftOffset(int32_t ifShift)
     constexpr int32_t Centre = 112, Width = 32;
     const int32_t d = ifShift - Centre;
     return d >= 0 ? d / Width : -((-d + Width - 1) / Width);
-}
-
-uint32_t CaptionColour(bool grey, bool operated)
-{
-    if (grey)
-        return GreyColour;
-    return operated ? OperatedColour : OtherColour;
 }
 
 bool IsModeKeyLit(uint16_t code, const display::lcdIF_panel_tag& panel)

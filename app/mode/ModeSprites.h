@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/display/LcdModel.h"
+#include "app/display/ReceiverLook.h"
 
 #include <cstdint>
 #include <optional>
@@ -60,12 +61,8 @@ int32_t IfShiftOffset(int32_t ifShift);
 // The flanks and line of the 23-px IF-shift graph.
 inline constexpr Passband IfShiftPassband{0, 23 - 8, 7, 16};
 
-// Text colours of the mode and filter captions.
-inline constexpr uint32_t OperatedColour = 0x00FFD5C3;   // RGB 195, 213, 255
-inline constexpr uint32_t OtherColour = 0x00F18D81;      // RGB 129, 141, 241
-inline constexpr uint32_t GreyColour = 0x00666866;       // RGB 102, 104, 102
+// The line colour of an inactive passband graph.
 inline constexpr uint32_t InactiveColour = 0x00444444;   // RGB 68, 68, 68
-uint32_t CaptionColour(bool grey, bool operated);
 
 // The mode keys' lamps: the key code each lamp byte of the snapshot lights.
 inline constexpr uint16_t FirstModeKey = 32;

@@ -117,16 +117,11 @@ constexpr CodePair DspOffRemap[] = {
 
 
 
-int OperatedReceiver()
-{
-    return core::Common.Main == 1 ? core::RxMain : core::RxSub;
-}
-
 // SUB operated: some MAIN keys act on SUB in the receiver-panel
 // arrangement, the function keys outside the compact one.
 bool ActsOnOperatedReceiver(uint16_t code)
 {
-    if (core::Common.Main == 1)
+    if (core::OperatedReceiver() == core::RxMain)
         return false;
     const int32_t arrangement = core::ControlBar.PanelMode;
     return (arrangement == core::PanelReceiver && IsKeyInList(code, OperatedReceiverKeyList)) ||
@@ -140,7 +135,7 @@ void ResolveReceiverAndArgument(uint16_t code, KeyOperation entry)
         entry.argument = 1;
     }
     const bool bound = entry.receiver == SelectMain || entry.receiver == SelectSub;
-    KeyLayer.operatedReceiver = static_cast<uint8_t>(bound ? entry.receiver : OperatedReceiver());
+    KeyLayer.operatedReceiver = static_cast<uint8_t>(bound ? entry.receiver : core::OperatedReceiver());
     if (IsKeyInList(code, MenuParameterKeyList))
         KeyLayer.argument = KeyLayer.menuParameter;
     else

@@ -14,9 +14,11 @@
 #include "app/program/CommandFlush.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/ScanTableStore.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandMemory.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/DialogHooks.h"
+#include "app/rxlogic/MemoryEditorHooks.h"
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/WindowHooks.h"
 #include "app/scope/ScopeEngine.h"
@@ -104,7 +106,7 @@ void TFormInit::LoadStartupState(const WorkAreas& areas, ScreenSize screen)
     for (int rx = 0; rx < core::ReceiverCount; ++rx)
         dtmf::View(rx).SetDialogData();
     core::ReapplyToneSettings();
-    windows.SelectBank(core::Sys[core::Common.Main == 1 ? core::RxMain : core::RxSub].Bank);
+    core::MemoryEditor().SelectBank(core::Sys[core::OperatedReceiver()].Bank);
     ManagedWindow* monitor = parts_.windows.Window(WindowRole::Mcm);
     const ManagedWindow* box = parts_.windows.Window(WindowRole::McmBox);
     if (monitor && box)

@@ -8,8 +8,9 @@
 #include "app/panels/KeyImageTable.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/StoredPlaces.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
-#include "app/rxlogic/WindowHooks.h"
+#include "app/rxlogic/MemoryEditorHooks.h"
 #include "app/sheet/SheetFactory.h"
 
 #include <algorithm>
@@ -168,8 +169,7 @@ void WindowManager::ShowComponentPanelsFlagged()
 
 void WindowManager::SelectOperatedBank()
 {
-    const int rx = core::Common.Main == 1 ? core::RxMain : core::RxSub;
-    core::Windows().SelectBank(core::Sys[rx].Bank);
+    core::MemoryEditor().SelectBank(core::Sys[core::OperatedReceiver()].Bank);
 }
 
 void WindowManager::ShowComponentPanels()

@@ -8,6 +8,7 @@
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/Tuning.h"
@@ -60,7 +61,7 @@ bool AnyToneDialogShown(int rx)
 {
     for (OptionDialog dialog : {OptionDialog::Tsql, OptionDialog::Dtcs, OptionDialog::Train, OptionDialog::P25,
                                 OptionDialog::Dstar}) {
-        if (Windows().IsDialogShown(dialog, rx))
+        if (Dialogs().IsOptionDialogShown(dialog, rx))
             return true;
     }
     return false;
@@ -80,8 +81,8 @@ bool IsOperated(int rx)
 
 bool IsReceiverDialogOpen(int rx)
 {
-    const WindowHooks& windows = Windows();
-    return windows.IsDialogShown(OptionDialog::UserTs, rx) || windows.IsDialogShown(OptionDialog::Offset, rx) ||
+    const DialogHooks& dialogs = Dialogs();
+    return dialogs.IsOptionDialogShown(OptionDialog::UserTs, rx) || dialogs.IsOptionDialogShown(OptionDialog::Offset, rx) ||
            (IsOperated(rx) && AnyToneDialogShown(rx));
 }
 

@@ -11,8 +11,10 @@
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandMemory.h"
 #include "app/rxlogic/BandPlan.h"
+#include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/MemoryChannelTransfer.h"
+#include "app/rxlogic/MemoryEditorHooks.h"
 #include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/Tuning.h"
 #include "app/rxlogic/WindowHooks.h"
@@ -61,8 +63,8 @@ void ParkReceiver(int rx, const memory::memchtable& channel)
     Sys[rx].Freq = 0;
     ram.DuplexFreqInUse = 0;
     Sys[rx].Band = NoBandOfChannel;
-    Windows().HideDialog(OptionDialog::Offset, rx);
-    Windows().HideDialog(OptionDialog::UserTs, rx);
+    Dialogs().HideOptionDialog(OptionDialog::Offset, rx);
+    Dialogs().HideOptionDialog(OptionDialog::UserTs, rx);
     ClearDigitalCallMark(rx);
 }
 
@@ -76,7 +78,7 @@ uint8_t IgnoredWhileRepeating(void (*step)(int, bool), int rx, bool up)
 
 uint8_t RecallEditorChoice(int rx, uint8_t result)
 {
-    const MemoryLocation where = Windows().RxEntryChannel();
+    const MemoryLocation where = MemoryEditor().RxEntryChannel();
     RecallMemoryChannel(rx, where.bank, where.channel);
     return result;
 }
@@ -87,10 +89,10 @@ uint8_t WriteEditorChoice(int rx)
 {
     if (Sys[rx].Freq == 0)
         return ResultRefused;
-    const MemoryLocation where = Windows().MwChannel();
+    const MemoryLocation where = MemoryEditor().MwChannel();
     const memory::memchtable& target = LiveChannel(where);
     const std::string name = target.Name;
-    if (!target.Used || Windows().ConfirmGTexMessage(OverwriteQuestion))
+    if (!target.Used || MemoryEditor().ConfirmGTexMessage(OverwriteQuestion))
         MemoryWrite(rx, where, name);
     return ResultSilent;
 }
@@ -162,7 +164,7 @@ void StepBank(int rx, bool up)
 {
     const int bank = Wrap(Sys[rx].Bank + (up ? 1 : -1), memory::MemBankCount);
     RecallMemoryChannel(rx, bank, RememberedChannel(rx, bank));
-    Windows().SelectBank(bank);
+    MemoryEditor().SelectBank(bank);
 }
 
 void StoreChannelOfBank(int rx)

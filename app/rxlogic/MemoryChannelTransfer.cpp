@@ -6,6 +6,8 @@
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
 #include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/DialogHooks.h"
+#include "app/rxlogic/MemoryEditorHooks.h"
 #include "app/rxlogic/ReceiverSetters.h"
 
 namespace core {
@@ -61,23 +63,23 @@ bool WriteChannel(int rx, MemoryLocation where, const std::string& name)
         return false;
     ChannelFromReceiver(rx, record);
     record.Name = name;
-    Windows().ChannelChanged(where);
+    MemoryEditor().ChannelChanged(where);
     memory::SetMemChModified();
     return true;
 }
 
 bool MemoryWrite(int rx, MemoryLocation where, const std::string& name)
 {
-    Windows().CommitPendingEdits();
+    MemoryEditor().CommitPendingEdits();
     return WriteChannel(rx, where, name);
 }
 
 void ClearChannel(MemoryLocation where)
 {
-    Windows().CommitPendingEdits();
+    MemoryEditor().CommitPendingEdits();
     const int flat = FlatChannel(where);
     memory::MemChannel(memory::LiveTables, flat) = memory::MemChannel(memory::BlankTemplate, flat);
-    Windows().ChannelChanged(where);
+    MemoryEditor().ChannelChanged(where);
     memory::SetMemChModified();
 }
 
@@ -96,7 +98,7 @@ void ApplyChannelSettings(int rx, const memory::memchtable& record)
     sys.dstar.CallSign = record.CallSign;
     SetDvSquelch(rx, record.DvSql);
     sys.dstar.DsqlCode = record.DsqlCode;
-    Windows().RefreshOptionDialogs(rx);
+    Dialogs().RefreshOptionDialogs(rx);
     ApplyChannelTone(rx, record);
     SetRefreshFlag();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/rxlogic/WindowHooks.h"
+#include "app/rxlogic/MemoryEditorHooks.h"
 
 #include <string>
 

@@ -10,10 +10,10 @@
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandMemory.h"
+#include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/Tuning.h"
-#include "app/rxlogic/WindowHooks.h"
 
 namespace core {
 namespace {
@@ -287,7 +287,7 @@ void CloseToneDialogs(int rx)
     for (OptionDialog dialog : {OptionDialog::Tsql, OptionDialog::Dtcs, OptionDialog::Train, OptionDialog::Dstar,
                                 OptionDialog::P25}) {
         if (blocked || !KeepsDialog(dialog, rx))
-            Windows().HideDialog(dialog, rx);
+            Dialogs().HideOptionDialog(dialog, rx);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/ScanSet.h"
 #include "app/core/StateSizes.h"
 #include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/TenKeyState.h"
@@ -22,7 +23,7 @@ constexpr uint32_t DiversityHighest = 1300000000;
 void CloseSubWindows()
 {
     WindowHooks& windows = Windows();
-    windows.HideScanSettingsFor(RxSub);
+    Dialogs().HideScanSettingsFor(RxSub);
     windows.HideSubDtmfWindow();
     if (windows.IsRecording(RxSub))
         windows.StopRecording(RxSub);

@@ -6,6 +6,8 @@
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
 #include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/DialogHooks.h"
+#include "app/rxlogic/MemoryEditorHooks.h"
 
 namespace core {
 namespace {
@@ -14,26 +16,6 @@ WindowHooks noWindows;
 Installed<WindowHooks> installedWindows;
 
 } // namespace
-
-void WindowHooks::RefreshOptionDialogs(int rx)
-{
-    Dialogs().RefreshOptionDialogs(rx);
-}
-
-void WindowHooks::HideDialog(OptionDialog dialog, int rx)
-{
-    Dialogs().HideOptionDialog(dialog, rx);
-}
-
-bool WindowHooks::IsDialogShown(OptionDialog dialog, int rx) const
-{
-    return Dialogs().IsOptionDialogShown(dialog, rx);
-}
-
-void WindowHooks::HideScanSettingsFor(int rx)
-{
-    Dialogs().HideScanSettingsFor(rx);
-}
 
 void WindowHooks::SetOperatingReceiver(int main)
 {
@@ -47,38 +29,8 @@ void WindowHooks::SetOperatingReceiver(int main)
         }
     }
     Common.Main = static_cast<uint8_t>(main);
-    SelectBank(Sys[OperatedReceiver()].Bank);
+    MemoryEditor().SelectBank(Sys[OperatedReceiver()].Bank);
     SetRefreshFlag();
-}
-
-void WindowHooks::SelectBank(int bank)
-{
-    MemoryEditor().SelectBank(bank);
-}
-
-MemoryLocation WindowHooks::RxEntryChannel() const
-{
-    return MemoryEditor().RxEntryChannel();
-}
-
-MemoryLocation WindowHooks::MwChannel() const
-{
-    return MemoryEditor().MwChannel();
-}
-
-void WindowHooks::CommitPendingEdits()
-{
-    MemoryEditor().CommitPendingEdits();
-}
-
-void WindowHooks::ChannelChanged(MemoryLocation where)
-{
-    MemoryEditor().ChannelChanged(where);
-}
-
-bool WindowHooks::ConfirmGTexMessage(std::string_view key)
-{
-    return MemoryEditor().ConfirmGTexMessage(key);
 }
 
 WindowHooks& Windows()

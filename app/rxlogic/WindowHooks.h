@@ -1,16 +1,12 @@
 #pragma once
 
-#include "app/rxlogic/DialogHooks.h"
-#include "app/rxlogic/MemoryEditorHooks.h"
-
-#include <string_view>
-
 namespace core {
 
-// What the receiver logic asks of the windows: redraws, the option dialogs,
-// the recording and audio windows, the control bar and the memory-channel
-// editor. The program installs the windows' answers; without windows the
-// defaults below do nothing, and a question is answered with yes.
+// What the receiver logic asks of the windows: redraws, the recording and
+// audio windows and the control bar. The program installs the windows'
+// answers; without windows the defaults below do nothing. The option
+// dialogs answer through DialogHooks, the memory-channel editor through
+// MemoryEditorHooks.
 class WindowHooks {
 public:
     virtual ~WindowHooks() = default;
@@ -21,18 +17,12 @@ public:
     // Stores and applies a mute of the receiver: the receiver's own (kind
     // 0, MuteR) or the PC playback's (kind 1, MuteP).
     virtual void ApplyMute(int /*kind*/, int /*rx*/, bool /*on*/) {}
-    virtual void RefreshOptionDialogs(int rx);
 
     // Tuner: the channel and bank name shown for the receiver.
     virtual void RedrawTunerChannel(int /*rx*/) {}
     // An MCL or MW key of the receiver is held for its long press.
     virtual bool IsLongPressHeld(int /*rx*/) const { return false; }
 
-    // Option dialogs: hidden safely even while being shown. By default the
-    // installed dialogs (DialogHooks) answer.
-    virtual void HideDialog(OptionDialog dialog, int rx);
-    virtual bool IsDialogShown(OptionDialog dialog, int rx) const;
-    virtual void HideScanSettingsFor(int rx);
     virtual void HideSubDtmfWindow() {}
     // Shows the multi-channel-monitor list editor, or hides it when shown.
     virtual void ToggleMcmEditor() {}
@@ -52,15 +42,6 @@ public:
     // shown as pending.
     virtual void RedrawWatchKeys() {}
     virtual void SetWindowsEnabled(bool /*enabled*/) {}
-
-    // Memory-channel editor: by default the installed editor
-    // (MemoryEditorHooks) answers.
-    virtual void SelectBank(int bank);
-    virtual MemoryLocation RxEntryChannel() const;
-    virtual MemoryLocation MwChannel() const;
-    virtual void CommitPendingEdits();
-    virtual void ChannelChanged(MemoryLocation where);
-    virtual bool ConfirmGTexMessage(std::string_view key);
 };
 
 // The hooks in force: the installed ones, else the defaults.

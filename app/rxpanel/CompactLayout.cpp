@@ -1,6 +1,7 @@
 #include "app/rxpanel/CompactLayout.h"
 
 #include "app/panels/KeyCodes.h"
+#include "app/rxpanel/ArrangementFrame.h"
 
 #include <array>
 
@@ -144,11 +145,7 @@ ControlMeaning MainMeaning(int mainControl, int rx)
 }
 
 // The display bands of the two receivers on the bare window.
-constexpr int BandTop = 24;
-constexpr int BandBottom = 150;
-constexpr int MainBandLeft = 178;
-constexpr int SubBandLeft = 484;
-constexpr int SubBandRight = 791;
+constexpr DisplayBands Bands{.top = 24, .bottom = 150, .mainLeft = 178, .subLeft = 484, .subRight = 791};
 
 } // namespace
 
@@ -178,13 +175,7 @@ ControlMeaning MeaningOf(int control)
 
 int DisplayBandReceiverAt(int x, int y)
 {
-    if (y < BandTop || y > BandBottom)
-        return -1;
-    if (x >= MainBandLeft && x < SubBandLeft)
-        return 0;
-    if (x >= SubBandLeft && x <= SubBandRight)
-        return 1;
-    return -1;
+    return ReceiverAt(Bands, x, y);
 }
 
 } // namespace rxpanel

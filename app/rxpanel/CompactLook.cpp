@@ -1,5 +1,7 @@
 #include "app/rxpanel/CompactLook.h"
 
+#include "app/display/ReceiverLook.h"
+
 namespace rxpanel {
 
 namespace {
@@ -30,17 +32,17 @@ const char* LampName(Lamp lamp)
 
 } // namespace
 
-std::string CompactDigitSprite(int32_t digit, tuner::Look look)
+std::string CompactDigitSprite(int32_t digit, display::Look look)
 {
-    return Sprite(tuner::LookLetter(look), "FRQ" + std::to_string(digit));
+    return Sprite(display::LookLetter(look), "FRQ" + std::to_string(digit));
 }
 
 std::string CompactCaptionSprite(const char* item, bool operatedSet)
 {
-    return Sprite(operatedSet ? 'M' : 'S', item);
+    return Sprite(display::LookLetter(display::LookOf(operatedSet, false)), item);
 }
 
-std::string CompactDuplexSprite(uint8_t dup, tuner::Look look)
+std::string CompactDuplexSprite(uint8_t dup, display::Look look)
 {
     constexpr uint8_t DupOff = 0;
     constexpr uint8_t DupMinus = 1;
@@ -49,9 +51,9 @@ std::string CompactDuplexSprite(uint8_t dup, tuner::Look look)
     case DupOff:
         return Sprite('G', "DUPP");
     case DupMinus:
-        return Sprite(tuner::LookLetter(look), "DUPM");
+        return Sprite(display::LookLetter(look), "DUPM");
     case DupPlus:
-        return Sprite(tuner::LookLetter(look), "DUPP");
+        return Sprite(display::LookLetter(look), "DUPP");
     default:
         return {};
     }
@@ -59,7 +61,7 @@ std::string CompactDuplexSprite(uint8_t dup, tuner::Look look)
 
 std::string CompactLampSprite(Lamp lamp, bool on, bool operated)
 {
-    return Sprite(tuner::LookLetter(on ? tuner::LookOf(operated, false) : tuner::Look::Grey), LampName(lamp));
+    return Sprite(display::LookLetter(on ? display::LookOf(operated, false) : display::Look::Grey), LampName(lamp));
 }
 
 bool IsLampOn(Lamp lamp, const display::lcdIF_mode_ms_tag& mode)
@@ -91,9 +93,7 @@ std::string DiversitySprite(uint8_t diversity)
 
 uint32_t CompactTextColour(bool operated, bool grey)
 {
-    if (grey)
-        return tuner::GreyStepTextColour;
-    return operated ? tuner::OperatedTextColour : tuner::OtherTextColour;
+    return display::TextColour(display::LookOf(operated, grey));
 }
 
 } // namespace rxpanel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/display/LcdModel.h"
+#include "app/display/ReceiverLook.h"
 #include "app/tuner/TunerLook.h"
 
 #include <cstdint>
@@ -13,13 +14,13 @@ namespace rxpanel {
 // set.
 
 // A frequency digit 0 to 9.
-std::string CompactDigitSprite(int32_t digit, tuner::Look look);
+std::string CompactDigitSprite(int32_t digit, display::Look look);
 // A caption ("MEMO", "BANK", "TS", "MODE", "FILT", "EMR", "BK") in the
 // operated receiver's set or the other's.
 std::string CompactCaptionSprite(const char* item, bool operatedSet);
 // The duplex field: off (0) shows the grey DUP+, DUP- (1) and DUP+ (2) take
 // the look; empty for any other value, which leaves the picture.
-std::string CompactDuplexSprite(uint8_t dup, tuner::Look look);
+std::string CompactDuplexSprite(uint8_t dup, display::Look look);
 
 // The function lamps of a receiver.
 enum class Lamp : uint8_t { Afc, Agc, Nb, Att };

@@ -7,6 +7,7 @@
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
 #include "app/panels/OperationDispatch.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/tuner/ScanKnobs.h"
 #include "app/tuner/TunerKeys.h"
 
@@ -27,7 +28,7 @@ bool IsSharedLongPressKey(uint16_t code)
 // MAIN's key, or its SUB twin while SUB is the operated receiver.
 uint16_t OperatedTwin(uint16_t code)
 {
-    return core::Common.Main == 1 ? code : static_cast<uint16_t>(code + panels::KeySubDup - panels::KeyMainDup);
+    return core::OperatedReceiver() == core::RxMain ? code : static_cast<uint16_t>(code + panels::KeySubDup - panels::KeyMainDup);
 }
 
 void StepKnob(ReceiverAction knob, int rx, bool up, mode::KnobSource source, bool held)

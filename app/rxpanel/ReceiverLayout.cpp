@@ -1,6 +1,7 @@
 #include "app/rxpanel/ReceiverLayout.h"
 
 #include "app/panels/KeyCodes.h"
+#include "app/rxpanel/ArrangementFrame.h"
 #include "app/tuner/MeterLook.h"
 
 #include <array>
@@ -475,22 +476,12 @@ ReceiverMeaning ReceiverMeaningOf(int control)
 
 // The receivers' displays on the bare window.
 namespace {
-constexpr int DisplayTop = 40;
-constexpr int DisplayBottom = 232;
-constexpr int MainDisplayLeft = 142;
-constexpr int SubDisplayLeft = 383;
-constexpr int SubDisplayRight = 623;
+constexpr DisplayBands Displays{.top = 40, .bottom = 232, .mainLeft = 142, .subLeft = 383, .subRight = 623};
 }
 
 int ReceiverDisplayAt(int x, int y)
 {
-    if (y < DisplayTop || y > DisplayBottom)
-        return -1;
-    if (x >= MainDisplayLeft && x < SubDisplayLeft)
-        return 0;
-    if (x >= SubDisplayLeft && x <= SubDisplayRight)
-        return 1;
-    return -1;
+    return ReceiverAt(Displays, x, y);
 }
 
 } // namespace rxpanel

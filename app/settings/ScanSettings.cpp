@@ -244,6 +244,7 @@ int LoadBankSelect(const core::RegistryHelper& registry)
 
 void SaveBankSelect(const core::RegistryHelper& registry, int tab)
 {
+    const platform::Registry::Batch batch(registry.Store());
     registry.RegWriteInt(platform::Hive::CurrentUser, Key(TabKey), "Tab", static_cast<uint32_t>(tab));
     SaveFlags(registry, MainBankSelKey, core::ScanSet[core::RxMain].banksel);
     if (core::Common.mtype == core::ModelDual)

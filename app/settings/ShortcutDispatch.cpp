@@ -14,11 +14,6 @@ namespace {
 ShortcutTargets DefaultTargets;
 ShortcutTargets* InstalledTargets = &DefaultTargets;
 
-int OperatedReceiver()
-{
-    return core::Common.Main == 1 ? core::RxMain : core::RxSub;
-}
-
 bool IsDualModel()
 {
     return core::Common.mtype != core::ModelSingle;
@@ -74,7 +69,7 @@ void ExecuteShortcutAction(int32_t category, int32_t action)
     const ShortcutAction* entry = FindShortcutAction(category, action);
     if (!entry)
         return;
-    const int rx = OperatedReceiver();
+    const int rx = core::OperatedReceiver();
     const uint16_t code = rx == core::RxMain ? entry->mainCode : entry->subCode;
     switch (entry->effect) {
     case ShortcutEffect::Key:

@@ -268,6 +268,7 @@ void ShortcutList::LoadShortcuts(const core::RegistryHelper& registry, const Sho
 void ShortcutList::SaveShortcuts(const core::RegistryHelper& registry)
 {
     constexpr platform::Hive User = platform::Hive::CurrentUser;
+    const platform::Registry::Batch batch(registry.Store());
     RestoreAll();
     std::vector<std::string> names;
     registry.RegGetKeyNames(User, ShortcutKey, names);

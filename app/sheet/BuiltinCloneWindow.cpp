@@ -1,5 +1,7 @@
 #include "app/sheet/BuiltinCloneWindow.h"
 
+#include "app/image/ImageLayout.h"
+
 #include <string>
 #include <vector>
 
@@ -89,6 +91,22 @@ std::string MenuLines()
     return Definition("GI_Menu_Main", "{($Basic)}", BodyLines(lines));
 }
 
+// The slow-data terminal window's menu.
+std::string TerminalMenuLines()
+{
+    const std::vector<BodyLine> lines = {
+        {0, "&File", Command("CL_Null")},
+        {1, "&Log...", Command("CL_Terminal_Menu_File_Log")},
+        Separator(1),
+        {1, "&Close", Command("CL_Terminal_Menu_File_Exit")},
+        {0, "&View", Command("CL_Null")},
+        {1, "Buffer &Clear", Command("CL_Terminal_Menu_View_ClearBuf")},
+        {0, "&Option", Command("CL_Null")},
+        {1, "&Setting...", Command("CL_Terminal_Menu_Option_Set")},
+    };
+    return Definition("GI_Menu_Terminal", "{($Basic)}", BodyLines(lines));
+}
+
 // Tool-bar lines have no depth; the hint is the caption.
 std::string ToolBarLines()
 {
@@ -142,7 +160,7 @@ std::string TreeLines()
     }
     lines.push_back({3, "Program scan edge", Sheet("[St_ChCLMch]GI_Sheet_ScanEdge,10,1000", Note)});
     lines.push_back({2, "Bank CH", Sheet(top, Folder)});
-    const std::string banks = "ABCDEFGHJKLMNOPQRTUWY";
+    const std::string_view banks = cloning::layout::BankGroupLetters;
     for (std::size_t bank = 0; bank < banks.size(); ++bank) {
         lines.push_back(
             {3, std::string(1, banks[bank]), Sheet("[St_ChCLMch]GI_Sheet_BankCH," + std::to_string(11 + bank) + ",0", Note)});
@@ -168,7 +186,7 @@ std::string CheckListLines()
                  + std::to_string(group) + "," + std::to_string(group * 100) + ")}\n";
     }
     lines += "{(%CT_Null.CL_Check_MemoryCHS:[St_ChCLMch]GI_Sheet_ScanEdge,10,1000)}\n";
-    const std::string banks = "ABCDEFGHJKLMNOPQRTUWY";
+    const std::string_view banks = cloning::layout::BankGroupLetters;
     for (std::size_t bank = 0; bank < banks.size(); ++bank) {
         lines += "{(%CT_Null.CL_Check_BankCH" + std::string(1, banks[bank]) + ":[St_ChCLMch]GI_Sheet_BankCH,"
                  + std::to_string(11 + bank) + ",0)}\n";
@@ -178,7 +196,8 @@ std::string CheckListLines()
 
 std::string WindowLines()
 {
-    return "#GI_Form_Main_BasicCell\n{($Basic)}\n#\n" + MenuLines() + ToolBarLines() + TreeLines() + CheckListLines();
+    return "#GI_Form_Main_BasicCell\n{($Basic)}\n#\n" + MenuLines() + TerminalMenuLines() + ToolBarLines() + TreeLines()
+           + CheckListLines();
 }
 
 std::string SheetLines()

@@ -6,8 +6,9 @@ namespace sheet {
 
 // The clone window's definitions in the built-in text block (BuiltinText):
 // the form's basic cell, the main menu, the tool bar and the navigation
-// tree (each under "_BasicCell" and "_Body"), and the data-check list; each
-// key followed by its value lines and a lone "#".
+// tree (each under "_BasicCell" and "_Body"), and the data-check list; with
+// them the slow-data terminal window's menu. Each key followed by its value
+// lines and a lone "#".
 std::string_view BuiltinCloneWindowLines();
 
 // The two sheets of the clone window that show no table: the empty sheet

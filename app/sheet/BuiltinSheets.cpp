@@ -1,5 +1,7 @@
 #include "app/sheet/BuiltinSheets.h"
 
+#include "app/image/ImageLayout.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -349,8 +351,10 @@ std::vector<Group> CommonGroups(bool dual)
          {{"Edge", "CL_Common_Edge", perReceiver}, {"Resume", "CL_Common_Resume", perReceiver},
           {"Skip Area", "CL_Common_SkipArea", ruled}, {"Skip Scan", "CL_Common_SkipScan", perReceiver}}},
         {"", "Bank Link", dual,
-         {{"Link", "CL_Common_Link", perReceiver}, {"ABCDEFG", "CL_Common_AG", perReceiver, Courier},
-          {"HJKLMNO", "CL_Common_HO", perReceiver, Courier}, {"PQRTUWY", "CL_Common_PY", perReceiver, Courier}}},
+         {{"Link", "CL_Common_Link", perReceiver},
+          {std::string(cloning::layout::BankLetterGroup(0)), "CL_Common_AG", perReceiver, Courier},
+          {std::string(cloning::layout::BankLetterGroup(1)), "CL_Common_HO", perReceiver, Courier},
+          {std::string(cloning::layout::BankLetterGroup(2)), "CL_Common_PY", perReceiver, Courier}}},
         {"Only_USA 6", "WX", dual,
          {{"Alert", "CL_Common_WxAlert", perReceiver}, {"CH", "CL_Common_WxCh", perReceiver}}},
         {"Only_DSP 6", "DSP", false, {{"ANF", "CL_Common_ANF"}, {"NR", "CL_Common_NR"}}},

@@ -12,12 +12,17 @@ enum EventNumber : uint32_t {
     EvToolBarRefresh = 2,          // send
     EvStatusText = 4,              // send with text; a = text colour, b = background
     EvCommandDone = 9,             // send, after a command on a cell and around a pop-up menu
-    EvAskCellUnderCursor = 12,     // ask; a = the pop-up menu's owner (pointer); data = the cell
+    EvMenuClearItems = 10,         // send; a = the cell id of the menu item whose sub-items go
+    EvMenuAddItems = 11,           // send; a = the cell id of the menu item, b = the request (pointer)
+    EvAskCellUnderCursor = 12,     // ask; a = the pop-up menu's owner (pointer); data = the cell's
+                                   // address, the cell to be copied at once
     EvRedrawAllCells = 13,         // post (0, 0)
     EvRedrawRow = 16,              // post; b = row number
     EvCursorMoved = 19,            // post with data: the cell reference (12 bytes)
     EvCommitEdits = 21,            // send, before a table is read, changed, saved or closed
     EvCloneChecked = 23,           // post (0, 0)
+    EvAskSelectedNode = 25,        // ask; data = the selected tree node's text with its terminating zero
+    EvSelectNode = 26,             // send with text: the sheet spec of the tree node to select
     EvRxEntry = 27,                // post; bank, ch
     EvMemChClicked = 28,           // post; bank, ch
     EvChannelNameChanged = 29,     // post; bank, ch, or (255, 255)

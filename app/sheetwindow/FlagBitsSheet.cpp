@@ -1,5 +1,6 @@
 #include "app/sheetwindow/FlagBitsSheet.h"
 
+#include "app/image/ImageLayout.h"
 #include "app/sheet/CellNames.h"
 
 #include <cmath>
@@ -7,8 +8,6 @@
 
 namespace sheetwindow {
 namespace {
-
-constexpr const char* BankLabels[] = {"ABCDEFG", "HJKLMNO", "PQRTUWY"};
 
 std::string Formatted(const char* format, int value)
 {
@@ -72,7 +71,7 @@ std::string FlagBitsSheet::LabelRow(int first, int last, int labelKind)
 {
     std::string row;
     if (labelKind >= LabelBanksA && labelKind <= LabelBanksP) {
-        for (const char letter : std::string_view(BankLabels[labelKind - LabelBanksA]))
+        for (const char letter : cloning::layout::BankLetterGroup(labelKind - LabelBanksA))
             row += std::string("|{($iChI)}") + letter + "|";
         return row;
     }
@@ -133,7 +132,7 @@ void FlagBitsSheet::PaintCheck(CellCanvas& canvas, const CellRect& rect, core::C
     CanvasPoint points[6];
     for (int i = 0; i < 6; ++i)
         points[i] = {static_cast<int>(left + shape[i][0] * side), static_cast<int>(top + shape[i][1] * side)};
-    canvas.Polygon(points, colour);
+    canvas.Polygon(points, colour, colour, 1);
 }
 
 } // namespace sheetwindow

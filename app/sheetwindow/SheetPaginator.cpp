@@ -13,14 +13,17 @@ namespace {
 constexpr core::ColorValue Black = 0x000000;
 constexpr int FitAttempts = 3;
 
-// A sheet for the spec laid out on the surface with the fixed font size.
+// A sheet for the spec laid out on the surface with the fixed font size and
+// the widths of the screen.
 struct LaidOutSheet {
-    LaidOutSheet(PageSurface& surface, std::string_view spec, int fixedFontSize)
+    LaidOutSheet(PageSurface& surface, std::string_view spec, int fixedFontSize, const ScreenColWidths& widths)
         : view(surface.Canvas()),
           sheet(MakeSheetForSpec(spec))
     {
-        sheet->SetPrinter(surface.PixelsPerInch(), surface.ScreenPixelsPerInch());
+        sheet->SetPrinter({surface.PixelsPerInch(), surface.ScreenPixelsPerInch(), surface.PageWidth()});
         sheet->SetFixedFontSize(fixedFontSize);
+        sheet->SetFontPercent(widths.fontPercent);
+        sheet->SetWidthStore(widths.store);
         sheet->Build(view);
     }
 
@@ -32,9 +35,10 @@ struct LaidOutSheet {
 
 } // namespace
 
-SheetPaginator::SheetPaginator(PageSurface& surface, PageFrameTexts texts)
+SheetPaginator::SheetPaginator(PageSurface& surface, PageFrameTexts texts, ScreenColWidths widths)
     : surface_(surface),
-      texts_(std::move(texts))
+      texts_(std::move(texts)),
+      widths_(widths)
 {
 }
 
@@ -72,11 +76,11 @@ int SheetPaginator::PrintSheet(std::string_view spec, const CellRect& printable,
                                const Options& options)
 {
     int f = FixedFontSize(fontPoints);
-    auto laid = std::make_unique<LaidOutSheet>(surface_, spec, f);
+    auto laid = std::make_unique<LaidOutSheet>(surface_, spec, f, widths_);
     const CellRect inner = PageFrame(*laid->sheet, printable, true);
     const PagePlan plan = PlanPages(*laid->sheet, laid->Grid(), inner.Width(), inner.Height());
     const auto stopped = [&] {
-        return options.checkPrintable && (!laid->sheet->CanPrint() || (options.cancel && *options.cancel));
+        return options.checkPrintable && (!laid->sheet->CanPrintInAll() || (options.cancel && *options.cancel));
     };
     int pages = 0;
     int firstRow = laid->Grid().FixedRows();
@@ -86,7 +90,7 @@ int SheetPaginator::PrintSheet(std::string_view spec, const CellRect& printable,
             CellRect block;
             for (int attempt = 0; attempt <= FitAttempts; ++attempt) {
                 if (!laid)
-                    laid = std::make_unique<LaidOutSheet>(surface_, spec, f);
+                    laid = std::make_unique<LaidOutSheet>(surface_, spec, f, widths_);
                 if (stopped())
                     return pages;
                 block = DrawBlock(*laid->sheet, laid->Grid(), nullptr, inner, firstCol, firstRow, cols, rows);
@@ -114,7 +118,7 @@ int SheetPaginator::PrintSheet(std::string_view spec, const CellRect& printable,
 
 bool SheetPaginator::DrawPreviewPage(const PrintedPage& page, int fontPoints)
 {
-    LaidOutSheet laid(surface_, page.spec, FixedFontSize(fontPoints));
+    LaidOutSheet laid(surface_, page.spec, FixedFontSize(fontPoints), widths_);
     const CellRect inner = PageFrame(*laid.sheet, page.printable, false);
     const CellRect measured =
         DrawBlock(*laid.sheet, laid.Grid(), nullptr, inner, page.firstCol, page.firstRow, page.colCount, page.rowCount);

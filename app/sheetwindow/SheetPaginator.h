@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+class RegistryHelper;
+}
+
 namespace sheetwindow {
 
 class cuiSheet;
@@ -19,6 +23,8 @@ public:
     virtual CellCanvas& Canvas() = 0;
     virtual int PixelsPerInch() const = 0;
     virtual int ScreenPixelsPerInch() const = 0;
+    // The width of the paper in the surface's pixels.
+    virtual int PageWidth() const = 0;
     // Starts the next sheet of paper.
     virtual void NewPage() = 0;
 };
@@ -31,6 +37,14 @@ struct PageFrameTexts {
     int points = 14;
 };
 
+// The column widths the user left on the screen, which printed sheets
+// take: where they are stored, and the font size in percent of the sheets
+// they were stored from. Without a store the measured widths print.
+struct ScreenColWidths {
+    const core::RegistryHelper* store = nullptr;
+    int fontPercent = 100;
+};
+
 // Prints sheets page by page: for a spec it lays a fresh sheet out on the
 // surface at the print font size, cuts its grid into pages, shrinks the
 // font (at most three times) for a block that still does not fit, frames
@@ -41,14 +55,15 @@ class SheetPaginator {
 public:
     struct Options {
         bool countOnly = true;
-        // Stop at a sheet that may not print or once the flag is set.
+        // Stop at a sheet that may not print (CanPrintInAll) or once the
+        // flag is set.
         bool checkPrintable = true;
         const bool* cancel = nullptr;
         // Each page as it is laid out.
         std::function<void(const PrintedPage&)> addPage;
     };
 
-    SheetPaginator(PageSurface& surface, PageFrameTexts texts);
+    SheetPaginator(PageSurface& surface, PageFrameTexts texts, ScreenColWidths widths = {});
 
     // The pages of the spec's sheet within the printable rectangle at the
     // font size in points; printed unless counting only.
@@ -71,6 +86,7 @@ private:
 
     PageSurface& surface_;
     PageFrameTexts texts_;
+    ScreenColWidths widths_;
     bool pageStarted_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/sheetwindow/SheetVariants.h"
 
 #include "app/cells/CellHelpers.h"
+#include "app/cells/CellServices.h"
 #include "app/core/Ram.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/AvailabilityChecks.h"
@@ -218,6 +219,7 @@ std::string iuiSh_ColCutDyxVoraCL::SetParams(std::string_view params)
     std::string stored = iuiSh_ColCut::SetParams(params);
     group_ = Item(0);
     SetNumberBase(Item(1));
+    SetGroupBits(cells::CloneViewGroups());
     return stored;
 }
 
@@ -234,6 +236,11 @@ void iuiSh_ColCutDyxVoraCL::StyleItem(std::string_view item)
 bool iuiSh_ColCutDyxVoraCL::CanPrint() const
 {
     return iuiSh_ColCut::CanPrint() && cells::ClonePageHasData(group_);
+}
+
+bool iuiSh_ColCutDyxVoraCL::CanPrintInAll() const
+{
+    return CanPrint() && cells::ClonePrintsInAll(cells::IsCloneBankPage(group_));
 }
 
 int iuiSh_ColCutDyxVoraCL::IsCutColumn(const sheet::cmcCellObj& cell) const

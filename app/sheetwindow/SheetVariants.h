@@ -75,8 +75,8 @@ public:
 
 // The clone editor's channel, scan-edge and bank sheets: group (0 to 9
 // hundreds of channels, 10 scan edges, 11 to 31 banks) and number base; the
-// column groups follow the clone editor's view options, none shown until it
-// sets them.
+// column groups follow the clone editor's view options, none shown without
+// a clone editor.
 class iuiSh_ColCutDyxVoraCL final : public iuiSh_ColCut {
 public:
     iuiSh_ColCutDyxVoraCL(const cells::cmcCellCapsule* baseCapsule, int cellId, int number, sheet::cmcGTex& texts,
@@ -85,6 +85,9 @@ public:
     std::string SetParams(std::string_view params) override;
     void StyleItem(std::string_view item) override;
     bool CanPrint() const override;
+    // Printed by a print of all sheets only when the clone editor's print
+    // options take the sheet's pages.
+    bool CanPrintInAll() const override;
     int IsCutColumn(const sheet::cmcCellObj& cell) const override;
     // Tone, canceller, P25 and D-STAR columns shown, bits 0 to 3.
     void SetViewGroups(uint8_t bits) { SetGroupBits(bits); }

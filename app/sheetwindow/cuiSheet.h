@@ -53,6 +53,14 @@ enum ScrollDirection : unsigned {
     ScrollDown = 8,
 };
 
+// The paper a sheet is laid out for: its pixels per inch against the
+// screen's (the same for a preview page) and the page's width in its pixels.
+struct PrintDevice {
+    int pixelsPerInch = 96;
+    int screenPixelsPerInch = 96;
+    int pageWidth = 0;
+};
+
 // The cell engine a sheet hands its capsules to: mode 0 asks for the
 // display, mode 1 runs a command; gives the edit request.
 using SheetCellEngine = int (*)(void* data, cells::cmcCellCapsule& capsule, int mode);
@@ -107,11 +115,14 @@ public:
     bool Compact() const { return options_ & OptionCompact; }
     void SetFixedFontSize(int size) { fixedFontSize_ = size; }
     // Lays the sheet out and paints it for paper: at the printer's
-    // resolution (pixels per inch against the screen's; equal for a
-    // preview), with the style's print font ratio, no cursor, the printed
-    // colours and no stored widths written.
-    void SetPrinter(int printerPixelsPerInch, int screenPixelsPerInch);
+    // resolution, with the style's print font ratio, the stored screen
+    // widths scaled to the printed font, no cursor, the printed colours and
+    // marks, and no stored widths written.
+    void SetPrinter(const PrintDevice& device);
+    // The font size in percent on the screen; a printed sheet scales the
+    // widths stored at that size.
     void SetFontPercent(int percent) { fontPercent_ = percent; }
+    int FontPercent() const { return fontPercent_; }
     void SetInitialSelection(int col, int row, int leftCol, int topRow);
     // Where the column widths are kept; none keeps none.
     void SetWidthStore(const core::RegistryHelper* store) { widthStore_ = store; }
@@ -253,7 +264,10 @@ private:
     void MeasureCell(const sheet::cmcCellObj& cell, int col, int row, CellCanvas& canvas);
     TextExtent MeasureText(CellCanvas& canvas, std::string_view text) const;
     std::string WidthKey() const;
+    int WidthRow() const;
     bool TakesPartInWidths(int col) const;
+    int PrintedColWidth(int col, int32_t stored, double factor) const;
+    double PrintedWidthFactor() const;
     double Scale() const { return printerScale_; }
     void SetSelected(int col, int row, bool on);
     void UpdateHighlights();
@@ -292,6 +306,7 @@ private:
     GridCell lastMouseCell_{-1, -1};
     int fixedFontSize_ = 0;
     bool printing_ = false;
+    PrintDevice device_;
     double printerScale_ = 1.0;
     // The printer pixels that cover one screen pixel: a rule's width.
     int ruleWidth_ = 1;

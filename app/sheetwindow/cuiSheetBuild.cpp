@@ -6,8 +6,10 @@
 #include "app/core/AnsiCodePage.h"
 #include "app/core/InternalFault.h"
 #include "app/core/RegistryHelper.h"
+#include "app/sheet/CellNames.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/SheetFactory.h"
+#include "app/sheetwindow/EditorSheetFont.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,6 +22,8 @@ namespace {
 constexpr core::ColorValue clGrayText = 0x80000011;
 constexpr int MeasureMarginX = 8;
 constexpr int MeasureMarginY = 2;
+// The default of the editors' font size settings.
+constexpr int EditorFontPercent = 80;
 
 // The subkeys of the stored column widths, by definition name.
 struct StoredWidthKey {
@@ -75,11 +79,11 @@ int StandardCellEngine(void*, cells::cmcCellCapsule& capsule, int mode)
 
 int SheetFontPercent(std::string_view state)
 {
-    // The memory, monitor and clone editors have no font size setting of
-    // their own yet; their sheets keep the full size.
+    // The memory, monitor and clone editors' sheets take the font size
+    // setting of their editor, 80 % until one lends it.
     for (std::string_view own : {"St_ChBank", "St_ChBankMcm", "St_ChCLMch", "St_CLCommon", "St_Clone"}) {
         if (state == own)
-            return 100;
+            return EditorSheetFont::For(state).value_or(EditorFontPercent);
     }
     return core::CurrentAnsiCodePage() == core::AnsiCodePage::Japanese ? 80 : 72;
 }
@@ -121,12 +125,13 @@ void cuiSheet::SetCompact(bool compact)
     options_ = compact ? (options_ | OptionCompact) : (options_ & ~OptionCompact);
 }
 
-void cuiSheet::SetPrinter(int printerPixelsPerInch, int screenPixelsPerInch)
+void cuiSheet::SetPrinter(const PrintDevice& device)
 {
     printing_ = true;
-    const int screen = std::max(1, screenPixelsPerInch);
-    printerScale_ = std::max(1, printerPixelsPerInch / screen);
-    ruleWidth_ = std::max(1, (printerPixelsPerInch + screen - 1) / screen);
+    device_ = {std::max(1, device.pixelsPerInch), std::max(1, device.screenPixelsPerInch), device.pageWidth};
+    const int screen = device_.screenPixelsPerInch;
+    printerScale_ = std::max(1, device_.pixelsPerInch / screen);
+    ruleWidth_ = std::max(1, (device_.pixelsPerInch + screen - 1) / screen);
 }
 
 void cuiSheet::SetInitialSelection(int col, int row, int leftCol, int topRow)
@@ -468,9 +473,15 @@ std::string cuiSheet::WidthKey() const
     return "";
 }
 
+// The first row after the fixed rows: its cells tell what a column holds.
+int cuiSheet::WidthRow() const
+{
+    return std::min(fixedRows_, rowCount_ - 1);
+}
+
 bool cuiSheet::TakesPartInWidths(int col) const
 {
-    return IsSelectable(col, std::min(fixedRows_, rowCount_ - 1));
+    return IsSelectable(col, WidthRow());
 }
 
 void cuiSheet::LoadColWidths()
@@ -479,15 +490,42 @@ void cuiSheet::LoadColWidths()
     if (!widthStore_ || key.empty())
         return;
     widthLoading_ = true;
+    const double factor = printing_ ? PrintedWidthFactor() : 1.0;
     for (int col = 0; col < colCount_; ++col) {
         if (!TakesPartInWidths(col))
             continue;
         const int32_t width = widthStore_->RegReadInt(platform::Hive::CurrentUser, key, std::to_string(col));
         if (width != -1)
-            Geometry().SetColWidth(col, width);
+            Geometry().SetColWidth(col, printing_ ? PrintedColWidth(col, width, factor) : width);
     }
-    LimitColWidths();
+    if (!printing_)
+        LimitColWidths();
     widthLoading_ = false;
+}
+
+// A width stored on the screen, on paper: scaled by the factor, at most the
+// width the column measured, or three fifths of the page for the names and
+// remarks of channels, which may be widened beyond their sample text.
+int cuiSheet::PrintedColWidth(int col, int32_t stored, double factor) const
+{
+    const int cell = GetCell(col, WidthRow()).cell;
+    const bool wideText = cell == sheet::CL_Mch_Name || cell == sheet::CL_Mch_Remk || cell == sheet::CL_Mcm_Name
+                          || cell == sheet::CL_Mcm_Remk;
+    const int limit = wideText ? device_.pageWidth * 3 / 5 : Geometry().ColWidth(col);
+    const double width = std::trunc(stored * factor + 0.5);
+    return width < 0 || width > limit ? limit : static_cast<int>(width);
+}
+
+// Stored widths were measured in the screen's font at its percentage; the
+// printed font's size in points, at the printer's pixels per inch against
+// the screen's, gives their size on paper.
+double cuiSheet::PrintedWidthFactor() const
+{
+    const core::FontSpec font = basic_.font ? *basic_.font : core::FontSpec();
+    const int ppi = device_.pixelsPerInch;
+    const long points = std::lround(std::abs(font.height) * 72.0 / ppi);
+    const int q = std::max(1, fontPercent_ * 16 / 80);
+    return static_cast<double>(points) * ppi / device_.screenPixelsPerInch * 16 / q * 0.1;
 }
 
 void cuiSheet::SaveColWidths()
@@ -495,6 +533,7 @@ void cuiSheet::SaveColWidths()
     const std::string key = WidthKey();
     if (!widthStore_ || key.empty() || !view_ || printing_)
         return;
+    const platform::Registry::Batch batch(widthStore_->Store());
     for (int col = 0; col < colCount_; ++col) {
         if (TakesPartInWidths(col))
             widthStore_->RegWriteInt(platform::Hive::CurrentUser, key, std::to_string(col),

@@ -1,6 +1,8 @@
 // cuiSheet: painting one cell of the grid.
 #include "app/sheetwindow/cuiSheet.h"
 
+#include "app/sheetwindow/PrintedMarks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -110,13 +112,18 @@ void cuiSheet::PaintMarks(CellCanvas& canvas, const cells::cmcCellCapsule& capsu
     const bool error = capsule.stateFlags & cells::cmcCellCapsule::StateError;
     if (!error && !(capsule.stateFlags & cells::cmcCellCapsule::StateWarning))
         return;
-    const int width = canvas.MarkSize();
+    // On paper a mark is half the cell high, whatever the resolution; on the
+    // screen it is the image list's.
+    const int width = printing_ ? rect.Height() / 2 : canvas.MarkSize();
     const int h = width / 8;
     int position = capsule.iconPosition != 0 ? capsule.iconPosition : alignH == 2 ? 1 : 3;
     if (position == 3 && textEnd > rect.right - width - 1)
         position = 2;
     const int x = position == 1 ? rect.left + h : position == 3 ? textEnd : rect.right - width - 1;
-    canvas.DrawMark(error ? MarkError : MarkWarning, x, rect.bottom - width - 1);
+    if (printing_)
+        DrawPrintedMark(canvas, error, x, rect.bottom - width - h, width);
+    else
+        canvas.DrawMark(error ? MarkError : MarkWarning, x, rect.bottom - width - 1);
 }
 
 void cuiSheet::PaintCell(CellCanvas& canvas, GridCell at, const CellRect& cellRect, bool gridFocused)

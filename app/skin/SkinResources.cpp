@@ -1,5 +1,8 @@
 #include "app/skin/SkinResources.h"
 
+#include <map>
+#include <string>
+
 // The resources live in a static library: registering them by hand makes the
 // linker keep them, whoever links the library.
 static void RegisterSkinResources()
@@ -26,7 +29,11 @@ QString SkinResources::Path(std::string_view name)
 
 QImage SkinResources::Load(std::string_view name)
 {
-    return QImage(Path(name));
+    static std::map<std::string, QImage, std::less<>> loaded;
+    auto found = loaded.find(name);
+    if (found == loaded.end())
+        found = loaded.emplace(std::string(name), QImage(Path(name))).first;
+    return found->second;
 }
 
 } // namespace skin

@@ -13,7 +13,9 @@ class SkinResources {
 public:
     // The resource path of a bitmap: ":/skin/<name>.bmp".
     static QString Path(std::string_view name);
-    // The bitmap of that name; a null image when the skin has none.
+    // The bitmap of that name; a null image when the skin has none. Each
+    // bitmap is read from the resources once and kept for the run: the copy
+    // returned shares it. GUI thread only.
     static QImage Load(std::string_view name);
 };
 

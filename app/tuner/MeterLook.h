@@ -59,9 +59,5 @@ std::string IndicatorSprite(const char* item, bool operated);
 // "BLCD_MET_DIVER1" for any other value.
 std::string DiversitySprite(uint8_t diversity);
 
-// The condition label's colour, 0x00BBGGRR: the operated receiver's, the
-// other's.
-inline constexpr uint32_t ConditionOperatedColour = 0xFFD5C3;
-inline constexpr uint32_t ConditionOtherColour = 0xF18D81;
 
 } // namespace tuner

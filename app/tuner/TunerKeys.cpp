@@ -6,7 +6,7 @@
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
 #include "app/panels/OperationDispatch.h"
-#include "app/rxlogic/WindowHooks.h"
+#include "app/rxlogic/MemoryEditorHooks.h"
 
 namespace tuner {
 
@@ -83,7 +83,7 @@ void TunerKeyUp(uint16_t code, uint8_t button)
 
 void SelectReceiverBank(int rx)
 {
-    core::Windows().SelectBank(core::Sys[rx == 0 ? 0 : 1].Bank);
+    core::MemoryEditor().SelectBank(core::Sys[rx == 0 ? 0 : 1].Bank);
     core::SetRefreshFlag();
 }
 

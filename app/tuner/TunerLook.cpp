@@ -1,5 +1,7 @@
 #include "app/tuner/TunerLook.h"
 
+#include "app/display/ReceiverLook.h"
+
 #include <array>
 
 namespace tuner {
@@ -7,14 +9,14 @@ namespace tuner {
 namespace {
 
 // "BFREQ_" sprites end in "_SEL" for the operated receiver and "_G" grey.
-const char* FreqSuffix(Look look)
+const char* FreqSuffix(display::Look look)
 {
     switch (look) {
-    case Look::Operated:
+    case display::Look::Operated:
         return "_SEL";
-    case Look::Grey:
+    case display::Look::Grey:
         return "_G";
-    case Look::Other:
+    case display::Look::Other:
         break;
     }
     return "";
@@ -36,63 +38,43 @@ std::optional<int> OffsetIn(const std::array<int, 9>& offsets, uint8_t lowest, u
 
 } // namespace
 
-char LookLetter(Look look)
-{
-    switch (look) {
-    case Look::Operated:
-        return 'M';
-    case Look::Grey:
-        return 'G';
-    case Look::Other:
-        break;
-    }
-    return 'S';
-}
-
-Look LookOf(bool operated, bool grey)
-{
-    if (grey)
-        return Look::Grey;
-    return operated ? Look::Operated : Look::Other;
-}
-
-std::string DigitSprite(int32_t digit, Look look)
+std::string DigitSprite(int32_t digit, display::Look look)
 {
     return "BFREQ_" + std::to_string(digit) + FreqSuffix(look);
 }
 
-std::string PointSprite(Look look)
+std::string PointSprite(display::Look look)
 {
     return std::string("BFREQ_PT") + FreqSuffix(look);
 }
 
-std::string StepMarkSprite(Look look)
+std::string StepMarkSprite(display::Look look)
 {
     return std::string("BFREQ_TS") + FreqSuffix(look);
 }
 
-std::string CompactStepMarkSprite(Look look)
+std::string CompactStepMarkSprite(display::Look look)
 {
-    return std::string("BLCD_SIM_") + LookLetter(look) + "FRQTS";
+    return std::string("BLCD_SIM_") + display::LookLetter(look) + "FRQTS";
 }
 
-std::string CompactPointSprite(Look look)
+std::string CompactPointSprite(display::Look look)
 {
-    return std::string("BLCD_SIM_") + LookLetter(look) + "FRQDP";
+    return std::string("BLCD_SIM_") + display::LookLetter(look) + "FRQDP";
 }
 
 std::string CaptionSprite(const char* item, bool operatedSet)
 {
-    return std::string("BLCD_TUNE_") + (operatedSet ? 'M' : 'S') + item;
+    return std::string("BLCD_TUNE_") + display::LookLetter(display::LookOf(operatedSet, false)) + item;
 }
 
-std::string DuplexSprite(uint8_t dup, Look look)
+std::string DuplexSprite(uint8_t dup, display::Look look)
 {
     constexpr uint8_t DupMinus = 1;
     constexpr uint8_t DupPlus = 2;
     if (dup != DupMinus && dup != DupPlus)
         return {};
-    return std::string("BLCD_TUNE_") + LookLetter(look) + (dup == DupMinus ? "DUPM" : "DUPP");
+    return std::string("BLCD_TUNE_") + display::LookLetter(look) + (dup == DupMinus ? "DUPM" : "DUPP");
 }
 
 std::optional<int> StepMarkOffset(uint8_t tsMark)

@@ -12,9 +12,18 @@
 //                  against a silent receiver for 30 s: its CPU share of one
 //                  core and its wake-ups per second (voluntary context
 //                  switches of its threads, from /proc);
-//   UnpoweredIdle  the same with the receiver not powered.
+//   UnpoweredIdle  the same with the receiver not powered;
+// and the same figures, each over 20 s, for the whole program on an X server
+// in the component arrangement with both receivers shown:
+//   ComponentsIdle powered, nothing changing;
+//   ProgramScan    a program scan on MAIN with no signal anywhere;
+//   ScopeSweep     the band scope sweeping;
+//   MetersChanging the S-meter, centre meter and status of both receivers
+//                  changing 10 times a second.
+// Those click the program's keys with xdotool and need an X server of their
+// own, 1280 by 1024 at least:
 //
-//   build/bin/program_bench [--benchmark_filter=...]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/program_bench [--benchmark_filter=...]
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/RegistryHelper.h"
@@ -25,10 +34,12 @@
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/QtTimerService.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/tuner/MeterScanLayout.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/PortMap.h"
 #include "platform/Registry.h"
 #include "platform/qt/MessagePump.h"
+#include "sim/ReplyText.h"
 #include "sim/SimulatedReceiver.h"
 
 #include "support/ChildProcess.h"
@@ -37,6 +48,8 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QPoint>
+#include <QRect>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -50,6 +63,7 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -57,6 +71,7 @@ namespace {
 
 constexpr int kSimulatorCom = 220;
 constexpr int kIdleSeconds = 30;
+constexpr int kWorkSeconds = 20;
 constexpr int kSettleMs = 3000;
 constexpr int kPatienceMs = 20000;
 constexpr int kChanges = 500;
@@ -113,6 +128,8 @@ public:
         registry.RegWriteString(program::kUser, program::Key(program::kPortKey), "Com",
                                 "COM" + std::to_string(kSimulatorCom));
         registry.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", powered ? 1 : 0);
+        // The simulated receiver has no audio function.
+        registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "UsbAudEna", 0);
     }
 
     std::filesystem::path PortMapFile() const { return folder_ / "portmap"; }
@@ -243,8 +260,30 @@ void ChangeToWire(benchmark::State& state)
 }
 BENCHMARK(ChangeToWire)->UseManualTime()->Iterations(kChanges)->Unit(benchmark::kMillisecond);
 
-// DyxKest in a process of its own, so that only its work is counted, with the
-// offscreen platform.
+// The figures of DyxKest, a process of its own so that only its work is
+// counted, over the seconds given: its CPU share of one core, its wake-ups
+// (voluntary context switches of its threads) and preemptions per second.
+// The tick runs every 100 ms meanwhile.
+void MeasureProgram(benchmark::State& state, pid_t program, int seconds, const std::function<void()>& tick)
+{
+    constexpr auto kTick = std::chrono::milliseconds(100);
+    for (auto _ : state) {
+        const auto before = bench_support::ProcessUsage::Of(program);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        for (auto next = std::chrono::steady_clock::now(); next < end; next += kTick) {
+            std::this_thread::sleep_until(next);
+            tick();
+        }
+        std::this_thread::sleep_until(end);
+        const auto rate = bench_support::UsageRate::Between(before, bench_support::ProcessUsage::Of(program));
+        state.SetIterationTime(seconds);
+        state.counters["cpu_share_of_core"] = rate.cpuShare;
+        state.counters["wakeups_per_s"] = rate.wakeUpsPerSecond;
+        state.counters["preemptions_per_s"] = rate.involuntaryPerSecond;
+    }
+}
+
+// DyxKest with the offscreen platform.
 void MeasureProgramIdle(benchmark::State& state, bool powered)
 {
     ProgramSettings settings(powered);
@@ -258,15 +297,7 @@ void MeasureProgramIdle(benchmark::State& state, bool powered)
         return;
     }
     RunFor(kSettleMs);
-    for (auto _ : state) {
-        const auto before = bench_support::ProcessUsage::Of(dyxkest.Pid());
-        std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
-        const auto rate = bench_support::UsageRate::Between(before, bench_support::ProcessUsage::Of(dyxkest.Pid()));
-        state.SetIterationTime(kIdleSeconds);
-        state.counters["cpu_share_of_core"] = rate.cpuShare;
-        state.counters["wakeups_per_s"] = rate.wakeUpsPerSecond;
-        state.counters["preemptions_per_s"] = rate.involuntaryPerSecond;
-    }
+    MeasureProgram(state, dyxkest.Pid(), kIdleSeconds, [] {});
 }
 
 void PoweredIdle(benchmark::State& state)
@@ -280,6 +311,126 @@ void UnpoweredIdle(benchmark::State& state)
     MeasureProgramIdle(state, false);
 }
 BENCHMARK(UnpoweredIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// Where the program's windows stand on the X screen, stored as their places
+// before it starts: the control bar in the corner, the component panels
+// beside it one below the other, none over another.
+struct WindowPlace {
+    std::string_view key;
+    int left;
+    int top;
+};
+constexpr WindowPlace kMenuPlace = {program::kMenuKey, 0, 0};
+constexpr WindowPlace kScopePlace = {"\\Display\\console\\compo\\scope", 100, 0};
+constexpr WindowPlace kTunerPlace = {"\\Display\\console\\compo\\tuner", 100, 200};
+constexpr WindowPlace kModePlace = {"\\Display\\console\\compo\\mode", 100, 400};
+constexpr WindowPlace kMeterPlace = {"\\Display\\console\\compo\\meter", 100, 600};
+// The scope panel's START key with both receivers shown, and the meter and
+// scan panel's MAIN PROG key.
+constexpr QRect kScopeStartKey(89, 136, 25, 18);
+const tuner::LayoutRow& kProgKey = tuner::MeterScanLayoutRow(tuner::MainProgKey, true);
+
+// A left click at a point of the X screen.
+bool ClickAt(QPoint point)
+{
+    testing_support::ChildProcess xdotool({.arguments = {"/usr/bin/xdotool", "mousemove", std::to_string(point.x()),
+                                                          std::to_string(point.y()), "click", "1"}});
+    return xdotool.Started() && xdotool.WaitForExit(kPatienceMs) == 0;
+}
+
+QPoint CentreOf(const WindowPlace& window, QRect key)
+{
+    return QPoint(window.left, window.top) + key.center();
+}
+
+// A state of the program to measure: what starts it once the program has
+// powered on and settled, and what keeps it going every 100 ms.
+struct Work {
+    std::function<bool(sim::SimulatedReceiver&)> start;
+    std::function<void(sim::SimulatedReceiver&)> tick;
+};
+
+// DyxKest on the X server the benchmark runs on (xvfb-run), powered against
+// the paced receiver, both receivers shown in the component arrangement.
+void MeasureProgramAtWork(benchmark::State& state, const Work& work)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("needs an X server: run the benchmark under xvfb-run");
+        return;
+    }
+    ProgramSettings settings(true);
+    const core::RegistryHelper registry(settings.Registry());
+    for (const WindowPlace& place : {kMenuPlace, kScopePlace, kTunerPlace, kModePlace, kMeterPlace}) {
+        registry.RegWriteInt(program::kUser, program::Key(place.key), "Left", static_cast<uint32_t>(place.left));
+        registry.RegWriteInt(program::kUser, program::Key(place.key), "Top", static_cast<uint32_t>(place.top));
+    }
+    PacedReceiver paced(settings);
+    sim::SimulatedReceiver& receiver = paced.Receiver();
+    receiver.SetLiveSpectrum(true);
+    const testing_support::ScopedEnvironment xcb("QT_QPA_PLATFORM", "xcb");
+    testing_support::ChildProcess dyxkest(
+        {.arguments = {(platform::ProgramFolder() / "DyxKest").string()}, .endSignal = SIGTERM});
+    if (!paced.Started() || !dyxkest.Started() || !RunUntil([&] { return receiver.Powered(); })) {
+        state.SkipWithError("the program did not start or power on");
+        return;
+    }
+    RunFor(kSettleMs);
+    if (!work.start(receiver)) {
+        state.SkipWithError("the work did not start");
+        return;
+    }
+    RunFor(kSettleMs);
+    MeasureProgram(state, dyxkest.Pid(), kWorkSeconds, [&] { work.tick(receiver); });
+}
+
+void NoTick(sim::SimulatedReceiver&) {}
+
+void ComponentsIdle(benchmark::State& state)
+{
+    MeasureProgramAtWork(state, {[](sim::SimulatedReceiver&) { return true; }, NoTick});
+}
+BENCHMARK(ComponentsIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// A program scan on MAIN with no signal anywhere: a step as soon as the
+// receiver reports the last one empty.
+void ProgramScan(benchmark::State& state)
+{
+    MeasureProgramAtWork(state, {[](sim::SimulatedReceiver& receiver) {
+                                     receiver.ClearRecords();
+                                     return ClickAt(CentreOf(kMeterPlace, QRect(kProgKey.left, kProgKey.top,
+                                                                                kProgKey.width, kProgKey.height))) &&
+                                            receiver.WaitForCommand("H8", kPatienceMs);
+                                 },
+                                 NoTick});
+}
+BENCHMARK(ProgramScan)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The band scope sweeping around MAIN's frequency, the receiver answering
+// each sweep as it goes.
+void ScopeSweep(benchmark::State& state)
+{
+    MeasureProgramAtWork(state, {[](sim::SimulatedReceiver&) { return ClickAt(CentreOf(kScopePlace, kScopeStartKey)); },
+                                 NoTick});
+}
+BENCHMARK(ScopeSweep)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The S-meter, the centre meter and the status of both receivers changing
+// 10 times a second.
+void MetersChanging(benchmark::State& state)
+{
+    int turn = 0;
+    MeasureProgramAtWork(state, {[](sim::SimulatedReceiver&) { return true; },
+                                 [&turn](sim::SimulatedReceiver& receiver) {
+                                     const bool odd = (++turn & 1) != 0;
+                                     for (const sim::Receiver rx : {sim::Receiver::Main, sim::Receiver::Sub}) {
+                                         receiver.SendReply(sim::reply::SMeter(rx, uint8_t(turn * 37 % 256)));
+                                         receiver.SetCentreMeter(rx, uint8_t(128 + (odd ? 20 : -20)));
+                                         receiver.SendReply(sim::reply::Status(
+                                             rx, odd ? sim::reply::kBusy | sim::reply::kAfOpen : 0));
+                                     }
+                                 }});
+}
+BENCHMARK(MetersChanging)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

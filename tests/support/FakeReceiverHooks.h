@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EngineHooks.h"
+#include "app/rxlogic/MemoryEditorHooks.h"
 #include "app/rxlogic/SoundUtility.h"
 #include "app/rxlogic/WindowHooks.h"
 
@@ -128,12 +130,26 @@ public:
     void ClearPocketBeep(int rx) override { Add(Request("ClearPocketBeep", rx)); }
 };
 
-// Windows that record what they were asked and give the answers the test
-// set. Installed while they live.
-class FakeWindows final : public core::WindowHooks, public RequestLog {
+// Windows, option dialogs and memory-channel editor that record what they
+// were asked and give the answers the test set. Installed while they live;
+// dialogs or an editor the test installs later answer in their place.
+class FakeWindows final : public core::WindowHooks,
+                          public core::DialogHooks,
+                          public core::MemoryEditorHooks,
+                          public RequestLog {
 public:
-    FakeWindows() { core::InstallWindowHooks(this); }
-    ~FakeWindows() override { core::InstallWindowHooks(nullptr); }
+    FakeWindows()
+    {
+        core::InstallWindowHooks(this);
+        core::InstallDialogHooks(this);
+        core::InstallMemoryEditorHooks(this);
+    }
+    ~FakeWindows() override
+    {
+        core::InstallWindowHooks(nullptr);
+        core::InstallDialogHooks(nullptr);
+        core::InstallMemoryEditorHooks(nullptr);
+    }
 
     bool recording[2]{};
     bool longPressHeld[2]{};
@@ -147,19 +163,17 @@ public:
     {
         Add("ApplyMute(" + std::to_string(kind) + "," + std::to_string(rx) + "," + std::to_string(on) + ")");
     }
-    // Logged, and passed on to the dialogs installed.
-    void RefreshOptionDialogs(int rx) override
-    {
-        Add(Request("RefreshOptionDialogs", rx));
-        core::WindowHooks::RefreshOptionDialogs(rx);
-    }
+    void RefreshOptionDialogs(int rx) override { Add(Request("RefreshOptionDialogs", rx)); }
     void RedrawTunerChannel(int rx) override { Add(Request("RedrawTunerChannel", rx)); }
     bool IsLongPressHeld(int rx) const override { return longPressHeld[rx]; }
-    void HideDialog(core::OptionDialog dialog, int rx) override
+    void HideOptionDialog(core::OptionDialog dialog, int rx) override
     {
         Add(Request("HideDialog" + std::to_string(static_cast<int>(dialog)), rx));
     }
-    bool IsDialogShown(core::OptionDialog dialog, int rx) const override { return shownDialogs.count({dialog, rx}) != 0; }
+    bool IsOptionDialogShown(core::OptionDialog dialog, int rx) const override
+    {
+        return shownDialogs.count({dialog, rx}) != 0;
+    }
     void HideScanSettingsFor(int rx) override { Add(Request("HideScanSettingsFor", rx)); }
     void HideSubDtmfWindow() override { Add("HideSubDtmfWindow"); }
     bool IsRecording(int rx) const override { return recording[rx]; }

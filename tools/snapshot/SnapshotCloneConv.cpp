@@ -4,23 +4,14 @@
 #include "app/clone/CloneConvOptions.h"
 #include "app/clone/DefaultImages.h"
 #include "app/clone/gui/TFormCloneConv.h"
-#include "app/core/Prompts.h"
 #include "app/image/ImageLayout.h"
+#include "tools/snapshot/NoPrompts.h"
 
 #include <QCheckBox>
 #include <QDir>
 
 namespace snapshot {
 namespace {
-
-// The shots start no conversion.
-class NoPrompts final : public core::Prompts {
-public:
-    core::PromptAnswer Show(std::string_view, core::PromptIcon, core::PromptButtons) override
-    {
-        return core::PromptAnswer::Cancel;
-    }
-};
 
 // A clone editor holding a default image without channels.
 class DefaultImageHost final : public cloning::CloneConvHost {

@@ -7,12 +7,15 @@
 #include "app/core/RegistryHelper.h"
 #include "app/image/ImageLayout.h"
 #include "app/sheet/datCh.h"
+#include "app/sheetwindow/gui/cuiPreview.h"
 #include "platform/Registry.h"
+#include "tools/snapshot/NoPrompts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <stdexcept>
@@ -21,14 +24,6 @@ namespace snapshot {
 namespace {
 
 constexpr int PatienceMs = 5000;
-
-class NoPrompts final : public core::Prompts {
-public:
-    core::PromptAnswer Show(std::string_view, core::PromptIcon, core::PromptButtons) override
-    {
-        return core::PromptAnswer::Cancel;
-    }
-};
 
 struct CloneChannel {
     int row;
@@ -68,15 +63,10 @@ void WaitFor(const std::function<bool()>& condition)
     }
 }
 
-// The window with the first hundred memory channels open, one of them
+// The first hundred memory channels open in the window, one of them
 // faulty.
-QImage CloneWindowShot(const std::filesystem::path& scratch, int model)
+void ShowFirstHundred(cloneeditor::TFormClone& form)
 {
-    NoPrompts prompts;
-    platform::Registry store(scratch / "clone-registry");
-    const core::RegistryHelper registry(store);
-    core::Common.mtype = model;
-    cloneeditor::TFormClone form(prompts, registry, "ZN-DYXKest");
     form.resize(760, 480);
     form.show();
     PutChannels(form.Editor().Image());
@@ -89,8 +79,61 @@ QImage CloneWindowShot(const std::filesystem::path& scratch, int model)
     const std::string spec = form.Tree().SelectedItem()->Spec();
     WaitFor([&] { return form.Sheet() && form.Editor().SheetSpec() == spec; });
     QApplication::processEvents();
-    QImage image = form.grab().toImage();
+}
+
+// A clone window of the model set before, with its settings in a registry
+// of its own.
+struct ScratchCloneWindow {
+    explicit ScratchCloneWindow(const std::filesystem::path& registryFolder)
+        : store(registryFolder), registry(store), form(prompts, registry, "ZN-DYXKest")
+    {
+    }
+
+    NoPrompts prompts;
+    platform::Registry store;
+    const core::RegistryHelper registry;
+    cloneeditor::TFormClone form;
+};
+
+QImage CloneWindowShot(const std::filesystem::path& scratch, int model)
+{
+    core::Common.mtype = model;
+    ScratchCloneWindow window(scratch / "clone-registry");
+    ShowFirstHundred(window.form);
+    QImage image = window.form.grab().toImage();
+    window.form.hide();
+    return image;
+}
+
+// The print preview of the first hundred memory channels, as the File
+// menu's Print > Current Sheet shows it.
+QImage ClonePrintPreviewShot(const std::filesystem::path& scratch)
+{
+    core::Common.mtype = cloning::ModelSingle;
+    ScratchCloneWindow window(scratch / "clone-print-registry");
+    cloneeditor::TFormClone& form = window.form;
+    ShowFirstHundred(form);
+    const QString pdf = QString::fromStdString((scratch / "clone-print.pdf").string());
+    form.Printer().SetSetupDialog([pdf](QPrinter& device, QWidget*) {
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(pdf);
+        device.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    QImage image;
+    form.Printer().SetPreviewHook([&image](sheetwindow::cuiPreview& preview) {
+        QTimer::singleShot(0, &preview, [&image, &preview] {
+            QApplication::processEvents();
+            image = preview.grab().toImage();
+            preview.reject();
+        });
+    });
+    // As the menu command does: the current sheet prints whatever it holds.
+    form.Editor().PrintOptions() = {1, 1};
+    form.PrintCurrentSheet();
     form.hide();
+    if (image.isNull())
+        throw std::runtime_error("the clone window's print preview did not show");
     return image;
 }
 
@@ -101,6 +144,7 @@ void SaveCloneWindowShots(const QDir& folder, const std::filesystem::path& scrat
     const int kept = core::Common.mtype;
     SaveImage(folder, QStringLiteral("clone-window-single.png"), CloneWindowShot(scratch, cloning::ModelSingle));
     SaveImage(folder, QStringLiteral("clone-window-dual.png"), CloneWindowShot(scratch, cloning::ModelDual));
+    SaveImage(folder, QStringLiteral("clone-print-preview.png"), ClonePrintPreviewShot(scratch));
     core::Common.mtype = kept;
 }
 

@@ -6,6 +6,7 @@
 #include "app/sheetwindow/gui/TFormPrintSetting.h"
 #include "app/sheetwindow/gui/cuiPreview.h"
 #include "app/sheetwindow/gui/cuiPrinter.h"
+#include "tools/snapshot/NoPrompts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,7 +30,8 @@ std::vector<std::pair<QString, QImage>> PrintPreviewShots(const char* spec)
     QTemporaryDir scratch;
     platform::Registry store(scratch.filePath("registry").toStdString());
     const core::RegistryHelper settings(store);
-    sheetwindow::cuiPrinter printer(&owner, "ZN-DYXKest", settings);
+    NoPrompts prompts;
+    sheetwindow::cuiPrinter printer(&owner, "ZN-DYXKest", settings, prompts);
     printer.SetSetupDialog([&scratch](QPrinter& device, QWidget*) {
         device.setOutputFormat(QPrinter::PdfFormat);
         device.setOutputFileName(scratch.filePath("preview.pdf"));

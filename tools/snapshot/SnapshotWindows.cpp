@@ -175,12 +175,16 @@ public:
         SaveImage(folder, QStringLiteral("slow-data-output.png"), dialog.grab().toImage());
 
         sheet::GTex().SetBuiltinText(sheet::BuiltinText());
-        slowdata::TerminalLogic terminalLogic(false, bus);
-        slowdata::indTerminalWin terminal(terminalLogic, prompts);
-        terminalLogic.SetShown(true);
-        const std::string received = "CQ CQ CQ DE JA1ZZZ\rQTH TOKYO\rRIG 73\r";
-        terminalLogic.TakeSlowData(reinterpret_cast<const uint8_t*>(received.data()), received.size());
-        SaveImage(folder, QStringLiteral("slow-data-terminal.png"), terminal.grab().toImage());
+        sheet::InstallEvMan(&bus); // the terminal's menu listens on the program's bus
+        {
+            slowdata::TerminalLogic terminalLogic(false, bus);
+            slowdata::indTerminalWin terminal(terminalLogic, prompts);
+            terminalLogic.SetShown(true);
+            const std::string received = "CQ CQ CQ DE JA1ZZZ\rQTH TOKYO\rRIG 73\r";
+            terminalLogic.TakeSlowData(reinterpret_cast<const uint8_t*>(received.data()), received.size());
+            SaveImage(folder, QStringLiteral("slow-data-terminal.png"), terminal.grab().toImage());
+        }
+        sheet::InstallEvMan(nullptr);
     }
 
 private:

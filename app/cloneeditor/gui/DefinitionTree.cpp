@@ -1,8 +1,12 @@
 #include "app/cloneeditor/gui/DefinitionTree.h"
 
 #include "app/cloneeditor/gui/CloneIcons.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheetwindow/SheetGridView.h"
 
 #include <QTreeWidgetItemIterator>
+
+#include <cstring>
 
 namespace cloneeditor {
 
@@ -21,6 +25,47 @@ DefinitionTree::DefinitionTree(QWidget* parent, const std::vector<QIcon>& images
     connect(this, &QTreeWidget::currentItemChanged, this, [this] { changeDelay_.start(); });
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { NoteExpansion(node, true); });
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) { NoteExpansion(node, false); });
+    sheet::EvMan().AddListener(OnEvent, this);
+}
+
+DefinitionTree::~DefinitionTree()
+{
+    sheet::EvMan().RemoveListener(OnEvent, this);
+}
+
+void DefinitionTree::OnEvent(void* user, const sheet::cmcEvent& event)
+{
+    auto* self = static_cast<DefinitionTree*>(user);
+    if (event.number == sheet::EvSheetDestroyed && self->IsOwnedBy(event.b)) {
+        delete self;
+    } else if (event.number == sheet::EvAskSelectedNode) {
+        self->AnswerSelectedText();
+    } else if (event.number == sheet::EvSelectNode && !event.data.empty()) {
+        const auto* spec = reinterpret_cast<const char*>(event.data.data());
+        self->SelectSpec(std::string_view(spec, strnlen(spec, event.data.size())));
+    }
+}
+
+bool DefinitionTree::IsOwnedBy(intptr_t view) const
+{
+    const auto* owner = dynamic_cast<const sheetwindow::SheetGridView*>(parentWidget());
+    return owner != nullptr && reinterpret_cast<const void*>(view) == owner;
+}
+
+void DefinitionTree::AnswerSelectedText() const
+{
+    if (const DefinitionItem* item = SelectedItem())
+        sheet::EvMan().AnswerData(item->caption.c_str(), item->caption.size() + 1);
+}
+
+void DefinitionTree::SelectSpec(std::string_view spec)
+{
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        if (ItemOf(*it)->Spec() == spec) {
+            setCurrentItem(*it);
+            return;
+        }
+    }
 }
 
 void DefinitionTree::Show(ItemDefinition& definition)

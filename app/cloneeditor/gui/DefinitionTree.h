@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cloneeditor/ItemDefinition.h"
+#include "app/sheet/cmcEvMan.h"
 
 #include <QIcon>
 #include <QTimer>
@@ -16,7 +17,10 @@ namespace cloneeditor {
 // or warning) is drawn over its image. A change of the selection is told
 // once the selection has rested for the change delay, so that moving
 // through the nodes with the keys opens no sheet on the way; expanding or
-// collapsing a node is told at once, after the item notes it.
+// collapsing a node is told at once, after the item notes it. Over the bus
+// the tree tells the selected node's text when asked (event 25), selects the
+// node of a sheet spec (event 26), and deletes itself when the sheet that
+// owns it goes (event 1).
 class DefinitionTree final : public QTreeWidget {
 public:
     // images: the node images by index; ErrorImage and WarningImage are the
@@ -25,6 +29,7 @@ public:
     static constexpr int ErrorImage = 5;
 
     DefinitionTree(QWidget* parent, const std::vector<QIcon>& images, int changeDelayMs);
+    ~DefinitionTree() override;
 
     void SetChangeHandler(std::function<void(const DefinitionItem&)> handler) { onChange_ = std::move(handler); }
     void SetExpansionHandler(std::function<void()> handler) { onExpansion_ = std::move(handler); }
@@ -38,6 +43,10 @@ public:
     QTreeWidgetItem* NodeOf(const DefinitionItem& item) const;
 
 private:
+    static void OnEvent(void* user, const sheet::cmcEvent& event);
+    bool IsOwnedBy(intptr_t view) const;
+    void AnswerSelectedText() const;
+    void SelectSpec(std::string_view spec);
     void AddNodes(QTreeWidgetItem* parent, std::vector<DefinitionItem>& items);
     static DefinitionItem* ItemOf(const QTreeWidgetItem* node);
     QIcon Image(int index) const;

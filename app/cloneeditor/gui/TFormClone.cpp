@@ -20,6 +20,7 @@
 #include "app/sheetwindow/SheetVariants.h"
 #include "app/sheetwindow/gui/CreateSheetForSpec.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
+#include "app/sheetwindow/gui/TFormPrintSetting.h"
 #include "app/sheetwindow/gui/cuiGrid.h"
 #include "app/widgets/DialogFont.h"
 #include "app/widgets/FileDialogFilter.h"
@@ -102,6 +103,8 @@ TFormClone::TFormClone(core::Prompts& prompts, const core::RegistryHelper& regis
     , progress_(std::make_unique<cloning::CloneProgressWindow>(this))
     , editor_(std::make_unique<indMain>(prompts, *this, *progress_, registry))
     , services_(CloneEditorCellServices(*editor_))
+    , sheetFont_({"St_ChCLMch", "St_CLCommon", "St_Clone"}, editor_->Options().fontSize)
+    , printer_(this, appTitle_, registry_, prompts_)
     , treeImages_(CloneTreeImages())
     , toolBarImages_(CloneToolBarImages())
     , menuDefinition_(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Menu)
@@ -113,6 +116,7 @@ TFormClone::TFormClone(core::Prompts& prompts, const core::RegistryHelper& regis
     cells::InstallCellServices(&services_);
     AttachCloneEditor(editor_.get());
     conversion_ = std::make_unique<cloning::TFormCloneConv>(this, *this, prompts_);
+    printSetting_ = new sheetwindow::TFormPrintSetting(this);
     LoadSettings();
     editor_->InitCurrentDirectory(core::GetUserDataFolder().string());
     BuildPanels();
@@ -124,6 +128,7 @@ TFormClone::TFormClone(core::Prompts& prompts, const core::RegistryHelper& regis
 TFormClone::~TFormClone()
 {
     SaveSettings();
+    delete menu_;               // it reads the menu definition, a member
     delete information_.data();
     delete sheet_.data();
     conversion_.reset();
@@ -211,6 +216,7 @@ void TFormClone::SaveSettings()
 void TFormClone::SetAppTitle(const std::string& title)
 {
     appTitle_ = title;
+    printer_.SetAppTitle(title);
     SetCaption(fileName_);
 }
 
@@ -353,6 +359,32 @@ void TFormClone::FocusSheetOrTree(bool sheet)
         sheet_->Grid().setFocus();
     else
         tree_->setFocus();
+}
+
+bool TFormClone::CanPrintCurrentSheet() const
+{
+    return sheet_ && sheet_->Sheet().CanPrint();
+}
+
+void TFormClone::PrintCurrentSheet()
+{
+    printer_.Print(false, sheet_);
+}
+
+std::optional<ClonePrintOptions> TFormClone::AskPrintAll(bool bankPreselected)
+{
+    printSetting_->allChoice = bankPreselected ? 0 : 1;
+    printSetting_->bankChoice = bankPreselected ? 1 : 0;
+    if (printSetting_->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return ClonePrintOptions{printSetting_->allChoice, printSetting_->bankChoice};
+}
+
+// Printed with the sheet shown, as the preview's first sheet.
+void TFormClone::PrintAllSheets()
+{
+    printer_.SpecList() = editor_->TreeSheetSpecs();
+    printer_.Print(true, sheet_);
 }
 
 void TFormClone::ShowConversion(int panel)

@@ -4,6 +4,8 @@
 #include "app/clone/CloneConvCommand.h"
 #include "app/cloneeditor/CloneWindowSettings.h"
 #include "app/cloneeditor/indMain.h"
+#include "app/sheetwindow/EditorSheetFont.h"
+#include "app/sheetwindow/gui/cuiPrinter.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -34,6 +36,7 @@ class TFormCloneConv;
 
 namespace sheetwindow {
 class SheetWindow;
+class TFormPrintSetting;
 }
 
 namespace cloneeditor {
@@ -47,8 +50,10 @@ class DefinitionTree;
 // tree built from their definitions, the sheet of the selected tree node on
 // the right, a status bar. It owns the editor (indMain), installs it as the
 // cell engine's clone editor, and answers what the editor asks of its
-// window: file dialogs, caption, the sheet, the conversion and information
-// dialogs. Created once, hidden; every showing starts a new untitled
+// window: file dialogs, caption, the sheet, printing through the sheet
+// printer with the "Print All" setting window, the conversion and
+// information dialogs. Its font size is the one of the clone sheets built
+// apart from it, such as a choice pop-up. Created once, hidden; every showing starts a new untitled
 // document, closing hides it. Its settings are read at construction and
 // written at destruction. The program steps the clone transfer from its
 // heartbeat through CloneTransferStep.
@@ -72,6 +77,8 @@ public:
     sheetwindow::SheetWindow* Sheet() const;
     cloning::TFormCloneConv& Conversion() { return *conversion_; }
     CloneInformationDialog* Information() const;
+    sheetwindow::cuiPrinter& Printer() { return printer_; }
+    sheetwindow::TFormPrintSetting& PrintSetting() { return *printSetting_; }
     cloning::CloneProgressWindow& Progress() { return *progress_; }
     // The menu bar's action whose text is the caption (with its '&'),
     // searched through every menu; nullptr when none has it.
@@ -90,6 +97,10 @@ public:
                      const SheetPlace* place) override;
     std::optional<SheetPlace> DestroySheet() override;
     void FocusSheetOrTree(bool sheet) override;
+    bool CanPrintCurrentSheet() const override;
+    void PrintCurrentSheet() override;
+    std::optional<ClonePrintOptions> AskPrintAll(bool bankPreselected) override;
+    void PrintAllSheets() override;
     void ShowConversion(int panel) override;
     void ShowInformation() override;
     void ShowTree(ItemDefinition& tree) override;
@@ -123,6 +134,9 @@ private:
     std::unique_ptr<cloning::CloneProgressWindow> progress_;
     std::unique_ptr<indMain> editor_;
     cells::CellServices services_;
+    sheetwindow::EditorSheetFont sheetFont_;
+    sheetwindow::cuiPrinter printer_;
+    sheetwindow::TFormPrintSetting* printSetting_ = nullptr;
     std::vector<QIcon> treeImages_;
     std::vector<QIcon> toolBarImages_;
     ItemDefinition menuDefinition_;

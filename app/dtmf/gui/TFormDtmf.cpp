@@ -16,6 +16,7 @@
 #include "app/widgets/DialogFont.h"
 #include "app/widgets/FileDialogFilter.h"
 #include "app/panels/gui/SkinLabel.h"
+#include "app/panels/gui/SkinPictures.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -147,7 +148,6 @@ TFormDtmf::TFormDtmf(int rx, const skin::ControlBarSheets& sheets, const core::R
     for (panels::KeyImageLabel* tab : ImageTab)
         tab->setVisible(drawn_.detailOpen);
     DrawDtmfBackground(drawn_.detailOpen);
-    display::HighlightKey = panels::KeyNone;
     InstallDtmfView(rx_, this);
     SetDialogData();
     core::SetRefreshFlag();
@@ -265,7 +265,7 @@ void TFormDtmf::DrawDtmfDigits(const display::lcdIF_dtmf_tag& dtmf, bool forced)
             digit->hide();
             continue;
         }
-        digit->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(DigitBitmap(c))));
+        panels::SkinPictures::Show(*digit, panels::SkinPictures::Bitmap(DigitBitmap(c)));
         digit->show();
     }
 }
@@ -291,7 +291,6 @@ void TFormDtmf::DrawDtmfBackground(bool open)
 void TFormDtmf::UpdateWindows()
 {
     PaintDtmfKeys();
-    update();
 }
 
 void TFormDtmf::PaintDtmfKeys()
@@ -304,10 +303,7 @@ void TFormDtmf::PaintDtmfKeys()
 
 void TFormDtmf::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
-    auto& key = dynamic_cast<panels::KeyImageLabel&>(image);
-    QImage picture;
-    skin::DrawSkinSprite(sheets_, picture, static_cast<int>(sprite), {});
-    key.setPixmap(QPixmap::fromImage(picture));
+    dynamic_cast<panels::KeyImageLabel&>(image).ShowSprite(sheets_, sprite, {});
 }
 
 panels::KeyImage* TFormDtmf::FindImage(panels::PanelWindow window, std::string_view name) const

@@ -24,11 +24,12 @@ constexpr std::string_view CsvFilter = "CSV files (*.csv)|*.csv|All files (*.*)|
 } // namespace
 
 BankEditorWindow::BankEditorWindow(const BankWindowShape& shape, std::function<std::string()> appTitle,
-                                   const core::RegistryHelper& registry, QWidget* parent)
+                                   const core::RegistryHelper& registry, core::Prompts& prompts, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                               Qt::WindowCloseButtonHint),
       shape_(shape),
-      printing_(*this, std::move(appTitle), [this](const std::string& /*spec*/) { return sheet_; }, registry)
+      printing_(*this, std::move(appTitle), [this](const std::string& /*spec*/) { return sheet_; }, registry,
+                prompts)
 {
     setWindowTitle(QString::fromLatin1(shape_.title));
     setFont(widgets::DialogFont());

@@ -53,7 +53,7 @@ public:
 
 protected:
     BankEditorWindow(const BankWindowShape& shape, std::function<std::string()> appTitle,
-                     const core::RegistryHelper& registry, QWidget* parent);
+                     const core::RegistryHelper& registry, core::Prompts& prompts, QWidget* parent);
 
     // What the editor prints through.
     EditorPrinting& Printing() { return printing_; }

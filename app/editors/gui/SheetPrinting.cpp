@@ -3,8 +3,8 @@
 namespace editors {
 
 SheetPrinting::SheetPrinting(QWidget& window, std::function<std::string()> appTitle, SheetFor sheetFor,
-                             const core::RegistryHelper& settings)
-    : appTitle_(std::move(appTitle)), sheetFor_(std::move(sheetFor)), printer_(&window, appTitle_(), settings)
+                             const core::RegistryHelper& settings, core::Prompts& prompts)
+    : appTitle_(std::move(appTitle)), sheetFor_(std::move(sheetFor)), printer_(&window, appTitle_(), settings, prompts)
 {
 }
 

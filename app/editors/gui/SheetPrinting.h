@@ -25,7 +25,7 @@ public:
     using SheetFor = std::function<sheetwindow::SheetWindow*(const std::string& spec)>;
 
     SheetPrinting(QWidget& window, std::function<std::string()> appTitle, SheetFor sheetFor,
-                  const core::RegistryHelper& settings);
+                  const core::RegistryHelper& settings, core::Prompts& prompts);
 
     sheetwindow::cuiPrinter& Printer() { return printer_; }
 

@@ -30,7 +30,7 @@ constexpr BankWindowShape Shape = {
 
 TFormMcm::TFormMcm(core::Prompts& prompts, const core::RegistryHelper& registry, std::function<std::string()> appTitle,
                    int32_t& fontScale, QWidget* parent)
-    : BankEditorWindow(Shape, appTitle, registry, parent),
+    : BankEditorWindow(Shape, appTitle, registry, prompts, parent),
       editor_(std::make_unique<McmEditor>(*this, *this, Printing(), prompts, registry, std::move(appTitle), fontScale))
 {
     Build(*editor_);

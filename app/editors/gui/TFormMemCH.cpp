@@ -1,8 +1,10 @@
 #include "app/editors/gui/TFormMemCH.h"
 
 #include "app/core/InternalFault.h"
+#include "app/memorylists/TvPresets.h"
 #include "app/sheetwindow/SheetVariants.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
+#include "app/widgets/AnsiText.h"
 
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -30,16 +32,11 @@ constexpr BankWindowShape Shape = {
     ColumnItems,
 };
 
-constexpr std::array<const char*, 18> TvItems = {
-    "ANGOLA",      "AUSTRALIA", "CCIR",  "CHINA",       "FOT",          "FRANCE",
-    "INDONESIA",   "IRELAND",   "ITALY", "IVORY COAST", "JAPAN",        "MOROCCO",
-    "NEW ZEALAND", "OIRT",      "SOUTH AFRICA", "TAIWAN", "U.K.",       "USA"};
-
 } // namespace
 
 TFormMemCH::TFormMemCH(core::Prompts& prompts, const core::RegistryHelper& registry,
                        std::function<std::string()> appTitle, int32_t& fontScale, QWidget* parent)
-    : BankEditorWindow(Shape, appTitle, registry, parent),
+    : BankEditorWindow(Shape, appTitle, registry, prompts, parent),
       editor_(std::make_unique<MemChEditor>(*this, *this, Printing(), prompts, registry, std::move(appTitle), fontScale))
 {
     Build(*editor_);
@@ -68,9 +65,9 @@ void TFormMemCH::AddMenus()
 {
     QMenu* option = menuBar()->addMenu(QStringLiteral("&Option"));
     QMenu* tv = option->addMenu(QStringLiteral("&Preset TV CH"));
-    for (std::size_t i = 0; i < TvItems.size(); ++i)
-        tv->addAction(QString::fromLatin1(TvItems[i]), this,
-                      [this, preset = static_cast<int>(i)] { editor_->LoadTvPreset(preset); });
+    for (int preset = 0; preset < memory::TvPresetCount; ++preset)
+        tv->addAction(widgets::FromAnsi(memory::TvPresetName(preset)), this,
+                      [this, preset] { editor_->LoadTvPreset(preset); });
 }
 
 void TFormMemCH::GoToEntry(int entry)

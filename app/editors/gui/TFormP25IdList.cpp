@@ -27,7 +27,7 @@ TFormP25IdList::TFormP25IdList(core::Prompts& prompts, const core::RegistryHelpe
                 [this](const std::string& spec) {
                     return spec == P25IdEditor::TalkgroupSheetSpec ? tgidSheet_ : unitSheet_;
                 },
-                registry),
+                registry, prompts),
       editor_(std::make_unique<P25IdEditor>(*this, *this, printing_, prompts, registry, std::move(appTitle)))
 {
     setWindowTitle(QStringLiteral("P25 ID List"));

@@ -1,25 +1,18 @@
 #pragma once
 
-#include "app/core/RegistryHelper.h"
 #include "app/display/KeySprites.h"
 #include "app/display/LcdPainter.h"
 #include "app/panels/KeyImage.h"
+#include "app/panels/gui/KnobBox.h"
+#include "app/panels/gui/SkinnedPanel.h"
 
-#include <QImage>
-#include <QWidget>
-
-#include <array>
 #include <functional>
 
 class QLabel;
 
-namespace skin {
-class ControlBarSheets;
-}
 namespace panels {
 class AboutImage;
 class KeyImageLabel;
-class TitleButtons;
 class TRotate;
 }
 
@@ -29,7 +22,7 @@ namespace mode {
 // (codes 88 to 90) and the knob of the noise-reduction level 1 to 15. A
 // borderless skinned window of 491 x 77 pixels, dragged by its title strip,
 // drawn from the display engine's snapshot; it only produces key codes.
-class TFormDsp final : public QWidget,
+class TFormDsp final : public panels::SkinnedPanel,
                        public display::LcdPainter,
                        public display::KeySpriteDrawer,
                        public panels::KeyImageSource {
@@ -43,15 +36,14 @@ public:
     // To be shown while the receiver is on: set when shown; the start-up
     // restore sets it from the settings, power-on clears it without a DSP
     // unit.
-    bool ShownFlag() const { return shown_; }
-    void SetShownFlag(bool shown) { shown_ = shown; }
+    bool ShownFlag() const { return ComponentVisible(); }
+    void SetShownFlag(bool shown) { SetComponentVisible(shown); }
     // Power-off: the flag takes the panel's visibility.
-    void RememberVisibility() { shown_ = isVisible(); }
+    void RememberVisibility() { SetComponentVisible(isVisible()); }
     void SetAboutMenu(std::function<void(QPoint)> menu);
 
     // display::LcdPainter
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
-    void UpdateWindows() override;
 
     // display::KeySpriteDrawer
     void DrawKeySprite(panels::KeyImage& image, uint32_t sprite) override;
@@ -63,28 +55,19 @@ public:
     panels::KeyImageLabel* ImageOnoff;
     panels::KeyImageLabel* ImageAnf;
     panels::KeyImageLabel* ImageNr;
-    QLabel* ImageVrNr2;
-    QLabel* ImageMin;
-    QLabel* ImageClose;
+    panels::KnobBox* ImageVrNr2;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void Shown() override;
+    // The close button only hides it: the flag stays until power-off takes
+    // the visibility.
+    void Closed() override {}
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const skin::ControlBarSheets& sheets_;
     const panels::TRotate& rotate_;
-    const core::RegistryHelper& registry_;
     panels::AboutImage* imgAbout;
-    panels::TitleButtons* titleButtons_;
-    QImage base_;
-    QImage focused_;
-    QImage knobFace_;
-    bool shown_ = false;
 };
 
 } // namespace mode

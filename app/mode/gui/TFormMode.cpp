@@ -5,6 +5,7 @@
 #include "app/core/DockedPanels.h"
 #include "app/core/StateSizes.h"
 #include "app/display/LcdEngine.h"
+#include "app/display/ReceiverLook.h"
 #include "app/mode/ModeAudio.h"
 #include "app/mode/ModeSprites.h"
 #include "app/mode/gui/PassbandGraph.h"
@@ -14,18 +15,15 @@
 #include "app/panels/gui/AboutImage.h"
 #include "app/panels/gui/ComponentDock.h"
 #include "app/panels/gui/KeyImageLabel.h"
+#include "app/panels/gui/KnobBox.h"
+#include "app/panels/gui/SkinLabel.h"
 #include "app/panels/gui/TRotate.h"
-#include "app/panels/gui/TitleButtons.h"
-#include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
 #include "app/widgets/DialogFont.h"
-#include "app/panels/gui/SkinLabel.h"
+#include "app/panels/gui/SkinPictures.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -34,9 +32,6 @@
 namespace mode {
 namespace {
 
-constexpr int TwoRxWidth = 645;
-constexpr int OneRxWidth = 491;
-constexpr int PanelHeight = 174;
 // The title strips of the two layouts.
 constexpr int TwoRxTitle = 2;
 constexpr int OneRxTitle = 6;
@@ -111,7 +106,6 @@ constexpr KnobFace KnobFaces[] = {
     {CtlSafg2, "BDIAL_DMOD_SAFG", "BDIAL_SMOD_AFG"}, {CtlSsql2, "BDIAL_DMOD_SSQL", "BDIAL_SMOD_SQL"},
     {CtlIfsft2, "BDIAL_DMOD_IFSFT", "BDIAL_SMOD_IFSFT"},
 };
-enum KnobIndex { MainAf, MainSql, SubAf, SubSql, IfShiftKnob };
 
 QColor BgrColour(uint32_t bgr)
 {
@@ -140,29 +134,16 @@ void Place(QWidget* widget, const Rect& rect)
 
 TFormMode::TFormMode(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                      const core::RegistryHelper& registry, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), sheets_(sheets), rotate_(rotate), registry_(registry)
+    : SkinnedPanel(sheets, registry, PlacementKey, parent), rotate_(rotate)
 {
-    setWindowTitle(QApplication::applicationName());
     CreateControls();
-    titleButtons_ = new panels::TitleButtons(sheets_, controls_[CtlMin], controls_[CtlClose], [this] {
-        hide();
-        componentVisible_ = false;
-    });
     imgAbout = new panels::AboutImage(this);
-    LoadBaseBitmaps(true, false);
+    BuildBackgrounds(true, false);
     ApplyLayout(true);
-    display::HighlightKey = panels::KeyNone;
     core::SetRefreshFlag();
 }
 
-TFormMode::~TFormMode()
-{
-    const std::string key = std::string(core::SettingsRootKey) + PlacementKey;
-    const auto hive = platform::Hive::CurrentUser;
-    registry_.RegWriteInt(hive, key, "Visible", componentVisible_ ? 1 : 0);
-    registry_.RegWriteInt(hive, key, "Top", static_cast<uint32_t>(y()));
-    registry_.RegWriteInt(hive, key, "Left", static_cast<uint32_t>(x()));
-}
+TFormMode::~TFormMode() = default;
 
 void TFormMode::CreateControls()
 {
@@ -171,7 +152,7 @@ void TFormMode::CreateControls()
     for (int control = 0; control < ModeControlCount; ++control) {
         QLabel*& label = controls_[static_cast<std::size_t>(control)];
         if (!label)
-            label = new panels::SkinLabel(this);
+            label = CreateControl(control);
     }
     ImageAP25 = new panels::KeyImageLabel(panels::KeyAp25, this);
     ImageDStar = new panels::KeyImageLabel(panels::KeyDstar, this);
@@ -185,10 +166,22 @@ void TFormMode::CreateControls()
     }
     for (const int graph : {CtlMfilt1, CtlMfilt2, CtlSfilt1})
         controls_[static_cast<std::size_t>(graph)]->setPixmap(QPixmap::fromImage(PassbandGraph({57, 23}, std::nullopt, GraphLook::Inactive)));
-    for (std::size_t i = 0; i < knobs_.size(); ++i) {
-        knobs_[i].control = KnobFaces[i].control;
-        controls_[static_cast<std::size_t>(knobs_[i].control)]->installEventFilter(this);
-    }
+}
+
+QLabel* TFormMode::CreateControl(int control)
+{
+    if (control == CtlMin)
+        return ImageMin;
+    if (control == CtlClose)
+        return ImageClose;
+    if (IsKnobControl(control))
+        return new panels::KnobBox([this, control](bool up) { StepKnob(control, up, KnobSource::Click, true); }, this);
+    return new panels::SkinLabel(this);
+}
+
+panels::KnobBox* TFormMode::Knob(int control) const
+{
+    return static_cast<panels::KnobBox*>(controls_[static_cast<std::size_t>(control)]);
 }
 
 panels::KeyImageLabel* TFormMode::Key(uint16_t code) const
@@ -222,25 +215,20 @@ void TFormMode::DockWith(panels::ComponentDock& dock)
 void TFormMode::Relayout(const display::lcdIF_tag& model, bool)
 {
     const bool twoRx = model.twoRx != 0;
-    LoadBaseBitmaps(twoRx, model.digitalOpt != 0);
+    BuildBackgrounds(twoRx, model.digitalOpt != 0);
     ApplyLayout(twoRx);
     if (model.digitalOpt)
         ApplyOptionLayout(twoRx);
     PlaceOptionKeys(model);
 }
 
-void TFormMode::LoadBaseBitmaps(bool twoRx, bool digitalOpt)
+void TFormMode::BuildBackgrounds(bool twoRx, bool digitalOpt)
 {
     twoRx_ = twoRx;
     const std::string base = std::string(digitalOpt ? "BMP_DMODE_BASE" : "BMP_MODE_BASE") + (twoRx ? "" : "_S");
-    unfocused_ = skin::SkinResources::Load(base);
-    focused_ = unfocused_;
-    QImage title;
-    skin::DrawTitleBar(sheets_, title, twoRx ? TwoRxTitle : OneRxTitle);
-    QPainter(&focused_).drawImage(0, 0, title);
-    for (std::size_t i = 0; i < knobs_.size(); ++i)
-        knobs_[i].face = skin::SkinResources::Load(twoRx ? KnobFaces[i].twoRxFace : KnobFaces[i].oneRxFace);
-    setFixedSize(twoRx ? TwoRxWidth : OneRxWidth, PanelHeight);
+    LoadBaseBitmaps(base.c_str(), twoRx ? TwoRxTitle : OneRxTitle);
+    for (const KnobFace& knob : KnobFaces)
+        Knob(knob.control)->SetFace(skin::SkinResources::Load(twoRx ? knob.twoRxFace : knob.oneRxFace));
 }
 
 void TFormMode::ApplyLayout(bool twoRx)
@@ -257,8 +245,6 @@ void TFormMode::ApplyLayout(bool twoRx)
     ImageAP25->resize(optionKey);
     ImageDStar->resize(optionKey);
     ImageVSC->resize(TwoRxOptionKey);
-    titleButtons_->Redraw();
-    update();
 }
 
 void TFormMode::ApplyOptionLayout(bool twoRx)
@@ -291,7 +277,7 @@ void TFormMode::PlaceOptionKeys(const display::lcdIF_tag& model)
 
 bool TFormMode::IsOperated(int rx) const
 {
-    return (rx == core::RxSub) == (display::LcdCurrent.mode.selSub != 0);
+    return display::IsOperatedReceiver(rx, display::LcdCurrent.mode.selSub);
 }
 
 void TFormMode::DrawOperatedReceiver(uint8_t)
@@ -358,7 +344,7 @@ void TFormMode::DrawCaption(int rx, const display::lcdIF_mode_text_tag& text, bo
     QLabel* label = controls_[static_cast<std::size_t>(filter ? owned.filterLabel : owned.modeLabel)];
     label->setText(QString::fromStdString(text.text));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, BgrColour(CaptionColour(text.grey != 0, IsOperated(rx))));
+    palette.setColor(QPalette::WindowText, BgrColour(display::TextColour(display::LookOf(IsOperated(rx), text.grey != 0))));
     label->setPalette(palette);
     label->setVisible(text.shown != 0);
 }
@@ -392,24 +378,17 @@ void TFormMode::DrawPanel(display::PanelElement element, int index, const displa
         break;
     case display::PanelElement::Knob:
         if (index == core::RxMain) {
-            DrawKnob(knobs_[MainAf], panel.knob[0].afGain);
-            DrawKnob(knobs_[MainSql], panel.knob[0].sql);
-            DrawKnob(knobs_[IfShiftKnob], panel.knob[0].ifShift);
+            Knob(CtlMafg2)->Draw(rotate_, panel.knob[0].afGain);
+            Knob(CtlMsql2)->Draw(rotate_, panel.knob[0].sql);
+            Knob(CtlIfsft2)->Draw(rotate_, panel.knob[0].ifShift);
         } else if (twoRx_) {
-            DrawKnob(knobs_[SubAf], panel.knob[1].afGain);
-            DrawKnob(knobs_[SubSql], panel.knob[1].sql);
+            Knob(CtlSafg2)->Draw(rotate_, panel.knob[1].afGain);
+            Knob(CtlSsql2)->Draw(rotate_, panel.knob[1].sql);
         }
         break;
     default:
         break;
     }
-}
-
-void TFormMode::DrawKnob(KnobImage& knob, int32_t value)
-{
-    QImage picture;
-    rotate_.DrawKnob32(picture, knob.face, value);
-    controls_[static_cast<std::size_t>(knob.control)]->setPixmap(QPixmap::fromImage(picture));
 }
 
 void TFormMode::PaintModeKeys()
@@ -419,15 +398,10 @@ void TFormMode::PaintModeKeys()
         display::PaintKeyState(code, IsModeKeyLit(code, panel), *this);
 }
 
-void TFormMode::UpdateWindows()
-{
-    update();
-}
-
 void TFormMode::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
     const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
-    dynamic_cast<panels::KeyImageLabel&>(image).ShowSprite(sheets_, sprite, {panel.dvOpt != 0, panel.regionSet != 0});
+    dynamic_cast<panels::KeyImageLabel&>(image).ShowSprite(Sheets(), sprite, {panel.dvOpt != 0, panel.regionSet != 0});
 }
 
 panels::KeyImage* TFormMode::FindImage(panels::PanelWindow window, std::string_view name) const
@@ -449,31 +423,13 @@ panels::KeyImage* TFormMode::FindImage(panels::PanelWindow window, std::string_v
 
 void TFormMode::SetSprite(int control, const std::string& name)
 {
-    controls_[static_cast<std::size_t>(control)]->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+    panels::SkinPictures::Show(*controls_[static_cast<std::size_t>(control)], panels::SkinPictures::Bitmap(name));
 }
 
-void TFormMode::paintEvent(QPaintEvent* event)
+void TFormMode::Shown()
 {
-    if (event->rect().isEmpty())
-        return;
-    QPainter(this).drawImage(0, 0, isActiveWindow() ? focused_ : unfocused_);
-}
-
-void TFormMode::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    componentVisible_ = true;
     display::HighlightKey = panels::KeyNone;
     display::ForceLcdUpdate();
-}
-
-void TFormMode::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange) {
-        titleButtons_->Redraw();
-        update();
-    }
-    QWidget::changeEvent(event);
 }
 
 // A click on a receiver's LCD, with both receivers watched, operates it.
@@ -491,7 +447,7 @@ void TFormMode::mousePressEvent(QMouseEvent* event)
 
 int TFormMode::KnobUnderCursor(QPoint point) const
 {
-    for (const KnobImage& knob : knobs_) {
+    for (const KnobFace& knob : KnobFaces) {
         const QLabel* image = controls_[static_cast<std::size_t>(knob.control)];
         if (image->isVisible() && image->geometry().contains(point))
             return knob.control;
@@ -509,26 +465,6 @@ void TFormMode::wheelEvent(QWheelEvent* event)
     ApplyAfGain();
     core::SetSendFlag();
     event->accept();
-}
-
-bool TFormMode::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto* image = qobject_cast<QLabel*>(watched);
-    const int control = image ? static_cast<int>(std::find(controls_.begin(), controls_.end(), image) - controls_.begin())
-                              : NoControl;
-    if (!IsKnobControl(control))
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto button = static_cast<QMouseEvent*>(event)->button();
-        if (button == Qt::LeftButton || button == Qt::RightButton)
-            StepKnob(control, button == Qt::RightButton, KnobSource::Click, true);
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        panels::StopKeyRepeat();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TFormMode::StepKnob(int control, bool up, KnobSource from, bool held)

@@ -1,28 +1,22 @@
 #pragma once
 
-#include "app/core/RegistryHelper.h"
 #include "app/display/KeySprites.h"
 #include "app/display/LcdPainter.h"
 #include "app/mode/ModeKnobs.h"
 #include "app/mode/ModeLayout.h"
 #include "app/panels/KeyImage.h"
-
-#include <QImage>
-#include <QWidget>
+#include "app/panels/gui/SkinnedPanel.h"
 
 #include <array>
 #include <functional>
 
 class QLabel;
 
-namespace skin {
-class ControlBarSheets;
-}
 namespace panels {
 class AboutImage;
 class ComponentDock;
 class KeyImageLabel;
-class TitleButtons;
+class KnobBox;
 class TRotate;
 }
 
@@ -37,7 +31,7 @@ namespace mode {
 // only produces key codes. A borderless skinned window of 174 pixels'
 // height, 645 wide with both receivers and 491 with one, that docks with the
 // other component panels.
-class TFormMode final : public QWidget,
+class TFormMode final : public panels::SkinnedPanel,
                         public display::LcdPainter,
                         public display::KeySpriteDrawer,
                         public panels::KeyImageSource {
@@ -48,11 +42,6 @@ public:
               const core::RegistryHelper& registry, QWidget* parent = nullptr);
     ~TFormMode() override;
 
-    // Shown on the component panels: set when shown, cleared by its close
-    // button.
-    bool ComponentVisible() const { return componentVisible_; }
-    // The start-up restore and the control bar's menu set it.
-    void SetComponentVisible(bool visible) { componentVisible_ = visible; }
     // Joins the component panels' docking.
     void DockWith(panels::ComponentDock& dock);
     // The control bar's about menu, opened by the right button on the title
@@ -66,7 +55,6 @@ public:
     void DrawOperatedReceiver(uint8_t selSub) override;
     void DrawMode(int rx, display::ModeElement element, const display::lcdIF_mode_ms_tag& mode) override;
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
-    void UpdateWindows() override;
 
     // display::KeySpriteDrawer
     void DrawKeySprite(panels::KeyImage& image, uint32_t sprite) override;
@@ -81,22 +69,15 @@ public:
     panels::KeyImageLabel* Key(uint16_t code) const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void Shown() override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A knob: its picture's control and the face it is drawn on.
-    struct KnobImage {
-        int control;
-        QImage face;
-    };
-
     void CreateControls();
-    void LoadBaseBitmaps(bool twoRx, bool digitalOpt);
+    QLabel* CreateControl(int control);
+    panels::KnobBox* Knob(int control) const;
+    void BuildBackgrounds(bool twoRx, bool digitalOpt);
     void ApplyLayout(bool twoRx);
     void ApplyOptionLayout(bool twoRx);
     void PlaceOptionKeys(const display::lcdIF_tag& model);
@@ -105,27 +86,19 @@ private:
     void DrawCaption(int rx, const display::lcdIF_mode_text_tag& text, bool filter);
     void DrawFilter(int rx, const display::lcdIF_mode_ms_tag& ms);
     void DrawIfShift(const display::lcdIF_mode_ms_tag& main);
-    void DrawKnob(KnobImage& knob, int32_t value);
     void PaintModeKeys();
     bool IsOperated(int rx) const;
     void SetSprite(int control, const std::string& name);
     int KnobUnderCursor(QPoint point) const;
     void StepKnob(int control, bool up, KnobSource source, bool held);
 
-    const skin::ControlBarSheets& sheets_;
     const panels::TRotate& rotate_;
-    const core::RegistryHelper& registry_;
     std::array<QLabel*, ModeControlCount> controls_{};
     panels::KeyImageLabel* ImageAP25;
     panels::KeyImageLabel* ImageDStar;
     panels::KeyImageLabel* ImageVSC;
-    std::array<KnobImage, 5> knobs_;
-    panels::TitleButtons* titleButtons_;
     panels::AboutImage* imgAbout;
-    QImage focused_;
-    QImage unfocused_;
     bool twoRx_ = true;
-    bool componentVisible_ = false;
     int32_t ifShiftGraphLeft_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "app/panels/gui/KeyImageLabel.h"
 
 #include "app/panels/OperationDispatch.h"
+#include "app/panels/gui/SkinPictures.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -33,9 +34,7 @@ KeyImageLabel::KeyImageLabel(uint16_t code, QWidget* parent)
 
 void KeyImageLabel::ShowSprite(const skin::ControlBarSheets& sheets, uint32_t sprite, skin::SpriteVariants variants)
 {
-    QImage picture;
-    skin::DrawSkinSprite(sheets, picture, static_cast<int>(sprite), variants);
-    setPixmap(QPixmap::fromImage(picture));
+    SkinPictures::Show(*this, SkinPictures::Sprite(sheets, static_cast<int>(sprite), variants));
 }
 
 bool KeyImageLabel::IsCursorOver() const

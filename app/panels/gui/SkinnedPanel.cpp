@@ -22,7 +22,7 @@ SkinnedPanel::SkinnedPanel(const skin::ControlBarSheets& sheets, const core::Reg
       placementKey_(std::move(placementKey)),
       titleButtons_(new TitleButtons(sheets, ImageMin, ImageClose, [this] {
           hide();
-          componentVisible_ = false;
+          Closed();
       }))
 {
     setWindowTitle(QApplication::applicationName());

@@ -17,12 +17,12 @@ namespace panels {
 
 class TitleButtons;
 
-// The frame of a component panel: a borderless window painted with its
+// The frame of a skinned panel: a borderless window painted with its
 // skin base bitmap, the title strip drawn over it while the window has the
 // focus, and the minimise and close buttons with their hover, pressed and
-// unfocused looks. Shown it counts as wanted on the component panels until
-// its close button hides it; its place and that state are kept under its
-// settings key (below the settings root) when it goes.
+// unfocused looks. Shown it counts as wanted until its close button hides
+// it; its place and that state are kept under its settings key (below the
+// settings root) when it goes.
 class SkinnedPanel : public QWidget {
 public:
     SkinnedPanel(const skin::ControlBarSheets& sheets, const core::RegistryHelper& registry, std::string placementKey,
@@ -46,6 +46,9 @@ protected:
     void DrawOnBaseBitmaps(const QImage& picture, QPoint at);
     // The window has been shown.
     virtual void Shown() {}
+    // The close button has hidden the window: by default it is no longer
+    // wanted.
+    virtual void Closed() { componentVisible_ = false; }
 
     const skin::ControlBarSheets& Sheets() const { return sheets_; }
 

@@ -225,11 +225,6 @@ void TForm1::DrawPanel(display::PanelElement element, int index, const display::
         DrawMenuKey(index);
 }
 
-void TForm1::UpdateWindows()
-{
-    update();
-}
-
 void TForm1::DrawMenuKeys()
 {
     for (int i = 0; i < display::LcdMenuKeyCount; ++i)

@@ -90,7 +90,6 @@ public:
 
     // display::LcdPainter
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
-    void UpdateWindows() override;
 
     // ControlBarWindow
     void PowerKey() override;

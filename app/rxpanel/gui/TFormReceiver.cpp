@@ -4,6 +4,7 @@
 #include "app/core/ScopeSet.h"
 #include "app/rxlogic/WatchModes.h"
 #include "app/display/LcdEngine.h"
+#include "app/display/ReceiverLook.h"
 #include "app/mode/ModeLayout.h"
 #include "app/mode/ModeSprites.h"
 #include "app/mode/gui/PassbandGraph.h"
@@ -13,8 +14,10 @@
 #include "app/panels/ScopeOperations.h"
 #include "app/panels/gui/AboutImage.h"
 #include "app/panels/gui/KeyImageLabel.h"
+#include "app/panels/gui/KnobBox.h"
+#include "app/panels/gui/SkinLabel.h"
 #include "app/panels/gui/TRotate.h"
-#include "app/panels/gui/TitleStripMove.h"
+#include "app/rxlogic/WatchModes.h"
 #include "app/rxpanel/ReceiverKeys.h"
 #include "app/scope/ScopeEngine.h"
 #include "app/scope/gui/ScopePlotBox.h"
@@ -23,15 +26,12 @@
 #include "app/tuner/TunerDial.h"
 #include "app/tuner/TunerKeys.h"
 #include "app/tuner/gui/DialBox.h"
-#include "app/tuner/gui/DisplayPress.h"
-#include "app/tuner/gui/KnobBox.h"
 #include "app/tuner/gui/PanelText.h"
 #include "app/tuner/gui/SqlMarker.h"
 #include "app/widgets/AnsiText.h"
-#include "app/panels/gui/SkinLabel.h"
+#include "app/panels/gui/SkinPictures.h"
 
-#include <QMouseEvent>
-#include <QWheelEvent>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -39,14 +39,41 @@ namespace rxpanel {
 
 namespace {
 
-constexpr const char* PlacementKey = "\\Display\\console\\receiver";
-// The title strips: both receivers; one receiver focused and unfocused on
-// the dual-receiver model and on the single-receiver model.
-constexpr int TwoRxTitle = 8;
-constexpr int SingleOneRxTitle = 9;
-constexpr int SingleOneRxUnfocusedTitle = 10;
-constexpr int DualOneRxTitle = 11;
-constexpr int DualOneRxUnfocusedTitle = 12;
+// The knobs in the order the wheel looks for them, after the dials.
+constexpr int WheelKnobs[] = {RxMainAfGainKnob, RxMainSqlKnob,   RxSubAfGainKnob, RxSubSqlKnob,  RxMainSpeedKnob,
+                              RxMainDelayKnob,  RxSubSpeedKnob, RxSubDelayKnob,  RxIfShiftKnob};
+
+const ArrangementFrame Frame{
+    .placementKey = "\\Display\\console\\receiver",
+    .twoRxBase = "BMP_RECEIVER_BASE",
+    .oneRxBase = "BMP_RECEIVER_BASE_SIN",
+    .twoRx = {8},
+    .dualOneRx = {11, 12},
+    .singleOneRx = {9, 10},
+    .titleStripHeight = TitleDragHeight,
+    .movesOnlyFocused = false,
+    .receiverAt = ReceiverDisplayAt,
+    // While SUB is switched on.
+    .selectReceiver = [](int rx) {
+        if (core::IsSubWatchOn())
+            panels::InjectPanelKey(rx == 0 ? panels::KeyLcdMain : panels::KeyLcdSub, panels::ButtonLeft);
+    },
+    .controlCount = ReceiverControlCount,
+    .receiverOf = [](int control) { return ReceiverMeaningOf(control).rx; },
+    .dials = {RxMainDial, RxSubDial},
+    .wheelKnobs = WheelKnobs,
+    .wheelKnob = [](int control, bool up) {
+        const ReceiverMeaning meaning = ReceiverMeaningOf(control);
+        WheelReceiverKnob(meaning.action, meaning.rx, up);
+    },
+    .wheelDone = FinishReceiverWheel,
+    .highDots = {RxMainHighDot, *SubTwinOf(RxMainHighDot)},
+    .lowDots = {RxMainLowDot, *SubTwinOf(RxMainLowDot)},
+    .pointSprite = tuner::PointSprite,
+    .emrLamp = RxEmrLamp,
+    .bkLamp = RxBkLamp,
+};
+
 // The digital options' parts of the panel face.
 constexpr QPoint DigitalPartsAt{82, 30};
 
@@ -92,17 +119,15 @@ constexpr QRect VscDesignPlace{720, 229, 44, 21};
 
 TFormReceiver::TFormReceiver(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                              tuner::TunerDial& dial, const core::RegistryHelper& registry, QWidget* parent)
-    : SkinnedPanel(sheets, registry, PlacementKey, parent), rotate_(rotate), dial_(dial)
+    : ArrangementPanel(sheets, registry, Frame, dial, parent), rotate_(rotate)
 {
     CreateControls();
     imgAbout = new panels::AboutImage(this);
-    new panels::TitleStripMove(*this, [](QPoint at) { return at.y() < TitleDragHeight; });
     display::lcdIF_tag model;
     model.twoRx = 1;
     model.dualModel = 1;
     BuildBackgrounds(model);
     ApplyLayout(true);
-    display::HighlightKey = panels::KeyNone;
     core::SetRefreshFlag();
 }
 
@@ -124,14 +149,14 @@ void TFormReceiver::CreateControls()
     }
     optionKeys_[2]->setGeometry(VscDesignPlace);
     for (const KnobFace& knob : KnobFaces)
-        static_cast<tuner::KnobBox*>(controls_[static_cast<std::size_t>(knob.control)])
+        static_cast<panels::KnobBox*>(controls_[static_cast<std::size_t>(knob.control)])
             ->SetFace(skin::SkinResources::Load(knob.face));
     for (const auto& [control, sprite] : {std::pair{RxScopeStep, "BLCD_SCP_STEP"}, std::pair{RxScopeSave, "BLCD_SCP_SAVE"},
                                           std::pair{RxScopeLimit, "BLCD_SCP_LIMIT"},
                                           std::pair{RxScopePause, "BLCD_SCP_PAUSE"}})
-        Label(control)->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(sprite)));
+        panels::SkinPictures::Show(*Label(control), panels::SkinPictures::Bitmap(sprite));
     for (const int label : {RxSpanLabel, RxScopeLowLabel, RxScopeHighLabel, RxScopeStepLabel})
-        tuner::SetTextColour(Label(label), tuner::OperatedTextColour);
+        tuner::SetTextColour(Label(label), display::OperatedTextColour);
 }
 
 QWidget* TFormReceiver::CreateControl(int control)
@@ -158,7 +183,7 @@ QWidget* TFormReceiver::CreateControl(int control)
     case ReceiverAction::IfShiftKnob:
     case ReceiverAction::SpeedKnob:
     case ReceiverAction::DelayKnob:
-        return new tuner::KnobBox([meaning](bool up) { PressReceiverKnob(meaning.action, meaning.rx, up); }, this);
+        return new panels::KnobBox([meaning](bool up) { PressReceiverKnob(meaning.action, meaning.rx, up); }, this);
     case ReceiverAction::Select:
     case ReceiverAction::None:
         break;
@@ -171,11 +196,6 @@ QWidget* TFormReceiver::CreateControl(int control)
     if (meaning.action == ReceiverAction::Select)
         picture->installEventFilter(this);
     return picture;
-}
-
-QLabel* TFormReceiver::Label(int control) const
-{
-    return qobject_cast<QLabel*>(controls_[static_cast<std::size_t>(control)]);
 }
 
 QLabel* TFormReceiver::TextOf(int rx, int mainControl) const
@@ -214,12 +234,7 @@ void TFormReceiver::Relayout(const display::lcdIF_tag& model, bool)
 
 void TFormReceiver::BuildBackgrounds(const display::lcdIF_tag& model)
 {
-    if (model.twoRx)
-        LoadBaseBitmaps("BMP_RECEIVER_BASE", TwoRxTitle);
-    else if (model.dualModel)
-        LoadBaseBitmaps("BMP_RECEIVER_BASE_SIN", DualOneRxTitle, DualOneRxUnfocusedTitle);
-    else
-        LoadBaseBitmaps("BMP_RECEIVER_BASE_SIN", SingleOneRxTitle, SingleOneRxUnfocusedTitle);
+    LoadLayoutBitmaps(model.twoRx != 0, model.dualModel != 0);
     if (model.digitalOpt)
         DrawOnBaseBitmaps(skin::SkinResources::Load("BMP_DRECEIVER_PARTS"), DigitalPartsAt);
 }
@@ -240,7 +255,7 @@ void TFormReceiver::ApplyLayout(bool twoRx)
     Strip()->SetGridGap(twoRx ? scope::ReceiverStripGridGapTwoRx : scope::ReceiverStripGridGapOneRx);
     for (panels::KeyImageLabel* key : optionKeys_)
         key->resize(key == optionKeys_[2] ? VscDesignPlace.size() : OptionKeySize);
-    pointLook_ = {};
+    ForgetPointLooks();
     segmentsShown_ = {};
 }
 
@@ -278,13 +293,13 @@ void TFormReceiver::PlaceOptionKeys(const display::lcdIF_tag& model)
 
 bool TFormReceiver::IsOperated(int rx) const
 {
-    return rx == display::LcdCurrent.tuner.selSub;
+    return display::IsOperatedReceiver(rx, display::LcdCurrent.tuner.selSub);
 }
 
 void TFormReceiver::SetSprite(int rx, int mainControl, const std::string& name)
 {
-    if (auto* picture = qobject_cast<QLabel*>(Twin(rx, mainControl)))
-        picture->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+    if (const std::optional<int> twin = rx == 0 ? std::optional<int>(mainControl) : SubTwinOf(mainControl))
+        ArrangementPanel::SetSprite(*twin, name);
 }
 
 void TFormReceiver::DrawOperatedReceiver(uint8_t)
@@ -322,36 +337,23 @@ void TFormReceiver::DrawCaptionLooks(int rx)
     const int texts[] = {RxMainMemoText, RxMainMemoText + 1, RxMainMemoTitle, RxMainBankTitle, RxMainModeText,
                          RxMainModeText + 1};
     for (const int text : texts)
-        tuner::SetTextColour(TextOf(rx, text),
-                             operated ? tuner::OperatedTextColour : tuner::OtherTextColour);
+        tuner::SetTextColour(TextOf(rx, text), display::TextColour(display::LookOf(operated, false)));
 }
 
 void TFormReceiver::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner)
 {
     if (!IsShown(rx))
         return;
-    QWidget* box = Twin(rx, RxMainFirstDigit + RxDigitBoxes - 1 - index);
+    const int control = RxMainFirstDigit + RxDigitBoxes - 1 - index;
     const int32_t digit = tuner.digit[static_cast<std::size_t>(index)];
+    const display::Look look = display::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
     if (digit == display::LcdBlankDigit) {
-        box->hide();
+        Twin(rx, control)->hide();
     } else {
-        SetSprite(rx, RxMainFirstDigit + RxDigitBoxes - 1 - index,
-                  tuner::DigitSprite(digit, tuner::LookOf(IsOperated(rx), tuner.digitsGrey != 0)));
-        box->show();
+        SetSprite(rx, control, tuner::DigitSprite(digit, look));
+        Twin(rx, control)->show();
     }
-    DrawPoints(rx, tuner);
-}
-
-// The points take the digits' look; loaded only when it changes.
-void TFormReceiver::DrawPoints(int rx, const display::lcdIF_tuner_ms_tag& tuner)
-{
-    const tuner::Look look = tuner::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
-    std::optional<tuner::Look>& shown = pointLook_[static_cast<std::size_t>(rx)];
-    if (shown == look)
-        return;
-    shown = look;
-    SetSprite(rx, RxMainHighDot, tuner::PointSprite(look));
-    SetSprite(rx, RxMainLowDot, tuner::PointSprite(look));
+    DrawPoints(rx, look);
 }
 
 void TFormReceiver::DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner)
@@ -360,7 +362,7 @@ void TFormReceiver::DrawTuner(int rx, display::TunerElement element, const displ
         return;
     switch (element) {
     case display::TunerElement::Dots:
-        DrawPoints(rx, tuner);
+        DrawPoints(rx, display::LookOf(IsOperated(rx), tuner.digitsGrey != 0));
         Twin(rx, RxMainHighDot)->setVisible(tuner.highDot != 0);
         Twin(rx, RxMainLowDot)->setVisible(tuner.lowDot != 0);
         break;
@@ -389,10 +391,8 @@ void TFormReceiver::DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner)
     auto* text = TextOf(rx, RxMainStepText);
     text->setVisible(tuner.tsShown != 0);
     text->setText(widgets::FromAnsi(tuner.tsText));
-    tuner::SetTextColour(text, grey       ? tuner::GreyStepTextColour
-                                : operated ? tuner::OperatedTextColour
-                                           : tuner::OtherTextColour);
-    SetSprite(rx, RxMainStepMark, tuner::StepMarkSprite(tuner::LookOf(operated, grey)));
+    tuner::SetTextColour(text, display::TextColour(display::LookOf(operated, grey)));
+    SetSprite(rx, RxMainStepMark, tuner::StepMarkSprite(display::LookOf(operated, grey)));
     // The mark goes under the digit the step changes.
     const int control = rx == 0 ? int(RxMainStepMark) : *SubTwinOf(RxMainStepMark);
     QWidget* mark = controls_[static_cast<std::size_t>(control)];
@@ -404,16 +404,10 @@ void TFormReceiver::DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner)
 
 void TFormReceiver::DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner)
 {
-    const std::string sprite = tuner::DuplexSprite(tuner.dup, tuner::LookOf(IsOperated(rx), tuner.dupGrey != 0));
+    const std::string sprite = tuner::DuplexSprite(tuner.dup, display::LookOf(IsOperated(rx), tuner.dupGrey != 0));
     Twin(rx, RxMainDup)->setVisible(!sprite.empty());
     if (!sprite.empty())
         SetSprite(rx, RxMainDup, sprite);
-}
-
-void TFormReceiver::DrawDigitalBlink(uint8_t blinkA, uint8_t blinkB)
-{
-    controls_[RxEmrLamp]->setVisible(blinkA != 0);
-    controls_[RxBkLamp]->setVisible(blinkB != 0);
 }
 
 void TFormReceiver::DrawMode(int rx, display::ModeElement element, const display::lcdIF_mode_ms_tag& mode)
@@ -422,19 +416,19 @@ void TFormReceiver::DrawMode(int rx, display::ModeElement element, const display
         return;
     DrawIndicators(rx, mode);
     if (element == display::ModeElement::Mode || element == display::ModeElement::Filter) {
-        const bool operated = rx == display::LcdCurrent.mode.selSub;
+        const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.mode.selSub);
         for (const auto& [text, item] : {std::pair{int(RxMainModeText), &mode.mode}, std::pair{RxMainModeText + 1, &mode.filter}}) {
             auto* label = TextOf(rx, text);
             label->setText(QString::fromStdString(item->text));
             label->setVisible(item->shown != 0);
-            tuner::SetTextColour(label, mode::CaptionColour(item->grey != 0, operated));
+            tuner::SetTextColour(label, display::TextColour(display::LookOf(operated, item->grey != 0)));
         }
     }
 }
 
 void TFormReceiver::DrawIndicators(int rx, const display::lcdIF_mode_ms_tag& mode)
 {
-    const bool operated = rx == display::LcdCurrent.mode.selSub;
+    const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.mode.selSub);
     for (int i = 0; i < RxIndicatorCount; ++i) {
         const std::optional<mode::Indicator> indicator = IndicatorAt[i];
         if (!indicator)
@@ -470,7 +464,7 @@ void TFormReceiver::DrawMeter(int rx, display::MeterElement element, const displ
 {
     if (!IsShown(rx))
         return;
-    const bool operated = rx == display::LcdCurrent.meter.selSub;
+    const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.meter.selSub);
     switch (element) {
     case display::MeterElement::Busy:
         Twin(rx, RxMainBusy)->setVisible(meter.busy != 0);
@@ -500,7 +494,7 @@ void TFormReceiver::DrawMeter(int rx, display::MeterElement element, const displ
 // The segments that change, and the squelch mark over its segment.
 void TFormReceiver::DrawSmeter(int rx, const display::lcdIF_meter_ms_tag& meter)
 {
-    const bool operated = rx == display::LcdCurrent.meter.selSub;
+    const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.meter.selSub);
     int& shown = segmentsShown_[static_cast<std::size_t>(rx)];
     const bool force = (display::LcdFlags & display::LcdDrawAll) != 0 || shown == 0;
     for (const tuner::SegmentDraw& draw : tuner::SegmentChanges(meter.smeter, shown, force))
@@ -512,7 +506,7 @@ void TFormReceiver::DrawSmeter(int rx, const display::lcdIF_meter_ms_tag& meter)
 
 void TFormReceiver::DrawScanIcons(int rx, const display::lcdIF_meter_ms_tag& meter)
 {
-    const bool operated = rx == display::LcdCurrent.meter.selSub;
+    const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.meter.selSub);
     for (const ScanIcon& icon : ScanIcons) {
         Twin(rx, icon.control)->setVisible(meter.scanIcon == icon.icon);
         SetSprite(rx, icon.control, tuner::IndicatorSprite(icon.item, operated));
@@ -524,7 +518,7 @@ void TFormReceiver::DrawScanIcons(int rx, const display::lcdIF_meter_ms_tag& met
 // The scan condition on the memory strips.
 void TFormReceiver::DrawCondition(int rx, const display::lcdIF_meter_ms_tag& meter)
 {
-    const bool operated = rx == display::LcdCurrent.meter.selSub;
+    const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.meter.selSub);
     const bool shown = meter.cond.shown != 0;
     SetSprite(rx, RxMainMemori1, tuner::IndicatorSprite("MEMORI1", operated));
     SetSprite(rx, RxMainMemori2, tuner::IndicatorSprite("MEMORI2", operated));
@@ -578,7 +572,7 @@ void TFormReceiver::DrawKnobs(int rx, const display::lcdIF_panel_tag& panel)
 {
     const display::lcdIF_knob_tag& knob = panel.knob[static_cast<std::size_t>(rx)];
     const auto draw = [this](int control, int32_t value) {
-        static_cast<tuner::KnobBox*>(controls_[static_cast<std::size_t>(control)])->Draw(rotate_, value);
+        static_cast<panels::KnobBox*>(controls_[static_cast<std::size_t>(control)])->Draw(rotate_, value);
     };
     static_cast<tuner::DialBox*>(controls_[rx == 0 ? RxMainDial : RxSubDial])
         ->Draw(rotate_, panels::DialOwner::ReceiverPanel, knob.dialAngle);
@@ -588,11 +582,6 @@ void TFormReceiver::DrawKnobs(int rx, const display::lcdIF_panel_tag& panel)
     draw(rx == 0 ? RxMainDelayKnob : RxSubDelayKnob, knob.scanDelay);
     if (rx == 0)
         draw(RxIfShiftKnob, knob.ifShift);
-}
-
-void TFormReceiver::UpdateWindows()
-{
-    update();
 }
 
 panels::KeyImage* TFormReceiver::FindImage(panels::PanelWindow window, std::string_view name) const
@@ -617,62 +606,6 @@ void TFormReceiver::Shown()
     SetSprite(0, RxSpanTime, time ? "BMP_TIMER" : "BMP_SPANR");
     SetSprite(0, RxScopeKind, time ? "BLCD_SCP_TIME67" : "BLCD_SCP_FREQ67");
     display::ForceLcdUpdate();
-}
-
-// While SUB is switched on, a press on a receiver's display selects it.
-void TFormReceiver::PressBareWindow(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPoint at = event->position().toPoint();
-    const int rx = ReceiverDisplayAt(at.x(), at.y());
-    if (rx >= 0 && core::IsSubWatchOn())
-        panels::InjectPanelKey(rx == 0 ? panels::KeyLcdMain : panels::KeyLcdSub, panels::ButtonLeft);
-}
-
-void TFormReceiver::mousePressEvent(QMouseEvent* event)
-{
-    PressBareWindow(event);
-}
-
-void TFormReceiver::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    PressBareWindow(event);
-}
-
-// The wheel steps the first dial or knob under the cursor, wheel down
-// stepping up; the AF levels are applied and the settings sent in any case.
-void TFormReceiver::wheelEvent(QWheelEvent* event)
-{
-    constexpr int order[] = {RxMainDial,      RxSubDial,      RxMainAfGainKnob, RxMainSqlKnob,
-                             RxSubAfGainKnob, RxSubSqlKnob,   RxMainSpeedKnob,  RxMainDelayKnob,
-                             RxSubSpeedKnob,  RxSubDelayKnob, RxIfShiftKnob};
-    const QPoint at = event->position().toPoint();
-    const bool up = event->angleDelta().y() < 0;
-    for (const int control : order) {
-        const QWidget* widget = controls_[static_cast<std::size_t>(control)];
-        if (event->angleDelta().y() == 0 || !widget->isVisible() || !widget->geometry().contains(at))
-            continue;
-        const ReceiverMeaning meaning = ReceiverMeaningOf(control);
-        if (meaning.action == ReceiverAction::Dial)
-            dial_.Step(meaning.rx, up, false, int32_t(tuner::DialSource::Wheel));
-        else
-            WheelReceiverKnob(meaning.action, meaning.rx, up);
-        break;
-    }
-    FinishReceiverWheel();
-    event->accept();
-}
-
-// A press on a picture or text of a receiver's display selects it, with
-// the button pressed, while SUB is switched on.
-bool TFormReceiver::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto it = std::find(controls_.begin(), controls_.end(), watched);
-    const int rx = it != controls_.end() ? ReceiverMeaningOf(static_cast<int>(it - controls_.begin())).rx : -1;
-    if (tuner::SelectOnDisplayPress(event, rx))
-        return true;
-    return SkinnedPanel::eventFilter(watched, event);
 }
 
 } // namespace rxpanel

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "app/display/LcdPainter.h"
 #include "app/panels/KeyImage.h"
-#include "app/panels/gui/SkinnedPanel.h"
 #include "app/rxpanel/ReceiverLayout.h"
-#include "app/tuner/TunerLook.h"
+#include "app/rxpanel/gui/ArrangementPanel.h"
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class QLabel;
 
@@ -19,9 +16,6 @@ class TRotate;
 }
 namespace scope {
 class ScopePlotBox;
-}
-namespace tuner {
-class TunerDial;
 }
 
 namespace rxpanel {
@@ -34,7 +28,7 @@ namespace rxpanel {
 // draw its keys through the key image table; it draws its display from the
 // display engine's calls with the component panels' sprites. Its place is
 // kept under "\Display\console\receiver" of the settings root when it goes.
-class TFormReceiver final : public panels::SkinnedPanel, public display::LcdPainter, public panels::KeyImageSource {
+class TFormReceiver final : public ArrangementPanel, public panels::KeyImageSource {
 public:
     // dial: the tuning dials the tuner panel keeps, which this panel steps
     // and shows.
@@ -51,29 +45,21 @@ public:
     void DrawOperatedReceiver(uint8_t selSub) override;
     void DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner) override;
     void DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner) override;
-    void DrawDigitalBlink(uint8_t blinkA, uint8_t blinkB) override;
     void DrawMode(int rx, display::ModeElement element, const display::lcdIF_mode_ms_tag& mode) override;
     void DrawMeter(int rx, display::MeterElement element, const display::lcdIF_meter_ms_tag& meter) override;
     void DrawDiversity(uint8_t diversity) override;
     void DrawScope(const display::lcdIF_scope_tag& scope) override;
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
-    void UpdateWindows() override;
 
     // panels::KeyImageSource
     panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
 
-    // The controls by their place in the layout, and the option keys
-    // outside it, for the tests and the snapshot.
-    QWidget* Control(int control) const { return controls_[static_cast<std::size_t>(control)]; }
+    // The option keys outside the layout, for the tests and the snapshot.
     panels::KeyImageLabel* OptionKey(uint16_t code) const;
     scope::ScopePlotBox* Strip() const;
 
 protected:
     void Shown() override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
@@ -82,14 +68,12 @@ private:
     void ApplyLayout(bool twoRx);
     void ApplyDigitalLayout(const display::lcdIF_tag& model);
     void PlaceOptionKeys(const display::lcdIF_tag& model);
-    QLabel* Label(int control) const;
     QWidget* Twin(int rx, int mainControl) const;
     QLabel* TextOf(int rx, int mainControl) const;
     bool IsShown(int rx) const { return rx == 0 || twoRx_; }
     bool IsOperated(int rx) const;
     void SetSprite(int rx, int mainControl, const std::string& name);
     void DrawCaptionLooks(int rx);
-    void DrawPoints(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void DrawIndicators(int rx, const display::lcdIF_mode_ms_tag& mode);
@@ -98,14 +82,10 @@ private:
     void DrawSmeter(int rx, const display::lcdIF_meter_ms_tag& meter);
     void DrawCondition(int rx, const display::lcdIF_meter_ms_tag& meter);
     void DrawKnobs(int rx, const display::lcdIF_panel_tag& panel);
-    void PressBareWindow(QMouseEvent* event);
 
     const panels::TRotate& rotate_;
-    tuner::TunerDial& dial_;
-    std::array<QWidget*, ReceiverControlCount> controls_{};
     // ImageAp25, ImageDstar, ImageVsc.
     std::array<panels::KeyImageLabel*, 3> optionKeys_{};
-    std::array<std::optional<tuner::Look>, 2> pointLook_{};
     std::array<int, 2> segmentsShown_{};
     panels::AboutImage* imgAbout;
     bool twoRx_ = true;

@@ -2,12 +2,14 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/display/LcdEngine.h"
+#include "app/display/ReceiverLook.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/gui/AboutImage.h"
 #include "app/panels/gui/KeyImageLabel.h"
+#include "app/panels/gui/KnobBox.h"
+#include "app/panels/gui/SkinLabel.h"
 #include "app/panels/gui/TRotate.h"
-#include "app/panels/gui/TitleStripMove.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxpanel/CompactKeys.h"
 #include "app/rxpanel/CompactLook.h"
@@ -15,32 +17,47 @@
 #include "app/tuner/TunerDial.h"
 #include "app/tuner/TunerKeys.h"
 #include "app/tuner/gui/DialBox.h"
-#include "app/tuner/gui/DisplayPress.h"
-#include "app/tuner/gui/KnobBox.h"
 #include "app/tuner/gui/PanelText.h"
 #include "app/widgets/AnsiText.h"
-#include "app/panels/gui/SkinLabel.h"
+#include "app/panels/gui/SkinPictures.h"
 
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QWheelEvent>
-
-#include <algorithm>
 
 namespace rxpanel {
 
 namespace {
 
-constexpr const char* PlacementKey = "\\Display\\console\\simple";
-// The title strips: both receivers; one receiver focused and unfocused on
-// the dual-receiver model and on the single-receiver model.
-constexpr int TwoRxTitle = 19;
-constexpr int DualOneRxTitle = 17;
-constexpr int DualOneRxUnfocusedTitle = 18;
-constexpr int SingleOneRxTitle = 15;
-constexpr int SingleOneRxUnfocusedTitle = 16;
+// The knobs in the order the wheel looks for them, after the dials.
+constexpr int WheelKnobs[] = {MainAfGainKnob, MainAfGainKnob + SubShift, MainSqlKnob, MainSqlKnob + SubShift};
+
+constexpr ArrangementFrame Frame{
+    .placementKey = "\\Display\\console\\simple",
+    .twoRxBase = "BMP_SIM_DBASE",
+    .oneRxBase = "BMP_SIM_SBASE",
+    .twoRx = {19},
+    .dualOneRx = {17, 18},
+    .singleOneRx = {15, 16},
+    .titleStripHeight = TitleStripHeight,
+    .movesOnlyFocused = true,
+    .receiverAt = DisplayBandReceiverAt,
+    .selectReceiver = [](int rx) { tuner::SelectReceiverAt(rx, panels::ButtonLeft); },
+    .controlCount = CompactControlCount,
+    .receiverOf = [](int control) { return MeaningOf(control).rx; },
+    .dials = {MainDial, MainDial + SubShift},
+    .wheelKnobs = WheelKnobs,
+    .wheelKnob = [](int control, bool up) {
+        const ControlMeaning meaning = MeaningOf(control);
+        WheelCompactKnob(meaning.rx, meaning.action == ControlAction::SqlKnob, up);
+    },
+    .wheelDone = nullptr,
+    .highDots = {MainHighDot, MainHighDot + SubShift},
+    .lowDots = {MainLowDot, MainLowDot + SubShift},
+    .pointSprite = tuner::CompactPointSprite,
+    .emrLamp = EmrLamp,
+    .bkLamp = BkLamp,
+};
 // The step, mode and filter fields take their captions and texts.
 constexpr int FieldWidth = 110;
 constexpr int TitleRaise = 2;
@@ -96,16 +113,13 @@ std::optional<bool> TextKind(int control)
 
 TFormSimple::TFormSimple(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate, tuner::TunerDial& dial,
                          const core::RegistryHelper& registry, QWidget* parent)
-    : SkinnedPanel(sheets, registry, PlacementKey, parent), rotate_(rotate), dial_(dial)
+    : ArrangementPanel(sheets, registry, Frame, dial, parent), rotate_(rotate)
 {
     CreateControls();
     CreateMenus();
     imgAbout = new panels::AboutImage(this);
-    // Only the focused window moves by its title strip.
-    new panels::TitleStripMove(*this, [this](QPoint at) { return isActiveWindow() && at.y() < TitleStripHeight; });
     BuildBackgrounds(true, true);
     ApplyLayout(true);
-    display::HighlightKey = panels::KeyNone;
     core::SetRefreshFlag();
 }
 
@@ -136,7 +150,7 @@ QWidget* TFormSimple::CreateControl(int control)
     case ControlAction::SqlKnob:
     case ControlAction::AfKnob: {
         const bool sql = meaning.action == ControlAction::SqlKnob;
-        auto* knob = new tuner::KnobBox([rx = meaning.rx, sql](bool up) { PressCompactKnob(rx, sql, up); }, this, true);
+        auto* knob = new panels::KnobBox([rx = meaning.rx, sql](bool up) { PressCompactKnob(rx, sql, up); }, this, true);
         knob->SetFace(skin::SkinResources::Load("BDIAL_SIM_SQL"));
         return knob;
     }
@@ -237,11 +251,6 @@ void TFormSimple::SetAboutMenu(std::function<void(QPoint)> menu)
     imgAbout->SetMenu(std::move(menu));
 }
 
-QLabel* TFormSimple::Label(int control) const
-{
-    return qobject_cast<QLabel*>(controls_[static_cast<std::size_t>(control)]);
-}
-
 void TFormSimple::Relayout(const display::lcdIF_tag& model, bool)
 {
     if (model.panelMode != core::PanelCompact)
@@ -252,12 +261,7 @@ void TFormSimple::Relayout(const display::lcdIF_tag& model, bool)
 
 void TFormSimple::BuildBackgrounds(bool twoRx, bool dualModel)
 {
-    if (twoRx)
-        LoadBaseBitmaps("BMP_SIM_DBASE", TwoRxTitle);
-    else if (dualModel)
-        LoadBaseBitmaps("BMP_SIM_SBASE", DualOneRxTitle, DualOneRxUnfocusedTitle);
-    else
-        LoadBaseBitmaps("BMP_SIM_SBASE", SingleOneRxTitle, SingleOneRxUnfocusedTitle);
+    LoadLayoutBitmaps(twoRx, dualModel);
 }
 
 void TFormSimple::ApplyLayout(bool twoRx)
@@ -283,7 +287,7 @@ void TFormSimple::ApplyLayout(bool twoRx)
         for (const CompactControl text : ModeItemTexts)
             controls_[static_cast<std::size_t>(Twin(rx, text))]->raise();
     }
-    pointLook_ = {};
+    ForgetPointLooks();
 }
 
 bool TFormSimple::IsShown(int rx) const
@@ -293,17 +297,12 @@ bool TFormSimple::IsShown(int rx) const
 
 bool TFormSimple::IsOperated(int rx) const
 {
-    return rx == display::LcdCurrent.tuner.selSub;
+    return display::IsOperatedReceiver(rx, display::LcdCurrent.tuner.selSub);
 }
 
 bool TFormSimple::IsModeOperated(int rx) const
 {
-    return rx == display::LcdCurrent.mode.selSub;
-}
-
-void TFormSimple::SetSprite(int control, const std::string& name)
-{
-    Label(control)->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+    return display::IsOperatedReceiver(rx, display::LcdCurrent.mode.selSub);
 }
 
 void TFormSimple::DrawOperatedReceiver(uint8_t)
@@ -360,25 +359,14 @@ void TFormSimple::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag
         return;
     const int control = Twin(rx, static_cast<CompactControl>(MainFirstDigit + box));
     const int32_t digit = tuner.digit[static_cast<std::size_t>(index)];
+    const display::Look look = display::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
     if (digit == display::LcdBlankDigit) {
-        controls_[static_cast<std::size_t>(control)]->hide();
+        Control(control)->hide();
     } else {
-        SetSprite(control, CompactDigitSprite(digit, tuner::LookOf(IsOperated(rx), tuner.digitsGrey != 0)));
-        controls_[static_cast<std::size_t>(control)]->show();
+        SetSprite(control, CompactDigitSprite(digit, look));
+        Control(control)->show();
     }
-    DrawPoints(rx, tuner);
-}
-
-// The points take the digits' look; loaded only when it changes.
-void TFormSimple::DrawPoints(int rx, const display::lcdIF_tuner_ms_tag& tuner)
-{
-    const tuner::Look look = tuner::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
-    std::optional<tuner::Look>& shown = pointLook_[static_cast<std::size_t>(rx)];
-    if (shown == look)
-        return;
-    shown = look;
-    SetSprite(Twin(rx, MainHighDot), tuner::CompactPointSprite(look));
-    SetSprite(Twin(rx, MainLowDot), tuner::CompactPointSprite(look));
+    DrawPoints(rx, look);
 }
 
 void TFormSimple::DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner)
@@ -387,7 +375,7 @@ void TFormSimple::DrawTuner(int rx, display::TunerElement element, const display
         return;
     switch (element) {
     case display::TunerElement::Dots:
-        DrawPoints(rx, tuner);
+        DrawPoints(rx, display::LookOf(IsOperated(rx), tuner.digitsGrey != 0));
         controls_[static_cast<std::size_t>(Twin(rx, MainHighDot))]->setVisible(tuner.highDot != 0);
         controls_[static_cast<std::size_t>(Twin(rx, MainLowDot))]->setVisible(tuner.lowDot != 0);
         break;
@@ -419,7 +407,7 @@ void TFormSimple::DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner)
     text->setVisible(tuner.tsShown != 0);
     text->setText(widgets::FromAnsi(tuner.tsText));
     tuner::SetTextColour(text, CompactTextColour(operated, grey));
-    SetSprite(Twin(rx, MainStepMark), tuner::CompactStepMarkSprite(tuner::LookOf(operated, grey)));
+    SetSprite(Twin(rx, MainStepMark), tuner::CompactStepMarkSprite(display::LookOf(operated, grey)));
     PlaceStepMark(rx, tuner.tsMark);
 }
 
@@ -440,15 +428,9 @@ void TFormSimple::PlaceStepMark(int rx, uint8_t tsMark)
 
 void TFormSimple::DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner)
 {
-    const std::string sprite = CompactDuplexSprite(tuner.dup, tuner::LookOf(IsOperated(rx), tuner.dupGrey != 0));
+    const std::string sprite = CompactDuplexSprite(tuner.dup, display::LookOf(IsOperated(rx), tuner.dupGrey != 0));
     if (!sprite.empty())
         SetSprite(Twin(rx, MainDupField), sprite);
-}
-
-void TFormSimple::DrawDigitalBlink(uint8_t blinkA, uint8_t blinkB)
-{
-    controls_[EmrLamp]->setVisible(blinkA != 0);
-    controls_[BkLamp]->setVisible(blinkB != 0);
 }
 
 void TFormSimple::DrawMode(int rx, display::ModeElement element, const display::lcdIF_mode_ms_tag& mode)
@@ -519,14 +501,9 @@ void TFormSimple::DrawKnobs(int rx, const display::lcdIF_panel_tag& panel)
     const display::lcdIF_knob_tag& knob = panel.knob[static_cast<std::size_t>(rx)];
     static_cast<tuner::DialBox*>(controls_[static_cast<std::size_t>(Twin(rx, MainDial))])
         ->Draw(rotate_, panels::DialOwner::CompactPanel, knob.dialAngle);
-    static_cast<tuner::KnobBox*>(controls_[static_cast<std::size_t>(Twin(rx, MainAfGainKnob))])
+    static_cast<panels::KnobBox*>(controls_[static_cast<std::size_t>(Twin(rx, MainAfGainKnob))])
         ->Draw(rotate_, knob.afGain);
-    static_cast<tuner::KnobBox*>(controls_[static_cast<std::size_t>(Twin(rx, MainSqlKnob))])->Draw(rotate_, knob.sql);
-}
-
-void TFormSimple::UpdateWindows()
-{
-    update();
+    static_cast<panels::KnobBox*>(controls_[static_cast<std::size_t>(Twin(rx, MainSqlKnob))])->Draw(rotate_, knob.sql);
 }
 
 panels::KeyImage* TFormSimple::FindImage(panels::PanelWindow window, std::string_view name) const
@@ -543,70 +520,6 @@ panels::KeyImage* TFormSimple::FindImage(panels::PanelWindow window, std::string
 void TFormSimple::Shown()
 {
     display::ForceLcdUpdate();
-}
-
-// A press on a receiver's display band selects that receiver while SUB is
-// switched on.
-void TFormSimple::PressBareWindow(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPoint at = event->position().toPoint();
-    const int rx = DisplayBandReceiverAt(at.x(), at.y());
-    if (rx >= 0)
-        tuner::SelectReceiverAt(rx, panels::ButtonLeft);
-}
-
-void TFormSimple::mousePressEvent(QMouseEvent* event)
-{
-    PressBareWindow(event);
-}
-
-void TFormSimple::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    PressBareWindow(event);
-}
-
-int TFormSimple::ControlUnderCursor(QPoint point, std::initializer_list<int> controls) const
-{
-    for (const int control : controls) {
-        const QWidget* widget = controls_[static_cast<std::size_t>(control)];
-        if (widget->isVisible() && widget->geometry().contains(point))
-            return control;
-    }
-    return -1;
-}
-
-// The wheel steps the first dial or knob under the cursor, wheel down
-// stepping up; the event stays unhandled.
-void TFormSimple::wheelEvent(QWheelEvent* event)
-{
-    event->ignore();
-    if (event->angleDelta().y() == 0)
-        return;
-    const bool up = event->angleDelta().y() < 0;
-    const int control =
-        ControlUnderCursor(event->position().toPoint(), {MainDial, MainDial + SubShift, MainAfGainKnob,
-                                                         MainAfGainKnob + SubShift, MainSqlKnob,
-                                                         MainSqlKnob + SubShift});
-    if (control < 0)
-        return;
-    const ControlMeaning meaning = MeaningOf(control);
-    if (meaning.action == ControlAction::Dial)
-        dial_.Step(meaning.rx, up, false, int32_t(tuner::DialSource::Wheel));
-    else
-        WheelCompactKnob(meaning.rx, meaning.action == ControlAction::SqlKnob, up);
-}
-
-// A press on a picture or text of a receiver's display selects it, with
-// the button pressed.
-bool TFormSimple::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto it = std::find(controls_.begin(), controls_.end(), watched);
-    const int rx = it != controls_.end() ? MeaningOf(static_cast<int>(it - controls_.begin())).rx : -1;
-    if (tuner::SelectOnDisplayPress(event, rx))
-        return true;
-    return SkinnedPanel::eventFilter(watched, event);
 }
 
 } // namespace rxpanel

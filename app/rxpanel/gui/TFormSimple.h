@@ -1,13 +1,10 @@
 #pragma once
 
-#include "app/display/LcdPainter.h"
 #include "app/panels/KeyImage.h"
-#include "app/panels/gui/SkinnedPanel.h"
 #include "app/rxpanel/CompactLayout.h"
-#include "app/tuner/TunerLook.h"
+#include "app/rxpanel/gui/ArrangementPanel.h"
 
 #include <array>
-#include <optional>
 
 class QAction;
 class QLabel;
@@ -17,11 +14,6 @@ namespace panels {
 class AboutImage;
 class KeyImageLabel;
 class TRotate;
-}
-namespace tuner {
-class DialBox;
-class KnobBox;
-class TunerDial;
 }
 
 namespace rxpanel {
@@ -36,7 +28,7 @@ namespace rxpanel {
 // the key image table. It also owns the mode and filter menus that the
 // mode and filter keys open in every arrangement. Its place is kept under
 // "\Display\console\simple" of the settings root when it goes.
-class TFormSimple final : public panels::SkinnedPanel, public display::LcdPainter, public panels::KeyImageSource {
+class TFormSimple final : public ArrangementPanel, public panels::KeyImageSource {
 public:
     // dial: the tuning dials the tuner panel keeps, which this panel steps
     // and shows.
@@ -58,31 +50,22 @@ public:
     void DrawOperatedReceiver(uint8_t selSub) override;
     void DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner) override;
     void DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner) override;
-    void DrawDigitalBlink(uint8_t blinkA, uint8_t blinkB) override;
     void DrawMode(int rx, display::ModeElement element, const display::lcdIF_mode_ms_tag& mode) override;
     void DrawMeter(int rx, display::MeterElement element, const display::lcdIF_meter_ms_tag& meter) override;
     void DrawDiversity(uint8_t diversity) override;
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
-    void UpdateWindows() override;
 
     // panels::KeyImageSource: the keys and the fields that act as keys
     // (the fields have no key pictures, so the key painters leave them to
     // this panel's display painter).
     panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
 
-    // The controls by their place in the layout, and the menus, for the
-    // tests and the snapshot.
-    QWidget* Control(int control) const { return controls_[static_cast<std::size_t>(control)]; }
-    QLabel* Label(int control) const;
+    // The menus, for the tests and the snapshot.
     QMenu* ModeMenu(int rx) const { return modeMenus_[rx == 0 ? 0 : 1]; }
     QMenu* FilterMenu(int rx) const { return filterMenus_[rx == 0 ? 0 : 1]; }
 
 protected:
     void Shown() override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
@@ -95,9 +78,7 @@ private:
     bool IsShown(int rx) const;
     bool IsOperated(int rx) const;
     bool IsModeOperated(int rx) const;
-    void SetSprite(int control, const std::string& name);
     void ApplyOperatedStyle();
-    void DrawPoints(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void PlaceStepMark(int rx, uint8_t tsMark);
     void DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner);
@@ -105,13 +86,8 @@ private:
     void DrawLamps(int rx, const display::lcdIF_mode_ms_tag& mode);
     void DrawBusy(int rx, const display::lcdIF_meter_ms_tag& meter);
     void DrawKnobs(int rx, const display::lcdIF_panel_tag& panel);
-    void PressBareWindow(QMouseEvent* event);
-    int ControlUnderCursor(QPoint point, std::initializer_list<int> controls) const;
 
     const panels::TRotate& rotate_;
-    tuner::TunerDial& dial_;
-    std::array<QWidget*, CompactControlCount> controls_{};
-    std::array<std::optional<tuner::Look>, 2> pointLook_{};
     std::array<QMenu*, 2> modeMenus_{};
     std::array<QMenu*, 2> filterMenus_{};
     // By receiver: LSB, USB, CW, AM, WFM, FM, DV, P25, Auto; 2.8k to 230k.

@@ -9,10 +9,10 @@
 #include "app/rxlogic/ControlBarState.h"
 #include "app/scope/ScopeEngine.h"
 #include "app/skin/SkinBlits.h"
-#include "app/skin/SkinResources.h"
 #include "app/widgets/DialogFont.h"
 #include "app/widgets/FileDialogFilter.h"
 #include "app/panels/gui/SkinLabel.h"
+#include "app/panels/gui/SkinPictures.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -213,11 +213,6 @@ void TFormScope::DrawPanel(display::PanelElement element, int, const display::lc
         display::PaintKeyState(key->Code(), IsLit(key->Code(), panel.scopeMode), *this);
 }
 
-void TFormScope::UpdateWindows()
-{
-    update();
-}
-
 void TFormScope::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
     const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
@@ -298,7 +293,7 @@ void TFormScope::Shown()
 
 void TFormScope::SetSkinImage(QLabel* image, const char* name)
 {
-    image->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+    panels::SkinPictures::Show(*image, panels::SkinPictures::Bitmap(name));
 }
 
 } // namespace scope

@@ -135,6 +135,18 @@ void OptionDialogForm::ApplyOnLeave(QLineEdit* edit, std::function<void()> apply
     edit->installEventFilter(new LeaveWatch(std::move(apply), edit));
 }
 
+QLineEdit* OptionDialogForm::AppliedField(int maxLength, int width, bool (*accepts)(char),
+                                          const std::function<void()>& apply)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setMaxLength(maxLength);
+    edit->setFixedWidth(width);
+    FilterFieldKeys(edit, accepts);
+    ApplyOnEnter(edit, apply);
+    ApplyOnLeave(edit, apply);
+    return edit;
+}
+
 void OptionDialogForm::Take(const std::function<void()>& change)
 {
     if (filling_)

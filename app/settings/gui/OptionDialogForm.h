@@ -42,6 +42,10 @@ protected:
     void ApplyOnEnter(QLineEdit* edit, std::function<void()> apply);
     // Leaving the field runs `apply`.
     static void ApplyOnLeave(QLineEdit* edit, std::function<void()> apply);
+    // A field of the width in pixels for up to maxLength characters, of
+    // which it lets through only those `accepts` takes; Enter in it and
+    // leaving it run `apply`.
+    QLineEdit* AppliedField(int maxLength, int width, bool (*accepts)(char), const std::function<void()>& apply);
     // A control's handler: the change is made, unless the controls are being
     // filled, and the controls show the result.
     void Take(const std::function<void()>& change);

@@ -16,17 +16,17 @@ constexpr int FieldWidth = 90;
 
 } // namespace
 
-ReceiverValueForm::ReceiverValueForm(const QString& title, const QString& caption, int maxLength,
-                                     core::Prompts& prompts, QWidget* parent)
-    : OptionDialogForm(title, parent)
+ReceiverValueForm::ReceiverValueForm(const ReceiverValueFields& fields, core::Prompts& prompts, QWidget* parent)
+    : OptionDialogForm(QString::fromLatin1(fields.title), parent)
+    , fields_(fields)
     , prompts_(prompts)
 {
     Edit = new QLineEdit(this);
-    Edit->setMaxLength(maxLength);
+    Edit->setMaxLength(fields.maxLength);
     Edit->setFixedWidth(FieldWidth);
     ApplyOnEnter(Edit, [this] { Apply(); });
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(new QLabel(caption, this));
+    layout->addWidget(new QLabel(QString::fromLatin1(fields.caption), this));
     layout->addWidget(Edit);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -50,14 +50,14 @@ void ReceiverValueForm::RefreshFor(int rx)
 void ReceiverValueForm::SetDialogData()
 {
     const core::ReentryGuard guard(filling_);
-    Edit->setText(QString::fromStdString(ValueText(receiver_)));
+    Edit->setText(QString::fromStdString(fields_.valueText(receiver_)));
 }
 
 void ReceiverValueForm::Apply()
 {
     if (filling_)
         return;
-    if (ApplyText(Edit->text().toStdString(), receiver_) == ValueEntry::NotANumber) {
+    if (fields_.applyText(Edit->text().toStdString(), receiver_) == ValueEntry::NotANumber) {
         prompts_.Show(NotANumberText, core::PromptIcon::Warning, core::PromptButtons::Ok);
         Edit->setFocus();
         return;

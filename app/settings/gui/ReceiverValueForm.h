@@ -11,6 +11,16 @@ class Prompts;
 
 namespace settings {
 
+// A receiver value dialog's fields: its title, the field's caption and
+// length, and the value's text and its entry for a receiver.
+struct ReceiverValueFields {
+    const char* title;
+    const char* caption;
+    int maxLength;
+    std::string (*valueText)(int rx);
+    ValueEntry (*applyText)(std::string_view text, int rx);
+};
+
 // A one-field dialog that sets a value of the receiver it was opened for:
 // Enter applies the field and closes the window, an entry that is not a
 // number is refused with a message and the window stays open.
@@ -18,8 +28,7 @@ class ReceiverValueForm : public OptionDialogForm {
     Q_OBJECT
 
 public:
-    ReceiverValueForm(const QString& title, const QString& caption, int maxLength, core::Prompts& prompts,
-                      QWidget* parent = nullptr);
+    ReceiverValueForm(const ReceiverValueFields& fields, core::Prompts& prompts, QWidget* parent = nullptr);
 
     // The receiver the dialog shows (0 MAIN, 1 SUB).
     int Receiver() const { return receiver_; }
@@ -38,11 +47,10 @@ public:
     QLineEdit* Edit = nullptr;
 
 protected:
-    virtual std::string ValueText(int rx) const = 0;
-    virtual ValueEntry ApplyText(std::string_view text, int rx) = 0;
     void showEvent(QShowEvent* event) override;
 
 private:
+    const ReceiverValueFields& fields_;
     core::Prompts& prompts_;
     int receiver_ = 0;
 };

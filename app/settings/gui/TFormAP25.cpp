@@ -4,7 +4,6 @@
 #include "app/engines/PocketBeep.h"
 #include "app/settings/KeyPressFilters.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,16 +15,15 @@ namespace {
 
 constexpr int CharWidth = 8;
 
+constexpr DigitalSquelchFields Fields{"P25 Digital SQL", "NAC", P25SquelchNac, "Selective", P25SquelchSelective,
+                                      SetP25SquelchKind, engines::ArmP25};
+
 } // namespace
 
-TFormAP25::TFormAP25(QWidget* parent) : OptionDialogForm(QStringLiteral("P25 Digital SQL"), parent)
+TFormAP25::TFormAP25(QWidget* parent) : DigitalSquelchForm(Fields, parent)
 {
-    rbNac = new QRadioButton(QStringLiteral("NAC"), this);
-    rbSelective = new QRadioButton(QStringLiteral("Selective"), this);
-    squelch_ = new QButtonGroup(this);
-    squelch_->addButton(rbNac, P25SquelchNac);
-    squelch_->addButton(rbSelective, P25SquelchSelective);
-    chkPocket = new QCheckBox(QStringLiteral("Pocket Beep"), this);
+    rbNac = firstKind_;
+    rbSelective = secondKind_;
     edNac = Field(3, true, P25Sender::Form);
     edTgidDec = Field(5, false, P25Sender::TgidDec);
     edTgidHex = Field(4, true, P25Sender::TgidHex);
@@ -60,34 +58,24 @@ TFormAP25::TFormAP25(QWidget* parent) : OptionDialogForm(QStringLiteral("P25 Dig
     layout->addWidget(edUnitidHex, 5, 2);
     layout->addWidget(label("(1-98967F)", true), 5, 3);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(squelch_, &QButtonGroup::idClicked, this, [this](int kind) { Take([kind] { SetP25SquelchKind(kind); }); });
-    connect(chkPocket, &QCheckBox::clicked, this,
-            [this](bool on) { Take([on] { SetPocketBeepArm(engines::ArmP25, on); }); });
 }
 
 QLineEdit* TFormAP25::Field(int maxLength, bool hex, P25Sender sender)
 {
-    auto* edit = new QLineEdit(this);
-    edit->setMaxLength(maxLength);
-    edit->setFixedWidth(maxLength * CharWidth + 12);
-    FilterFieldKeys(edit, hex ? IsHexFieldChar : IsDecimalFieldChar);
-    ApplyOnEnter(edit, [this, sender] { GetDialogData(sender); });
-    ApplyOnLeave(edit, [this, sender] { GetDialogData(sender); });
-    return edit;
+    return AppliedField(maxLength, maxLength * CharWidth + 12, hex ? IsHexFieldChar : IsDecimalFieldChar,
+                        [this, sender] { GetDialogData(sender); });
 }
 
 void TFormAP25::SetDialogData()
 {
     const core::ReentryGuard guard(filling_);
     const P25View view = P25DialogData();
-    CheckRadio(*squelch_, view.squelch);
+    ShowSquelch(view.squelch, view.pocket);
     edNac->setText(QString::fromStdString(view.fields.nac));
     edTgidDec->setText(QString::fromStdString(view.fields.tgidDec));
     edTgidHex->setText(QString::fromStdString(view.fields.tgidHex));
     edUnitidDec->setText(QString::fromStdString(view.fields.unitIdDec));
     edUnitidHex->setText(QString::fromStdString(view.fields.unitIdHex));
-    chkPocket->setChecked(view.pocket);
     for (QWidget* id : {edTgidDec, edTgidHex, edUnitidDec, edUnitidHex})
         id->setEnabled(view.idsEnabled);
     for (QLabel* label : idLabels_)
@@ -104,17 +92,9 @@ void TFormAP25::GetDialogData(P25Sender sender)
     });
 }
 
-void TFormAP25::showEvent(QShowEvent* event)
-{
-    OptionDialogForm::showEvent(event);
-    if (QAbstractButton* checked = squelch_->checkedButton())
-        checked->setFocus();
-}
-
-void TFormAP25::hideEvent(QHideEvent* event)
+void TFormAP25::ApplyFields()
 {
     GetDialogData(P25Sender::Form);
-    OptionDialogForm::hideEvent(event);
 }
 
 } // namespace settings

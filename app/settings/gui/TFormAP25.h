@@ -1,12 +1,10 @@
 #pragma once
 
 #include "app/settings/SquelchDialogData.h"
-#include "app/settings/gui/OptionDialogForm.h"
+#include "app/settings/gui/DigitalSquelchForm.h"
 
 #include <vector>
 
-class QButtonGroup;
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -17,7 +15,7 @@ namespace settings {
 // its NAC, talkgroup and unit IDs, and the pocket beep. A field is taken
 // when it is left or Enter is pressed in it, and the NAC again when the
 // window hides.
-class TFormAP25 final : public OptionDialogForm {
+class TFormAP25 final : public DigitalSquelchForm {
     Q_OBJECT
 
 public:
@@ -28,7 +26,6 @@ public:
 
     QRadioButton* rbNac = nullptr;
     QRadioButton* rbSelective = nullptr;
-    QCheckBox* chkPocket = nullptr;
     QLineEdit* edNac = nullptr;
     QLineEdit* edTgidDec = nullptr;
     QLineEdit* edTgidHex = nullptr;
@@ -36,13 +33,11 @@ public:
     QLineEdit* edUnitidHex = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void ApplyFields() override;
 
 private:
     QLineEdit* Field(int maxLength, bool hex, P25Sender sender);
 
-    QButtonGroup* squelch_ = nullptr;
     // The labels of the talkgroup and unit ID fields, greyed with them.
     std::vector<QLabel*> idLabels_;
 };

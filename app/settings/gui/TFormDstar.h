@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/settings/gui/OptionDialogForm.h"
+#include "app/settings/gui/DigitalSquelchForm.h"
 
-class QButtonGroup;
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -13,7 +11,7 @@ namespace settings {
 // "DV Digital SQL": the operated receiver's call-sign (DSQL) or code (CSQL)
 // squelch and the pocket beep. A field is taken when it is left, when Enter
 // is pressed in it and when the window hides.
-class TFormDstar final : public OptionDialogForm {
+class TFormDstar final : public DigitalSquelchForm {
     Q_OBJECT
 
 public:
@@ -24,16 +22,13 @@ public:
 
     QRadioButton* rbDsql = nullptr;
     QRadioButton* rbCsql = nullptr;
-    QCheckBox* chkPocket = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void ApplyFields() override;
 
 private:
-    QButtonGroup* squelch_ = nullptr;
     QLabel* callSignLabel_ = nullptr;
     QLabel* codeLabel_ = nullptr;
 };

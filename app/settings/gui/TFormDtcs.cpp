@@ -1,34 +1,24 @@
 #include "app/settings/gui/TFormDtcs.h"
 
-#include "app/core/ReentryGuard.h"
-#include "app/engines/PocketBeep.h"
 #include "app/panels/NameTables.h"
-#include "app/settings/SquelchDialogData.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QRadioButton>
 
 namespace settings {
 namespace {
 
-constexpr int CodeCount = 104;
+const ToneSquelchFields Fields{"DTCS", DtcsKind, "Code", 104, panels::DtcsCodeName};
 
 } // namespace
 
-TFormDtcs::TFormDtcs(QWidget* parent) : OptionDialogForm(QStringLiteral("DTCS"), parent)
+TFormDtcs::TFormDtcs(QWidget* parent) : ToneSquelchForm(Fields, parent)
 {
-    chkReverse = new QCheckBox(QStringLiteral("Reverse Action"), this);
-    chkPocket = new QCheckBox(QStringLiteral("Pocket Beep"), this);
-    ComboDtcs = new QComboBox(this);
-    for (int code = 1; code <= CodeCount; ++code)
-        ComboDtcs->addItem(QString::fromLatin1(panels::DtcsCodeName(code)));
-    ComboDtcs->setMaxVisibleItems(16);
+    ComboDtcs = list_;
     auto* polarity = new QGroupBox(QStringLiteral("Polarity"), this);
     PolarityNormal = new QRadioButton(QStringLiteral("Normal"), polarity);
     PolarityReverse = new QRadioButton(QStringLiteral("Reverse"), polarity);
@@ -38,32 +28,18 @@ TFormDtcs::TFormDtcs(QWidget* parent) : OptionDialogForm(QStringLiteral("DTCS"),
     auto* polarityLayout = new QHBoxLayout(polarity);
     polarityLayout->addWidget(PolarityNormal);
     polarityLayout->addWidget(PolarityReverse);
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Code"), this), 0, 0);
-    layout->addWidget(ComboDtcs, 0, 1);
-    layout->addWidget(polarity, 1, 0, 1, 2);
-    layout->addWidget(chkReverse, 2, 0, 1, 2);
-    layout->addWidget(chkPocket, 3, 0, 1, 2);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(ComboDtcs, &QComboBox::activated, this, [this] { GetDialogData(); });
+    LayOut({polarity});
     connect(RadioPola, &QButtonGroup::idClicked, this, [this] { GetDialogData(); });
-    connect(chkReverse, &QCheckBox::clicked, this,
-            [this](bool on) { Take([on] { SetReverseAction(DtcsKind, on); }); });
-    connect(chkPocket, &QCheckBox::clicked, this,
-            [this](bool on) { Take([on] { SetPocketBeepArm(engines::ArmDtcs, on); }); });
 }
 
-void TFormDtcs::SetDialogData()
+void TFormDtcs::TakeListItem(int)
 {
-    const core::ReentryGuard guard(filling_);
-    const ToneSquelchView view = ToneSquelchDialogData(DtcsKind);
-    ComboDtcs->setCurrentIndex(view.index);
+    GetDialogData();
+}
+
+void TFormDtcs::ShowView(const ToneSquelchView& view)
+{
     (view.polarity == 1 ? PolarityReverse : PolarityNormal)->setChecked(true);
-    chkReverse->setChecked(view.reverse);
-    chkPocket->setChecked(view.pocket);
-    chkPocket->setEnabled(view.pocketEnabled);
 }
 
 void TFormDtcs::GetDialogData()
@@ -73,7 +49,7 @@ void TFormDtcs::GetDialogData()
 
 void TFormDtcs::showEvent(QShowEvent* event)
 {
-    OptionDialogForm::showEvent(event);
+    ToneSquelchForm::showEvent(event);
     chkReverse->setFocus();
 }
 

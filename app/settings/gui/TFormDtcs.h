@@ -1,31 +1,28 @@
 #pragma once
 
-#include "app/settings/gui/OptionDialogForm.h"
+#include "app/settings/gui/ToneSquelchForm.h"
 
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
 class QRadioButton;
 
 namespace settings {
 
 // "DTCS": the operated receiver's DTCS code and polarity, reverse action
 // and pocket beep. Every change is taken at once.
-class TFormDtcs final : public OptionDialogForm {
+class TFormDtcs final : public ToneSquelchForm {
     Q_OBJECT
 
 public:
     explicit TFormDtcs(QWidget* parent = nullptr);
 
-    void SetDialogData() override;
-
-    QCheckBox* chkReverse = nullptr;
-    QCheckBox* chkPocket = nullptr;
+    // The code list.
     QComboBox* ComboDtcs = nullptr;
     QRadioButton* PolarityNormal = nullptr;
     QRadioButton* PolarityReverse = nullptr;
 
 protected:
+    void TakeListItem(int index) override;
+    void ShowView(const ToneSquelchView& view) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,21 +1,14 @@
 #include "app/settings/gui/TFormOffset.h"
 
 namespace settings {
+namespace {
 
-TFormOffset::TFormOffset(core::Prompts& prompts, QWidget* parent)
-    : ReceiverValueForm(QStringLiteral("DUP Offset"), QStringLiteral("DUP Offset Frequency (MHz)"), 11, prompts,
-                        parent)
-{
-}
+constexpr ReceiverValueFields Fields{"DUP Offset", "DUP Offset Frequency (MHz)", 11, OffsetText, ApplyOffsetText};
 
-std::string TFormOffset::ValueText(int rx) const
-{
-    return OffsetText(rx);
-}
+} // namespace
 
-ValueEntry TFormOffset::ApplyText(std::string_view text, int rx)
+TFormOffset::TFormOffset(core::Prompts& prompts, QWidget* parent) : ReceiverValueForm(Fields, prompts, parent)
 {
-    return ApplyOffsetText(text, rx);
 }
 
 } // namespace settings

@@ -10,10 +10,6 @@ class TFormOffset final : public ReceiverValueForm {
 
 public:
     explicit TFormOffset(core::Prompts& prompts, QWidget* parent = nullptr);
-
-protected:
-    std::string ValueText(int rx) const override;
-    ValueEntry ApplyText(std::string_view text, int rx) override;
 };
 
 } // namespace settings

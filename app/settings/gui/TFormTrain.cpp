@@ -27,12 +27,7 @@ QToolButton* Arrow(Qt::ArrowType type, QWidget* parent)
 
 TFormTrain::TFormTrain(QWidget* parent) : OptionDialogForm(QStringLiteral("Train Canceller"), parent)
 {
-    Edit1 = new QLineEdit(this);
-    Edit1->setMaxLength(MaxDigits);
-    Edit1->setFixedWidth(60);
-    FilterFieldKeys(Edit1, IsDecimalFieldChar);
-    ApplyOnEnter(Edit1, [this] { ApplyEdit(); });
-    ApplyOnLeave(Edit1, [this] { ApplyEdit(); });
+    Edit1 = AppliedField(MaxDigits, 60, IsDecimalFieldChar, [this] { ApplyEdit(); });
     UpButton = Arrow(Qt::UpArrow, this);
     DownButton = Arrow(Qt::DownArrow, this);
     connect(UpButton, &QToolButton::clicked, this, [this] { UpDown1ChangingEx(true); });

@@ -1,25 +1,22 @@
 #pragma once
 
-#include "app/settings/gui/OptionDialogForm.h"
-
-class QCheckBox;
-class QComboBox;
+#include "app/settings/gui/ToneSquelchForm.h"
 
 namespace settings {
 
 // "TSQL": the operated receiver's CTCSS tone, reverse action and pocket
 // beep. Every change is taken at once.
-class TFormTsql final : public OptionDialogForm {
+class TFormTsql final : public ToneSquelchForm {
     Q_OBJECT
 
 public:
     explicit TFormTsql(QWidget* parent = nullptr);
 
-    void SetDialogData() override;
-
-    QCheckBox* chkReverse = nullptr;
-    QCheckBox* chkPocket = nullptr;
+    // The tone list.
     QComboBox* ComboBox1 = nullptr;
+
+protected:
+    void TakeListItem(int index) override;
 };
 
 } // namespace settings

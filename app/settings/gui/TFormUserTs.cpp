@@ -4,20 +4,14 @@
 #include "app/panels/KeyCodes.h"
 
 namespace settings {
+namespace {
 
-TFormUserTs::TFormUserTs(core::Prompts& prompts, QWidget* parent)
-    : ReceiverValueForm(QStringLiteral("User TS"), QStringLiteral("User TS (kHz)"), 9, prompts, parent)
-{
-}
+constexpr ReceiverValueFields Fields{"User TS", "User TS (kHz)", 9, UserStepText, ApplyUserStepText};
 
-std::string TFormUserTs::ValueText(int rx) const
-{
-    return UserStepText(rx);
-}
+} // namespace
 
-ValueEntry TFormUserTs::ApplyText(std::string_view text, int rx)
+TFormUserTs::TFormUserTs(core::Prompts& prompts, QWidget* parent) : ReceiverValueForm(Fields, prompts, parent)
 {
-    return ApplyUserStepText(text, rx);
 }
 
 void TFormUserTs::PlaceForShow()

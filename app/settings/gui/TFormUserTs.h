@@ -13,8 +13,6 @@ public:
     explicit TFormUserTs(core::Prompts& prompts, QWidget* parent = nullptr);
 
 protected:
-    std::string ValueText(int rx) const override;
-    ValueEntry ApplyText(std::string_view text, int rx) override;
     void PlaceForShow() override;
 };
 

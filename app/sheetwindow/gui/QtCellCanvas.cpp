@@ -61,14 +61,15 @@ int QtCellCanvas::TextOut(int x, int y, std::string_view text, const CellRect& c
     return x + metrics_.horizontalAdvance(shown);
 }
 
-void QtCellCanvas::Polygon(std::span<const CanvasPoint> points, core::ColorValue colour)
+void QtCellCanvas::Polygon(std::span<const CanvasPoint> points, core::ColorValue fill, core::ColorValue outline,
+                           int outlineWidth)
 {
     QPolygon polygon;
     for (const CanvasPoint& point : points)
         polygon << QPoint(point.x, point.y);
     painter_->save();
-    painter_->setPen(SheetColour(colour));
-    painter_->setBrush(SheetColour(colour));
+    painter_->setPen(QPen(SheetColour(outline), outlineWidth));
+    painter_->setBrush(SheetColour(fill));
     painter_->drawPolygon(polygon);
     painter_->restore();
 }

@@ -22,7 +22,8 @@ public:
     TextExtent MeasureLine(std::string_view text) override;
     void FillRect(const CellRect& rect, core::ColorValue colour) override;
     int TextOut(int x, int y, std::string_view text, const CellRect& clip, core::ColorValue colour) override;
-    void Polygon(std::span<const CanvasPoint> points, core::ColorValue colour) override;
+    void Polygon(std::span<const CanvasPoint> points, core::ColorValue fill, core::ColorValue outline,
+                 int outlineWidth) override;
     void DrawMark(int image, int x, int y) override;
     int MarkSize() const override;
     core::ColorValue Resolve(core::ColorValue colour) const override;

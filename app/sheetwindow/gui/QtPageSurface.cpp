@@ -14,9 +14,10 @@ int ScreenPixelsPerInch()
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
 }
 
-QtPageSurface::QtPageSurface(QPainter* painter, int pixelsPerInch, QPrinter* printer)
+QtPageSurface::QtPageSurface(QPainter* painter, int pixelsPerInch, int pageWidth, QPrinter* printer)
     : canvas_(painter),
       pixelsPerInch_(pixelsPerInch),
+      pageWidth_(pageWidth),
       printer_(printer)
 {
 }

@@ -56,9 +56,11 @@ CellRect Scaled(const CellRect& rect, int to, int from)
 
 } // namespace
 
-cuiPreview::cuiPreview(QWidget* owner, const QString& caption, PageFrameTexts texts, int& fontPoints)
+cuiPreview::cuiPreview(QWidget* owner, const QString& caption, PageFrameTexts texts, int& fontPoints,
+                       ScreenColWidths widths)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
       texts_(std::move(texts)),
+      widths_(widths),
       fontPoints_(fontPoints),
       screenPixelsPerInch_(ScreenPixelsPerInch())
 {
@@ -168,11 +170,11 @@ QString cuiPreview::StatusText() const
     return status_->text();
 }
 
-void cuiPreview::Prepare(int printerPixelsPerInch, QSize pagePixels, int count)
+void cuiPreview::Prepare(int printerPixelsPerInch, QSize pagePixels)
 {
     printerPixelsPerInch_ = printerPixelsPerInch;
+    printerPageWidth_ = pagePixels.width();
     pages_.clear();
-    pages_.reserve(static_cast<std::size_t>(std::max(0, count)));
     current_ = 0;
     bitmap_ = QImage(std::max(1, Scaled(pagePixels.width(), screenPixelsPerInch_, printerPixelsPerInch)),
                      std::max(1, Scaled(pagePixels.height(), screenPixelsPerInch_, printerPixelsPerInch)),
@@ -224,8 +226,9 @@ void cuiPreview::ShowPage(int page)
         QPainter painter(&bitmap_);
         painter.fillRect(1, 1, bitmap_.width() - 2, bitmap_.height() - 2, Qt::white);
         if (!pages_.empty()) {
-            QtPageSurface surface(&painter, screenPixelsPerInch_);
-            SheetPaginator(surface, texts_).DrawPreviewPage(pages_[static_cast<std::size_t>(current_)], fontPoints_);
+            QtPageSurface surface(&painter, screenPixelsPerInch_, bitmap_.width());
+            SheetPaginator(surface, texts_, widths_)
+                .DrawPreviewPage(pages_[static_cast<std::size_t>(current_)], fontPoints_);
         }
     }
     SetZoom(Zoomed());
@@ -337,8 +340,8 @@ void cuiPreview::Repaginate()
         if (std::find(specs.begin(), specs.end(), page.spec) == specs.end())
             specs.push_back(page.spec);
     }
-    QtPageSurface measuring(nullptr, printerPixelsPerInch_);
-    SheetPaginator paginator(measuring, texts_);
+    QtPageSurface measuring(nullptr, printerPixelsPerInch_, printerPageWidth_);
+    SheetPaginator paginator(measuring, texts_, widths_);
     SheetPaginator::Options options;
     options.checkPrintable = false;
     pages_.clear();

@@ -20,13 +20,15 @@ namespace sheetwindow {
 // pages again) and the Print button, whose press is the result.
 class cuiPreview final : public QDialog {
 public:
-    // fontPoints is the print font size setting, changed by Setting.
-    cuiPreview(QWidget* owner, const QString& caption, PageFrameTexts texts, int& fontPoints);
+    // fontPoints is the print font size setting, changed by Setting; the
+    // pages take the widths of the screen's sheets.
+    cuiPreview(QWidget* owner, const QString& caption, PageFrameTexts texts, int& fontPoints,
+               ScreenColWidths widths = {});
 
-    // Room for count pages of a printer at pixelsPerInch whose page has the
-    // given size in printer pixels; the window is sized to the page (kept
-    // within the work area when shown).
-    void Prepare(int printerPixelsPerInch, QSize pagePixels, int count);
+    // No pages yet, for a printer at pixelsPerInch whose page has the given
+    // size in printer pixels; the window is sized to the page (kept within
+    // the work area when shown).
+    void Prepare(int printerPixelsPerInch, QSize pagePixels);
     // A page as the printer lays it out (printer pixels).
     void AddPage(const PrintedPage& page);
     // Shows the first page modally; true when Print was pressed.
@@ -60,8 +62,10 @@ private:
     void Scroll(bool vertical, int lines);
 
     PageFrameTexts texts_;
+    ScreenColWidths widths_;
     int& fontPoints_;
     int printerPixelsPerInch_ = 0;
+    int printerPageWidth_ = 0;
     int screenPixelsPerInch_ = 96;
     CellRect printable_;   // of the last page added, printer pixels
     std::vector<PrintedPage> pages_;

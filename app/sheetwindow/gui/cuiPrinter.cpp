@@ -1,5 +1,7 @@
 #include "app/sheetwindow/gui/cuiPrinter.h"
 
+#include "app/core/Prompts.h"
+#include "app/core/TextHelpers.h"
 #include "app/sheet/SheetFactory.h"
 #include "app/sheet/cmcGTex.h"
 #include "app/sheetwindow/gui/QtPageSurface.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QCoreApplication>
@@ -52,9 +55,12 @@ PageFrameTexts FrameTexts(const std::string& appTitle)
 
 } // namespace
 
-cuiPrinter::cuiPrinter(QWidget* owner, std::string appTitle, const core::RegistryHelper& settings)
+cuiPrinter::cuiPrinter(QWidget* owner, std::string appTitle, const core::RegistryHelper& settings,
+                       core::Prompts& prompts)
     : owner_(owner),
       appTitle_(std::move(appTitle)),
+      settings_(settings),
+      prompts_(prompts),
       fontSetting_(settings, Number("GI_Sys_Printer_FontPoints", 10)),
       fontPoints_(fontSetting_.Load()),
       setupDialog_(SystemSetupDialog)
@@ -71,6 +77,13 @@ cuiPrinter::~cuiPrinter()
         EndDocument();
     }
     delete printingWindow_;
+}
+
+// The setup chose the system's printers (no file to print to), and the
+// system has none.
+bool cuiPrinter::PrinterMissing() const
+{
+    return printer_.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 QDialog* cuiPrinter::MakePrintingWindow()
@@ -105,17 +118,23 @@ void cuiPrinter::Print(bool all, SheetWindow* sheet)
     if (!sheet || Busy())
         return;
     sheet->Sheet().SaveColWidths();
+    widths_ = {&settings_, sheet->Sheet().FontPercent()};
     sheetSpec_ = sheet->Sheet().GetSpec();
-    const bool canPrint = sheet->Sheet().CanPrint();
+    const bool canPrint = sheet->Sheet().CanPrintInAll();
     if (!setupDialog_(printer_, owner_))
         return;
+    if (PrinterMissing()) {
+        prompts_.Show(core::JoinGTexValues(sheet::GTex(), "GI_Sys_Printer_NoPrinter"), core::PromptIcon::Error,
+                      core::PromptButtons::Ok);
+        return;
+    }
     if (owner_)
         owner_->setEnabled(false);
     cancel_ = false;
     printingWindow_ = MakePrintingWindow();
     printer_.setCopyCount(1);
     printer_.setFullPage(true);
-    const QRect page = printer_.paperRect(QPrinter::DevicePixel).toRect();
+    const QSize page = PagePixels();
     printable_ = PrintableRect(Line("GI_Sys_Printer_Margins", 0), printer_.resolution(), page.width(), page.height());
     const bool print = ShowPreview(all, sheetSpec_);
     if (print && all) {
@@ -135,6 +154,11 @@ void cuiPrinter::Print(bool all, SheetWindow* sheet)
     Finish();
 }
 
+QSize cuiPrinter::PagePixels() const
+{
+    return printer_.paperRect(QPrinter::DevicePixel).toRect().size();
+}
+
 // The printing window is shown and given time to paint before the pages
 // take the GUI thread.
 void cuiPrinter::ShowPrintingWindow()
@@ -145,21 +169,18 @@ void cuiPrinter::ShowPrintingWindow()
 
 bool cuiPrinter::ShowPreview(bool all, const std::string& spec)
 {
-    cuiPreview preview(owner_, widgets::FromAnsi(appTitle_), FrameTexts(appTitle_), fontPoints_);
-    QtPageSurface measuring(nullptr, printer_.resolution());
-    SheetPaginator paginator(measuring, FrameTexts(appTitle_));
+    cuiPreview preview(owner_, widgets::FromAnsi(appTitle_), FrameTexts(appTitle_), fontPoints_, widths_);
+    QtPageSurface measuring(nullptr, printer_.resolution(), PagePixels().width());
+    SheetPaginator paginator(measuring, FrameTexts(appTitle_), widths_);
     const std::vector<std::string> single{spec};
     const std::vector<std::string>& specs = all ? specs_ : single;
+    preview.Prepare(printer_.resolution(), PagePixels());
     SheetPaginator::Options options;
-    int count = 0;
-    for (const std::string& one : specs)
-        count += paginator.PrintSheet(one, printable_, fontPoints_, options);
-    if (count == 0)
-        return false;
-    preview.Prepare(printer_.resolution(), printer_.paperRect(QPrinter::DevicePixel).toRect().size(), count);
     options.addPage = [&preview](const PrintedPage& page) { preview.AddPage(page); };
     for (const std::string& one : specs)
         paginator.PrintSheet(one, printable_, fontPoints_, options);
+    if (preview.PageCount() == 0)
+        return false;
     if (previewHook_)
         previewHook_(preview);
     const bool print = preview.ShowPreview();
@@ -197,8 +218,8 @@ bool cuiPrinter::BeginDocument()
         printer_.setOutputFileName(target_);
         return false;
     }
-    surface_ = std::make_unique<QtPageSurface>(painter_.get(), printer_.resolution(), &printer_);
-    paginator_ = std::make_unique<SheetPaginator>(*surface_, FrameTexts(appTitle_));
+    surface_ = std::make_unique<QtPageSurface>(painter_.get(), printer_.resolution(), PagePixels().width(), &printer_);
+    paginator_ = std::make_unique<SheetPaginator>(*surface_, FrameTexts(appTitle_), widths_);
     return true;
 }
 

@@ -18,6 +18,10 @@ class QDialog;
 class QPainter;
 class QWidget;
 
+namespace core {
+class Prompts;
+}
+
 namespace sheetwindow {
 
 class cuiPreview;
@@ -28,14 +32,18 @@ class SheetWindow;
 // the printer setup dialog and the print preview. One sheet prints at
 // once; all sheets print one per 50-ms tick, so that the printing window's
 // Cancel can stop between sheets. A cancelled document is thrown away: a
-// file being printed to is left as it was.
+// file being printed to is left as it was. A sheet prints when its
+// CanPrintInAll holds. Printing to a PDF file needs no printer; a print set
+// up for the system's printers when none is installed ends at the "No
+// printer is found." box.
 class cuiPrinter final : public QObject {
 public:
     static constexpr int TaskMs = 50;
 
     // The print font size comes from the settings, and the size chosen in
-    // the preview goes back to them when the preview closes.
-    cuiPrinter(QWidget* owner, std::string appTitle, const core::RegistryHelper& settings);
+    // the preview goes back to them when the preview closes; a missing
+    // printer is told through the prompts.
+    cuiPrinter(QWidget* owner, std::string appTitle, const core::RegistryHelper& settings, core::Prompts& prompts);
     ~cuiPrinter() override;
 
     // The specs printed by Print(true, ...), filled by the editor.
@@ -56,9 +64,12 @@ public:
     void Cancel() { cancel_ = true; }
 
 private:
+    bool PrinterMissing() const;
     QDialog* MakePrintingWindow();
     void ShowPrintingWindow();
     bool ShowPreview(bool all, const std::string& spec);
+    // The paper's size in the printer's pixels.
+    QSize PagePixels() const;
     void OnPrintTask();
     bool BeginDocument();
     void EndDocument();
@@ -67,6 +78,10 @@ private:
 
     QWidget* owner_;
     std::string appTitle_;
+    const core::RegistryHelper& settings_;
+    // The widths of the sheet given to print, and of its spec list.
+    ScreenColWidths widths_;
+    core::Prompts& prompts_;
     bool cancel_ = false;
     bool printingAll_ = false;
     CellRect printable_;

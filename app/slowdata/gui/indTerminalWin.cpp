@@ -1,6 +1,9 @@
 #include "app/slowdata/gui/indTerminalWin.h"
 
+#include "app/cells/cmcCellCapsule.h"
+#include "app/cloneeditor/gui/DefinitionMenuBar.h"
 #include "app/core/AnsiCodePage.h"
+#include "app/sheet/CellNames.h"
 #include "app/sheet/cmcGTex.h"
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/DialogFont.h"
@@ -46,7 +49,9 @@ indTerminalWin::indTerminalWin(TerminalLogic& logic, core::Prompts& prompts, QWi
     : QWidget(owner, Qt::Window)
     , logic_(logic)
     , prompts_(prompts)
+    , menuDefinition_(sheet::GTex(), "GI_Menu_Terminal", cloneeditor::ItemDefinition::Shape::Menu)
     , TerminalMenu_(new QMenuBar(this))
+    , menu_(new cloneeditor::DefinitionMenuBar(*TerminalMenu_, menuDefinition_, this))
     , Memo_(new QPlainTextEdit(this))
     , StatusBar_(new widgets::LogStatusBar(this, 0, kSizePanelWidth))
 {
@@ -63,7 +68,6 @@ indTerminalWin::indTerminalWin(TerminalLogic& logic, core::Prompts& prompts, QWi
     layout->addWidget(Memo_);
     StatusBar_->setFixedHeight(kStatusBarHeight);
     layout->addWidget(StatusBar_);
-    BuildMenu();
 
     const QFontMetrics blank(Memo_->font());
     const int frame = 2 * Memo_->frameWidth() + 2 * int(Memo_->document()->documentMargin());
@@ -77,17 +81,35 @@ indTerminalWin::indTerminalWin(TerminalLogic& logic, core::Prompts& prompts, QWi
     UpdateLogPanels();
 }
 
-void indTerminalWin::BuildMenu()
+indTerminalWin::~indTerminalWin()
 {
-    QMenu* file = TerminalMenu_->addMenu(QStringLiteral("&File"));
-    logAction_ = file->addAction(QStringLiteral("&Log..."), this, [this] { StartLog(); });
-    logAction_->setCheckable(true);
-    file->addSeparator();
-    file->addAction(QStringLiteral("&Close"), this, [this] { close(); });
-    QMenu* view = TerminalMenu_->addMenu(QStringLiteral("&View"));
-    view->addAction(QStringLiteral("Buffer &Clear"), this, [this] { logic_.Clear(); });
-    QMenu* option = TerminalMenu_->addMenu(QStringLiteral("&Option"));
-    option->addAction(QStringLiteral("&Setting..."), this, [this] { ShowSettings(); });
+    delete menu_;               // it reads the menu definition, a member
+}
+
+bool indTerminalWin::RunOwnCell(cells::cmcCellCapsule& capsule)
+{
+    const bool chosen = capsule.keyMode && capsule.command == cells::CmdEnter;
+    switch (capsule.cell->cell) {
+    case sheet::CL_Terminal_Menu_File_Log:
+        if (chosen)
+            StartLog();
+        capsule.itemChecked = logic_.IsLogging();
+        return true;
+    case sheet::CL_Terminal_Menu_File_Exit:
+        if (chosen)
+            close();
+        return true;
+    case sheet::CL_Terminal_Menu_View_ClearBuf:
+        if (chosen)
+            logic_.Clear();
+        return true;
+    case sheet::CL_Terminal_Menu_Option_Set:
+        if (chosen)
+            ShowSettings();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void indTerminalWin::Show()
@@ -248,8 +270,6 @@ void indTerminalWin::Redraw()
 void indTerminalWin::UpdateLogPanels()
 {
     StatusBar_->Show(logic_.IsLogging(), widgets::FromAnsi(logic_.LogNameText()), widgets::FromAnsi(logic_.LogSizeText()));
-    if (logAction_ != nullptr)
-        logAction_->setChecked(logic_.IsLogging());
 }
 
 } // namespace slowdata

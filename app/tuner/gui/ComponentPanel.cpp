@@ -5,8 +5,7 @@
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/gui/ComponentDock.h"
 #include "app/panels/gui/KeyImageLabel.h"
-#include "app/skin/SkinBlits.h"
-#include "app/skin/SkinResources.h"
+#include "app/panels/gui/SkinPictures.h"
 #include "app/tuner/TunerKeys.h"
 #include "app/tuner/gui/DisplayPress.h"
 
@@ -20,8 +19,6 @@ ComponentPanel::ComponentPanel(const skin::ControlBarSheets& sheets, const core:
                                QWidget* parent)
     : SkinnedPanel(sheets, registry, std::move(placementKey), parent), which_(which), band_(band)
 {
-    // No key is drawn held down yet.
-    display::HighlightKey = panels::KeyNone;
 }
 
 void ComponentPanel::DockWith(panels::ComponentDock& dock)
@@ -29,18 +26,10 @@ void ComponentPanel::DockWith(panels::ComponentDock& dock)
     dock.SetWindow(which_, this);
 }
 
-void ComponentPanel::UpdateWindows()
-{
-    update();
-}
-
 void ComponentPanel::DrawKeySprite(panels::KeyImage& image, uint32_t sprite)
 {
-    auto& key = dynamic_cast<panels::KeyImageLabel&>(image);
-    QImage picture;
     const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
-    skin::DrawSkinSprite(Sheets(), picture, static_cast<int>(sprite), {panel.dvOpt != 0, panel.regionSet != 0});
-    key.setPixmap(QPixmap::fromImage(picture));
+    dynamic_cast<panels::KeyImageLabel&>(image).ShowSprite(Sheets(), sprite, {panel.dvOpt != 0, panel.regionSet != 0});
 }
 
 void ComponentPanel::WatchDisplayControl(QWidget* control)
@@ -50,7 +39,7 @@ void ComponentPanel::WatchDisplayControl(QWidget* control)
 
 void ComponentPanel::SetSprite(QLabel* image, const std::string& name)
 {
-    image->setPixmap(QPixmap::fromImage(skin::SkinResources::Load(name)));
+    panels::SkinPictures::Show(*image, panels::SkinPictures::Bitmap(name));
 }
 
 void ComponentPanel::Shown()

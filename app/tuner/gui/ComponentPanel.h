@@ -38,9 +38,6 @@ public:
     // Joins the component panels' docking.
     void DockWith(panels::ComponentDock& dock);
 
-    // display::LcdPainter
-    void UpdateWindows() override;
-
     // display::KeySpriteDrawer
     void DrawKeySprite(panels::KeyImage& image, uint32_t sprite) override;
 

@@ -1,6 +1,6 @@
 #include "app/tuner/gui/SqlMarker.h"
 
-#include "app/skin/SkinResources.h"
+#include "app/panels/gui/SkinPictures.h"
 #include "app/tuner/MeterLook.h"
 #include "app/tuner/MeterScanLayout.h"
 
@@ -16,7 +16,7 @@ void PlaceSqlMarker(QLabel& marker, int level, bool operated, const std::functio
     level = std::min(level, MeterSegmentCount);
     if (level <= 0)
         return;
-    marker.setPixmap(QPixmap::fromImage(skin::SkinResources::Load(SqlMarkerSprite(operated))));
+    panels::SkinPictures::Show(marker, panels::SkinPictures::Bitmap(SqlMarkerSprite(operated)));
     marker.move(segmentAt(level)->x() - SqlMarkerOffset(level), marker.y());
     marker.show();
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/display/LcdEngine.h"
+#include "app/display/ReceiverLook.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/panels/gui/TRotate.h"
@@ -10,7 +11,7 @@
 #include "app/tuner/MeterLook.h"
 #include "app/tuner/ScanKnobs.h"
 #include "app/tuner/TunerKeys.h"
-#include "app/tuner/gui/KnobBox.h"
+#include "app/panels/gui/KnobBox.h"
 #include "app/tuner/gui/PanelText.h"
 #include "app/tuner/gui/SqlMarker.h"
 #include "app/widgets/AnsiText.h"
@@ -118,13 +119,13 @@ void TFormMeterScan::CreateControls()
         controls_[Keys[i].control] = new panels::KeyImageLabel(static_cast<uint16_t>(FirstKey + i), this);
     }
     for (const MeterControl knob : Knobs)
-        controls_[knob] = new KnobBox([this, knob](bool up) { StepKnob(knob, up, 0); }, this);
+        controls_[knob] = new panels::KnobBox([this, knob](bool up) { StepKnob(knob, up, 0); }, this);
     controls_[MainCondition] = PanelText(this, Qt::AlignLeft);
     controls_[MainCondition2] = PanelText(this, Qt::AlignLeft);
     controls_[SubCondition] = PanelText(this, Qt::AlignLeft);
     controls_[SubCondition2] = PanelText(this, Qt::AlignLeft);
-    SetTextColour(Label(MainCondition), ConditionOperatedColour);
-    SetTextColour(Label(SubCondition), ConditionOtherColour);
+    SetTextColour(Label(MainCondition), display::OperatedTextColour);
+    SetTextColour(Label(SubCondition), display::OtherTextColour);
     controls_[MeterMinButton] = ImageMin;
     controls_[MeterCloseButton] = ImageClose;
     for (QWidget*& control : controls_) {
@@ -147,9 +148,9 @@ panels::KeyImageLabel* TFormMeterScan::Key(uint16_t code) const
     return static_cast<panels::KeyImageLabel*>(Control(Keys[code - FirstKey].control));
 }
 
-KnobBox* TFormMeterScan::Knob(int control) const
+panels::KnobBox* TFormMeterScan::Knob(int control) const
 {
-    return dynamic_cast<KnobBox*>(Control(control));
+    return dynamic_cast<panels::KnobBox*>(Control(control));
 }
 
 void TFormMeterScan::Relayout(const display::lcdIF_tag& model, bool)
@@ -184,7 +185,7 @@ void TFormMeterScan::ApplyLayout(const display::lcdIF_tag& model)
 
 bool TFormMeterScan::IsOperated(int rx) const
 {
-    return rx == display::LcdCurrent.meter.selSub;
+    return display::IsOperatedReceiver(rx, display::LcdCurrent.meter.selSub);
 }
 
 void TFormMeterScan::SetSprite(int control, const std::string& name)
@@ -200,7 +201,7 @@ void TFormMeterScan::LoadMeterSprites()
         for (const Indicator& indicator : Indicators)
             SetSprite(MeterLcdControl(rx, indicator.item), IndicatorSprite(indicator.sprite, IsOperated(rx)));
         SetTextColour(Label(rx == 0 ? MainCondition : SubCondition),
-                      IsOperated(rx) ? ConditionOperatedColour : ConditionOtherColour);
+                      display::TextColour(display::LookOf(IsOperated(rx), false)));
     }
 }
 

@@ -10,12 +10,11 @@ class QLabel;
 
 namespace panels {
 class KeyImageLabel;
+class KnobBox;
 class TRotate;
 }
 
 namespace tuner {
-
-class KnobBox;
 
 // The meter and scan panel of the component arrangement: per receiver the
 // meter display (busy lamp, scan condition, scan-kind, weather and memory
@@ -53,7 +52,7 @@ public:
     QWidget* Control(int control) const { return controls_[static_cast<std::size_t>(control)]; }
     QLabel* Label(int control) const;
     panels::KeyImageLabel* Key(uint16_t code) const;
-    KnobBox* Knob(int control) const;
+    panels::KnobBox* Knob(int control) const;
 
 protected:
     int DisplayReceiverOf(const QObject* control) const override;

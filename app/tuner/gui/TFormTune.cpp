@@ -4,6 +4,7 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/Sys.h"
 #include "app/display/LcdEngine.h"
+#include "app/display/ReceiverLook.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/gui/KeyImageLabel.h"
@@ -145,7 +146,7 @@ void TFormTune::ApplyLayout(bool twoRx)
 
 bool TFormTune::IsOperated(int rx) const
 {
-    return rx == display::LcdCurrent.tuner.selSub;
+    return display::IsOperatedReceiver(rx, display::LcdCurrent.tuner.selSub);
 }
 
 void TFormTune::SetSprite(TunerControl control, const std::string& name)
@@ -182,7 +183,7 @@ void TFormTune::DrawCaptionLooks(int rx)
     SetSprite(c.bankCaption, CaptionSprite("BANK", operated));
     SetSprite(c.stepCaption, CaptionSprite("TS", operated));
     for (const TunerControl text : {c.memoText, c.bankText, c.memoTitle, c.bankTitle})
-        SetTextColour(Label(text), operated ? OperatedTextColour : OtherTextColour);
+        SetTextColour(Label(text), display::TextColour(display::LookOf(operated, false)));
 }
 
 void TFormTune::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner)
@@ -192,7 +193,7 @@ void TFormTune::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& 
     if (digit == display::LcdBlankDigit) {
         controls_[box]->hide();
     } else {
-        SetSprite(box, DigitSprite(digit, LookOf(IsOperated(rx), tuner.digitsGrey != 0)));
+        SetSprite(box, DigitSprite(digit, display::LookOf(IsOperated(rx), tuner.digitsGrey != 0)));
         controls_[box]->show();
     }
     DrawPoints(rx, tuner);
@@ -201,8 +202,8 @@ void TFormTune::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& 
 // The points take the digits' look; loaded only when it changes.
 void TFormTune::DrawPoints(int rx, const display::lcdIF_tuner_ms_tag& tuner)
 {
-    const Look look = LookOf(IsOperated(rx), tuner.digitsGrey != 0);
-    std::optional<Look>& shown = pointLook_[static_cast<std::size_t>(rx)];
+    const display::Look look = display::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
+    std::optional<display::Look>& shown = pointLook_[static_cast<std::size_t>(rx)];
     if (shown == look)
         return;
     shown = look;
@@ -246,8 +247,8 @@ void TFormTune::DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner)
     QLabel* text = Label(c.stepText);
     text->setVisible(tuner.tsShown != 0);
     text->setText(widgets::FromAnsi(tuner.tsText));
-    SetTextColour(text, grey ? GreyStepTextColour : operated ? OperatedTextColour : OtherTextColour);
-    SetSprite(c.stepMark, StepMarkSprite(LookOf(operated, grey)));
+    SetTextColour(text, display::TextColour(display::LookOf(operated, grey)));
+    SetSprite(c.stepMark, StepMarkSprite(display::LookOf(operated, grey)));
     PlaceStepMark(rx, tuner.tsMark);
 }
 
@@ -266,7 +267,7 @@ void TFormTune::PlaceStepMark(int rx, uint8_t tsMark)
 void TFormTune::DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner)
 {
     const TunerControl duplex = ControlsOf(rx).duplex;
-    const std::string sprite = DuplexSprite(tuner.dup, LookOf(IsOperated(rx), tuner.dupGrey != 0));
+    const std::string sprite = DuplexSprite(tuner.dup, display::LookOf(IsOperated(rx), tuner.dupGrey != 0));
     if (sprite.empty()) {
         controls_[duplex]->hide();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/display/ReceiverLook.h"
 #include "app/tuner/TunerDial.h"
 #include "app/tuner/TunerLayout.h"
 #include "app/tuner/TunerLook.h"
@@ -86,7 +87,7 @@ private:
     std::array<DialBox*, 2> dials_{};
     // The look the decimal points of each receiver show, none before the
     // first draw.
-    std::array<std::optional<Look>, 2> pointLook_{};
+    std::array<std::optional<display::Look>, 2> pointLook_{};
     bool twoRx_ = true;
 };
 

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace audio_testing {
 namespace {
@@ -300,33 +301,86 @@ TEST_F(RecordingReportsTest, AFailedWriteStopsTheRecordingAndKeepsAWholeFile)
     EXPECT_EQ(ReadFile(File("270305_001.wav")), WavBytes({1, 44100, 16}, Join({a, b})));
 }
 
-// A file that passes the split size is closed and the recording goes on in
-// the next file of the day; reaching the size exactly does not split.
-TEST_F(RecordingReportsTest, AFullFileGoesOnInTheNextFile)
-{
-    ScriptedWaveDevices devices;
-    audio::TWavePlayRec engine(devices, TWavePlayRec::kNewFileBytes + 2 * kMonoBlock * 2);
-    audio::RecordingControl control({engine, prompts_, folder_.Path(), [] { return std::tm{}; }, [](uint8_t) {},
-                                     [] { return true; }, [] { return false; }});
-    ASSERT_TRUE(engine.OpenInput(0, 1, 16, 44100));
-    control.StartRecording(0, false);
-    const auto a = Ramp(kMonoBlock, 1), b = Ramp(kMonoBlock, 2), c = Ramp(kMonoBlock, 3), d = Ramp(kMonoBlock, 4);
-    for (const auto& block : {a, b}) {
-        devices.QueueBlock(block);
-        ASSERT_TRUE(devices.WaitUntilProcessed());
+// An engine whose files split after two blocks of 44.1-kHz mono, so that the
+// split is reached without writing 2 GB, under the recording window's logic.
+class RecordingSplitTest : public testing::Test {
+protected:
+    static constexpr uint32_t kTwoBlocks = TWavePlayRec::kNewFileBytes + 2 * kMonoBlock * 2;
+
+    RecordingSplitTest()
+    {
+        audio::Recording = {};
+        audio::Recording.Folder = folder_.Path().string();
     }
-    control.tmRecTimer();
+
+    void Feed(const std::vector<int16_t>& block)
+    {
+        devices_.QueueBlock(block);
+        ASSERT_TRUE(devices_.WaitUntilProcessed());
+    }
+
+    std::filesystem::path File(const std::string& name) const { return folder_ / name; }
+
+    testing_support::FakeLink link_;
+    testing_support::TempFolder folder_;
+    ScriptedWaveDevices devices_;
+    TWavePlayRec engine_{devices_, kTwoBlocks};
+    testing_support::FakePrompts prompts_;
+    audio::RecordingControl control_{{engine_, prompts_, folder_.Path(), [] { return std::tm{}; }, [](uint8_t) {},
+                                      [] { return true; }, [] { return false; }}};
+    const std::vector<int16_t> a_ = Ramp(kMonoBlock, 1), b_ = Ramp(kMonoBlock, 2), c_ = Ramp(kMonoBlock, 3),
+                               d_ = Ramp(kMonoBlock, 4), e_ = Ramp(kMonoBlock, 5);
+};
+
+// The block that takes a file past the split size is the file's last: the
+// capture thread closes it and the next block goes to the next file of the
+// day, whether or not the window's clock ran in between. Reaching the size
+// exactly does not split. The window then shows the new name.
+TEST_F(RecordingSplitTest, AFullFileGoesOnInTheNextFileAsTheBlockIsWritten)
+{
+    ASSERT_TRUE(engine_.OpenInput(0, 1, 16, 44100));
+    control_.StartRecording(0, false);
     EXPECT_EQ(audio::Recording.Setting[0].FileName, "000100_001.wav");
-    devices.QueueBlock(c);
-    ASSERT_TRUE(devices.WaitUntilProcessed());
-    control.tmRecTimer();
+    Feed(a_);
+    Feed(b_);
+    EXPECT_FALSE(std::filesystem::exists(File("000100_002.wav")));
+    Feed(c_);
+    Feed(d_);
+    Feed(e_);
+
+    const std::string first = ReadFile(File("000100_001.wav"));
+    EXPECT_EQ(first.size(), audio::WavFile::kHeaderBytes + 3 * kMonoBlock * 2);
+    EXPECT_EQ(first, WavBytes({1, 44100, 16}, Join({a_, b_, c_})));
+    const std::string second = ReadFile(File("000100_002.wav"));
+    EXPECT_EQ(second.size(), audio::WavFile::kHeaderBytes + 2 * kMonoBlock * 2);
+    EXPECT_EQ(second.substr(0, audio::WavFile::kHeaderBytes), audio::WavFile::Header({1, 44100, 16}, 2 * kMonoBlock * 2));
+    EXPECT_EQ(second, WavBytes({1, 44100, 16}, Join({d_, e_})));
+    EXPECT_EQ(engine_.RecordedMs(0), 2 * TWavePlayRec::kBlockMs);
+
+    control_.tmRecTimer();
+    EXPECT_TRUE(control_.IsRecording(0));
     EXPECT_EQ(audio::Recording.Setting[0].FileName, "000100_002.wav");
-    devices.QueueBlock(d);
-    ASSERT_TRUE(devices.WaitUntilProcessed());
-    control.StopRecording(0, false);
-    EXPECT_EQ(ReadFile(File("000100_001.wav")), WavBytes({1, 44100, 16}, Join({a, b, c})));
-    EXPECT_EQ(ReadFile(File("000100_002.wav")), WavBytes({1, 44100, 16}, d));
+    control_.StopRecording(0, false);
+    EXPECT_EQ(ReadFile(File("000100_002.wav")), second);
     EXPECT_TRUE(prompts_.shown.empty());
+}
+
+// With the day's last number taken by the full file there is no next one:
+// the recording ends with that file whole, and the window says why.
+TEST_F(RecordingSplitTest, WithoutAFreeNameTheRecordingEndsWithTheFullFile)
+{
+    std::ofstream(File("000100_998.wav")) << "x";
+    ASSERT_TRUE(engine_.OpenInput(0, 1, 16, 44100));
+    control_.StartRecording(0, false);
+    ASSERT_EQ(audio::Recording.Setting[0].FileName, "000100_999.wav");
+    for (const auto& block : {a_, b_, c_, d_})
+        Feed(block);
+    EXPECT_EQ(ReadFile(File("000100_999.wav")), WavBytes({1, 44100, 16}, Join({a_, b_, c_})));
+
+    control_.tmRecTimer();
+    EXPECT_FALSE(control_.IsRecording(0));
+    ASSERT_EQ(prompts_.shown.size(), 1u);
+    EXPECT_EQ(prompts_.shown[0].text, audio::RecordingControl::kNoFreeName);
 }
 
 } // namespace

@@ -4,22 +4,34 @@
 #include "CloneEditorFixture.h"
 #include "app/clone/CloneConvOptions.h"
 #include "app/clone/DefaultImages.h"
+#include "app/cells/CellServices.h"
 #include "app/clone/gui/TFormCloneConv.h"
 #include "app/cloneeditor/gui/CloneInformationDialog.h"
 #include "app/cloneeditor/gui/DefinitionToolBar.h"
 #include "app/cloneeditor/gui/DefinitionTree.h"
 #include "app/cloneeditor/gui/TFormClone.h"
+#include "app/image/ImageLayout.h"
 #include "app/memory/LiveTables.h"
 #include "app/memorylists/TableReset.h"
 #include "app/sheet/CellNames.h"
+#include "app/sheet/EventNumbers.h"
 #include "app/sheet/datCh.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
+#include "app/sheetwindow/gui/TFormPrintSetting.h"
+#include "app/sheetwindow/gui/cuiFlector.h"
 #include "app/sheetwindow/gui/cuiGrid.h"
 #include "support/LinkedReceiver.h"
+#include "support/PdfPrinting.h"
 #include "support/RealTimeTimers.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPointer>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -27,11 +39,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -181,6 +198,40 @@ protected:
         return bytes;
     }
 
+    // The clone channel in the row in use, named, in the bank (0 = A) or in
+    // none, as an edit in the window leaves it.
+    void PutNamedChannel(int row, uint32_t hz, std::string_view name, int bank)
+    {
+        PutChannel(form->Editor().Image(), row, hz);
+        sheet::datCh channel(&form->Editor().Image());
+        channel.Load(sheet::KindCloneCh, row);
+        channel.SubName.fill(' ');
+        std::copy_n(name.begin(), std::min(name.size(), channel.SubName.size()), channel.SubName.begin());
+        channel.BankGroup = bank < 0 ? cloning::layout::NoBankGroup : bank;
+        channel.BankCh = 0;
+        channel.StoreCurrent();
+        cells::CloneBankMapChanged();
+    }
+
+    // Opens the menu of the menu bar's item, as a user does, so that its
+    // items show what they do now, and closes it again.
+    void OpenMenu(const char* caption)
+    {
+        QAction* action = form->MenuAction(QString::fromUtf8(caption));
+        ASSERT_TRUE(action && action->menu()) << caption;
+        action->menu()->popup(form->mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        action->menu()->hide();
+    }
+
+    // Where the window prints, to a file.
+    QString PrintToPdf(const char* name)
+    {
+        const QString pdf = QString::fromStdString((folder / name).string());
+        testing_support::PrintToPdf(form->Printer(), pdf);
+        return pdf;
+    }
+
     std::unique_ptr<TFormClone> form;
 };
 
@@ -235,6 +286,55 @@ TEST_F(CloneWindowForm, TheViewMenusColumnGroupsReachTheChannelSheet)
     form->Editor().ToggleView(cloneeditor::CloneView::Tsql);
     ASSERT_TRUE(WaitFor([this, spec] { return form->Sheet() && form->Editor().SheetSpec() == spec; }, 5000));
     EXPECT_FALSE(toneColumnShown());
+}
+
+// A command on a cell of the sheet refreshes the menu: a file saved from the
+// tool bar shows as the first recent file once a cell is edited.
+TEST_F(CloneWindowForm, MenuItemsTakeTheirStatesAfterACommandOnACell)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    QAction* recent = QMenu::menuInAction(form->menuBar()->actions()[0])->actions()[7];
+    EXPECT_FALSE(recent->isEnabled());
+    ASSERT_TRUE(OpenNode("  0 -  99"));
+    AnswerFileDialog((folder / "relays.zcf").string());
+    for (QAction* button : form->ToolBar().actions()) {
+        if (button->toolTip() == QStringLiteral("Save"))
+            button->trigger();
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder / "relays.zcf"));
+
+    EditCell(sheet::CL_CLMch_Freq, 5, "430.125");
+    EXPECT_TRUE(recent->isEnabled());
+    EXPECT_EQ(recent->text(), QStringLiteral("&1 relays.zcf"));
+}
+
+// The tree tells its selected node and selects the node of a sheet spec over
+// the bus; a tree that a sheet owns goes with the sheet.
+TEST_F(CloneWindowForm, TheTreeAnswersItsSelectionAndSelectsTheNodeOfASpec)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    ASSERT_TRUE(OpenNode("  0 -  99"));
+    const sheet::cmcEvAns selected = bus.Ask(sheet::EvAskSelectedNode);
+    ASSERT_FALSE(selected.data.empty());
+    EXPECT_STREQ(reinterpret_cast<const char*>(selected.data.data()), "  0 -  99");
+
+    const std::string skipArea = "[St_Clone]GI_Sheet_CLSkip";
+    bus.SendText(sheet::EvSelectNode, 0, 0, skipArea);
+    ASSERT_TRUE(WaitFor([&] { return form->Sheet() && form->Editor().SheetSpec() == skipArea; }, 5000));
+    EXPECT_EQ(form->Tree().currentItem()->text(0), QStringLiteral("Skip Area"));
+
+    const std::vector<QIcon> images;
+    sheetwindow::SheetWindow* sheetWindow = form->Sheet();
+    QPointer<cloneeditor::DefinitionTree> owned = new cloneeditor::DefinitionTree(sheetWindow, images, 200);
+    bool beforeItsWindow = false;
+    QObject::connect(owned, &QObject::destroyed, [&] {
+        beforeItsWindow = dynamic_cast<sheetwindow::SheetGridView*>(static_cast<QWidget*>(sheetWindow)) != nullptr;
+    });
+    ASSERT_TRUE(OpenNode("Auto Mode"));
+    ASSERT_TRUE(WaitFor([&] { return owned.isNull(); }, 5000));
+    EXPECT_TRUE(beforeItsWindow) << "deleted when its sheet went, not with the window's children";
 }
 
 TEST_F(CloneWindowForm, TheInformationDialogDisablesTheWindowUntilItsOkButton)
@@ -328,6 +428,129 @@ TEST_F(CloneWindowForm, EnterOnABankLinkCellOpensTheFlagBitsDialogWhoseOkStoresT
 
     QTest::keyClicks(&shown.Grid(), QStringLiteral("o"));
     EXPECT_EQ(cellText(), "HJ____O\n");
+}
+
+// File > Print > All asks in the "Print All" window which memory channels
+// to take, "Bank CH" ticked when a channel lies in a bank; on OK the sheets
+// of the tree that the choices take print, with the View menu's columns.
+TEST_F(CloneWindowForm, PrintAllAsksWhichChannelsAndPrintsTheTreesSheetsTheyTake)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    PutNamedChannel(3, 145000000, "LOOSE", -1);
+    PutNamedChannel(205, 146000000, "BANKED", 0);
+    ASSERT_TRUE(OpenNode("  0 -  99"));
+    struct Case {
+        const char* what;
+        bool all;
+        bool bank;
+        QStringList printed;
+        QStringList notPrinted;
+    };
+    const Case cases[] = {
+        {"bank channels", false, true, {"Bank A", "BANKED", "Skip Area", "TSQL/DTCS"}, {"Memory CH", "LOOSE"}},
+        {"all channels", true, false, {"Memory CH", "LOOSE", "BANKED", "Skip Area"}, {"Bank A"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString pdf = PrintToPdf((std::to_string(n++) + ".pdf").c_str());
+        bool asked = false;
+        QTimer::singleShot(0, form.get(), [&] {
+            sheetwindow::TFormPrintSetting& setting = form->PrintSetting();
+            asked = setting.isVisible();
+            EXPECT_EQ(setting.windowTitle(), QStringLiteral("Print All")) << c.what;
+            EXPECT_FALSE(setting.SeriesCh().isChecked()) << c.what;
+            EXPECT_TRUE(setting.BankCh().isChecked()) << c.what;
+            if (c.all)
+                setting.SeriesCh().click();
+            if (!c.bank)
+                setting.BankCh().click();
+            setting.OkButton().click();
+        });
+        Choose("&All...");
+        ASSERT_TRUE(WaitFor([this] { return !form->Printer().Busy(); })) << c.what;
+        EXPECT_TRUE(asked) << c.what;
+        EXPECT_TRUE(form->isEnabled()) << c.what;
+        const QString text = testing_support::PdfText(pdf);
+        for (const QString& shown : c.printed)
+            EXPECT_TRUE(text.contains(shown)) << c.what << ": " << shown.toStdString();
+        for (const QString& left : c.notPrinted)
+            EXPECT_FALSE(text.contains(left)) << c.what << ": " << left.toStdString();
+    }
+
+    // Without a channel in a bank "All" is ticked; Cancel prints nothing.
+    PutNamedChannel(205, 146000000, "BANKED", -1);
+    const QString pdf = PrintToPdf("cancelled.pdf");
+    QTimer::singleShot(0, form.get(), [this] {
+        EXPECT_TRUE(form->PrintSetting().SeriesCh().isChecked());
+        EXPECT_FALSE(form->PrintSetting().BankCh().isChecked());
+        form->PrintSetting().CancelButton().click();
+    });
+    Choose("&All...");
+    EXPECT_FALSE(form->Printer().Busy());
+    EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+}
+
+// File > Print > Current Sheet prints the sheet shown with both print
+// options on; it is greyed while the sheet shown has nothing to print.
+TEST_F(CloneWindowForm, PrintCurrentSheetPrintsTheSheetShownAndIsGreyedWithNothingToPrint)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    ASSERT_TRUE(OpenNode("  0 -  99"));
+    OpenMenu("&Print");
+    QAction* current = form->MenuAction(QStringLiteral("&Current Sheet..."));
+    ASSERT_NE(current, nullptr);
+    EXPECT_FALSE(current->isEnabled()) << "no channel in use";
+
+    PutNamedChannel(3, 145000000, "LOOSE", -1);
+    form->Editor().ToggleView(cloneeditor::CloneView::Tsql);
+    ASSERT_TRUE(OpenNode("  0 -  99"));
+    OpenMenu("&Print");
+    ASSERT_TRUE(current->isEnabled());
+    const QString pdf = PrintToPdf("current.pdf");
+    Choose("&Current Sheet...");
+    ASSERT_TRUE(WaitFor([this] { return !form->Printer().Busy(); }));
+    EXPECT_EQ(form->Editor().PrintOptions().allChannels, 1);
+    EXPECT_EQ(form->Editor().PrintOptions().bankChannels, 1);
+    const QString text = testing_support::PdfText(pdf);
+    EXPECT_TRUE(text.contains("Memory CH"));
+    EXPECT_TRUE(text.contains("LOOSE"));
+    EXPECT_FALSE(text.contains("Skip Area"));
+    EXPECT_FALSE(text.contains("TSQL/DTCS")) << "the tone columns are off in the View menu";
+}
+
+// A choice pop-up opened in a clone channel sheet is drawn at the font size
+// of the View menu, like the sheet.
+TEST_F(CloneWindowForm, AChoicePopUpTakesTheFontSizeOfTheViewMenu)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    PutNamedChannel(3, 145000000, "LOOSE", -1);
+    ASSERT_TRUE(OpenNode("  0 -  99"));
+    std::map<int, int> heights;
+    for (const auto& [item, percent] : {std::pair{"&1 (Small)", 64}, std::pair{"&5 (Big)", 120}}) {
+        const std::string spec = form->Editor().SheetSpec();
+        Choose(item);
+        ASSERT_EQ(form->Editor().Options().fontSize, percent);
+        ASSERT_TRUE(WaitFor([this, spec] { return form->Sheet() && form->Editor().SheetSpec() == spec; }, 5000));
+        sheetwindow::SheetWindow& shown = *form->Sheet();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        shown.Sheet().SelectCell(sheet::CT_CLMch, sheet::CL_CLMch_Dup, 3);
+        shown.Grid().setFocus();
+        QTest::keyClick(&shown.Grid(), Qt::Key_Return);
+        QPointer<sheetwindow::cuiFlector> chooser = shown.Chooser();
+        ASSERT_TRUE(chooser) << item;
+        const sheet::cmcCellObj& basic = chooser->Sheet().Sheet().BasicCell();
+        ASSERT_TRUE(basic.font && shown.Sheet().BasicCell().font) << item;
+        heights[percent] = basic.font->height;
+        EXPECT_EQ(basic.font->height, shown.Sheet().BasicCell().font->height) << item;
+        QTest::keyClick(&chooser->Sheet().Grid(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(chooser) << item;
+    }
+    EXPECT_LT(-heights[64], -heights[120]);
 }
 
 // The tool bar's choice from the View menu, the tree's width and the

@@ -112,6 +112,33 @@ TEST(TextHelpersTest, SplitsFieldsAtSingleByteDelimitersOnly)
     }
 }
 
+TEST(TextHelpersTest, FindsACharacterOnlyWhereItIsASingleByteCharacter)
+{
+    constexpr std::size_t None = std::string_view::npos;
+    struct Case {
+        std::string text;
+        char c;
+        std::size_t from;
+        std::size_t found;
+        AnsiCodePage codePage = Western;
+    };
+    const Case cases[] = {
+        {"ab,c,d", ',', 0, 2},
+        {"ab,c,d", ',', 3, 4},
+        {"ab,c", ';', 0, None},
+        {"\x81,x", ',', 0, 1},
+        // A lead byte takes the byte after it, whatever that is.
+        {"\x81,x", ',', 0, None, Japanese},
+        {"\x95\\\\a", '\\', 0, 2, Japanese},
+        {"a\x81", '\x81', 0, 1, Japanese},
+        {"\x82\xA0;\x82\xA0;", ';', 3, 5, Japanese},
+    };
+    for (const Case& c : cases) {
+        CodePage codePage(c.codePage);
+        EXPECT_EQ(core::FindSingleByteChar(c.text, c.c, c.from), c.found) << '"' << c.text << "\" from " << c.from;
+    }
+}
+
 TEST(TextHelpersTest, MatchesNameValueLinesIgnoringCaseAndBlanks)
 {
     struct Case {

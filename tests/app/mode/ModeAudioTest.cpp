@@ -69,7 +69,7 @@ protected:
 TEST_F(ModeAudioTest, OnThePcTheKnobsMoveThePcGainsAndThePlayback)
 {
     mode::SetPcAudio(true);
-    EXPECT_EQ(mode::AfKnobLevel(RxSub), 200);
+    EXPECT_EQ(core::AfGainInUse(RxSub), 200);
     core::StepAfGain(RxMain, true, false);
     mode::ApplyAfGain();
     EXPECT_EQ(Sys[RxMain].AfGainP, 131);
@@ -80,7 +80,7 @@ TEST_F(ModeAudioTest, OnThePcTheKnobsMoveThePcGainsAndThePlayback)
 
 TEST_F(ModeAudioTest, OnTheReceiverTheKnobsMoveTheReceiverGainsAndThePlaybackStays)
 {
-    EXPECT_EQ(mode::AfKnobLevel(RxMain), 10);
+    EXPECT_EQ(core::AfGainInUse(RxMain), 10);
     core::StepAfGain(RxMain, true, false);
     mode::ApplyAfGain();
     program::CommandFlush();
@@ -136,7 +136,7 @@ TEST_F(ModeAudioTest, TheSpeakerChoiceReloadsTheKnobs)
     EXPECT_TRUE(volume.volume.empty());
     EXPECT_NE(core::SendFlags & core::SendFlagBit, 0);
     mode::SetPcAudio(false);
-    EXPECT_EQ(mode::AfKnobLevel(RxMain), 10);
+    EXPECT_EQ(core::AfGainInUse(RxMain), 10);
 }
 
 } // namespace

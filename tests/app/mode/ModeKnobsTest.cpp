@@ -38,7 +38,6 @@ using testing_support::PrintTo;
 int32_t& MainAf() { return Sys[RxMain].AfGainR; }
 int32_t& SubAfOnThePc() { return Sys[RxSub].AfGainP; }
 int32_t& MainSql() { return Sys[RxMain].Sql; }
-int32_t& SubSql() { return Sys[RxSub].Sql; }
 int32_t& IfShift() { return core::Common.IfShift; }
 int32_t& NrLevel() { return core::DspSet.NrLevel; }
 
@@ -47,22 +46,13 @@ constexpr std::nullopt_t Silent = std::nullopt;
 
 const KnobCase KnobCases[] = {
     {"AfClickUp", [] { mode::StepAfGain(RxMain, true, KnobSource::Click, false); }, MainAf, 100, 103, Ok},
-    {"AfRepeatDown", [] { mode::StepAfGain(RxMain, false, KnobSource::Repeat, false); }, MainAf, 100, 97, Silent},
     {"AfWheelOnThePcMovesThePcGain", [] { core::ControlBar.PcAudio = 1; mode::StepAfGain(RxSub, false, KnobSource::Wheel, false); },
      SubAfOnThePc, 100, 91, Silent},
-    {"AfRepeatAtTheBottomSendsNothing", [] { mode::StepAfGain(RxMain, false, KnobSource::Repeat, false); }, MainAf, 0,
-     0, Silent},
     {"SqlClickDown", [] { mode::StepSql(RxMain, false, KnobSource::Click, false); }, MainSql, 100, 97, Ok},
-    {"SqlRepeatUpAtTheTopSendsNothing", [] { mode::StepSql(RxSub, true, KnobSource::Repeat, false); }, SubSql, 255,
-     255, Silent},
-    {"SqlUncheckedRepeatStillSteps", [] { mode::StepSql(RxSub, true, KnobSource::RepeatUnchecked, false); }, SubSql,
-     100, 103, Silent},
     {"IfShiftClickLeft", [] { mode::StepIfShift(false, KnobSource::Click, false); }, IfShift, 128, 125, Ok},
     {"IfShiftWheelRight", [] { mode::StepIfShift(true, KnobSource::Wheel, false); }, IfShift, 128, 137, Silent},
     {"NrClickUp", [] { mode::StepNrLevel(true, KnobSource::Click, false); }, NrLevel, 5, 6, Ok},
     {"NrWheelDown", [] { mode::StepNrLevel(false, KnobSource::Wheel, false); }, NrLevel, 5, 4, Silent},
-    {"NrRepeatDownAtOneSendsNothing", [] { mode::StepNrLevel(false, KnobSource::Repeat, false); }, NrLevel, 1, 1,
-     Silent},
 };
 
 class ModeKnobsTest : public panels_test::KeyLayerTest, public ::testing::WithParamInterface<KnobCase> {
@@ -97,10 +87,10 @@ TEST_F(ModeKnobsTest, AHeldClickArmsTheKnobsRepeatAndTheEndStopsIt)
     EXPECT_EQ(panels::KeyRepeat.knobKind, panels::KnobMainSql);
     EXPECT_EQ(panels::KeyRepeat.knobDirection, 1);
     EXPECT_EQ(timer.period, 200u);
-    mode::StepSql(RxMain, true, KnobSource::Repeat, false);
+    panels::OnKeyRepeatTick();
     EXPECT_EQ(MainSql(), 255);
     EXPECT_EQ(panels::KeyRepeat.knobKind, panels::KnobMainSql);
-    mode::StepSql(RxMain, true, KnobSource::Repeat, false);
+    panels::OnKeyRepeatTick();
     EXPECT_EQ(panels::KeyRepeat.knobDirection, 0);
     EXPECT_EQ(timer.period, 0u);
 }

@@ -12,16 +12,21 @@
 #include "app/program/gui/TForm1.h"
 #include "app/image/ImageLayout.h"
 #include "app/sheet/datCh.h"
+#include "app/sheetwindow/gui/TFormPrintSetting.h"
 #include "platform/DynamicLibrary.h"
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -195,6 +200,42 @@ TEST_F(ProgramCloneTest, AReadSavedWrittenAndReadAgainGivesTheSameImage)
     const std::string firstText = FileText(first);
     EXPECT_GT(firstText.size(), 100000u);
     EXPECT_EQ(FileText(second), firstText);
+}
+
+// The clone window's File > Print > All puts the "Print All" window on the
+// X server's screen over the clone window, "All" ticked for an image
+// without bank channels; Cancel takes it away and prints nothing. The
+// screen with the window is kept as a test artefact.
+TEST_F(ProgramCloneTest, PrintAllFromTheCloneWindowShowsThePrintSettingWindowOnScreen)
+{
+    ASSERT_TRUE(StartSimulator());
+    PowerOn();
+    QTest::mouseClick(Form().MenuKey(panels::KeyMenuClone), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Clone()));
+    sheetwindow::TFormPrintSetting& setting = Clone().PrintSetting();
+    bool exposed = false;
+    QTimer::singleShot(0, &Clone(), [&] {
+        exposed = QTest::qWaitForWindowExposed(&setting);
+        const QRect onScreen = setting.frameGeometry();
+        EXPECT_TRUE(setting.screen()->availableGeometry().contains(onScreen));
+        EXPECT_TRUE(Clone().frameGeometry().contains(onScreen.center()));
+        EXPECT_TRUE(setting.SeriesCh().isChecked());
+        EXPECT_FALSE(setting.BankCh().isChecked());
+        const QImage screen = setting.screen()->grabWindow(0).toImage();
+        const std::filesystem::path artefacts = platform::ProgramFolder().parent_path() / "test-artefacts";
+        std::filesystem::create_directories(artefacts);
+        screen.save(QString::fromStdString((artefacts / "program-clone-print-all.png").string()));
+        // The window's OK button is on the screen where the window says.
+        const QPoint ok = setting.OkButton().mapToGlobal(setting.OkButton().rect().center());
+        EXPECT_EQ(screen.pixelColor(ok).rgb(), setting.OkButton().grab().toImage()
+                                                   .pixelColor(setting.OkButton().rect().center()).rgb());
+        setting.CancelButton().click();
+    });
+    Choose("&All...");
+    EXPECT_TRUE(exposed);
+    EXPECT_FALSE(setting.isVisible());
+    EXPECT_FALSE(Clone().Printer().Busy());
+    EXPECT_TRUE(Clone().isEnabled());
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "app/settings/gui/OptionDialogs.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/LevelSteps.h"
 #include "app/rxlogic/Tuning.h"
 #include "app/rxlogic/WatchModes.h"
 #include "app/rxpanel/CompactLayout.h"
@@ -45,12 +46,14 @@
 #include "app/settings/ShortcutList.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/tuner/MeterScanLayout.h"
+#include "app/tuner/TunerLayout.h"
 #include "app/tuner/gui/DialBox.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
 #include "support/FakeLink.h"
 #include "support/FakePrompts.h"
 #include "support/FakeRepeatTimer.h"
+#include "support/PaintSpy.h"
 #include "support/ReceiverLogicFixture.h"
 #include "support/TempFolder.h"
 
@@ -329,6 +332,42 @@ TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
     });
 }
 
+// A drawing pass of the display engine repaints, in the component
+// arrangement, the pictures that changed and no more: a retune of MAIN by
+// 100 Hz repaints that digit of the tuner panel alone; neither the control
+// bar nor the other panels, shown or hidden, paint anything.
+TEST_F(ProgramPanelsTest, ADrawingPassRepaintsOnlyThePicturesThatChanged)
+{
+    ShowComponentPanels();
+    core::SetFrequency(core::RxMain, 145000000);
+    std::vector<std::pair<WindowRole, QWidget*>> others = Panels();
+    others.emplace_back(WindowRole::Receiver, &panels_->Receiver());
+    others.emplace_back(WindowRole::Compact, &panels_->Compact());
+    others.emplace_back(WindowRole::ControlBar, form_.get());
+    std::erase_if(others, [this](const auto& panel) { return panel.second == &panels_->Tune(); });
+    testing_support::PaintSpy tuner(panels_->Tune());
+    std::vector<std::unique_ptr<testing_support::PaintSpy>> spies;
+    for (const auto& [role, panel] : others)
+        spies.push_back(std::make_unique<testing_support::PaintSpy>(*panel));
+    // The windows shown settle first: their first paints, the changes of the
+    // active window and the display of what the link reported meanwhile.
+    bool settled = false;
+    for (int round = 0; round < 10 && !settled; ++round) {
+        display::TimerLcd(1);
+        settled = tuner.Painted().isEmpty();
+        for (const auto& spy : spies)
+            settled = spy->Painted().isEmpty() && settled;
+    }
+    ASSERT_TRUE(settled);
+
+    core::SetFrequency(core::RxMain, 145000100);
+    display::TimerLcd(1);
+    const tuner::TunerControl digit100Hz = tuner::TunerControl(tuner::ControlsOf(core::RxMain).firstDigit + 7);
+    EXPECT_EQ(tuner.Painted(), QRegion(panels_->Tune().Control(digit100Hz)->geometry()));
+    for (std::size_t i = 0; i < others.size(); ++i)
+        EXPECT_EQ(spies[i]->Painted(), QRegion()) << static_cast<int>(others[i].first);
+}
+
 // A held key, dial or knob repeats while the cursor stays on it, in the
 // arrangement it belongs to, and stops at the first tick after the cursor
 // has left it (one pixel above and left of it is already off it).
@@ -455,10 +494,10 @@ TEST_F(ProgramPanelsTest, ARightClickOnAToneOrDuplexKeyOpensItsDialog)
     EXPECT_FALSE(dialogs.tsql.isVisible()) << "refused while the tone squelch is off";
 
     QWidget* afGain = panels_->Mode().Control(mode::CtlMafg2);
-    const int32_t level = mode::AfKnobLevel(core::RxMain);
+    const int32_t level = core::AfGainInUse(core::RxMain);
     PointAt(afGain);
     QTest::mouseClick(afGain, Qt::RightButton, {}, afGain->rect().center());
-    EXPECT_GT(mode::AfKnobLevel(core::RxMain), level) << "a knob's right click turns it up";
+    EXPECT_GT(core::AfGainInUse(core::RxMain), level) << "a knob's right click turns it up";
     for (const QDialog* dialog : std::initializer_list<const QDialog*>{&dialogs.tsql, &dialogs.dtcs, &dialogs.train,
                                                                        &dialogs.offset, &dialogs.userTs})
         EXPECT_FALSE(dialog->isVisible());

@@ -15,7 +15,7 @@
 namespace {
 
 using namespace rxpanel;
-using tuner::Look;
+using display::Look;
 using tuner::LayoutRow;
 
 std::tuple<int, int, int, int> Place(int control, bool twoRx)

@@ -88,8 +88,9 @@ constexpr const char* Menus[] = {
     "GI_PMenu_Channel",    "GI_PMenu_Mch",
 };
 
-// The clone window's menu, tool bar and tree.
-constexpr const char* WindowMenus[] = {"GI_Menu_Main", "GI_ToolBar_Main", "GI_Tree_Main"};
+// The clone window's menu, the terminal window's menu, the clone window's
+// tool bar and tree.
+constexpr const char* WindowMenus[] = {"GI_Menu_Main", "GI_Menu_Terminal", "GI_ToolBar_Main", "GI_Tree_Main"};
 
 std::string ListKey(const ListSize& list)
 {
@@ -147,7 +148,10 @@ TEST_F(BuiltinDefinitions, EveryDefinitionParsesAndEveryReferenceNamesACellThatE
 
 TEST_F(BuiltinDefinitions, MenusSheetsAndListsStandInTheBlocksOrder)
 {
-    std::vector<std::string> expected;
+    std::vector<std::string> expected = {"GI_Form_Main_BasicCell"};
+    for (const char* menu : WindowMenus)
+        for (const char* suffix : {"_BasicCell", "_Body"})
+            expected.push_back(std::string(menu) + suffix);
     for (const char* menu : Menus)
         for (const char* suffix : {"_BasicCell", "_Body"})
             expected.push_back(std::string(menu) + suffix);
@@ -164,15 +168,20 @@ TEST_F(BuiltinDefinitions, MenusSheetsAndListsStandInTheBlocksOrder)
         expected.push_back(CharacterChart + std::string(suffix));
 
     std::vector<std::string> keys;
+    int allKeys = 0;
     const std::string_view block = sheet::BuiltinText();
     for (std::size_t start = 0; start < block.size();) {
         const std::size_t end = block.find('\n', start);
         const std::string_view line = block.substr(start, end - start);
-        if (line.starts_with("#GI_PMenu_") || line.starts_with("#GI_Sheet_"))
-            keys.emplace_back(line.substr(1));
+        allKeys += line.size() > 1 && line.starts_with('#');
+        for (const char* family : {"#GI_Form_", "#GI_Menu_", "#GI_ToolBar_", "#GI_Tree_", "#GI_PMenu_", "#GI_Sheet_"}) {
+            if (line.starts_with(family))
+                keys.emplace_back(line.substr(1));
+        }
         start = end + 1;
     }
     EXPECT_EQ(keys, expected);
+    EXPECT_EQ(allKeys, 322) << "the keys with the closing key";
 }
 
 // The list sheets: the rows above the loop are the fixed rows, the heading

@@ -24,7 +24,7 @@ public:
         {
             return x + 7 * static_cast<int>(text.size());
         }
-        void Polygon(std::span<const sheetwindow::CanvasPoint>, core::ColorValue) override {}
+        void Polygon(std::span<const sheetwindow::CanvasPoint>, core::ColorValue, core::ColorValue, int) override {}
         void DrawMark(int, int, int) override {}
         int MarkSize() const override { return 12; }
         core::ColorValue Resolve(core::ColorValue colour) const override { return colour; }

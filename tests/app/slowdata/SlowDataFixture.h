@@ -15,10 +15,13 @@
 
 namespace slowdata_testing {
 
-// An event bus on a fake clock, message boxes that record, and a port map
+// An event bus on a fake clock, installed as the program's, message boxes that record, and a port map
 // of the test's own where pseudo-terminals get COM numbers.
 class SlowDataFixture : public ::testing::Test {
 protected:
+    SlowDataFixture() { sheet::InstallEvMan(&bus_); }
+    ~SlowDataFixture() override { sheet::InstallEvMan(nullptr); }
+
     // Posts one slow-data event and lets the bus deliver it.
     void PostSlowData(const std::vector<uint8_t>& bytes)
     {

@@ -9,14 +9,18 @@
 #include "platform/PortMap.h"
 #include "platform/PseudoTerminal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +129,42 @@ TEST_F(SlowDataWindowsTest, TerminalMenuHoldsTheLogViewAndSettingItems)
     ASSERT_EQ(prompts_.shown.size(), 1U);
     EXPECT_EQ(prompts_.shown[0].text, "File error.\n\nCannot open the file.");
     EXPECT_FALSE(logic.IsLogging());
+}
+
+// The menu comes from its definition in the text table; its items run the
+// terminal's cells as a user chooses them.
+TEST_F(SlowDataWindowsTest, TerminalMenuItemsLogSetAndCloseWithLogCheckedWhileLogging)
+{
+    core::Setting.dv.Termcrlf = 0;
+    slowdata::TerminalLogic logic(false, bus_);
+    slowdata::indTerminalWin window(logic, prompts_);
+    window.SetLogPathChooser([&] { return folder_ / "dv.txt"; });
+    window.Show();
+    QMenu* file = window.TerminalMenu()->actions()[0]->menu();
+    QAction* log = file->actions()[0];
+    EXPECT_FALSE(log->isChecked());
+
+    log->trigger();
+    EXPECT_TRUE(logic.IsLogging());
+    EXPECT_TRUE(log->isChecked());
+    EXPECT_EQ(window.StatusBar().NameText(), " dv.txt");
+    log->trigger();
+    EXPECT_FALSE(logic.IsLogging());
+    EXPECT_FALSE(log->isChecked());
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QComboBox*>()->setCurrentIndex(1);
+        QTest::mouseClick(dialog->findChildren<QPushButton*>().front(), Qt::LeftButton);
+    });
+    window.TerminalMenu()->actions()[2]->menu()->actions()[0]->trigger();
+    EXPECT_TRUE(logic.LineEndCrLf());
+    EXPECT_EQ(core::Setting.dv.Termcrlf, 1);
+
+    file->actions()[2]->trigger();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(logic.IsShown());
 }
 
 } // namespace

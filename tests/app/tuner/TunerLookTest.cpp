@@ -20,21 +20,21 @@ TEST(TunerLook, SpritesFollowTheReceiversLook)
         std::string sprite;
         const char* expected;
     } cases[] = {
-        {DigitSprite(7, LookOf(true, false)), "BFREQ_7_SEL"},
-        {DigitSprite(0, LookOf(false, false)), "BFREQ_0"},
-        {DigitSprite(3, LookOf(true, true)), "BFREQ_3_G"},
-        {PointSprite(Look::Other), "BFREQ_PT"},
-        {StepMarkSprite(Look::Grey), "BFREQ_TS_G"},
-        {CompactStepMarkSprite(Look::Operated), "BLCD_SIM_MFRQTS"},
-        {CompactPointSprite(Look::Other), "BLCD_SIM_SFRQDP"},
-        {CompactPointSprite(Look::Grey), "BLCD_SIM_GFRQDP"},
+        {DigitSprite(7, display::LookOf(true, false)), "BFREQ_7_SEL"},
+        {DigitSprite(0, display::LookOf(false, false)), "BFREQ_0"},
+        {DigitSprite(3, display::LookOf(true, true)), "BFREQ_3_G"},
+        {PointSprite(display::Look::Other), "BFREQ_PT"},
+        {StepMarkSprite(display::Look::Grey), "BFREQ_TS_G"},
+        {CompactStepMarkSprite(display::Look::Operated), "BLCD_SIM_MFRQTS"},
+        {CompactPointSprite(display::Look::Other), "BLCD_SIM_SFRQDP"},
+        {CompactPointSprite(display::Look::Grey), "BLCD_SIM_GFRQDP"},
         {CaptionSprite("MEMO", true), "BLCD_TUNE_MMEMO"},
         {CaptionSprite("BK", false), "BLCD_TUNE_SBK"},
-        {DuplexSprite(1, Look::Operated), "BLCD_TUNE_MDUPM"},
-        {DuplexSprite(2, Look::Other), "BLCD_TUNE_SDUPP"},
-        {DuplexSprite(2, Look::Grey), "BLCD_TUNE_GDUPP"},
-        {DuplexSprite(0, Look::Operated), ""},
-        {DuplexSprite(3, Look::Operated), ""},
+        {DuplexSprite(1, display::Look::Operated), "BLCD_TUNE_MDUPM"},
+        {DuplexSprite(2, display::Look::Other), "BLCD_TUNE_SDUPP"},
+        {DuplexSprite(2, display::Look::Grey), "BLCD_TUNE_GDUPP"},
+        {DuplexSprite(0, display::Look::Operated), ""},
+        {DuplexSprite(3, display::Look::Operated), ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.sprite, c.expected);

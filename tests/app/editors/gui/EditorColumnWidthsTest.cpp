@@ -1,4 +1,5 @@
 #include "../MemChEditorFixture.h"
+#include "ColumnBorderDrag.h"
 #include "app/core/RegistryHelper.h"
 #include "app/editors/gui/TFormMcm.h"
 #include "app/editors/gui/TFormMemCH.h"
@@ -7,7 +8,6 @@
 #include "app/sheetwindow/gui/cuiGrid.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,6 @@
 namespace {
 
 using editors::BankEditorWindow;
-
-void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
 
 class EditorColumnWidths : public editors_testing::MemChEditorFixture {
 protected:
@@ -38,18 +32,6 @@ protected:
             QApplication::processEvents();
             return window;
         };
-    }
-
-    // The user drags the right border of the column in the heading rows.
-    static void DragBorder(sheetwindow::SheetWindow& sheet, int col, int by)
-    {
-        QWidget* viewport = sheet.Grid().viewport();
-        const sheetwindow::CellRect rect = sheet.Grid().Geometry().CellRectOf({col, 0});
-        const QPoint from{rect.right, (rect.top + rect.bottom) / 2};
-        const QPoint to{rect.right + by, from.y()};
-        SendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        SendMouse(viewport, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        SendMouse(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
 
     int32_t fontScale = 80;
@@ -71,7 +53,7 @@ TEST_F(EditorColumnWidths, AWidenedColumnIsStoredAtCloseAndShownAtTheNextStart)
         const sheetwindow::GridGeometry& grid = window->SheetWindow().Grid().Geometry();
         const int col = grid.FixedCols();
         const int widened = grid.ColWidth(col) + 40;
-        DragBorder(window->SheetWindow(), col, 40);
+        editors_testing::DragColumnBorder(window->SheetWindow(), col, 40);
         ASSERT_EQ(grid.ColWidth(col), widened);
         window.reset();
 

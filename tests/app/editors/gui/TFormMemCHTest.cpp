@@ -2,9 +2,11 @@
 
 #include "../MemChEditorFixture.h"
 #include "app/memory/TableFlags.h"
+#include "app/memorylists/TvPresets.h"
 #include "app/program/CommandFlush.h"
 #include "app/sheetwindow/SheetVariants.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
+#include "app/sheetwindow/gui/cuiFlector.h"
 #include "app/sheetwindow/gui/cuiGrid.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +24,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -218,6 +222,19 @@ TEST_F(TFormMemCHTest, ThePopupMenuGreysRxEntryAndMwWhileARangeIsSelected)
     closeMenu();
 }
 
+// The Preset TV CH menu names the presets as the text table does, in its
+// order; the one picked fills the current bank.
+TEST_F(TFormMemCHTest, APresetPickedFromTheTvMenuFillsTheBank)
+{
+    prompts.answer = [](const auto&) { return PromptAnswer::Ok; };
+    const auto& channels = LiveTables.Bank[static_cast<std::size_t>(form->Editor().CurrentBank())].Ch;
+    const std::pair<const char*, int> picks[] = {{"ANGOLA", 0}, {"IVORY COAST", 9}, {"USA", 17}};
+    for (const auto& [item, preset] : picks) {
+        Pick(item);
+        EXPECT_EQ(channels[0].Freq, memory::TvPresetTable(preset)[0].Freq) << item;
+    }
+}
+
 TEST_F(TFormMemCHTest, CancelInTheSaveQuestionKeepsEverything)
 {
     UseChannel(0, 4, "Unsaved", 127000000);
@@ -228,6 +245,35 @@ TEST_F(TFormMemCHTest, CancelInTheSaveQuestionKeepsEverything)
     EXPECT_EQ(Shown().size(), 2u);
     EXPECT_EQ(Channel(0, 4).Name, "Unsaved");
     EXPECT_TRUE(memory::IsMemChModified());
+}
+
+// A choice pop-up opened in the memory sheet is drawn at the font size of
+// the View menu, like the sheet, also after the size was changed.
+TEST_F(TFormMemCHTest, AChoicePopUpTakesTheEditorsFontSize)
+{
+    UseChannel(0, 0, "Alpha", 145000000);
+    struct Case {
+        const char* item;
+        int percent;
+    };
+    std::map<int, int> heights;
+    for (const Case& c : {Case{"&1 (Small)", 64}, Case{"&5 (Big)", 120}}) {
+        Pick(c.item);
+        ASSERT_EQ(fontScale, c.percent);
+        FocusGrid();
+        form->SheetWindow().Sheet().SelectCell(sheet::CT_Mch, sheet::CL_Mch_Dup, 0);
+        Press(Qt::Key_Return);
+        QPointer<sheetwindow::cuiFlector> chooser = form->SheetWindow().Chooser();
+        ASSERT_TRUE(chooser) << c.item;
+        const sheet::cmcCellObj& basic = chooser->Sheet().Sheet().BasicCell();
+        ASSERT_TRUE(basic.font) << c.item;
+        heights[c.percent] = basic.font->height;
+        EXPECT_EQ(basic.font->height, form->SheetWindow().Sheet().BasicCell().font->height) << c.item;
+        QTest::keyClick(&chooser->Sheet().Grid(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(chooser);
+    }
+    EXPECT_LT(-heights[64], -heights[120]);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/sheetwindow/gui/cuiPreview.h"
 #include "app/sheetwindow/gui/TFormPrintSetting.h"
 #include "app/sheetwindow/gui/cuiPrinter.h"
+#include "support/FakePrompts.h"
 #include "support/TempFolder.h"
 
 #include <QCheckBox>
@@ -52,7 +53,7 @@ protected:
 
     cuiPrinter& MakePrinter(QPageSize::PageSizeId paper = QPageSize::A4, bool setupOk = true, int resolution = 300)
     {
-        printer = std::make_unique<cuiPrinter>(host.get(), "ZN-DYXKest", *settings);
+        printer = std::make_unique<cuiPrinter>(host.get(), "ZN-DYXKest", *settings, prompts);
         printer->SetSetupDialog([this, paper, setupOk, resolution](QPrinter& device, QWidget*) {
             device.setOutputFormat(QPrinter::PdfFormat);
             device.setOutputFileName(pdf);
@@ -121,6 +122,7 @@ protected:
     testing_support::TempFolder settingsFolder;
     std::unique_ptr<platform::Registry> store = std::make_unique<platform::Registry>(settingsFolder.Path());
     std::unique_ptr<core::RegistryHelper> settings = std::make_unique<core::RegistryHelper>(*store);
+    testing_support::FakePrompts prompts;
     std::unique_ptr<cuiPrinter> printer;
     int previewPages = -1;
 };

@@ -9,7 +9,7 @@
 #include "app/panels/KeyCodes.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/tuner/MeterLook.h"
-#include "app/tuner/gui/KnobBox.h"
+#include "app/panels/gui/KnobBox.h"
 #include "support/NamedCase.h"
 
 #include <QLabel>

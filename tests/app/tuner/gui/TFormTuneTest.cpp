@@ -11,6 +11,7 @@
 #include "app/program/CommandFlush.h"
 #include "app/tuner/gui/DialBox.h"
 #include "support/NamedCase.h"
+#include "support/PaintSpy.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -295,6 +296,25 @@ TEST_F(TFormTuneTest, OnlyWhatChangedIsRedrawn)
     core::Common.Main = 0;
     Redraw();
     EXPECT_EQ(changed(before).size(), 18u);
+}
+
+// A drawing pass of the display engine repaints the pictures that changed,
+// each over its own rectangle, and nothing of a panel that is not shown.
+TEST_F(TFormTuneTest, ADrawingPassRepaintsOnlyTheChangedPicturesOfAShownPanel)
+{
+    testing_support::PaintSpy spy(form);
+    spy.Painted();
+    core::SetFrequency(RxMain, 145000100);
+    Redraw();
+    EXPECT_EQ(spy.Painted(), QRegion(form.Control(Digit(RxMain, 7))->geometry()));
+    Redraw();
+    EXPECT_TRUE(spy.Painted().isEmpty());
+
+    form.hide();
+    spy.Painted();
+    core::SetFrequency(RxMain, 145000200);
+    Redraw();
+    EXPECT_TRUE(spy.Painted().isEmpty());
 }
 
 // The DUP key lights with its receiver's duplex; no other key is redrawn.

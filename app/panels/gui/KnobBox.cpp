@@ -1,18 +1,18 @@
-#include "app/tuner/gui/KnobBox.h"
+#include "app/panels/gui/KnobBox.h"
 
 #include "app/panels/KeyRepeat.h"
 #include "app/panels/gui/TRotate.h"
 
 #include <QMouseEvent>
 
-namespace tuner {
+namespace panels {
 
 KnobBox::KnobBox(PressHandler press, QWidget* parent, bool large)
     : SkinLabel(parent), press_(std::move(press)), large_(large)
 {
 }
 
-void KnobBox::Draw(const panels::TRotate& rotate, int32_t value)
+void KnobBox::Draw(const TRotate& rotate, int32_t value)
 {
     QImage picture = face_;
     if (large_)
@@ -30,7 +30,7 @@ void KnobBox::mousePressEvent(QMouseEvent* event)
 
 void KnobBox::mouseReleaseEvent(QMouseEvent*)
 {
-    panels::StopKeyRepeat();
+    StopKeyRepeat();
 }
 
-} // namespace tuner
+} // namespace panels

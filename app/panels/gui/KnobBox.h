@@ -7,15 +7,13 @@
 #include <functional>
 
 namespace panels {
-class TRotate;
-}
 
-namespace tuner {
+class TRotate;
 
 // A small knob of a panel: its face with the marker of its value, drawn by
 // the knob renderer. Presses of the left and right buttons go to the panel;
 // the release ends the knob's auto-repeat.
-class KnobBox final : public panels::SkinLabel {
+class KnobBox final : public SkinLabel {
 public:
     // up: the right button was pressed.
     using PressHandler = std::function<void(bool up)>;
@@ -25,7 +23,7 @@ public:
 
     void SetFace(const QImage& face) { face_ = face; }
     // Shows the face with the marker of the value (0 to 100).
-    void Draw(const panels::TRotate& rotate, int32_t value);
+    void Draw(const TRotate& rotate, int32_t value);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -37,4 +35,4 @@ private:
     QImage face_;
 };
 
-} // namespace tuner
+} // namespace panels

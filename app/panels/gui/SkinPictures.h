@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/skin/SkinBlits.h"
+
+#include <QPixmap>
+
+#include <string_view>
+
+class QLabel;
+
+namespace panels {
+
+// The skin's pictures as the panels' labels show them: each bitmap and each
+// key sprite is converted once and kept for the run, and a label is handed
+// a picture only when it shows another one, so that only the labels whose
+// picture changed repaint. GUI thread only.
+class SkinPictures {
+public:
+    // The skin bitmap of that name; a null picture when the skin has none.
+    static const QPixmap& Bitmap(std::string_view name);
+    // Key sprite `number` after the twin substitution, cut from the sheets.
+    static const QPixmap& Sprite(const skin::ControlBarSheets& sheets, int number, skin::SpriteVariants variants);
+    // Shows the picture on the label unless it shows that picture already.
+    static void Show(QLabel& label, const QPixmap& picture);
+};
+
+} // namespace panels

@@ -1,0 +1,58 @@
+#include "app/settings/gui/ToneSquelchForm.h"
+
+#include "app/core/ReentryGuard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace settings {
+namespace {
+
+constexpr int VisibleItems = 16;
+
+} // namespace
+
+ToneSquelchForm::ToneSquelchForm(const ToneSquelchFields& fields, QWidget* parent)
+    : OptionDialogForm(QString::fromLatin1(fields.title), parent), fields_(fields)
+{
+    chkReverse = new QCheckBox(QStringLiteral("Reverse Action"), this);
+    chkPocket = new QCheckBox(QStringLiteral("Pocket Beep"), this);
+    list_ = new QComboBox(this);
+    for (int item = 1; item <= fields.listLength; ++item)
+        list_->addItem(QString::fromLatin1(fields.itemName(item)));
+    list_->setMaxVisibleItems(VisibleItems);
+
+    connect(list_, &QComboBox::activated, this, [this](int index) { TakeListItem(index); });
+    connect(chkReverse, &QCheckBox::clicked, this,
+            [this](bool on) { Take([this, on] { SetReverseAction(fields_.kind, on); }); });
+    connect(chkPocket, &QCheckBox::clicked, this,
+            [this](bool on) { Take([this, on] { SetPocketBeepArm(fields_.kind.arm, on); }); });
+}
+
+void ToneSquelchForm::LayOut(std::initializer_list<QWidget*> rows)
+{
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QString::fromLatin1(fields_.listCaption), this), 0, 0);
+    layout->addWidget(list_, 0, 1);
+    int row = 1;
+    for (QWidget* widget : rows)
+        layout->addWidget(widget, row++, 0, 1, 2);
+    layout->addWidget(chkReverse, row++, 0, 1, 2);
+    layout->addWidget(chkPocket, row, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ToneSquelchForm::SetDialogData()
+{
+    const core::ReentryGuard guard(filling_);
+    const ToneSquelchView view = ToneSquelchDialogData(fields_.kind);
+    list_->setCurrentIndex(view.index);
+    ShowView(view);
+    chkReverse->setChecked(view.reverse);
+    chkPocket->setChecked(view.pocket);
+    chkPocket->setEnabled(view.pocketEnabled);
+}
+
+} // namespace settings
