@@ -1,6 +1,7 @@
 #include "app/display/MenuKeyStates.h"
 
 #include "app/core/Common.h"
+#include "app/core/StateSizes.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/LcdSources.h"
 #include "app/panels/KeyCodes.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/Common.h"
+#include "app/core/StateSizes.h"
 #include "app/mode/ModeAudio.h"
 #include "app/mode/ModeKnobs.h"
 #include "app/panels/KeyCodes.h"
