@@ -546,6 +546,8 @@ void UpdateScopeSuspend()
     if (suspended == old)
         return;
     core::Ram.ScopeSuspended = suspended ? 1 : 0;
+    // A suspended sweep no longer mutes MAIN or hides its meters.
+    ApplyScopeMuteRequests(2);
     const bool paused = core::Ram.ScopePaused != 0;
     if (core::ScopeSet.On != 0 && IsFreqKind() && (paused || old) != (paused || suspended)) {
         RequestSweep();
