@@ -25,13 +25,19 @@ inline void PrintToPdf(sheetwindow::cuiPrinter& printer, const QString& pdf)
     });
 }
 
+// Runs one of the PDF tools and gives what it wrote on its standard output.
+inline QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 // The text of a PDF file, laid out as on its pages.
 inline QString PdfText(const QString& pdf)
 {
-    QProcess process;
-    process.start("pdftotext", {"-layout", pdf, "-"});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return RunTool("pdftotext", {"-layout", pdf, "-"});
 }
 
 } // namespace testing_support

@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QProcess>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -71,14 +70,6 @@ protected:
         return pdf;
     }
 
-    static QString RunTool(const QString& program, const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        process.waitForFinished(30000);
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
     // Where each word of the PDF's first page starts and ends, in printer
     // pixels.
     static std::map<QString, QRect> PdfWords(const QString& pdf)
@@ -87,7 +78,7 @@ protected:
         const QRegularExpression word(
             R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
         const auto pixels = [](const QString& points) { return static_cast<int>(std::lround(points.toDouble() * Dpi / 72)); };
-        for (const QRegularExpressionMatch& m : word.globalMatch(RunTool("pdftotext", {"-bbox", "-l", "1", pdf, "-"})))
+        for (const QRegularExpressionMatch& m : word.globalMatch(testing_support::RunTool("pdftotext", {"-bbox", "-l", "1", pdf, "-"})))
             words.emplace(m.captured(5), QRect(QPoint(pixels(m.captured(1)), pixels(m.captured(2))),
                                                QPoint(pixels(m.captured(3)), pixels(m.captured(4)))));
         return words;
@@ -97,7 +88,7 @@ protected:
     QImage PdfPage(const QString& pdf) const
     {
         const QString base = QString::fromStdString((folder / "page").string());
-        RunTool("pdftoppm", {"-r", QString::number(Dpi), "-png", "-f", "1", "-l", "1", "-singlefile", pdf, base});
+        testing_support::RunTool("pdftoppm", {"-r", QString::number(Dpi), "-png", "-f", "1", "-l", "1", "-singlefile", pdf, base});
         return QImage(base + ".png");
     }
 

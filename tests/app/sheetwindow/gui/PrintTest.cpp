@@ -6,12 +6,12 @@
 #include "app/sheetwindow/gui/TFormPrintSetting.h"
 #include "app/sheetwindow/gui/cuiPrinter.h"
 #include "support/FakePrompts.h"
+#include "support/PdfPrinting.h"
 #include "support/TempFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -32,14 +32,6 @@ using sheetwindow::cuiPreview;
 using sheetwindow::cuiPrinter;
 
 constexpr const char* BankA = "[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1";
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Printing a sheet window to a PDF file through the printer, its setup
 // dialog answered by the test.
@@ -83,7 +75,7 @@ protected:
 
     int PdfPages() const
     {
-        for (const QString& line : RunTool("pdfinfo", {pdf}).split('\n')) {
+        for (const QString& line : testing_support::RunTool("pdfinfo", {pdf}).split('\n')) {
             if (line.startsWith("Pages:"))
                 return line.mid(6).trimmed().toInt();
         }
@@ -99,13 +91,13 @@ protected:
         settings = std::make_unique<core::RegistryHelper>(*store);
     }
 
-    QString PdfText() const { return RunTool("pdftotext", {"-layout", pdf, "-"}); }
+    QString PdfText() const { return testing_support::PdfText(pdf); }
     // The first page as a viewer shows it at 100 %: at the screen's pixels
     // per inch, in grey levels.
     QImage PdfFirstPage() const
     {
         const QString base = QString::fromStdString((folder / "page").string());
-        RunTool("pdftoppm", {"-r", QString::number(sheetwindow::ScreenPixelsPerInch()), "-gray", "-f", "1", "-l",
+        testing_support::RunTool("pdftoppm", {"-r", QString::number(sheetwindow::ScreenPixelsPerInch()), "-gray", "-f", "1", "-l",
                              "1", "-singlefile", pdf, base});
         return QImage(base + ".pgm");
     }
