@@ -164,13 +164,32 @@ CLumCtrl::CLumCtrl(RxState& state, std::unique_ptr<RxCommPort> port, platform::C
     , clock_(clock)
     , commands_(state)
 {
-    state_.SetPendingListener([this] { Wake(); });
+    mutex_.SetReleaseListener([this] { OnMutexReleased(); });
+    state_.SetPendingListener([this] { OnPending(); });
 }
 
 CLumCtrl::~CLumCtrl()
 {
     Stop();
     state_.SetPendingListener(nullptr);
+}
+
+// A holder of the link mutex that marks settings pending (the scan-data
+// setters, the senders that store and send) mostly sends them itself before
+// it lets go: the scheduler is woken at the release, and only for what is
+// left, so that it does not wake for work that is gone when it looks.
+void CLumCtrl::OnPending()
+{
+    if (mutex_.HeldByThisThread())
+        wakeOnRelease_ = true;
+    else
+        Wake();
+}
+
+void CLumCtrl::OnMutexReleased()
+{
+    if (wakeOnRelease_.exchange(false) && HasWork())
+        Wake();
 }
 
 void CLumCtrl::SetCloneMode(bool on)

@@ -25,7 +25,8 @@ namespace rigcore {
 // writes the raw clone bytes the host queued.
 //
 // The thread runs passes only while there is something to do, and sleeps
-// without a time-out while there is not; whatever gives it work wakes it.
+// without a time-out while there is not; whatever gives it work wakes it (a
+// thread that marks settings inside the link mutex, at its release).
 // The passes it leaves out meanwhile count as empty ones, so that after an
 // idle spell the groups come in the order an unbroken grid gives.
 class CLumCtrl : public WorkThread {
@@ -95,6 +96,9 @@ public:
 
 private:
     void Body(const platform::StopToken& stop) final;
+    // A pending flag was marked; the link mutex was released.
+    void OnPending();
+    void OnMutexReleased();
     bool ReceiverAbsent(Rx rx) const;
     bool GroupHasWork(int cyclePosition) const;
     // A receiver's one-shot mute has run its time.
@@ -136,6 +140,9 @@ private:
     CloneSendBuffer cloneSend_;
     // Clone bytes are queued: the scheduler's look without the link mutex.
     std::atomic<bool> cloneQueued_{false};
+    // A holder of the link mutex marked a pending flag: the scheduler is
+    // woken when the mutex is released.
+    std::atomic<bool> wakeOnRelease_{false};
 };
 
 } // namespace rigcore

@@ -16,6 +16,13 @@ void LinkMutex::lock()
 void LinkMutex::unlock()
 {
     named_.Unlock();
+    if (releaseListener_ && !named_.HeldByThisThread())
+        releaseListener_();
+}
+
+void LinkMutex::SetReleaseListener(std::function<void()> listener)
+{
+    releaseListener_ = std::move(listener);
 }
 
 bool LinkMutex::LockUnlessStopped(const platform::StopToken& stop)

@@ -112,6 +112,10 @@ void RxCommPort::FrameReplyChar(char c, const platform::StopToken& stop)
 
 void RxCommPort::Notify(RxNotify event, const platform::StopToken& stop)
 {
+    if (event == RxNotifyStatus) {
+        NotifyStatus();
+        return;
+    }
     for (int attempt = 0; attempt < eventLimits_.tries; ++attempt) {
         const platform::WindowHandle window = notifyWindow_;
         if (window == 0 || suppressed_ || stop.StopRequested())
@@ -122,6 +126,18 @@ void RxCommPort::Notify(RxNotify event, const platform::StopToken& stop)
             platform::SendStatus::TimedOut)
             return;
     }
+}
+
+// The status event carries nothing of its own: the host reads the latest
+// scan, weather-alert and status values with the getters. So the reader does
+// not wait for the window, and status events raised before the window takes
+// the queued one join it: the host wakes once for a batch of replies and
+// still handles the event after the last of them.
+void RxCommPort::NotifyStatus()
+{
+    const platform::WindowHandle window = notifyWindow_;
+    if (window != 0 && !suppressed_)
+        platform::SendNotifyMessage(window, messageNumber_, RxNotifyStatus, kRxNotifyLParam);
 }
 
 } // namespace rigcore

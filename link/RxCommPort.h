@@ -64,9 +64,11 @@ private:
     // it; false (nothing stored) when the reader is stopping.
     bool StoreCloneBytes(const uint8_t* data, size_t count, size_t& pos, const platform::StopToken& stop);
     void FrameReplyChar(char c, const platform::StopToken& stop);
-    // Sends a link event and repeats it until the window takes it, within
-    // the tries, and while the window exists and the reader is not stopping.
+    // Raises a link event: the status event as a notification, every other
+    // one as a send, repeated until the window takes it, within the tries,
+    // and while the window exists and the reader is not stopping.
     void Notify(RxNotify event, const platform::StopToken& stop);
+    void NotifyStatus();
 
     platform::Clock& clock_;
     const LinkEventLimits eventLimits_;

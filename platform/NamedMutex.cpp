@@ -137,6 +137,12 @@ bool NamedMutex::Lock(uint32_t timeoutMs)
     return false;
 }
 
+bool NamedMutex::HeldByThisThread() const
+{
+    std::lock_guard lock(shared_->state);
+    return shared_->owner == std::this_thread::get_id();
+}
+
 void NamedMutex::Unlock()
 {
     std::lock_guard lock(shared_->state);

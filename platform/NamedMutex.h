@@ -25,6 +25,8 @@ public:
     bool Lock(uint32_t timeoutMs = Infinite);
     bool TryLock() { return Lock(0); }
     void Unlock();
+    // True while the calling thread holds the mutex.
+    bool HeldByThisThread() const;
     // True when the lock file could be opened, so other processes are excluded.
     bool Valid() const;
 

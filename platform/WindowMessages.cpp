@@ -5,6 +5,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -39,6 +40,14 @@ struct QueuedMessage {
     std::shared_ptr<PendingSend> send;
     // Dropped unrun when taken after this.
     std::optional<std::chrono::steady_clock::time_point> expires;
+    // A notification, which an equal one queued later joins.
+    bool notification;
+
+    bool SameNotification(const QueuedMessage& other) const
+    {
+        return notification && other.notification && message == other.message && wParam == other.wParam &&
+               lParam == other.lParam;
+    }
 };
 
 // A window's state. Everything but the handler's body is guarded by the table
@@ -167,10 +176,22 @@ public:
             return SendStatus::InvalidWindow;
         if (window->owner != std::this_thread::get_id())
             return SendAcross(lock, *window, std::move(item), timeoutMs, result);
-        const auto handler = window->handler;
-        lock.unlock();
-        Store(result, (*handler)(item.message, item.wParam, item.lParam));
+        Store(result, RunNow(lock, *window, item));
         return SendStatus::Delivered;
+    }
+
+    bool Notify(WindowHandle handle, QueuedMessage item)
+    {
+        std::unique_lock lock(mutex_);
+        const std::shared_ptr<Window> window = Find(handle);
+        if (!window)
+            return false;
+        if (window->owner == std::this_thread::get_id())
+            RunNow(lock, *window, item);
+        else if (std::none_of(window->queue.begin(), window->queue.end(),
+                              [&](const QueuedMessage& queued) { return queued.SameNotification(item); }))
+            Enqueue(*window, std::move(item));
+        return true;
     }
 
     bool Post(WindowHandle handle, QueuedMessage item)
@@ -248,6 +269,14 @@ private:
         return SendStatus::TimedOut;
     }
 
+    // Runs the handler on the owner thread at once, with the table unlocked.
+    static MessageResult RunNow(std::unique_lock<std::mutex>& lock, const Window& window, const QueuedMessage& item)
+    {
+        const auto handler = window.handler;
+        lock.unlock();
+        return (*handler)(item.message, item.wParam, item.lParam);
+    }
+
     std::shared_ptr<Window> Find(WindowHandle handle) const
     {
         const auto found = windows_.find(handle);
@@ -320,18 +349,24 @@ bool IsMessageWindow(WindowHandle window)
 SendStatus SendMessageTimeout(WindowHandle window, uint32_t message, WParam wParam, LParam lParam,
                               uint32_t timeoutMs, MessageResult* result)
 {
-    return WindowTable::Instance().Send(window, {message, wParam, lParam, nullptr, std::nullopt}, timeoutMs, result);
+    return WindowTable::Instance().Send(window, {message, wParam, lParam, nullptr, std::nullopt, false}, timeoutMs,
+                                        result);
 }
 
 bool PostMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam)
 {
-    return WindowTable::Instance().Post(window, {message, wParam, lParam, nullptr, std::nullopt});
+    return WindowTable::Instance().Post(window, {message, wParam, lParam, nullptr, std::nullopt, false});
 }
 
 bool PostMessageTimeout(WindowHandle window, uint32_t message, WParam wParam, LParam lParam, uint32_t timeoutMs)
 {
     const auto expires = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    return WindowTable::Instance().Post(window, {message, wParam, lParam, nullptr, expires});
+    return WindowTable::Instance().Post(window, {message, wParam, lParam, nullptr, expires, false});
+}
+
+bool SendNotifyMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam)
+{
+    return WindowTable::Instance().Notify(window, {message, wParam, lParam, nullptr, std::nullopt, true});
 }
 
 int PumpMessages(WindowHandle window)

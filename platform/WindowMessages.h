@@ -47,6 +47,17 @@ bool PostMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lP
 // late. False for an unknown window.
 bool PostMessageTimeout(WindowHandle window, uint32_t message, WParam wParam, LParam lParam, uint32_t timeoutMs);
 
+// Notifies the window without waiting for it. From the owner thread the
+// handler is called directly, as for a send. From another thread the message
+// is queued and the caller returns at once; a notification equal to one that
+// is still queued (the same message, wParam and lParam, not yet taken by the
+// owner) is not queued again, so the owner runs it once for all of them, and
+// one made after the owner took the queued one is queued anew. For a message
+// whose handler reads the latest state: however often it is notified, the
+// owner wakes once per batch and still runs it after the last notification.
+// False for an unknown window.
+bool SendNotifyMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam);
+
 // Runs the handler for every message queued for the window, in the order
 // they were sent or posted; returns how many ran. Called from the owner thread.
 int PumpMessages(WindowHandle window);

@@ -100,7 +100,8 @@ TEST_F(CloneReceive, AFullRingRefusesBytesAndRaisesTheCommError)
 }
 
 // The port of a running reader on a fake device, with a window of the
-// test's that never takes a message.
+// test's that takes messages only when the test pumps it. Its handler
+// records each event with MAIN's busy bit as the host would read it then.
 class EventDelivery : public ::testing::Test {
 protected:
     std::unique_ptr<rigcore::RxCommPort> MakePort(rigcore::LinkEventLimits limits)
@@ -116,15 +117,50 @@ protected:
     testing_support::FakeClock clock_;
     rigcore::RxState state_;
     testing_support::FakeCommDevice* device_ = nullptr;
-    const platform::WindowHandle window_ = platform::CreateMessageWindow(
-        [](uint32_t, platform::WParam, platform::LParam) { return platform::MessageResult{0}; });
+    struct Handled {
+        platform::WParam code;
+        int32_t busy;
+        bool operator==(const Handled&) const = default;
+    };
+
+    // Feeds the replies and waits until the reader has gone through them:
+    // the last one sets MAIN's S-meter to smeter and raises no event.
+    void FeedAndWait(std::string_view replies, int32_t smeter)
+    {
+        device_->Feed(replies);
+        ASSERT_TRUE(Eventually([&] { return state_.Status(Rx::Main).smeter == smeter; }));
+    }
+
+    std::vector<Handled> handled_;
+    const platform::WindowHandle window_ =
+        platform::CreateMessageWindow([this](uint32_t, platform::WParam code, platform::LParam) {
+            handled_.push_back({code, state_.Status(Rx::Main).busy});
+            return platform::MessageResult{0};
+        });
 };
+
+TEST_F(EventDelivery, StatusEventsRaisedBeforeTheWindowTakesOneJoinItAndNoneIsLost)
+{
+    const auto port = MakePort({});
+    ASSERT_TRUE(port->Connect("/dev/fake", 38400));
+    // Three status events while the window takes nothing: the reader does
+    // not wait for it, and the window has one event to take, which finds the
+    // last status.
+    FeedAndWait("I000H901I003I101", 1);
+    EXPECT_EQ(platform::PumpMessages(window_), 1);
+    EXPECT_THAT(handled_, ElementsAre(Handled{rigcore::RxNotifyStatus, 1}));
+
+    // A status event after the window took the last one comes on its own.
+    FeedAndWait("I000I102", 2);
+    EXPECT_EQ(platform::PumpMessages(window_), 1);
+    EXPECT_THAT(handled_, ElementsAre(Handled{rigcore::RxNotifyStatus, 1}, Handled{rigcore::RxNotifyStatus, 0}));
+}
 
 TEST_F(EventDelivery, AnEventTheWindowNeverTakesIsGivenUpAfterItsTries)
 {
     const auto port = MakePort({.timeoutMs = 20, .tries = 3});
     ASSERT_TRUE(port->Connect("/dev/fake", 38400));
-    device_->Feed("I001I101");
+    device_->Feed("JB701I101");
     // The reader goes on to the next reply once it has given the event up.
     EXPECT_TRUE(Eventually([&] { return state_.Status(Rx::Main).smeter == 1; }, 10000));
 }
@@ -133,8 +169,8 @@ TEST_F(EventDelivery, AnEventEndsWhenTheReaderStops)
 {
     const auto port = MakePort({});
     ASSERT_TRUE(port->Connect("/dev/fake", 38400));
-    device_->Feed("I001");
-    ASSERT_TRUE(Eventually([&] { return state_.Status(Rx::Main).busy == 1; }));
+    device_->Feed("JB701");
+    ASSERT_TRUE(Eventually([&] { return state_.Digital().p25Mute == 1; }));
 
     const uint32_t start = platform::GetTickCount();
     port->Disconnect();

@@ -5,9 +5,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 
 namespace link_testing {
 namespace {
@@ -31,6 +37,35 @@ using testing_support::Eventually;
 using testing_support::PrintTo;
 
 using SchedulerTest = LinkTest;
+
+// The threads of this process, by their kernel IDs.
+std::set<std::string> ProcessThreads()
+{
+    std::set<std::string> ids;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ids.insert(task.path().filename().string());
+    return ids;
+}
+
+// What the kernel tells of a thread of this process: whether it sleeps now,
+// and how often it went to sleep and was woken again so far.
+struct ThreadWakes {
+    bool asleep = false;
+    uint64_t wakes = 0;
+
+    static ThreadWakes Of(const std::string& id)
+    {
+        ThreadWakes thread;
+        std::ifstream status("/proc/self/task/" + id + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("State:"))
+                thread.asleep = line.find("(sleeping)") != std::string::npos;
+            else if (line.starts_with("voluntary_ctxt_switches:"))
+                thread.wakes = std::stoull(line.substr(line.find(':') + 1));
+        }
+        return thread;
+    }
+};
 
 TEST_F(SchedulerTest, ANinePassCycleServesTheGroupsInOrderAndHoldsWhatTheModeDoesNotUse)
 {
@@ -330,11 +365,50 @@ TEST_F(SchedulerTest, TheIdleThreadWakesForEachKindOfWork)
     link_->Stop();
 }
 
+// A scan steps by the scan-data setters, which mark the channel's settings
+// and send them inside the link mutex: the idle thread sleeps on. What a
+// holder of the mutex leaves pending goes out once it lets go.
+TEST_F(SchedulerTest, SettingsSentInsideTheLinkMutexLeaveTheIdleThreadAsleep)
+{
+    const uint8_t callSign[rigcore::RxState::kCallSignSetBytes] = {};
+    const auto step = [&](uint32_t frequency) {
+        senders_->SetScanRxDataVora(Rx::Main, {frequency, kModeWfm, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, callSign, 0, 0, 5000},
+                                    0);
+    };
+    const std::set<std::string> before = ProcessThreads();
+    link_->Start();
+    std::vector<std::string> started;
+    std::ranges::set_difference(ProcessThreads(), before, std::back_inserter(started));
+    ASSERT_EQ(started.size(), 1u);
+    const std::string scheduler = started.front();
+    // The first step changes the mode too, and leaves work for the thread.
+    step(145000000);
+    ASSERT_TRUE(Eventually([&] { return !link_->HasWork() && ThreadWakes::Of(scheduler).asleep; }));
+    Sent();
+
+    const uint64_t wakes = ThreadWakes::Of(scheduler).wakes;
+    for (uint32_t frequency = 145005000; frequency <= 145100000; frequency += 5000) {
+        step(frequency);
+        platform::SleepMs(1); // time for a thread that was woken to run, so that its wake counts
+    }
+    EXPECT_EQ(ThreadWakes::Of(scheduler).wakes, wakes);
+    EXPECT_EQ(Sent().size(), 20u) << "each step retuned at once";
+
+    {
+        std::lock_guard lock(link_->Mutex());
+        state_.Set(Setting::AfGainMain, 0x33);
+    }
+    EXPECT_TRUE(Eventually([&] { return device_->Writes().size() == 1; }));
+    EXPECT_THAT(Sent(), ElementsAre("J4033"));
+    link_->Stop();
+}
+
 TEST_F(SchedulerTest, StoppingTheThreadWhileHoldingTheLinkMutexDoesNotDeadlock)
 {
     link_->Start();
     std::lock_guard lock(link_->Mutex());
-    state_.Set(Setting::AfGainMain, 0x33);
+    // Marked by another thread, the setting wakes the scheduler at once.
+    std::thread([&] { state_.Set(Setting::AfGainMain, 0x33); }).join();
     platform::SleepMs(30); // the scheduler now waits for the mutex
 
     const uint32_t start = platform::GetTickCount();

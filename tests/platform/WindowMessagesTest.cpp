@@ -5,6 +5,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -230,6 +231,37 @@ TEST_F(WindowMessagesDelivery, PostWithTimeOutRunsWhenTakenInTimeAndIsDroppedWhe
     EXPECT_EQ(PumpMessages(window_), 1);
     EXPECT_EQ(DeliveredWParams(), (std::vector<WParam>{1})) << "the late one never runs";
     EXPECT_FALSE(PostMessageTimeout(WindowHandle{0}, TestMessage, 3, 0, 60000)) << "unknown window";
+}
+
+TEST_F(WindowMessagesDelivery, NotificationsFromAnotherThreadJoinTheQueuedOneAndNoneIsLost)
+{
+    const auto notifyFromAnotherThread = [this](std::initializer_list<WParam> wParams) {
+        std::async(std::launch::async, [&] {
+            for (const WParam wParam : wParams)
+                EXPECT_TRUE(SendNotifyMessage(window_, TestMessage, wParam, 0));
+        }).get();
+    };
+    // While the owner does not pump, an equal notification joins the queued
+    // one; another wParam, and a post, are messages of their own.
+    notifyFromAnotherThread({1});
+    EXPECT_TRUE(PostMessage(window_, TestMessage, 1, 0));
+    notifyFromAnotherThread({1, 3, 1, 3});
+    EXPECT_EQ(PumpMessages(window_), 3);
+    EXPECT_EQ(DeliveredWParams(), (std::vector<WParam>{1, 1, 3}));
+    EXPECT_TRUE(std::all_of(delivered_.begin(), delivered_.end(), [&](const Delivery& d) { return d.thread == owner_; }));
+
+    // Once the owner has taken it, the next notification is queued anew.
+    notifyFromAnotherThread({1});
+    EXPECT_EQ(PumpMessages(window_), 1);
+    EXPECT_EQ(DeliveredWParams(), (std::vector<WParam>{1, 1, 3, 1}));
+}
+
+TEST_F(WindowMessagesDelivery, NotificationFromTheOwnerThreadCallsTheHandlerDirectly)
+{
+    EXPECT_TRUE(SendNotifyMessage(window_, TestMessage, 4, 0));
+    EXPECT_EQ(delivered_, (std::vector<Delivery>{{4, owner_}}));
+    EXPECT_EQ(PumpMessages(window_), 0) << "nothing was queued";
+    EXPECT_FALSE(SendNotifyMessage(WindowHandle{0}, TestMessage, 4, 0)) << "unknown window";
 }
 
 TEST_F(WindowMessagesDelivery, PostsAndSendsRunInTheOrderTheyWereQueued)
