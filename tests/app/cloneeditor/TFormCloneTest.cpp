@@ -428,6 +428,12 @@ TEST_F(CloneWindowForm, EnterOnABankLinkCellOpensTheFlagBitsDialogWhoseOkStoresT
 
     QTest::keyClicks(&shown.Grid(), QStringLiteral("o"));
     EXPECT_EQ(cellText(), "HJ____O\n");
+
+    // The window goes with the dialog open, as at the program's end.
+    QTest::keyClick(&shown.Grid(), Qt::Key_Return);
+    ASSERT_NE(shown.FlagsDialog(), nullptr);
+    QTest::keyClick(&shown.FlagsDialog()->Sheet().Grid(), Qt::Key_Space);
+    form.reset();
 }
 
 // File > Print > All asks in the "Print All" window which memory channels
