@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -192,11 +193,17 @@ public:
                 return settled;
             },
             kSettlePatienceMs);
+        Keep(screen, artefact);
+        return screen;
+    }
+
+    // Keeps the screen in the build folder's test artefacts under the name.
+    static void Keep(const QImage& screen, const std::string& artefact)
+    {
         const std::filesystem::path artefacts = platform::ProgramFolder().parent_path() / "test-artefacts";
         std::filesystem::create_directories(artefacts);
         if (!screen.isNull())
             screen.save(QString::fromStdString((artefacts / artefact).string()));
-        return screen;
     }
 
     // The names (titles) of the program's windows on its screen, one window
@@ -451,11 +458,23 @@ std::vector<int> HeadingLines(const QImage& screen, const QRect& area)
     return {};
 }
 
-// The heading lines of the memory editor once it shows on the screen.
-std::vector<int> ShownHeadingLines(ScreenRun& run, const std::string& artefact)
+// The heading lines of the memory editor on the screen once they are as
+// wanted, or as they are when the patience has run out; the screen is kept
+// as the artefact.
+std::vector<int> ShownHeadingLines(ScreenRun& run, const std::string& artefact,
+                                   const std::function<bool(const std::vector<int>&)>& wanted)
 {
-    Eventually([&] { return !HeadingLines(run.Screen(), kMemoryEditorPlace).empty(); }, kProcessPatienceMs);
-    return HeadingLines(run.SettledScreen(artefact), kMemoryEditorPlace);
+    QImage screen;
+    std::vector<int> lines;
+    Eventually(
+        [&] {
+            screen = run.Screen();
+            lines = HeadingLines(screen, kMemoryEditorPlace);
+            return wanted(lines);
+        },
+        kProcessPatienceMs);
+    ScreenRun::Keep(screen, artefact);
+    return lines;
 }
 
 int NameWidth(const std::vector<int>& lines)
@@ -483,17 +502,19 @@ TEST_F(ProgramScreenTest, AWidenedMemoryEditorColumnIsThereAtTheNextStart)
         ASSERT_TRUE(Eventually([&] { return receiver.Powered(); }, kProcessPatienceMs)) << run.Output();
         ASSERT_NE(run.Program(), 0);
         ASSERT_TRUE(run.Click(MenuKeyCentre(panels::KeyMenuMemory)));
-        const std::vector<int> lines = ShownHeadingLines(run, "program-memory-editor-first-start.png");
+        const auto named = [](const std::vector<int>& shown) { return NameWidth(shown) > 0; };
+        const std::vector<int> lines = ShownHeadingLines(run, "program-memory-editor-first-start.png", named);
         ASSERT_GT(NameWidth(lines), 0) << "no memory editor headings on the screen";
 
-        // The border: the first pixel of the next heading.
+        // The border: the first pixel of the next heading, on the heading row
+        // below the editor's menu, tool and group rows.
         const int border = lines[kNameHeading + 1] + 1;
         const int y = kMemoryEditorPlace.top() + 90;
         ASSERT_TRUE(run.Drag({border, y}, {border + kWider, y}));
-        const auto moved = [&] { return NameWidth(HeadingLines(run.Screen(), kMemoryEditorPlace)) != NameWidth(lines); };
-        ASSERT_TRUE(Eventually(moved, kProcessPatienceMs));
-        widened = HeadingLines(run.SettledScreen("program-memory-editor-widened.png"), kMemoryEditorPlace);
-        EXPECT_EQ(NameWidth(widened), NameWidth(lines) + kWider);
+        const int wider = NameWidth(lines) + kWider;
+        widened = ShownHeadingLines(run, "program-memory-editor-widened.png",
+                                    [&](const std::vector<int>& shown) { return NameWidth(shown) == wider; });
+        EXPECT_EQ(NameWidth(widened), wider);
         ASSERT_TRUE(run.Click(MenuKeyCentre(panels::KeyMenuExit)));
         ASSERT_EQ(run.Ended(), 0) << run.Output();
     }
@@ -509,7 +530,9 @@ TEST_F(ProgramScreenTest, AWidenedMemoryEditorColumnIsThereAtTheNextStart)
     ASSERT_TRUE(run.Started());
     ASSERT_TRUE(Eventually([&] { return receiver.Powered(); }, kProcessPatienceMs)) << run.Output();
     ASSERT_NE(run.Program(), 0);
-    EXPECT_EQ(ShownHeadingLines(run, "program-memory-editor-second-start.png"), widened);
+    EXPECT_EQ(ShownHeadingLines(run, "program-memory-editor-second-start.png",
+                                [&](const std::vector<int>& shown) { return shown == widened; }),
+              widened);
     ASSERT_TRUE(run.Click(MenuKeyCentre(panels::KeyMenuExit)));
     EXPECT_EQ(run.Ended(), 0) << run.Output();
 }
