@@ -21,6 +21,7 @@
 #include "platform/DynamicLibrary.h"
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
+#include "support/SheetCells.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -179,7 +180,7 @@ protected:
 
     // Keeps the whole screen as the X server shows it in the build folder's
     // test artefacts under the name given.
-    static void KeptScreen(const QWidget& shown, const char* artefact)
+    static void KeepScreen(const QWidget& shown, const char* artefact)
     {
         const std::filesystem::path artefacts = platform::ProgramFolder().parent_path() / "test-artefacts";
         std::filesystem::create_directories(artefacts);
@@ -264,9 +265,9 @@ TEST_F(ProgramCloneTest, PrintAllFromTheCloneWindowShowsThePrintSettingWindowOnS
         EXPECT_TRUE(Clone().frameGeometry().contains(onScreen.center()));
         EXPECT_TRUE(setting.SeriesCh().isChecked());
         EXPECT_FALSE(setting.BankCh().isChecked());
-        KeptScreen(setting, "program-clone-print-all.png");
+        KeepScreen(setting, "program-clone-print-all.png");
         // The window's OK button is on the screen where the window says.
-        EXPECT_TRUE(ScreenShows(setting.OkButton()));
+        EXPECT_TRUE(WaitUntil([&] { return ScreenShows(setting.OkButton()); }));
         setting.CancelButton().click();
     });
     Choose("&All...");
@@ -298,20 +299,9 @@ TEST_F(ProgramCloneTest, EnterOnABankLettersCellShowsTheFlagBitsDialogWhoseOkSto
 
     sheetwindow::SheetWindow& shown = *Clone().Sheet();
     sheetwindow::cuiSheet& sheet = shown.Sheet();
-    sheetwindow::GridCell at{-1, -1};
-    for (int row = 0; row < sheet.RowCount() && at.col < 0; ++row) {
-        for (int col = 0; col < sheet.ColCount() && at.col < 0; ++col) {
-            if (sheet.GetCell(col, row).cell == sheet::CL_Common_HO && sheet.IsSelectable(col, row))
-                at = {col, row};
-        }
-    }
+    const sheetwindow::GridCell at = testing_support::FirstSelectableCell(sheet, sheet::CL_Common_HO);
     ASSERT_GE(at.col, 0);
-    const auto cellText = [&] {
-        cells::cmcCellCapsule capsule;
-        sheet.FillCapsule(capsule, at.col, at.row);
-        sheet.RunEngine(capsule, 0);
-        return capsule.valueText;
-    };
+    const auto cellText = [&] { return testing_support::CellValueText(sheet, at); };
     ASSERT_EQ(cellText(), "_______\n");
     const sheetwindow::CellRect rect = shown.Grid().Geometry().CellRectOf(at);
     ASSERT_TRUE(ClickAt(*shown.Grid().viewport(), {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}));
@@ -330,19 +320,22 @@ TEST_F(ProgramCloneTest, EnterOnABankLettersCellShowsTheFlagBitsDialogWhoseOkSto
     ASSERT_TRUE(UserInput({"key", "space", "Right", "space"}));
     ASSERT_TRUE(WaitUntil([&] { return std::popcount(dialog.Value()) == 2; })) << dialog.Value();
     EXPECT_TRUE(WaitUntil([&] { return ScreenShows(dialog); }));
-    KeptScreen(dialog, "program-clone-flag-bits.png");
+    KeepScreen(dialog, "program-clone-flag-bits.png");
 
     ASSERT_TRUE(ClickAt(dialog.OkButton(), dialog.OkButton().rect().center()));
     ASSERT_TRUE(WaitUntil([&] { return shown.FlagsDialog() == nullptr; }));
     EXPECT_EQ(cellText(), "HJ_____\n");
     EXPECT_TRUE(Clone().Editor().IsModified());
+    // The cell was MAIN's, the first of the row.
     const cloning::cmcEeprom& image = Clone().Editor().Image();
-    for (int receiver : {0, 1}) {
-        const int first = cloning::layout::BankScanSelect[static_cast<std::size_t>(receiver)];
+    const std::string_view selections[] = {"_______HJ____________", "_____________________"};
+    for (std::size_t receiver = 0; receiver < std::size(selections); ++receiver) {
         std::string selected;
-        for (int bank = 0; bank < cloning::layout::BankGroupCount; ++bank)
-            selected += image.GetByte(first + bank) ? cloning::layout::BankGroupLetters[bank] : '_';
-        EXPECT_EQ(selected, receiver == 0 ? "_______HJ____________" : "_____________________") << receiver;
+        for (int bank = 0; bank < cloning::layout::BankGroupCount; ++bank) {
+            const bool on = image.GetByte(cloning::layout::BankScanSelect[receiver] + bank) != 0;
+            selected += on ? cloning::layout::BankGroupLetters[static_cast<std::size_t>(bank)] : '_';
+        }
+        EXPECT_EQ(selected, selections[receiver]) << receiver;
     }
 }
 
