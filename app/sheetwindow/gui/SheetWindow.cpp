@@ -290,7 +290,7 @@ void SheetWindow::OpenFlagsDialog(const cells::cmcCellCapsule& capsule)
     flags.last = request.last;
     flags.labelKind = request.labelKind;
     flagsDialog_ = new cuiFBitsR(this, capsule, nullptr, flags, nullptr, CursorCellOnScreen());
-    connect(flagsDialog_, &QObject::destroyed, this, [this] { PopupClosed(); });
+    flagsDialog_->SetClosedHook([this] { PopupClosed(); });
 }
 
 void SheetWindow::LoadPopupMenu(const std::string& name)

@@ -105,6 +105,8 @@ cuiFBitsR::~cuiFBitsR()
     // after it.
     delete sheet_;
     privateTexts_.reset();
+    if (closed_)
+        closed_();
 }
 
 void cuiFBitsR::SetAcceptEngine(SheetCellEngine engine, void* data)
@@ -158,10 +160,13 @@ bool cuiFBitsR::eventFilter(QObject* watched, QEvent* event)
 void cuiFBitsR::OnEvent(void* user, const sheet::cmcEvent& event)
 {
     auto* self = static_cast<cuiFBitsR*>(user);
-    if (event.number == sheet::EvSheetDestroyed && reinterpret_cast<const void*>(event.b) == self->ownerView_)
+    if (event.number == sheet::EvSheetDestroyed && reinterpret_cast<const void*>(event.b) == self->ownerView_) {
+        // The owner is going: nothing of it is called back.
+        self->closed_ = nullptr;
         self->Cancel();
-    else if (event.number == sheet::EvCommitEdits)
+    } else if (event.number == sheet::EvCommitEdits) {
         self->close();
+    }
 }
 
 void cuiFBitsR::Decorate(CellCanvas& canvas, GridCell at, const CellRect& rect)

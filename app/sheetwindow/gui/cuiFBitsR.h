@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ public:
     void SetAcceptEngine(SheetCellEngine engine, void* data);
     // Writes the flags back once; later calls do nothing.
     void Accept();
+    // Called when the dialog has closed, unless its owner's sheet has gone.
+    void SetClosedHook(std::function<void()> hook) { closed_ = std::move(hook); }
     uint32_t Value() const { return bits_.Value(); }
     SheetWindow& Sheet() { return *sheet_; }
     QPushButton& OkButton() { return *ok_; }
@@ -67,6 +70,7 @@ private:
     QPushButton* cancel_ = nullptr;
     SheetCellEngine acceptEngine_ = StandardCellEngine;
     void* acceptData_ = nullptr;
+    std::function<void()> closed_;
     bool cancelled_ = false;
     bool done_ = false;
 };

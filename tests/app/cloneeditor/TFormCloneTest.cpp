@@ -23,6 +23,7 @@
 #include "support/LinkedReceiver.h"
 #include "support/PdfPrinting.h"
 #include "support/RealTimeTimers.h"
+#include "support/SheetCells.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -388,20 +389,9 @@ TEST_F(CloneWindowForm, EnterOnABankLinkCellOpensTheFlagBitsDialogWhoseOkStoresT
     ASSERT_TRUE(OpenNode("Common Setting"));
     sheetwindow::SheetWindow& shown = *form->Sheet();
     sheetwindow::cuiSheet& sheet = shown.Sheet();
-    sheetwindow::GridCell at{-1, -1};
-    for (int row = 0; row < sheet.RowCount() && at.col < 0; ++row) {
-        for (int col = 0; col < sheet.ColCount(); ++col) {
-            if (sheet.GetCell(col, row).cell == sheet::CL_Common_HO && sheet.IsSelectable(col, row))
-                at = {col, row};
-        }
-    }
+    const sheetwindow::GridCell at = testing_support::FirstSelectableCell(sheet, sheet::CL_Common_HO);
     ASSERT_GE(at.col, 0);
-    const auto cellText = [&] {
-        cells::cmcCellCapsule capsule;
-        sheet.FillCapsule(capsule, at.col, at.row);
-        sheet.RunEngine(capsule, 0);
-        return capsule.valueText;
-    };
+    const auto cellText = [&] { return testing_support::CellValueText(sheet, at); };
     const sheetwindow::CellRect rect = shown.Grid().Geometry().CellRectOf(at);
     QTest::mouseClick(shown.Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
@@ -428,6 +418,12 @@ TEST_F(CloneWindowForm, EnterOnABankLinkCellOpensTheFlagBitsDialogWhoseOkStoresT
 
     QTest::keyClicks(&shown.Grid(), QStringLiteral("o"));
     EXPECT_EQ(cellText(), "HJ____O\n");
+
+    // The window goes with the dialog open, as at the program's end.
+    QTest::keyClick(&shown.Grid(), Qt::Key_Return);
+    ASSERT_NE(shown.FlagsDialog(), nullptr);
+    QTest::keyClick(&shown.FlagsDialog()->Sheet().Grid(), Qt::Key_Space);
+    form.reset();
 }
 
 // File > Print > All asks in the "Print All" window which memory channels

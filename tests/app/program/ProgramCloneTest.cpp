@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 #include "ProgramHookParts.h"
 
+#include "app/cloneeditor/gui/DefinitionTree.h"
 #include "app/cloneeditor/gui/TFormClone.h"
 #include "app/core/RegistryHelper.h"
 #include "app/mode/gui/TFormAudioSet.h"
@@ -11,11 +12,16 @@
 #include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/TForm1.h"
 #include "app/image/ImageLayout.h"
+#include "app/sheet/CellNames.h"
 #include "app/sheet/datCh.h"
+#include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/sheetwindow/gui/TFormPrintSetting.h"
+#include "app/sheetwindow/gui/cuiFBitsR.h"
+#include "app/sheetwindow/gui/cuiGrid.h"
 #include "platform/DynamicLibrary.h"
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
+#include "support/SheetCells.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <bit>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -154,6 +161,43 @@ protected:
         return channel.Used ? channel.Freq : 0;
     }
 
+    // The user's mouse and keys: xdotool's commands on the X server; false
+    // when they failed.
+    static bool UserInput(std::vector<std::string> commands)
+    {
+        commands.insert(commands.begin(), "/usr/bin/xdotool");
+        testing_support::ChildProcess tool(testing_support::ChildProcess::Launch{.arguments = std::move(commands)});
+        return tool.Started() && tool.WaitForExit(kPatienceMs) == 0;
+    }
+
+    // The user clicks the left button at the point of the widget.
+    static bool ClickAt(const QWidget& widget, QPoint at)
+    {
+        const QPoint onScreen = widget.mapToGlobal(at);
+        return UserInput({"mousemove", "--sync", std::to_string(onScreen.x()), std::to_string(onScreen.y()), "click",
+                          "1"});
+    }
+
+    // Keeps the whole screen as the X server shows it in the build folder's
+    // test artefacts under the name given.
+    static void KeepScreen(const QWidget& shown, const char* artefact)
+    {
+        const std::filesystem::path artefacts = platform::ProgramFolder().parent_path() / "test-artefacts";
+        std::filesystem::create_directories(artefacts);
+        shown.screen()->grabWindow(0).save(QString::fromStdString((artefacts / artefact).string()));
+    }
+
+    // The X server's screen shows the widget as it paints itself: no other
+    // window covers it, and its last paint has reached the screen.
+    static bool ScreenShows(QWidget& widget)
+    {
+        const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+        const QImage screen
+            = widget.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        return screen.convertToFormat(QImage::Format_RGB32) ==
+               widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
     // The simulator's output and the clone files.
     testing_support::TempFolder files_;
 
@@ -221,14 +265,9 @@ TEST_F(ProgramCloneTest, PrintAllFromTheCloneWindowShowsThePrintSettingWindowOnS
         EXPECT_TRUE(Clone().frameGeometry().contains(onScreen.center()));
         EXPECT_TRUE(setting.SeriesCh().isChecked());
         EXPECT_FALSE(setting.BankCh().isChecked());
-        const QImage screen = setting.screen()->grabWindow(0).toImage();
-        const std::filesystem::path artefacts = platform::ProgramFolder().parent_path() / "test-artefacts";
-        std::filesystem::create_directories(artefacts);
-        screen.save(QString::fromStdString((artefacts / "program-clone-print-all.png").string()));
+        KeepScreen(setting, "program-clone-print-all.png");
         // The window's OK button is on the screen where the window says.
-        const QPoint ok = setting.OkButton().mapToGlobal(setting.OkButton().rect().center());
-        EXPECT_EQ(screen.pixelColor(ok).rgb(), setting.OkButton().grab().toImage()
-                                                   .pixelColor(setting.OkButton().rect().center()).rgb());
+        EXPECT_TRUE(WaitUntil([&] { return ScreenShows(setting.OkButton()); }));
         setting.CancelButton().click();
     });
     Choose("&All...");
@@ -236,6 +275,68 @@ TEST_F(ProgramCloneTest, PrintAllFromTheCloneWindowShowsThePrintSettingWindowOnS
     EXPECT_FALSE(setting.isVisible());
     EXPECT_FALSE(Clone().Printer().Busy());
     EXPECT_TRUE(Clone().isEnabled());
+}
+
+// On the "Common Setting" sheet, Enter on a cell of bank letters that the
+// mouse made current opens the flag-bits dialog on the screen beside it;
+// the letters the keys tick there are, after OK, the cell's and the bank-scan
+// selection of the image the window edits.
+TEST_F(ProgramCloneTest, EnterOnABankLettersCellShowsTheFlagBitsDialogWhoseOkStoresTheLetters)
+{
+    ASSERT_TRUE(StartSimulator());
+    PowerOn();
+    QTest::mouseClick(Form().MenuKey(panels::KeyMenuClone), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Clone()));
+    const QList<QTreeWidgetItem*> nodes
+        = Clone().Tree().findItems(QStringLiteral("Common Setting"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(nodes.size(), 1);
+    Clone().Tree().scrollToItem(nodes.front());
+    ASSERT_TRUE(ClickAt(*Clone().Tree().viewport(), Clone().Tree().visualItemRect(nodes.front()).center()));
+    ASSERT_TRUE(WaitUntil([&] {
+        return Clone().Tree().currentItem() == nodes.front() && Clone().Sheet() &&
+               Clone().Editor().SheetSpec() == Clone().Tree().SelectedItem()->Spec();
+    }));
+
+    sheetwindow::SheetWindow& shown = *Clone().Sheet();
+    sheetwindow::cuiSheet& sheet = shown.Sheet();
+    const sheetwindow::GridCell at = testing_support::FirstSelectableCell(sheet, sheet::CL_Common_HO);
+    ASSERT_GE(at.col, 0);
+    const auto cellText = [&] { return testing_support::CellValueText(sheet, at); };
+    ASSERT_EQ(cellText(), "_______\n");
+    const sheetwindow::CellRect rect = shown.Grid().Geometry().CellRectOf(at);
+    ASSERT_TRUE(ClickAt(*shown.Grid().viewport(), {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}));
+    ASSERT_TRUE(WaitUntil([&] { return sheet.Cursor() == at; }));
+
+    ASSERT_TRUE(UserInput({"key", "Return"}));
+    ASSERT_TRUE(WaitUntil([&] { return shown.FlagsDialog() != nullptr; }));
+    sheetwindow::cuiFBitsR& dialog = *shown.FlagsDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(dialog.isVisible());
+    const QRect cellOnScreen(shown.Grid().viewport()->mapToGlobal(QPoint(rect.left, rect.top)),
+                             QSize(rect.right - rect.left, rect.bottom - rect.top));
+    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+    EXPECT_FALSE(dialog.frameGeometry().intersects(cellOnScreen));
+    // H, then J beside it.
+    ASSERT_TRUE(UserInput({"key", "space", "Right", "space"}));
+    ASSERT_TRUE(WaitUntil([&] { return std::popcount(dialog.Value()) == 2; })) << dialog.Value();
+    EXPECT_TRUE(WaitUntil([&] { return ScreenShows(dialog); }));
+    KeepScreen(dialog, "program-clone-flag-bits.png");
+
+    ASSERT_TRUE(ClickAt(dialog.OkButton(), dialog.OkButton().rect().center()));
+    ASSERT_TRUE(WaitUntil([&] { return shown.FlagsDialog() == nullptr; }));
+    EXPECT_EQ(cellText(), "HJ_____\n");
+    EXPECT_TRUE(Clone().Editor().IsModified());
+    // The cell was MAIN's, the first of the row.
+    const cloning::cmcEeprom& image = Clone().Editor().Image();
+    const std::string_view selections[] = {"_______HJ____________", "_____________________"};
+    for (std::size_t receiver = 0; receiver < std::size(selections); ++receiver) {
+        std::string selected;
+        for (int bank = 0; bank < cloning::layout::BankGroupCount; ++bank) {
+            const bool on = image.GetByte(cloning::layout::BankScanSelect[receiver] + bank) != 0;
+            selected += on ? cloning::layout::BankGroupLetters[static_cast<std::size_t>(bank)] : '_';
+        }
+        EXPECT_EQ(selected, selections[receiver]) << receiver;
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "ProgramProcess.h"
 
 #include "app/core/RegistryHelper.h"
+#include "app/panels/KeyCodes.h"
 #include "app/program/ControlBarKeys.h"
+#include "app/program/ControlBarLayout.h"
 #include "platform/PortMap.h"
 #include "platform/Registry.h"
 #include "sim/SimulatedReceiver.h"
@@ -15,6 +17,7 @@
 #include <csignal>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -35,6 +38,7 @@ constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 constexpr const char* kXvfbRun = "/usr/bin/xvfb-run";
 constexpr const char* kXwininfo = "/usr/bin/xwininfo";
+constexpr const char* kXdotool = "/usr/bin/xdotool";
 constexpr uint32_t kSettlePatienceMs = 10000;
 
 // The windows expected on the screen after power-on in the component
@@ -175,23 +179,31 @@ public:
     // The screen once it has settled (two reads alike), or as it is after a
     // while when something on it blinks; kept in the build folder's test
     // artefacts under the name given.
+    QImage Screen() const { return ReadFrameBuffer(frameBuffer_ / "Xvfb_screen0"); }
+
     QImage SettledScreen(const std::string& artefact) const
     {
         QImage screen;
         Eventually(
             [&] {
                 platform::SleepMs(500);
-                QImage now = ReadFrameBuffer(frameBuffer_ / "Xvfb_screen0");
+                QImage now = Screen();
                 const bool settled = !now.isNull() && now == screen;
                 screen = std::move(now);
                 return settled;
             },
             kSettlePatienceMs);
+        Keep(screen, artefact);
+        return screen;
+    }
+
+    // Keeps the screen in the build folder's test artefacts under the name.
+    static void Keep(const QImage& screen, const std::string& artefact)
+    {
         const std::filesystem::path artefacts = platform::ProgramFolder().parent_path() / "test-artefacts";
         std::filesystem::create_directories(artefacts);
         if (!screen.isNull())
             screen.save(QString::fromStdString((artefacts / artefact).string()));
-        return screen;
     }
 
     // The names (titles) of the program's windows on its screen, one window
@@ -201,17 +213,8 @@ public:
     // window is made, before the model is known, and no window shows it.
     std::string WindowNames()
     {
-        // Names in UTF-8 as they are, not converted to the C locale's ASCII.
-        std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
-        std::ifstream variables("/proc/" + std::to_string(Program()) + "/environ");
-        for (std::string variable; std::getline(variables, variable, '\0');) {
-            if (variable.starts_with("DISPLAY=") || variable.starts_with("XAUTHORITY="))
-                environment.push_back(variable);
-        }
         const std::filesystem::path tree = folder_ / "window-tree.txt";
-        testing_support::ChildProcess lister(testing_support::ChildProcess::Launch{
-            .arguments = {kXwininfo, "-root", "-tree"}, .environment = environment, .output = tree});
-        if (!lister.Started() || lister.WaitForExit(kProcessPatienceMs) != 0)
+        if (!RunOnScreen({kXwininfo, "-root", "-tree"}, tree))
             return {};
         std::ifstream text(tree);
         std::string names;
@@ -222,6 +225,40 @@ public:
         }
         return names;
     }
+
+    // Runs an X tool on the program's screen, its output to the file given;
+    // true when it ended well.
+    bool RunOnScreen(std::vector<std::string> arguments, const std::filesystem::path& output = "/dev/null")
+    {
+        // Names in UTF-8 as they are, not converted to the C locale's ASCII.
+        std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
+        std::ifstream variables("/proc/" + std::to_string(Program()) + "/environ");
+        for (std::string variable; std::getline(variables, variable, '\0');) {
+            if (variable.starts_with("DISPLAY=") || variable.starts_with("XAUTHORITY="))
+                environment.push_back(variable);
+        }
+        testing_support::ChildProcess tool(testing_support::ChildProcess::Launch{
+            .arguments = std::move(arguments), .environment = environment, .output = output});
+        return tool.Started() && tool.WaitForExit(kProcessPatienceMs) == 0;
+    }
+
+    // The user clicks the left button at the point on the screen.
+    bool Click(QPoint at)
+    {
+        return RunOnScreen({kXdotool, "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click",
+                            "1"});
+    }
+
+    // The user drags with the left button from one point to another.
+    bool Drag(QPoint from, QPoint to)
+    {
+        return RunOnScreen({kXdotool, "mousemove", "--sync", std::to_string(from.x()), std::to_string(from.y()),
+                            "mousedown", "1", "mousemove", "--sync", std::to_string(to.x()), std::to_string(to.y()),
+                            "mouseup", "1"});
+    }
+
+    // Waits for the program to end; its exit status.
+    std::optional<int> Ended() { return xvfb_->WaitForExit(kProcessPatienceMs); }
 
     // Asks the program to end with the signal; its exit status.
     std::optional<int> End(int signal)
@@ -379,6 +416,125 @@ TEST_F(ProgramScreenTest, ASecondStartFindsTheLayoutTablesAndRecordsTheFirstLeft
         registry.RegWriteInt(program::kUser, program::Key(dspWindow.key), "Left", 760);
         registry.RegWriteString(program::kUser, program::Key(kSkipKey), "Name", "Harbour");
     }
+}
+
+// The centre of the control bar's menu key on the screen, the dual model's
+// bar at the origin, where it is at the first start.
+QPoint MenuKeyCentre(uint16_t code)
+{
+    const core::WindowRect key = program::MenuKeyLayoutOf(true, program::MenuKeyIndex(code)).place;
+    return {key.left + key.width / 2, key.top + key.height / 2};
+}
+
+// The memory editor's place and default size, apart from the control bar
+// and the DSP panel's place.
+constexpr QRect kMemoryEditorPlace{640, 200, 592, 306};
+// The Name column: the second heading on the screen, and the sheet's column
+// 3, after its fixed ones, in the stored widths.
+constexpr std::size_t kNameHeading = 1;
+constexpr int kNameColumn = 3;
+
+// The lines between the column headings in the area, left to right: the
+// sheet draws the headings grey and a white line at the left of each, the
+// pixel before its first. The heading row is the first row of the area that
+// is mostly that grey; none: no heading row shown.
+std::vector<int> HeadingLines(const QImage& screen, const QRect& area)
+{
+    constexpr QRgb kHeadingGrey = 0xFF808080;
+    constexpr QRgb kHeadingLine = 0xFFFFFFFF;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int grey = 0;
+        for (int x = area.left(); x <= area.right(); ++x)
+            grey += screen.pixel(x, y) == kHeadingGrey ? 1 : 0;
+        if (grey * 2 < area.width())
+            continue;
+        std::vector<int> lines;
+        for (int x = area.left(); x < area.right(); ++x) {
+            if (screen.pixel(x, y) == kHeadingLine && screen.pixel(x + 1, y) == kHeadingGrey)
+                lines.push_back(x);
+        }
+        return lines;
+    }
+    return {};
+}
+
+// The heading lines of the memory editor on the screen once they are as
+// wanted, or as they are when the patience has run out; the screen is kept
+// as the artefact.
+std::vector<int> ShownHeadingLines(ScreenRun& run, const std::string& artefact,
+                                   const std::function<bool(const std::vector<int>&)>& wanted)
+{
+    QImage screen;
+    std::vector<int> lines;
+    Eventually(
+        [&] {
+            screen = run.Screen();
+            lines = HeadingLines(screen, kMemoryEditorPlace);
+            return wanted(lines);
+        },
+        kProcessPatienceMs);
+    ScreenRun::Keep(screen, artefact);
+    return lines;
+}
+
+int NameWidth(const std::vector<int>& lines)
+{
+    return lines.size() > kNameHeading + 1 ? lines[kNameHeading + 1] - lines[kNameHeading] : 0;
+}
+
+// A column of the memory editor that the user widens by dragging its
+// heading's border keeps its width when the Exit key closes the program,
+// and the editor, which showed at the close, shows it so at the next start.
+TEST_F(ProgramScreenTest, AWidenedMemoryEditorColumnIsThereAtTheNextStart)
+{
+    constexpr int kWider = 40;
+    {
+        platform::Registry store(folder / "registry");
+        const core::RegistryHelper registry(store);
+        const std::string memory = program::Key(program::kMemoryDisplayKey);
+        registry.RegWriteInt(program::kUser, memory, "Left", static_cast<uint32_t>(kMemoryEditorPlace.left()));
+        registry.RegWriteInt(program::kUser, memory, "Top", static_cast<uint32_t>(kMemoryEditorPlace.top()));
+    }
+    std::vector<int> widened;
+    {
+        ScreenRun run(folder, "first");
+        ASSERT_TRUE(run.Started());
+        ASSERT_TRUE(Eventually([&] { return receiver.Powered(); }, kProcessPatienceMs)) << run.Output();
+        ASSERT_NE(run.Program(), 0);
+        ASSERT_TRUE(run.Click(MenuKeyCentre(panels::KeyMenuMemory)));
+        const auto named = [](const std::vector<int>& shown) { return NameWidth(shown) > 0; };
+        const std::vector<int> lines = ShownHeadingLines(run, "program-memory-editor-first-start.png", named);
+        ASSERT_GT(NameWidth(lines), 0) << "no memory editor headings on the screen";
+
+        // The border: the first pixel of the next heading, on the heading row
+        // below the editor's menu, tool and group rows.
+        const int border = lines[kNameHeading + 1] + 1;
+        const int y = kMemoryEditorPlace.top() + 90;
+        ASSERT_TRUE(run.Drag({border, y}, {border + kWider, y}));
+        const int wider = NameWidth(lines) + kWider;
+        widened = ShownHeadingLines(run, "program-memory-editor-widened.png",
+                                    [&](const std::vector<int>& shown) { return NameWidth(shown) == wider; });
+        EXPECT_EQ(NameWidth(widened), wider);
+        ASSERT_TRUE(run.Click(MenuKeyCentre(panels::KeyMenuExit)));
+        ASSERT_EQ(run.Ended(), 0) << run.Output();
+    }
+    {
+        platform::Registry store(folder / "registry");
+        const core::RegistryHelper registry(store);
+        EXPECT_EQ(registry.RegReadIntRange(program::kUser, program::Key("\\Display\\memory\\colwidth"),
+                                           std::to_string(kNameColumn), 0, 0xFFFF, 0),
+                  static_cast<uint32_t>(NameWidth(widened)));
+    }
+
+    ScreenRun run(folder, "second");
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(Eventually([&] { return receiver.Powered(); }, kProcessPatienceMs)) << run.Output();
+    ASSERT_NE(run.Program(), 0);
+    EXPECT_EQ(ShownHeadingLines(run, "program-memory-editor-second-start.png",
+                                [&](const std::vector<int>& shown) { return shown == widened; }),
+              widened);
+    ASSERT_TRUE(run.Click(MenuKeyCentre(panels::KeyMenuExit)));
+    EXPECT_EQ(run.Ended(), 0) << run.Output();
 }
 
 } // namespace
