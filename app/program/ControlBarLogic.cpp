@@ -31,6 +31,7 @@
 #include "app/sheet/SheetFactory.h"
 #include "link/RxNotify.h"
 #include "platform/Locale.h"
+#include "platform/Registry.h"
 
 #include <algorithm>
 #include <iterator>
@@ -273,6 +274,8 @@ void ControlBarLogic::FormClose()
     // A clone job holds the link's raw channel: it ends before the receiver
     // is switched off.
     BarHooks().CancelCloneJob();
+    // What the close stores is written to the file once, at its end.
+    const platform::Registry::Batch batch(registry_.Store());
     lcdShown_ = false;
     tickTimer_->Stop();
     mouseTimer_->Stop();

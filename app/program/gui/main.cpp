@@ -41,6 +41,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 namespace {
 
 constexpr int kAlreadyRunning = 1;
@@ -61,6 +63,9 @@ int Run(QApplication& app)
         program::TForm1 controlBar(platform::Registry::Instance(),
                                    {platform::ProgramFolder(), core::GetUserDataFolder()});
         endBySignal.Attach(controlBar);
+        // The windows below store their settings as they go at the end: the
+        // file is written once, when they have all gone.
+        std::optional<platform::Registry::Batch> closing;
         program::ControlBarLogic& logic = controlBar.Logic();
         program::MessageBoxPrompts prompts([&logic] { return logic.GetAppTitle(); }, &controlBar);
         settings::TFormPortSelect portSelect(settings::PortSources::Of(logic.PortSearch()), logic.Registry(), &controlBar);
@@ -116,6 +121,7 @@ int Run(QApplication& app)
         shortcutKeys.Watch(controlBar, settings::ShortcutKeyFilter::When::WhilePowered);
         panels.WatchShortcutKeys(shortcutKeys);
         app.exec();
+        closing.emplace(platform::Registry::Instance());
     }
     core::InstallTimerService(nullptr);
     return 0;
