@@ -33,11 +33,7 @@ protected:
         testing_support::ResetReceiverLogicState();
         core::InstallTimerService(&timers_);
         objects_ = std::make_unique<program::ProgramObjects>();
-        if (storedModel)
-            core::RegistryHelper(store_).RegWriteInt(program::kUser, program::Key("\\Model\\mx"), "mtype",
-                                                     static_cast<uint32_t>(*storedModel));
-        form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
-                                                                                   folder_ / "data"});
+        MakeForm(storedModel);
     }
 
     ~ControlBarFormTest() override
@@ -46,6 +42,17 @@ protected:
         objects_.reset();
         core::InstallTimerService(nullptr);
         testing_support::ResetReceiverLogicState();
+    }
+
+    // The control bar made again (the one before it gone first).
+    void MakeForm(std::optional<int> storedModel)
+    {
+        form_.reset();
+        if (storedModel)
+            core::RegistryHelper(store_).RegWriteInt(program::kUser, program::Key("\\Model\\mx"), "mtype",
+                                                     static_cast<uint32_t>(*storedModel));
+        form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
+                                                                                   folder_ / "data"});
     }
 
     testing_support::TempFolder folder_;
