@@ -276,6 +276,36 @@ TEST_F(ControlBarWindowTest, TheTerminalHiddenFromTheDigitalMenuKeepsTakingSlowD
     EXPECT_TRUE(terminal->IsVisible());
 }
 
+// Hiding the terminal from the digital menu while its log runs asks first:
+// No keeps the window and the log, Yes hides the window and so ends the log.
+TEST_F(ControlBarWindowTest, TheDigitalMenuAsksBeforeItHidesTheTerminalWhileItsLogRuns)
+{
+    program::RecordWindows records(*form_, prompts_, folder_ / "data", CloneFolder());
+    core::ControlBar.Units.Dstar = 1;
+    core::Ram.DvOption = 1;
+    const std::string question = "The log is stopped.\r\nAre you sure?";
+    ChooseTerminal();
+    slowdata::indTerminalWin& window = records.Terminal();
+    ASSERT_TRUE(window.isVisible());
+    window.SetLogPathChooser([this] { return folder_ / "terminal.log"; });
+    window.StartLog();
+
+    prompts_.answer = [](const auto&) { return core::PromptAnswer::No; };
+    ChooseTerminal();
+    EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{question});
+    EXPECT_TRUE(window.isVisible());
+
+    prompts_.answer = [](const auto&) { return core::PromptAnswer::Yes; };
+    ChooseTerminal();
+    EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{question});
+    EXPECT_FALSE(window.isVisible());
+
+    ChooseTerminal();
+    ChooseTerminal();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(prompts_.shown.empty());
+}
+
 TEST_F(ControlBarWindowTest, TheSplashRunsTheStartUpOncePaintedThenHandsOverToTheControlBar)
 {
     int startUps = 0;
