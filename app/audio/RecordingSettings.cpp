@@ -10,6 +10,8 @@ recording_tag Recording;
 
 namespace {
 
+using core::SettingsKey;
+
 constexpr platform::Hive kUser = platform::Hive::CurrentUser;
 constexpr std::string_view kDisplayKey = "\\Display\\recording";
 constexpr std::string_view kSettingKey = "\\Setting\\recording";
@@ -20,14 +22,9 @@ constexpr std::string_view kAppKey = "\\App";
 constexpr std::string_view kFirstVersionOutsideProgramFolder = "2.10-000";
 constexpr int kFirstOsClassWithoutProgramFolderWrites = 3;
 
-std::string Key(std::string_view subkey)
-{
-    return std::string(core::SettingsRootKey) + std::string(subkey);
-}
-
 bool IsOldProgramFolderRecording(const core::RegistryHelper& registry, const std::string& folder)
 {
-    const std::string version = registry.RegReadString(kUser, Key(kAppKey), "ver1");
+    const std::string version = registry.RegReadString(kUser, SettingsKey(kAppKey), "ver1");
     return !folder.empty() && core::GetOsVersionClass() >= kFirstOsClassWithoutProgramFolderWrites &&
            (version.empty() || version < kFirstVersionOutsideProgramFolder) && core::IsInProgramFiles(folder);
 }
@@ -52,12 +49,12 @@ std::string DefaultRecordingFolder(const std::filesystem::path& dataFolder)
 RecordingWindowLayout LoadRecordingSettings(const core::RegistryHelper& registry, const std::filesystem::path& dataFolder)
 {
     RecordingWindowLayout layout;
-    layout.top = registry.RegReadPosition(kUser, Key(kDisplayKey), "Top");
-    layout.left = registry.RegReadPosition(kUser, Key(kDisplayKey), "Left");
-    layout.settingsShown = registry.RegReadIntRange(kUser, Key(kDisplayKey), "Set", 0, 1, 0) != 0;
+    layout.top = registry.RegReadPosition(kUser, SettingsKey(kDisplayKey), "Top");
+    layout.left = registry.RegReadPosition(kUser, SettingsKey(kDisplayKey), "Left");
+    layout.settingsShown = registry.RegReadIntRange(kUser, SettingsKey(kDisplayKey), "Set", 0, 1, 0) != 0;
     Recording = recording_tag();
-    Recording.Stereo = static_cast<uint8_t>(registry.RegReadIntRange(kUser, Key(kSettingKey), "Stereo", 0, 1, 0));
-    Recording.Folder = registry.RegReadString(kUser, Key(kSettingKey), "Folder");
+    Recording.Stereo = static_cast<uint8_t>(registry.RegReadIntRange(kUser, SettingsKey(kSettingKey), "Stereo", 0, 1, 0));
+    Recording.Folder = registry.RegReadString(kUser, SettingsKey(kSettingKey), "Folder");
     if (IsOldProgramFolderRecording(registry, Recording.Folder))
         Recording.Folder.clear();
     const std::string defaultFolder = DefaultRecordingFolder(dataFolder);
@@ -69,25 +66,25 @@ RecordingWindowLayout LoadRecordingSettings(const core::RegistryHelper& registry
         Recording.Folder = defaultFolder;
     for (size_t rx = 0; rx < kReceiverKeys.size(); ++rx) {
         recording_setting_tag& setting = Recording.Setting[rx];
-        setting.RecRemote = static_cast<uint8_t>(registry.RegReadIntRange(kUser, Key(kReceiverKeys[rx]), "Remote", 0, 1, 0));
-        setting.RateIndex = static_cast<int32_t>(registry.RegReadIntRange(kUser, Key(kReceiverKeys[rx]), "Rate", 0, 2, 0));
+        setting.RecRemote = static_cast<uint8_t>(registry.RegReadIntRange(kUser, SettingsKey(kReceiverKeys[rx]), "Remote", 0, 1, 0));
+        setting.RateIndex = static_cast<int32_t>(registry.RegReadIntRange(kUser, SettingsKey(kReceiverKeys[rx]), "Rate", 0, 2, 0));
     }
     return layout;
 }
 
 void SaveRecordingSettings(const core::RegistryHelper& registry, const RecordingWindowLayout& layout, bool dualModel)
 {
-    registry.RegWriteInt(kUser, Key(kDisplayKey), "Top", static_cast<uint32_t>(layout.top));
-    registry.RegWriteInt(kUser, Key(kDisplayKey), "Left", static_cast<uint32_t>(layout.left));
-    registry.RegWriteInt(kUser, Key(kDisplayKey), "Set", layout.settingsShown ? 1 : 0);
+    registry.RegWriteInt(kUser, SettingsKey(kDisplayKey), "Top", static_cast<uint32_t>(layout.top));
+    registry.RegWriteInt(kUser, SettingsKey(kDisplayKey), "Left", static_cast<uint32_t>(layout.left));
+    registry.RegWriteInt(kUser, SettingsKey(kDisplayKey), "Set", layout.settingsShown ? 1 : 0);
     if (dualModel)
-        registry.RegWriteInt(kUser, Key(kSettingKey), "Stereo", Recording.Stereo);
-    registry.RegWriteString(kUser, Key(kSettingKey), "Folder", Recording.Folder);
+        registry.RegWriteInt(kUser, SettingsKey(kSettingKey), "Stereo", Recording.Stereo);
+    registry.RegWriteString(kUser, SettingsKey(kSettingKey), "Folder", Recording.Folder);
     const size_t receivers = dualModel ? 2 : 1;
     for (size_t rx = 0; rx < receivers; ++rx) {
         const recording_setting_tag& setting = Recording.Setting[rx];
-        registry.RegWriteInt(kUser, Key(kReceiverKeys[rx]), "Remote", setting.RecRemote);
-        registry.RegWriteInt(kUser, Key(kReceiverKeys[rx]), "Rate", static_cast<uint32_t>(setting.RateIndex));
+        registry.RegWriteInt(kUser, SettingsKey(kReceiverKeys[rx]), "Remote", setting.RecRemote);
+        registry.RegWriteInt(kUser, SettingsKey(kReceiverKeys[rx]), "Rate", static_cast<uint32_t>(setting.RateIndex));
     }
 }
 

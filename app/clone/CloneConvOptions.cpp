@@ -21,7 +21,7 @@ constexpr StoredOption StoredOptions[] = {
 
 std::string OptionsPath()
 {
-    return std::string(core::SettingsRootKey) + std::string(PcToReceiverKey);
+    return core::SettingsKey(PcToReceiverKey);
 }
 
 } // namespace

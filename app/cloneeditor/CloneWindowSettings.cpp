@@ -14,14 +14,9 @@ constexpr int DefaultWidth = 708;
 constexpr int RecentCount = cuiMain::RecentFiles;
 constexpr int Margin = 16;
 
-std::string Key(std::string_view subkey)
-{
-    return std::string(core::SettingsRootKey) + "\\Clone\\" + std::string(subkey);
-}
-
-const std::string Display = Key("Display");
-const std::string RecentList = Key("Recent File List");
-const std::string Global = Key("Global");
+const std::string Display = core::SettingsKey("\\Clone\\Display");
+const std::string RecentList = core::SettingsKey("\\Clone\\Recent File List");
+const std::string Global = core::SettingsKey("\\Clone\\Global");
 
 // The smaller of 0.9 of the screen's extent (truncated) and the size.
 int DefaultExtent(int screen, int size)

@@ -70,16 +70,15 @@ cuiMain::cuiMain(core::Prompts& prompts, cuiMainView& view, cloning::CloneProgre
     , view_(view)
     , registry_(registry)
     , jobs_(prompts, progress)
+    , task_(core::cmcTask::Calling<&cuiMain::OnTask>(*this))
 {
     jobs_.SetIdHandler(CheckIdResult, this);
     jobs_.SetReadHandler(CheckReadResult, this);
-    task_.SetCallback(TaskCallback, this);
     sheet::EvMan().AddListener(OnEvent, this);
 }
 
 cuiMain::~cuiMain()
 {
-    task_.Detach();
     sheet::EvMan().RemoveListener(OnEvent, this);
 }
 
@@ -283,11 +282,6 @@ void cuiMain::StartTreeDelay()
 {
     treeDelay_.Start(TreeDelayMs);
     ScheduleTask();
-}
-
-void cuiMain::TaskCallback(void* user, core::cmcTask&)
-{
-    Editor(user).OnTask();
 }
 
 void cuiMain::OnTask()

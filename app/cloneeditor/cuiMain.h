@@ -287,7 +287,6 @@ private:
     void InfoIdChecked(const cloning::dst_CDrv_Result& result);
     void StartIdCheck(cloning::indCloneMan::Handler completion);
     void UpdateCaption();
-    static void TaskCallback(void* user, core::cmcTask& task);
     void ScheduleTask();
     void LoadDefaults();
     void DiscardChanges();

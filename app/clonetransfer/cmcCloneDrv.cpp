@@ -47,15 +47,11 @@ void SetBit(core::cmcBuff& bitmap, int address)
 
 } // namespace
 
-cmcCloneDrv::cmcCloneDrv()
+cmcCloneDrv::cmcCloneDrv() : task_(core::cmcTask::Calling<&cmcCloneDrv::OnTask>(*this))
 {
-    task_.SetCallback(TaskCallback, this);
 }
 
-cmcCloneDrv::~cmcCloneDrv()
-{
-    task_.Detach();
-}
+cmcCloneDrv::~cmcCloneDrv() = default;
 
 void cmcCloneDrv::SetModelCodes(int32_t code1, int32_t code2)
 {
@@ -130,11 +126,6 @@ void cmcCloneDrv::Cancel()
     task_.SetInterval(-1);
     result_->result = CloneCancelled;
     Complete();
-}
-
-void cmcCloneDrv::TaskCallback(void* user, core::cmcTask&)
-{
-    static_cast<cmcCloneDrv*>(user)->OnTask();
 }
 
 void cmcCloneDrv::OnTask()

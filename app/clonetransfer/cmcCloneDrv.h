@@ -90,8 +90,6 @@ private:
     static constexpr int GoodEnd = 0;
     static constexpr int GoodLine = 1;
 
-    static void TaskCallback(void* user, core::cmcTask& task);
-
     bool Start(int32_t job, RangeList ranges, Handler handler, void* user);
     void Step();
     State RunState(State state);

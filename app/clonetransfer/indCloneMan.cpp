@@ -31,8 +31,8 @@ int DataBytesOf(RangeList ranges)
 indCloneMan::indCloneMan(core::Prompts& prompts, CloneProgressView& view)
     : prompts_(prompts)
     , view_(view)
+    , task_(core::cmcTask::Calling<&indCloneMan::OnTask>(*this))
 {
-    task_.SetCallback(TaskCallback, this);
 }
 
 indCloneMan::~indCloneMan()
@@ -164,11 +164,6 @@ void indCloneMan::HideProgress()
 {
     sheet::EvMan().Send(sheet::EvCloneProgressHidden);
     view_.HideProgress();
-}
-
-void indCloneMan::TaskCallback(void* user, core::cmcTask&)
-{
-    static_cast<indCloneMan*>(user)->OnTask();
 }
 
 void indCloneMan::OnTask()

@@ -49,7 +49,6 @@ private:
     };
 
     static void OnJobDone(void* user, dst_CDrv_Result& result);
-    static void TaskCallback(void* user, core::cmcTask& task);
     void JobDone(dst_CDrv_Result& result);
     void PrepareDriver();
     void BeginTransfer(RangeList ranges, Handler completion, void* user);

@@ -2,6 +2,11 @@
 
 namespace core {
 
+std::string SettingsKey(std::string_view subkey)
+{
+    return std::string(SettingsRootKey) + std::string(subkey);
+}
+
 RegistryHelper::RegistryHelper(platform::Registry& registry)
     : registry_(registry)
 {

@@ -12,6 +12,10 @@ namespace core {
 // The settings root below HKEY_CURRENT_USER.
 inline constexpr std::string_view SettingsRootKey = "Software\\Zarn\\ZN-DYXKest";
 
+// The full path of a key below the settings root ("\\Setting\\etc" gives
+// the root's Setting\etc).
+std::string SettingsKey(std::string_view subkey);
+
 // The stored position of a window that was never placed.
 inline constexpr int32_t NeverPlacedPosition = 0x7777;
 

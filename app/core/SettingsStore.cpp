@@ -64,11 +64,6 @@ const VersionRule VersionRules[] = {
     {"2.00-000", ObsoleteBefore200},
 };
 
-std::string Key(std::string_view subkey)
-{
-    return std::string(SettingsRootKey) + std::string(subkey);
-}
-
 std::string Numbered(std::string_view key, int n)
 {
     return std::string(key) + std::to_string(n);
@@ -76,7 +71,7 @@ std::string Numbered(std::string_view key, int n)
 
 void RemoveObsoleteItems(const RegistryHelper& registry)
 {
-    const std::string stored = registry.RegReadString(User, Key("\\App"), "ver1");
+    const std::string stored = registry.RegReadString(User, SettingsKey("\\App"), "ver1");
     for (const VersionRule& rule : VersionRules) {
         if (stored >= rule.before)
             continue;
@@ -84,7 +79,7 @@ void RemoveObsoleteItems(const RegistryHelper& registry)
             if (item.value.empty())
                 registry.RegDeleteKey(User, SettingsRootKey, item.key);
             else
-                registry.RegDeleteValue(User, Key("\\" + std::string(item.key)), item.value);
+                registry.RegDeleteValue(User, SettingsKey("\\" + std::string(item.key)), item.value);
         }
     }
 }
@@ -188,7 +183,7 @@ SettingDesc AudMixRow()
 
 void LoadRegion(const RegistryHelper& registry)
 {
-    const uint32_t region = registry.RegReadIntRange(User, Key("\\Model\\mx"), "ver", 0, RegionCount - 1, UnknownRegion);
+    const uint32_t region = registry.RegReadIntRange(User, SettingsKey("\\Model\\mx"), "ver", 0, RegionCount - 1, UnknownRegion);
     ForceRegionDefaults = region == UnknownRegion ? 1 : 0;
     Ram.Region = ForceRegionDefaults ? 0 : static_cast<int32_t>(region);
 }
@@ -211,7 +206,7 @@ void LimitScopeSpan()
 
 void SaveVersion(const RegistryHelper& registry)
 {
-    const std::string app = Key("\\App");
+    const std::string app = SettingsKey("\\App");
     registry.RegWriteString(User, app, "ver1", ProgramVersion1);
     registry.RegWriteString(User, app, "ver2", ProgramVersion2);
     if (!Common.InstallDate.empty())
@@ -222,7 +217,7 @@ void SaveVersion(const RegistryHelper& registry)
 
 void LoadSettingRow(const RegistryHelper& registry, const SettingDesc& row)
 {
-    const std::string key = Key(row.subkey);
+    const std::string key = SettingsKey(row.subkey);
     if (row.isText) {
         *static_cast<std::string*>(row.target) = registry.RegReadString(User, key, row.name);
         return;
@@ -236,7 +231,7 @@ void LoadSettingRow(const RegistryHelper& registry, const SettingDesc& row)
 
 void SaveSettingRow(const RegistryHelper& registry, const SettingDesc& row)
 {
-    const std::string key = Key(row.subkey);
+    const std::string key = SettingsKey(row.subkey);
     if (row.isText)
         registry.RegWriteString(User, key, row.name, *static_cast<const std::string*>(row.target));
     else if (row.kind == 1)
@@ -273,7 +268,7 @@ void SaveAllSettings(const RegistryHelper& registry)
     SaveRows(registry, MainSettingTable(), [dual](int n) { return dual || !IsDualOnlyMainRow(n); });
     if (dual)
         SaveRows(registry, SubSettingTable(), [](int n) { return !IsDigitalReceiverRow(n); });
-    registry.RegWriteInt(User, Key("\\Model\\mx"), "ver", ForceRegionDefaults ? UnknownRegion : static_cast<uint32_t>(Ram.Region));
+    registry.RegWriteInt(User, SettingsKey("\\Model\\mx"), "ver", ForceRegionDefaults ? UnknownRegion : static_cast<uint32_t>(Ram.Region));
     const int receivers = dual ? ReceiverCount : 1;
     for (int rx = 0; rx < receivers; ++rx) {
         SaveRows(registry, BandMemoryRows(rx));

@@ -7,6 +7,11 @@ cmcTask::cmcTask(TimerService& timers)
 {
 }
 
+cmcTask::cmcTask(Callback callback, void* user, TimerService& timers) : cmcTask(timers)
+{
+    SetCallback(callback, user);
+}
+
 cmcTask::~cmcTask() = default;
 
 void cmcTask::SetCallback(Callback callback, void* user)

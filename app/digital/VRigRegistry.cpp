@@ -56,7 +56,7 @@ constexpr MessageValue kMessageValues[] = {
 
 std::string EntryKey(std::string_view list, int n)
 {
-    return std::string(core::SettingsRootKey) + std::string(list) + std::to_string(n);
+    return core::SettingsKey(std::string(list) + std::to_string(n));
 }
 
 // The text of a value; "" when the key or the value is missing or holds no

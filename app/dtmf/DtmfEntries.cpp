@@ -13,15 +13,12 @@ namespace dtmf {
 
 namespace {
 
+using core::SettingsKey;
+
 constexpr auto User = platform::Hive::CurrentUser;
 constexpr const char* DisplayKeys[] = {"\\Display\\dtmf", "\\Display\\dtmf2"};
 constexpr const char* SettingKeys[] = {"\\Setting\\dtmf", "\\Setting\\dtmf2"};
 constexpr int32_t ActionMessage = 0;
-
-std::string Key(const char* subkey)
-{
-    return std::string(core::SettingsRootKey) + subkey;
-}
 
 core::DtmfActionEntry& SelectedEntry(int rx)
 {
@@ -111,20 +108,20 @@ uint8_t PickDtmfActionFile(int rx)
 void LoadDtmfWindowState(int rx, const core::RegistryHelper& registry)
 {
     core::dtmf_s& dtmf = core::Dtmf[rx];
-    dtmf.DtmfDetailOpen = static_cast<uint8_t>(registry.RegReadIntRange(User, Key(DisplayKeys[rx]), "Open", 0, 1, 0));
+    dtmf.DtmfDetailOpen = static_cast<uint8_t>(registry.RegReadIntRange(User, SettingsKey(DisplayKeys[rx]), "Open", 0, 1, 0));
     dtmf.DtmfIndex = static_cast<int32_t>(
-        registry.RegReadIntRange(User, Key(SettingKeys[rx]), "Index", 0, core::DtmfActionCount - 1, 0));
+        registry.RegReadIntRange(User, SettingsKey(SettingKeys[rx]), "Index", 0, core::DtmfActionCount - 1, 0));
 }
 
 void SaveDtmfWindowState(int rx, const core::RegistryHelper& registry, int32_t top, int32_t left, bool visible)
 {
     const core::dtmf_s& dtmf = core::Dtmf[rx];
-    const std::string display = Key(DisplayKeys[rx]);
+    const std::string display = SettingsKey(DisplayKeys[rx]);
     registry.RegWriteInt(User, display, "Top", static_cast<uint32_t>(top));
     registry.RegWriteInt(User, display, "Left", static_cast<uint32_t>(left));
     registry.RegWriteInt(User, display, "Visible", visible ? 1 : 0);
     registry.RegWriteInt(User, display, "Open", dtmf.DtmfDetailOpen);
-    registry.RegWriteInt(User, Key(SettingKeys[rx]), "Index", static_cast<uint32_t>(dtmf.DtmfIndex));
+    registry.RegWriteInt(User, SettingsKey(SettingKeys[rx]), "Index", static_cast<uint32_t>(dtmf.DtmfIndex));
 }
 
 } // namespace dtmf

@@ -11,12 +11,9 @@
 namespace editors {
 namespace {
 
-constexpr int NameReadRounds = 100;
+using core::SettingsKey;
 
-std::string Key(std::string_view subkey)
-{
-    return std::string(core::SettingsRootKey) + std::string(subkey);
-}
+constexpr int NameReadRounds = 100;
 
 void CommitSheets()
 {
@@ -68,8 +65,8 @@ BankListEditor::BankListEditor(const BankListShape& shape, MemChView& view, File
 {
     for (const auto& [column, value] : shape_.groups)
         columns_[column] =
-            registry_.RegReadIntRange(platform::Hive::CurrentUser, Key(shape_.displayKey), value, 0, 1, 1) != 0;
-    lastFile_ = registry_.RegReadString(platform::Hive::CurrentUser, Key("\\Setting\\etc"), shape_.pathValue);
+            registry_.RegReadIntRange(platform::Hive::CurrentUser, SettingsKey(shape_.displayKey), value, 0, 1, 1) != 0;
+    lastFile_ = registry_.RegReadString(platform::Hive::CurrentUser, SettingsKey("\\Setting\\etc"), shape_.pathValue);
 }
 
 std::string BankListEditor::SheetSpec(int bank) const
@@ -183,8 +180,8 @@ void BankListEditor::SaveSettings() const
 {
     for (const auto& [column, value] : shape_.groups)
         if (column == ColSubName || column == ColTsql || ColumnGroupAvailable(column))
-            registry_.RegWriteInt(platform::Hive::CurrentUser, Key(shape_.displayKey), value, Column(column) ? 1 : 0);
-    registry_.RegWriteString(platform::Hive::CurrentUser, Key("\\Setting\\etc"), shape_.pathValue, lastFile_.string());
+            registry_.RegWriteInt(platform::Hive::CurrentUser, SettingsKey(shape_.displayKey), value, Column(column) ? 1 : 0);
+    registry_.RegWriteString(platform::Hive::CurrentUser, SettingsKey("\\Setting\\etc"), shape_.pathValue, lastFile_.string());
 }
 
 void BankListEditor::ApplyColumnMenu()

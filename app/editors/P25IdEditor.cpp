@@ -17,11 +17,6 @@ constexpr std::string_view EtcKey = "\\Setting\\etc";
 constexpr std::string_view PathValue = "PidPath";
 constexpr std::string_view ChangedQuestion = "P25 ID List has changed.\nSave the changes?";
 
-std::string Key(std::string_view subkey)
-{
-    return std::string(core::SettingsRootKey) + std::string(subkey);
-}
-
 bool DualModel()
 {
     return core::Common.mtype == core::ModelDual;
@@ -36,7 +31,7 @@ P25IdEditor::P25IdEditor(P25IdView& view, FileChooser& files, EditorPrinting& pr
       registry_(registry),
       appTitle_(std::move(appTitle))
 {
-    lastFile_ = registry_.RegReadString(platform::Hive::CurrentUser, Key(EtcKey), PathValue);
+    lastFile_ = registry_.RegReadString(platform::Hive::CurrentUser, core::SettingsKey(EtcKey), PathValue);
 }
 
 int P25IdEditor::FontScale()
@@ -74,7 +69,7 @@ void P25IdEditor::PrintAll()
 void P25IdEditor::SaveSettings() const
 {
     if (DualModel())
-        registry_.RegWriteString(platform::Hive::CurrentUser, Key(EtcKey), PathValue, lastFile_.string());
+        registry_.RegWriteString(platform::Hive::CurrentUser, core::SettingsKey(EtcKey), PathValue, lastFile_.string());
 }
 
 // Received calls look their names up again: the unit list, then the

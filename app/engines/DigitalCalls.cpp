@@ -129,14 +129,11 @@ void HideP25Ids()
 
 void CreateEmergencyBlinkTimer(core::TimerService& timers)
 {
-    blinkTimer = std::make_unique<core::cmcTask>(timers);
-    blinkTimer->SetCallback(OnBlinkTimer, nullptr);
+    blinkTimer = std::make_unique<core::cmcTask>(OnBlinkTimer, nullptr, timers);
 }
 
 void DestroyEmergencyBlinkTimer()
 {
-    if (blinkTimer)
-        blinkTimer->Detach();
     blinkTimer.reset();
 }
 

@@ -59,14 +59,11 @@ void OnBlinkTimer(void* /*user*/, core::cmcTask& /*task*/)
 
 void CreatePocketBlinkTimer(core::TimerService& timers)
 {
-    blinkTimer = std::make_unique<core::cmcTask>(timers);
-    blinkTimer->SetCallback(OnBlinkTimer, nullptr);
+    blinkTimer = std::make_unique<core::cmcTask>(OnBlinkTimer, nullptr, timers);
 }
 
 void DestroyPocketBlinkTimer()
 {
-    if (blinkTimer)
-        blinkTimer->Detach();
     blinkTimer.reset();
 }
 

@@ -26,20 +26,11 @@ constexpr RetuneRange Ranges[core::ReceiverCount] = {{10000, 3299999999U}, {5000
 
 } // namespace
 
-clsAfc::clsAfc(core::TimerService& timers) : task_(timers)
+clsAfc::clsAfc(core::TimerService& timers) : task_(core::cmcTask::Calling<&clsAfc::OnTask>(*this, timers))
 {
-    task_.SetCallback(OnTimer, this);
 }
 
-clsAfc::~clsAfc()
-{
-    task_.Detach();
-}
-
-void clsAfc::OnTimer(void* user, core::cmcTask& /*task*/)
-{
-    static_cast<clsAfc*>(user)->OnTask();
-}
+clsAfc::~clsAfc() = default;
 
 void clsAfc::SetEnable(bool on)
 {

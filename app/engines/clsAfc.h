@@ -39,7 +39,6 @@ public:
     void OnTask();
 
 private:
-    static void OnTimer(void* user, core::cmcTask& task);
     void Correct();
     void MoveCentreToward(uint32_t frequency, bool down);
 

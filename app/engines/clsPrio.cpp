@@ -47,20 +47,11 @@ int32_t (&StationStatus(int rx))[2]
 
 } // namespace
 
-clsPrio::clsPrio(core::TimerService& timers) : task_(timers)
+clsPrio::clsPrio(core::TimerService& timers) : task_(core::cmcTask::Calling<&clsPrio::OnTask>(*this, timers))
 {
-    task_.SetCallback(OnTimer, this);
 }
 
-clsPrio::~clsPrio()
-{
-    task_.Detach();
-}
-
-void clsPrio::OnTimer(void* user, core::cmcTask& /*task*/)
-{
-    static_cast<clsPrio*>(user)->OnTask();
-}
+clsPrio::~clsPrio() = default;
 
 void clsPrio::SaveVfo()
 {

@@ -45,7 +45,6 @@ public:
     void OnTask();
 
 private:
-    static void OnTimer(void* user, core::cmcTask& task);
     void SaveVfo();
     void RestoreVfo();
     void TunePriorityChannel(int flag);

@@ -60,20 +60,11 @@ int32_t (&StationStatus(int rx))[2]
 
 } // namespace
 
-clsWxAlert::clsWxAlert(core::TimerService& timers) : task_(timers)
+clsWxAlert::clsWxAlert(core::TimerService& timers) : task_(core::cmcTask::Calling<&clsWxAlert::OnTask>(*this, timers))
 {
-    task_.SetCallback(OnTimer, this);
 }
 
-clsWxAlert::~clsWxAlert()
-{
-    task_.Detach();
-}
-
-void clsWxAlert::OnTimer(void* user, core::cmcTask& /*task*/)
-{
-    static_cast<clsWxAlert*>(user)->OnTask();
-}
+clsWxAlert::~clsWxAlert() = default;
 
 uint32_t clsWxAlert::WxFrequency(int channel)
 {

@@ -50,7 +50,6 @@ public:
     static uint32_t WxFrequency(int channel);
 
 private:
-    static void OnTimer(void* user, core::cmcTask& task);
     bool IsChannelTunable() const;
     void SaveTuning();
     void RestoreTuning();

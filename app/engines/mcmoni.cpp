@@ -65,20 +65,12 @@ void ClearReadings(McmLevels& levels)
 
 } // namespace
 
-mcmoni::mcmoni(const MeterScale& scale, core::TimerService& timers) : scale_(scale), task_(timers)
+mcmoni::mcmoni(const MeterScale& scale, core::TimerService& timers)
+    : scale_(scale), task_(core::cmcTask::Calling<&mcmoni::OnTask>(*this, timers))
 {
-    task_.SetCallback(OnTimer, this);
 }
 
-mcmoni::~mcmoni()
-{
-    task_.Detach();
-}
-
-void mcmoni::OnTimer(void* user, core::cmcTask& /*task*/)
-{
-    static_cast<mcmoni*>(user)->OnTask();
-}
+mcmoni::~mcmoni() = default;
 
 bool mcmoni::IsHolding() const
 {

@@ -68,7 +68,6 @@ public:
     void OnTask();
 
 private:
-    static void OnTimer(void* user, core::cmcTask& task);
     bool NextChannel(bool firstPass);
     void TickSingle();
     void TickScanning();

@@ -28,10 +28,10 @@ inline constexpr std::string_view kAutoModeKey = "\\Setting\\setting\\automode";
 inline constexpr platform::Hive kMachine = platform::Hive::LocalMachine;
 inline constexpr std::string_view kInstallKey = "Software\\Zarn\\ZN-DYXKest/Vora";
 
-// The full path of a key below the settings root.
+// The control bar's name for core::SettingsKey.
 inline std::string Key(std::string_view subkey)
 {
-    return std::string(core::SettingsRootKey) + std::string(subkey);
+    return core::SettingsKey(subkey);
 }
 
 } // namespace program

@@ -11,15 +11,11 @@ constexpr int BeepIntervalMs = 1000;
 } // namespace
 
 rpocketbeep::rpocketbeep(TimerService& timers)
-    : task_(timers)
+    : task_(cmcTask::Calling<&rpocketbeep::Tick>(*this, timers))
 {
-    task_.SetCallback(OnTask, this);
 }
 
-rpocketbeep::~rpocketbeep()
-{
-    task_.Detach();
-}
+rpocketbeep::~rpocketbeep() = default;
 
 void rpocketbeep::Start(int rx, int count)
 {
@@ -59,11 +55,6 @@ void rpocketbeep::Tick()
         interval_.Start(BeepIntervalMs);
     }
     inTick_ = false;
-}
-
-void rpocketbeep::OnTask(void* user, cmcTask& /*task*/)
-{
-    static_cast<rpocketbeep*>(user)->Tick();
 }
 
 } // namespace core

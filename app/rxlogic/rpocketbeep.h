@@ -23,8 +23,6 @@ public:
     void Tick();
 
 private:
-    static void OnTask(void* user, cmcTask& task);
-
     cmcTask task_;
     int count_ = 0;
     int rx_ = 0;

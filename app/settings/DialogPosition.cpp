@@ -9,7 +9,7 @@ namespace {
 
 std::string DisplayKey(std::string_view subkey)
 {
-    return std::string(core::SettingsRootKey) + "\\Display\\" + std::string(subkey);
+    return core::SettingsKey("\\Display\\" + std::string(subkey));
 }
 
 } // namespace

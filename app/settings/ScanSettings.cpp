@@ -25,6 +25,8 @@
 namespace settings {
 namespace {
 
+using core::SettingsKey;
+
 constexpr const char* PanelTitles[ScanPanelCount] = {
     "Program Scan", "AutoMW Scan", "Memory Scan", "Priority Scan", "Scan Delay", "Scope (FREQ)", "WX Alert",
     "Scope (TIME)",
@@ -46,11 +48,6 @@ constexpr char MainBankSelKey[] = "\\Setting\\scan\\status\\banksel";
 constexpr char SubBankSelKey[] = "\\Setting\\scan\\status2\\banksel";
 constexpr char ClearBankQuestion[] = "1BANK All Clear, Sure?";
 
-std::string Key(const char* subkey)
-{
-    return std::string(core::SettingsRootKey) + subkey;
-}
-
 // "%2d " and the text.
 std::string Numbered(int number, const std::string& text)
 {
@@ -68,13 +65,13 @@ void LoadFlags(const core::RegistryHelper& registry, const char* subkey, uint8_t
 {
     for (int bank = 0; bank < core::MemoryBankCount; ++bank)
         flags[bank] = static_cast<uint8_t>(
-            registry.RegReadIntRange(platform::Hive::CurrentUser, Key(subkey), std::to_string(bank), 0, 1, 0));
+            registry.RegReadIntRange(platform::Hive::CurrentUser, SettingsKey(subkey), std::to_string(bank), 0, 1, 0));
 }
 
 void SaveFlags(const core::RegistryHelper& registry, const char* subkey, const uint8_t* flags)
 {
     for (int bank = 0; bank < core::MemoryBankCount; ++bank)
-        registry.RegWriteInt(platform::Hive::CurrentUser, Key(subkey), std::to_string(bank), flags[bank]);
+        registry.RegWriteInt(platform::Hive::CurrentUser, SettingsKey(subkey), std::to_string(bank), flags[bank]);
 }
 
 } // namespace
@@ -236,7 +233,7 @@ bool ClearMwBank(int rx, core::Prompts& prompts)
 
 int LoadBankSelect(const core::RegistryHelper& registry)
 {
-    const int tab = static_cast<int>(registry.RegReadIntRange(platform::Hive::CurrentUser, Key(TabKey), "Tab", 0, 1, 0));
+    const int tab = static_cast<int>(registry.RegReadIntRange(platform::Hive::CurrentUser, SettingsKey(TabKey), "Tab", 0, 1, 0));
     LoadFlags(registry, MainBankSelKey, core::ScanSet[core::RxMain].banksel);
     LoadFlags(registry, SubBankSelKey, core::ScanSet[core::RxSub].banksel);
     return tab;
@@ -245,7 +242,7 @@ int LoadBankSelect(const core::RegistryHelper& registry)
 void SaveBankSelect(const core::RegistryHelper& registry, int tab)
 {
     const platform::Registry::Batch batch(registry.Store());
-    registry.RegWriteInt(platform::Hive::CurrentUser, Key(TabKey), "Tab", static_cast<uint32_t>(tab));
+    registry.RegWriteInt(platform::Hive::CurrentUser, SettingsKey(TabKey), "Tab", static_cast<uint32_t>(tab));
     SaveFlags(registry, MainBankSelKey, core::ScanSet[core::RxMain].banksel);
     if (core::Common.mtype == core::ModelDual)
         SaveFlags(registry, SubBankSelKey, core::ScanSet[core::RxSub].banksel);

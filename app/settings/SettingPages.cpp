@@ -10,7 +10,7 @@ namespace settings {
 namespace {
 
 constexpr std::array<int32_t, 4> SlowBaudRates = {38400, 19200, 9600, 4800};
-const std::string DialogKey = std::string(core::SettingsRootKey) + "\\Display\\setting";
+const std::string DialogKey = core::SettingsKey("\\Display\\setting");
 
 int32_t SlowBaudRate(int32_t index)
 {

@@ -9,7 +9,7 @@
 namespace settings {
 namespace {
 
-const std::string ShortcutKey = std::string(core::SettingsRootKey) + "\\Setting\\setting\\shortcut";
+const std::string ShortcutKey = core::SettingsKey("\\Setting\\setting\\shortcut");
 constexpr int32_t NotOffered = 255;
 constexpr uint32_t LargestKeyCode = 0xFFFF;
 

@@ -18,9 +18,8 @@ core::Installed<cmcEvMan> installedBus;
 } // namespace
 
 cmcEvMan::cmcEvMan(core::TimerService& timers)
-    : task_(std::make_unique<core::cmcTask>(timers))
+    : task_(core::cmcTask::Calling<&cmcEvMan::Tick>(*this, timers))
 {
-    task_->SetCallback(OnTask, this);
 }
 
 cmcEvMan::~cmcEvMan() = default;
@@ -67,8 +66,8 @@ void cmcEvMan::PostData(uint32_t number, const void* data, std::size_t length)
 void cmcEvMan::Queue(cmcEvent event)
 {
     queue_.push_back({std::move(event)});
-    if (task_->IsStopped())
-        task_->SetInterval(TickIntervalMs);
+    if (task_.IsStopped())
+        task_.SetInterval(TickIntervalMs);
 }
 
 cmcEvAns cmcEvMan::Ask(uint32_t number, intptr_t a, intptr_t b)
@@ -102,11 +101,6 @@ cmcEvMan::OpenAnswer* cmcEvMan::NextAnswer()
     return &answers_.back();
 }
 
-void cmcEvMan::OnTask(void* user, core::cmcTask&)
-{
-    static_cast<cmcEvMan*>(user)->Tick();
-}
-
 void cmcEvMan::Tick()
 {
     for (Queued& queued : queue_)
@@ -122,7 +116,7 @@ void cmcEvMan::Tick()
     queue_.remove_if([](const Queued& queued) { return queued.delivered; });
     DropRemovedListeners();
     if (queue_.empty())
-        task_->SetInterval(-1);
+        task_.SetInterval(-1);
 }
 
 void cmcEvMan::Deliver(const cmcEvent& event)

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -88,7 +87,6 @@ private:
 
     // The task drops a timer event that comes while its tick still runs (a
     // listener's nested event loop), so a tick never runs into itself.
-    static void OnTask(void* user, core::cmcTask& task);
     void Tick();
     // Queues a posted event; the tick runs while events wait.
     void Queue(cmcEvent event);
@@ -96,7 +94,7 @@ private:
     OpenAnswer* NextAnswer();
     void DropRemovedListeners();
 
-    std::unique_ptr<core::cmcTask> task_;
+    core::cmcTask task_;
     std::list<Listener> listeners_;  // newest first
     std::list<Queued> queue_;
     std::vector<OpenAnswer> answers_; // one per ask in progress, innermost last

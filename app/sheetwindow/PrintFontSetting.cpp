@@ -11,11 +11,6 @@ namespace {
 constexpr const char* PrinterKey = "\\Setting\\printer";
 constexpr const char* FontPointsValue = "FontPoints";
 
-std::string Key()
-{
-    return std::string(core::SettingsRootKey) + PrinterKey;
-}
-
 } // namespace
 
 PrintFontSetting::PrintFontSetting(const core::RegistryHelper& store, int defaultPoints)
@@ -25,14 +20,14 @@ PrintFontSetting::PrintFontSetting(const core::RegistryHelper& store, int defaul
 
 int PrintFontSetting::Load() const
 {
-    return static_cast<int>(store_.RegReadIntRange(platform::Hive::CurrentUser, Key(), FontPointsValue,
+    return static_cast<int>(store_.RegReadIntRange(platform::Hive::CurrentUser, core::SettingsKey(PrinterKey), FontPointsValue,
                                                    SmallestPoints, LargestPoints,
                                                    static_cast<uint32_t>(defaultPoints_)));
 }
 
 void PrintFontSetting::Save(int points) const
 {
-    store_.RegWriteInt(platform::Hive::CurrentUser, Key(), FontPointsValue,
+    store_.RegWriteInt(platform::Hive::CurrentUser, core::SettingsKey(PrinterKey), FontPointsValue,
                        static_cast<uint32_t>(std::clamp(points, SmallestPoints, LargestPoints)));
 }
 

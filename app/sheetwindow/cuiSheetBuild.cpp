@@ -468,7 +468,7 @@ std::string cuiSheet::WidthKey() const
     const std::string name = sheet::SplitSheetSpec(spec_).name;
     for (const StoredWidthKey& key : WidthKeys) {
         if (key.name == name)
-            return std::string(core::SettingsRootKey) + std::string(key.subkey);
+            return core::SettingsKey(key.subkey);
     }
     return "";
 }

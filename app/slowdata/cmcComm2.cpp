@@ -42,15 +42,13 @@ int DecimalOf(std::string_view field)
 
 } // namespace
 
-cmcComm2::cmcComm2(core::TimerService& timers) : TxTask(timers)
+cmcComm2::cmcComm2(core::TimerService& timers) : TxTask(core::cmcTask::Calling<&cmcComm2::SendPending>(*this, timers))
 {
-    TxTask.SetCallback(&cmcComm2::OnTxTask, this);
 }
 
 cmcComm2::~cmcComm2()
 {
     Close();
-    TxTask.Detach();
 }
 
 platform::SerialLine cmcComm2::LineOf(std::string_view parameters)
@@ -105,11 +103,6 @@ int cmcComm2::Write(const uint8_t* bytes, std::size_t count)
 int cmcComm2::PendingOutput() const
 {
     return port_.OutQueueCount() + TxBuffer.GetSize();
-}
-
-void cmcComm2::OnTxTask(void* user, core::cmcTask& /*task*/)
-{
-    static_cast<cmcComm2*>(user)->SendPending();
 }
 
 void cmcComm2::SendPending()

@@ -51,8 +51,6 @@ public:
     static platform::SerialLine LineOf(std::string_view parameters);
 
 private:
-    static void OnTxTask(void* user, core::cmcTask& task);
-
     platform::SerialPort port_;
     int portNumber_ = 0;
     bool WriteError = false;

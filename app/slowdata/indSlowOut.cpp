@@ -12,16 +12,14 @@ constexpr int kDefaultSpeedIndex = 2;
 } // namespace
 
 indSlowOut::indSlowOut(core::Prompts& prompts, sheet::cmcEvMan& bus, core::TimerService& timers)
-    : prompts_(prompts), bus_(bus), Port_(timers), CheckTask(timers)
+    : prompts_(prompts), bus_(bus), Port_(timers), CheckTask(core::cmcTask::Calling<&indSlowOut::CheckPort>(*this, timers))
 {
-    CheckTask.SetCallback(&indSlowOut::OnCheckTask, this);
     bus_.AddListener(&indSlowOut::OnSlowData, this);
 }
 
 indSlowOut::~indSlowOut()
 {
     bus_.RemoveListener(&indSlowOut::OnSlowData, this);
-    CheckTask.Detach();
 }
 
 std::string_view indSlowOut::SpeedParameters(int speedIndex)
@@ -54,11 +52,6 @@ void indSlowOut::OnSlowData(void* user, const sheet::cmcEvent& event)
     auto* self = static_cast<indSlowOut*>(user);
     if (self->Port_.IsOpen())
         self->Port_.Write(event.data.data(), event.data.size());
-}
-
-void indSlowOut::OnCheckTask(void* user, core::cmcTask& /*task*/)
-{
-    static_cast<indSlowOut*>(user)->CheckPort();
 }
 
 void indSlowOut::CheckPort()

@@ -43,7 +43,6 @@ public:
 
 private:
     static void OnSlowData(void* user, const sheet::cmcEvent& event);
-    static void OnCheckTask(void* user, core::cmcTask& task);
 
     core::Prompts& prompts_;
     sheet::cmcEvMan& bus_;

@@ -58,7 +58,7 @@ TFormAudioSet::TFormAudioSet(const core::RegistryHelper& registry, std::filesyst
 
 TFormAudioSet::~TFormAudioSet()
 {
-    const std::string key = std::string(core::SettingsRootKey) + PlacementKey;
+    const std::string key = core::SettingsKey(PlacementKey);
     const auto hive = platform::Hive::CurrentUser;
     registry_.RegWriteInt(hive, key, "Top", static_cast<uint32_t>(y()));
     registry_.RegWriteInt(hive, key, "Left", static_cast<uint32_t>(x()));

@@ -31,7 +31,7 @@ SkinnedPanel::SkinnedPanel(const skin::ControlBarSheets& sheets, const core::Reg
 
 SkinnedPanel::~SkinnedPanel()
 {
-    const std::string key = std::string(core::SettingsRootKey) + placementKey_;
+    const std::string key = core::SettingsKey(placementKey_);
     const auto hive = platform::Hive::CurrentUser;
     registry_.RegWriteInt(hive, key, "Visible", componentVisible_ ? 1 : 0);
     registry_.RegWriteInt(hive, key, "Top", static_cast<uint32_t>(y()));

@@ -96,6 +96,11 @@ void QtManagedWindow::NoteShown(bool shown)
         parts_.noteShown(shown);
 }
 
+bool QtManagedWindow::ConfirmHide()
+{
+    return parts_.confirmHide ? parts_.confirmHide() : true;
+}
+
 int QtManagedWindow::ActivePage() const
 {
     return parts_.activePage ? parts_.activePage() : 0;

@@ -23,6 +23,8 @@ public:
         std::function<void()> show;
         // How the window hides itself, when not as every window does.
         std::function<void()> hide;
+        // Whether the window may hide, when it may ask first.
+        std::function<bool()> confirmHide;
         // Takes the note of whether it reopens at the next power-on.
         std::function<void(bool)> noteShown;
         // A window of pages: the page shown, and showing one.
@@ -51,6 +53,7 @@ public:
     bool ComponentVisible() const override;
     void SetComponentVisible(bool visible) override;
     void NoteShown(bool shown) override;
+    bool ConfirmHide() override;
     int ActivePage() const override;
     void SetActivePage(int page) override;
     int SelectedBank() const override;

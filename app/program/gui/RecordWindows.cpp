@@ -18,7 +18,8 @@ RecordWindows::RecordWindows(TForm1& controlBar, core::Prompts& prompts, const s
     , callsWindow_(calls_, {})
     , p25CallsWindow_(p25Calls_, {})
     , messagesWindow_(messages_, {})
-    , terminalWindow_(terminal_, {.show = [this] { terminal_.Show(); }})
+    , terminalWindow_(terminal_, {.show = [this] { terminal_.Show(); },
+                                  .confirmHide = [this] { return terminal_.ConfirmHide(); }})
     , registered_(controlBar.Windows(), {{WindowRole::ReceiveCall, callsWindow_},
                                          {WindowRole::ReceiveCallP25, p25CallsWindow_},
                                          {WindowRole::Message, messagesWindow_},

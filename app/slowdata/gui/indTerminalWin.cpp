@@ -151,6 +151,11 @@ void indTerminalWin::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+bool indTerminalWin::ConfirmHide()
+{
+    return !logic_.IsLogging() || ConfirmStopLog();
+}
+
 bool indTerminalWin::ConfirmStopLog()
 {
     return prompts_.Show("The log is stopped.\r\nAre you sure?", core::PromptIcon::Warning,

@@ -49,6 +49,9 @@ public:
     void ShowSettings();
     // "The log is stopped. Are you sure?" with Yes and No; true on Yes.
     bool ConfirmStopLog();
+    // Whether the window may hide: while its log runs, the user is asked to
+    // stop it (hiding the window ends the log).
+    bool ConfirmHide();
 
     void SetLogPathChooser(LogPathChooser chooser) { chooser_ = std::move(chooser); }
     // Where the log's file dialog opens when it is not empty.

@@ -1,17 +1,14 @@
-#include "FakeBarHooks.h"
+#include "ControlBarFormFixture.h"
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/Common.h"
 #include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
-#include "app/core/TimerService.h"
 #include "app/display/LcdEngine.h"
 #include "app/panels/KeyCodes.h"
 #include "app/program/ControlBarKeys.h"
-#include "app/program/ProgramObjects.h"
 #include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/QtManagedWindow.h"
-#include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/RecordWindows.h"
 #include "app/program/gui/TForm1.h"
 #include "app/program/gui/TFormOpening.h"
@@ -20,11 +17,8 @@
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
 #include "app/widgets/HintHidePause.h"
-#include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
 #include "support/FakePrompts.h"
-#include "support/ReceiverLogicFixture.h"
-#include "support/TempFolder.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -48,32 +42,19 @@ namespace {
 using namespace panels;
 using program::WindowRole;
 
-class ControlBarWindowTest : public ::testing::Test {
+class ControlBarWindowTest : public ControlBarFormTest {
 protected:
-    ControlBarWindowTest()
-    {
-        testing_support::ResetReceiverLogicState();
-        core::InstallTimerService(&timers_);
-        objects_ = std::make_unique<program::ProgramObjects>();
-        Build(core::ModelDual);
-    }
+    ControlBarWindowTest() : ControlBarFormTest(core::ModelDual) {}
     ~ControlBarWindowTest() override
     {
         opening_.reset();
         panels_.reset();
-        form_.reset();
-        objects_.reset();
-        core::InstallTimerService(nullptr);
-        testing_support::ResetReceiverLogicState();
     }
 
     void Build(int model)
     {
         panels_.reset();
-        form_.reset();
-        registry().RegWriteInt(program::kUser, program::Key("\\Model\\mx"), "mtype", static_cast<uint32_t>(model));
-        form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
-                                                                                   folder_ / "data"});
+        MakeForm(model);
     }
 
     // The panels as the start-up makes them: made, then placed where they
@@ -101,14 +82,17 @@ protected:
                          false, 1);
     }
 
-    testing_support::TempFolder folder_;
-    platform::Registry store_{folder_ / "registry"};
-    FakeBarHooks hooks_;
+    // The digital menu's "DV Terminal Window", chosen as the user does.
+    void ChooseTerminal()
+    {
+        form_->FillDigitalMenu();
+        QAction* entry = form_->pmDigital->actions()[2];
+        ASSERT_EQ(entry->text(), "DV Terminal Window");
+        entry->trigger();
+    }
+
     testing_support::FakePrompts prompts_;
-    program::QtTimerService timers_;
     std::filesystem::path cloneFolder_;
-    std::unique_ptr<program::ProgramObjects> objects_;
-    std::unique_ptr<program::TForm1> form_;
     std::unique_ptr<program::ComponentPanels> panels_;
     std::optional<program::TFormOpening> opening_;
 };
@@ -275,17 +259,11 @@ TEST_F(ControlBarWindowTest, TheTerminalHiddenFromTheDigitalMenuKeepsTakingSlowD
     program::RecordWindows records(*form_, prompts_, folder_ / "data", CloneFolder());
     core::ControlBar.Units.Dstar = 1;
     core::Ram.DvOption = 1;
-    const auto chooseTerminal = [this] {
-        form_->FillDigitalMenu();
-        QAction* entry = form_->pmDigital->actions()[2];
-        ASSERT_EQ(entry->text(), "DV Terminal Window");
-        entry->trigger();
-    };
-    chooseTerminal();
+    ChooseTerminal();
     program::ManagedWindow* terminal = form_->Windows().Window(WindowRole::Terminal);
     ASSERT_NE(terminal, nullptr);
     EXPECT_TRUE(terminal->IsVisible());
-    chooseTerminal();
+    ChooseTerminal();
     EXPECT_FALSE(terminal->IsVisible());
     EXPECT_TRUE(prompts_.shown.empty());
 
@@ -294,8 +272,38 @@ TEST_F(ControlBarWindowTest, TheTerminalHiddenFromTheDigitalMenuKeepsTakingSlowD
     const QPlainTextEdit* memo = records.Terminal().Memo();
     EXPECT_TRUE(QTest::qWaitFor([memo] { return memo->toPlainText() == QStringLiteral("CQ"); }, 5000))
         << memo->toPlainText().toStdString();
-    chooseTerminal();
+    ChooseTerminal();
     EXPECT_TRUE(terminal->IsVisible());
+}
+
+// Hiding the terminal from the digital menu while its log runs asks first:
+// No keeps the window and the log, Yes hides the window and so ends the log.
+TEST_F(ControlBarWindowTest, TheDigitalMenuAsksBeforeItHidesTheTerminalWhileItsLogRuns)
+{
+    program::RecordWindows records(*form_, prompts_, folder_ / "data", CloneFolder());
+    core::ControlBar.Units.Dstar = 1;
+    core::Ram.DvOption = 1;
+    const std::string question = "The log is stopped.\r\nAre you sure?";
+    ChooseTerminal();
+    slowdata::indTerminalWin& window = records.Terminal();
+    ASSERT_TRUE(window.isVisible());
+    window.SetLogPathChooser([this] { return folder_ / "terminal.log"; });
+    window.StartLog();
+
+    prompts_.answer = [](const auto&) { return core::PromptAnswer::No; };
+    ChooseTerminal();
+    EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{question});
+    EXPECT_TRUE(window.isVisible());
+
+    prompts_.answer = [](const auto&) { return core::PromptAnswer::Yes; };
+    ChooseTerminal();
+    EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{question});
+    EXPECT_FALSE(window.isVisible());
+
+    ChooseTerminal();
+    ChooseTerminal();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(prompts_.shown.empty());
 }
 
 TEST_F(ControlBarWindowTest, TheSplashRunsTheStartUpOncePaintedThenHandsOverToTheControlBar)

@@ -1,5 +1,4 @@
-#include "ProgramFixture.h"
-#include "ProgramHookParts.h"
+#include "ProgramWindowsFixture.h"
 
 #include "../audio/AudioTestData.h"
 #include "../audio/ScriptedWaveDevices.h"
@@ -36,28 +35,17 @@ namespace {
 
 constexpr size_t kMonoBlock = 2208; // samples of a 44.1-kHz mono block
 
-class ProgramAudioTest : public ProgramTest {
+class ProgramAudioTest : public ProgramWindowsTest {
 protected:
-    ~ProgramAudioTest() override
-    {
-        if (form_)
-            form_->close();
-        programHooks_.reset();
-        windowHooks_.reset();
-        recording_.reset();
-        audioSet_.reset();
-        form_.reset();
-    }
+    // The program ends before the wave devices it plays on.
+    ~ProgramAudioTest() override { EndProgram(); }
 
     // The program's windows and hooks over the stored settings.
     void Build()
     {
-        form_.emplace(Store(), program::TForm1::Folders{platform::ProgramFolder(), DataFolder()}, &devices_);
-        audioSet_.emplace(form_->Logic().Registry(), platform::ProgramFolder(), DataFolder());
+        MakeControlBar(&devices_);
         recording_.emplace(*form_, prompts_, DataFolder());
-        windowHooks_.emplace(*audioSet_, form_->Windows(), &*recording_);
-        programHooks_.emplace(program::ProgramHooks::Parts{parts_.dialogs, parts_.reception, parts_.slowDataOutput, &*form_, nullptr,
-                                                           &*audioSet_, nullptr, &*recording_});
+        MakeHooks();
     }
 
     // The model (single by default) on its stored manual port, powered on as
@@ -67,9 +55,7 @@ protected:
         StartReceiver(identity);
         StoreManualPort(kReceiverCom);
         Build();
-        form_->InitMainFormLink();
-        form_->show();
-        ASSERT_TRUE(WaitForPowerOn());
+        ShowPoweredOn();
     }
 
     void Capture(const std::vector<int16_t>& block)
@@ -116,13 +102,6 @@ protected:
     }
 
     audio_testing::ScriptedWaveDevices devices_;
-    const core::RegistryHelper registry_{Store()};
-    ProgramHookParts parts_{registry_, prompts_};
-    std::optional<program::TForm1> form_;
-    std::optional<mode::TFormAudioSet> audioSet_;
-    std::optional<program::RecordingWindow> recording_;
-    std::optional<program::ProgramWindowHooks> windowHooks_;
-    std::optional<program::ProgramHooks> programHooks_;
 };
 
 TEST_F(ProgramAudioTest, OneWaveOutputTurnsThePcRouteOffAtStartUp)

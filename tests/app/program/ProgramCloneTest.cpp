@@ -1,5 +1,4 @@
-#include "ProgramFixture.h"
-#include "ProgramHookParts.h"
+#include "ProgramWindowsFixture.h"
 
 #include "app/cloneeditor/gui/DefinitionTree.h"
 #include "app/cloneeditor/gui/TFormClone.h"
@@ -53,21 +52,10 @@ constexpr int kTransferPatienceMs = 180000;
 
 using testing_support::FileText;
 
-class ProgramCloneTest : public ProgramTest {
+class ProgramCloneTest : public ProgramWindowsTest {
 protected:
-    ~ProgramCloneTest() override
-    {
-        // The control bar does not close while the clone window shows.
-        if (editors_)
-            Clone().hide();
-        if (form_)
-            form_->close();
-        programHooks_.reset();
-        windowHooks_.reset();
-        editors_.reset();
-        audioSet_.reset();
-        form_.reset();
-    }
+    // The program ends before the simulator.
+    ~ProgramCloneTest() override { EndProgram(); }
 
     // rxsim as ./run starts it, entered in the suite's port map; false when
     // it did not say it serves its port.
@@ -95,15 +83,10 @@ protected:
     {
         StoreManualPort(kSimulatorCom);
         Registry().RegWriteInt(program::kUser, program::Key(program::kPortKey), "UsbAudEna", 0);
-        form_.emplace(Store(), program::TForm1::Folders{platform::ProgramFolder(), DataFolder()});
-        audioSet_.emplace(form_->Logic().Registry(), platform::ProgramFolder(), DataFolder());
+        MakeControlBar();
         editors_.emplace(*form_, prompts_);
-        windowHooks_.emplace(*audioSet_, form_->Windows());
-        programHooks_.emplace(program::ProgramHooks::Parts{parts_.dialogs, parts_.reception, parts_.slowDataOutput, &*form_, nullptr,
-                                                           &*audioSet_, &*editors_});
-        form_->InitMainFormLink();
-        form_->show();
-        ASSERT_TRUE(WaitForPowerOn());
+        MakeHooks();
+        ShowPoweredOn();
     }
 
     program::TForm1& Form() { return *form_; }
@@ -203,13 +186,6 @@ protected:
 
 private:
     std::optional<testing_support::ChildProcess> simulator_;
-    const core::RegistryHelper registry_{Store()};
-    ProgramHookParts parts_{registry_, prompts_};
-    std::optional<program::TForm1> form_;
-    std::optional<mode::TFormAudioSet> audioSet_;
-    std::optional<program::EditorWindows> editors_;
-    std::optional<program::ProgramWindowHooks> windowHooks_;
-    std::optional<program::ProgramHooks> programHooks_;
 };
 
 // Read, Save As, Write and Read again: the receiver gives back what the

@@ -1,13 +1,11 @@
-#include "FakeBarHooks.h"
+#include "ControlBarFormFixture.h"
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/Common.h"
 #include "app/core/DspSet.h"
 #include "app/core/Ram.h"
-#include "app/core/RegistryHelper.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
-#include "app/core/TimerService.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/LcdSources.h"
 #include "app/display/MenuKeyStates.h"
@@ -24,11 +22,9 @@
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/CommandFlush.h"
-#include "app/program/ProgramObjects.h"
 #include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/EditorWindows.h"
 #include "app/program/gui/ProgramWindowHooks.h"
-#include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/scope/ScopeEngine.h"
@@ -49,13 +45,10 @@
 #include "app/tuner/TunerLayout.h"
 #include "app/tuner/gui/DialBox.h"
 #include "platform/DynamicLibrary.h"
-#include "platform/Registry.h"
 #include "support/FakeLink.h"
 #include "support/FakePrompts.h"
 #include "support/FakeRepeatTimer.h"
 #include "support/PaintSpy.h"
-#include "support/ReceiverLogicFixture.h"
-#include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,17 +74,10 @@ namespace {
 
 using program::WindowRole;
 
-class ProgramPanelsTest : public ::testing::Test {
+class ProgramPanelsTest : public ControlBarFormTest {
 protected:
-    ProgramPanelsTest()
+    ProgramPanelsTest() : ControlBarFormTest(core::ModelDual)
     {
-        testing_support::ResetReceiverLogicState();
-        core::InstallTimerService(&timers_);
-        objects_ = std::make_unique<program::ProgramObjects>();
-        core::RegistryHelper(store_).RegWriteInt(program::kUser, program::Key("\\Model\\mx"), "mtype",
-                                                 static_cast<uint32_t>(core::ModelDual));
-        form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
-                                                                                   folder_ / "data"});
         // In place of the control bar's own repeat timer.
         repeat_.emplace();
         panels_ = std::make_unique<program::ComponentPanels>(*form_, prompts_);
@@ -122,10 +108,6 @@ protected:
         editors_.reset();
         panels_.reset();
         repeat_.reset();
-        form_.reset();
-        objects_.reset();
-        core::InstallTimerService(nullptr);
-        testing_support::ResetReceiverLogicState();
     }
 
     program::WindowManager& Windows() { return form_->Windows(); }
@@ -156,13 +138,7 @@ protected:
                 {WindowRole::DtmfSub, &panels_->DtmfSub()}};
     }
 
-    testing_support::TempFolder folder_;
-    platform::Registry store_{folder_ / "registry"};
-    FakeBarHooks hooks_;
     testing_support::FakePrompts prompts_;
-    program::QtTimerService timers_;
-    std::unique_ptr<program::ProgramObjects> objects_;
-    std::unique_ptr<program::TForm1> form_;
     std::optional<testing_support::FakeRepeatTimer> repeat_;
     std::unique_ptr<program::ComponentPanels> panels_;
     std::unique_ptr<program::EditorWindows> editors_;

@@ -1,18 +1,10 @@
-#include "ProgramFixture.h"
-#include "ProgramHookParts.h"
+#include "ProgramWindowsFixture.h"
 
-#include "app/mode/gui/TFormAudioSet.h"
 #include "app/panels/KeyCodes.h"
-#include "app/program/gui/ComponentPanels.h"
-#include "app/program/gui/OptionDialogWindows.h"
-#include "app/program/gui/ProgramHooks.h"
-#include "app/program/gui/ProgramWindowHooks.h"
-#include "app/program/gui/TForm1.h"
 #include "app/rxlogic/DialogHooks.h"
 
 #include <QDialog>
 
-#include <optional>
 #include <vector>
 
 // The option dialogs and the scan settings dialog in the program as main()
@@ -24,20 +16,8 @@ namespace {
 
 using core::OptionDialog;
 
-class ProgramPowerOffTest : public ProgramTest {
+class ProgramPowerOffTest : public ProgramWindowsTest {
 protected:
-    ~ProgramPowerOffTest() override
-    {
-        if (form_)
-            form_->close();
-        programHooks_.reset();
-        windowHooks_.reset();
-        optionDialogs_.reset();
-        panels_.reset();
-        audioSet_.reset();
-        form_.reset();
-    }
-
     // The program's windows and hooks, powered on in the receiver panel's
     // arrangement.
     void PowerOn()
@@ -45,18 +25,12 @@ protected:
         StartReceiver(sim::ReceiverIdentity::Dual());
         StoreManualPort(kReceiverCom);
         Registry().RegWriteInt(program::kUser, program::Key(program::kPortKey), "UsbAudEna", 0);
-        form_.emplace(Store(), program::TForm1::Folders{platform::ProgramFolder(), DataFolder()});
-        audioSet_.emplace(form_->Logic().Registry(), platform::ProgramFolder(), DataFolder());
+        MakeControlBar();
         panels_.emplace(*form_, prompts_);
         optionDialogs_.emplace(*form_, prompts_);
-        windowHooks_.emplace(*audioSet_, form_->Windows());
-        programHooks_.emplace(program::ProgramHooks::Parts{parts_.dialogs, parts_.reception, parts_.slowDataOutput,
-                                                           &*form_, &*panels_, &*audioSet_, nullptr, nullptr,
-                                                           nullptr, &optionDialogs_->Dialogs()});
+        MakeHooks();
         core::ControlBar.PanelMode = core::PanelReceiver;
-        form_->InitMainFormLink();
-        form_->show();
-        ASSERT_TRUE(WaitForPowerOn());
+        ShowPoweredOn();
     }
 
     void PressPower() { QTest::mouseClick(form_->MenuKey(panels::KeyMenuPower), Qt::LeftButton); }
@@ -68,15 +42,6 @@ protected:
         return {&dialogs.tsql, &dialogs.dtcs,   &dialogs.train,  &dialogs.dstar,
                 &dialogs.p25,  &dialogs.userTs, &dialogs.offset, &dialogs.scanSet};
     }
-
-    const core::RegistryHelper registry_{Store()};
-    ProgramHookParts parts_{registry_, prompts_};
-    std::optional<program::TForm1> form_;
-    std::optional<mode::TFormAudioSet> audioSet_;
-    std::optional<program::ComponentPanels> panels_;
-    std::optional<program::OptionDialogWindows> optionDialogs_;
-    std::optional<program::ProgramWindowHooks> windowHooks_;
-    std::optional<program::ProgramHooks> programHooks_;
 };
 
 // The Power key switches the receiver off and every open option dialog and

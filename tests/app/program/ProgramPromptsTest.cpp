@@ -1,30 +1,22 @@
-#include "FakeBarHooks.h"
+#include "ControlBarFormFixture.h"
 
 #include "app/clone/gui/TFormCloneConv.h"
 #include "app/cloneeditor/gui/TFormClone.h"
 #include "app/core/Common.h"
-#include "app/core/RegistryHelper.h"
 #include "app/core/StateSizes.h"
-#include "app/core/TimerService.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
 #include "app/memorylists/TableReset.h"
 #include "app/panels/KeyCodes.h"
 #include "app/program/ControlBarKeys.h"
-#include "app/program/ProgramObjects.h"
 #include "app/program/gui/EditorWindows.h"
 #include "app/program/gui/MessageBoxPrompts.h"
-#include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/Tuning.h"
 #include "app/sheetwindow/SheetVariants.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
-#include "platform/DynamicLibrary.h"
-#include "platform/Registry.h"
 #include "support/FakeLink.h"
-#include "support/ReceiverLogicFixture.h"
-#include "support/TempFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,17 +44,10 @@ struct SeenBox {
     QPoint centre;
 };
 
-class ProgramPromptsTest : public ::testing::Test {
+class ProgramPromptsTest : public ControlBarFormTest {
 protected:
-    ProgramPromptsTest()
+    ProgramPromptsTest() : ControlBarFormTest(core::ModelDual)
     {
-        testing_support::ResetReceiverLogicState();
-        core::InstallTimerService(&timers_);
-        objects_ = std::make_unique<program::ProgramObjects>();
-        core::RegistryHelper(store_).RegWriteInt(program::kUser, program::Key("\\Model\\mx"), "mtype",
-                                                 static_cast<uint32_t>(core::ModelDual));
-        form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
-                                                                                   folder_ / "data"});
         prompts_.emplace([this] { return form_->Logic().GetAppTitle(); }, form_.get());
         editors_ = std::make_unique<program::EditorWindows>(*form_, *prompts_);
         link_.emplace();
@@ -72,19 +57,6 @@ protected:
         memory::FillBlankTemplate();
         form_->move(0, 0);
         form_->show();
-    }
-
-    ~ProgramPromptsTest() override
-    {
-        link_.reset();
-        editors_.reset();
-        prompts_.reset();
-        form_.reset();
-        objects_.reset();
-        core::InstallTimerService(nullptr);
-        memory::ClearTables(memory::LiveTables);
-        memory::ClearMemChModified();
-        testing_support::ResetReceiverLogicState();
     }
 
     // The window placed at the right of the screen, shown and active, as the
@@ -122,12 +94,6 @@ protected:
                                                << ", " << offset.y();
     }
 
-    testing_support::TempFolder folder_;
-    platform::Registry store_{folder_ / "registry"};
-    FakeBarHooks hooks_;
-    program::QtTimerService timers_;
-    std::unique_ptr<program::ProgramObjects> objects_;
-    std::unique_ptr<program::TForm1> form_;
     std::optional<program::MessageBoxPrompts> prompts_;
     std::unique_ptr<program::EditorWindows> editors_;
     // Made after the control bar, whose link binding it stands in for.

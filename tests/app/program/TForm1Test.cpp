@@ -1,18 +1,12 @@
-#include "FakeBarHooks.h"
+#include "ControlBarFormFixture.h"
 
 #include "app/core/RegistryHelper.h"
-#include "app/core/TimerService.h"
 #include "app/panels/KeyCodes.h"
 #include "app/program/ControlBarKeys.h"
-#include "app/program/ProgramObjects.h"
-#include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/skin/SkinSheets.h"
-#include "platform/DynamicLibrary.h"
 #include "platform/Registry.h"
-#include "support/ReceiverLogicFixture.h"
-#include "support/TempFolder.h"
 #include "support/TitleStripMouse.h"
 
 #include <QTest>
@@ -26,31 +20,7 @@
 namespace program_testing {
 namespace {
 
-class TForm1Test : public ::testing::Test {
-protected:
-    TForm1Test()
-    {
-        testing_support::ResetReceiverLogicState();
-        core::InstallTimerService(&timers_);
-        objects_ = std::make_unique<program::ProgramObjects>();
-        form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
-                                                                                   folder_ / "data"});
-    }
-    ~TForm1Test() override
-    {
-        form_.reset();
-        objects_.reset();
-        core::InstallTimerService(nullptr);
-        testing_support::ResetReceiverLogicState();
-    }
-
-    testing_support::TempFolder folder_;
-    platform::Registry store_{folder_ / "registry"};
-    FakeBarHooks hooks_;
-    program::QtTimerService timers_;
-    std::unique_ptr<program::ProgramObjects> objects_;
-    std::unique_ptr<program::TForm1> form_;
-};
+using TForm1Test = ControlBarFormTest;
 
 TEST_F(TForm1Test, IsAFramelessWindowWithTheSkinSheetsLoaded)
 {
@@ -80,11 +50,8 @@ TEST_F(TForm1Test, TheTitleStripMovesTheBarOnlyWhileTheButtonIsHeld)
 TEST_F(TForm1Test, TheTitleIsWrittenWholeOnItsPlate)
 {
     const QRect plate = QRect(4, 2, 71, 17).adjusted(1, 3, -1, -3);
-    for (const uint32_t model : {0u, 1u}) {
-        form_.reset();
-        core::RegistryHelper(store_).RegWriteInt(program::kUser, program::Key("\\Model\\mx"), "mtype", model);
-        form_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
-                                                                                   folder_ / "data"});
+    for (const int model : {0, 1}) {
+        MakeForm(model);
         ASSERT_EQ(form_->windowTitle(), model == 0 ? QStringLiteral("ZN-DYXKest") : QStringLiteral("ZN-DYXVora"));
         const QImage bar = form_->grab().toImage();
         int first = plate.right() + 1;

@@ -1,16 +1,11 @@
+#include "ControlBarFormFixture.h"
+
 #include "app/clone/CloneConvCommand.h"
 #include "app/clone/DefaultImages.h"
 #include "app/image/ImageLayout.h"
 #include "app/clone/gui/TFormCloneConv.h"
-#include "app/core/TimerService.h"
-#include "app/program/ProgramObjects.h"
-#include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/TForm1.h"
-#include "platform/DynamicLibrary.h"
-#include "platform/Registry.h"
 #include "support/FakePrompts.h"
-#include "support/ReceiverLogicFixture.h"
-#include "support/TempFolder.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -65,37 +60,14 @@ std::string ServerTitle(const QWidget& window)
                        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
 }
 
-class WindowTitleTest : public ::testing::Test {
-protected:
-    WindowTitleTest()
-    {
-        testing_support::ResetReceiverLogicState();
-        core::InstallTimerService(&timers_);
-        objects_ = std::make_unique<program::ProgramObjects>();
-        bar_ = std::make_unique<program::TForm1>(store_, program::TForm1::Folders{platform::ProgramFolder(),
-                                                                                  folder_ / "data"});
-    }
-    ~WindowTitleTest() override
-    {
-        bar_.reset();
-        objects_.reset();
-        core::InstallTimerService(nullptr);
-        testing_support::ResetReceiverLogicState();
-    }
-
-    testing_support::TempFolder folder_;
-    platform::Registry store_{folder_ / "registry"};
-    program::QtTimerService timers_;
-    std::unique_ptr<program::ProgramObjects> objects_;
-    std::unique_ptr<program::TForm1> bar_;
-};
+using WindowTitleTest = ControlBarFormTest;
 
 TEST_F(WindowTitleTest, ADialogKeepsItsOwnCaptionAndTheBarTheProgramsTitle)
 {
     if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
         GTEST_SKIP() << "needs an X server (the test runs under xvfb-run)";
-    bar_->show();
-    EXPECT_EQ(ServerTitle(*bar_), bar_->Logic().GetAppTitle());
+    form_->show();
+    EXPECT_EQ(ServerTitle(*form_), form_->Logic().GetAppTitle());
 
     QWidget cloneWindow;
     DefaultImage host;
