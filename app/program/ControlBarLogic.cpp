@@ -416,6 +416,7 @@ void ControlBarLogic::StartTick()
 void ControlBarLogic::OnTick()
 {
     TimerCommandTimer();
+    BarHooks().ScopeStepAfterFlush();
     if (lcdShown_)
         TimerLcdTimer();
     WatchHeldKey();
