@@ -120,6 +120,7 @@ void indCloneMan::PrepareDriver()
 void indCloneMan::StartProgress()
 {
     view_.ShowProgress();
+    shownSegments_ = -1;
     task_.SetInterval(RepaintIntervalMs);
 }
 
@@ -171,7 +172,11 @@ void indCloneMan::OnTask()
     const core::ReentryGuard guard(inTask_);
     if (!guard.Entered() || task_.IsStopped())
         return;
-    view_.PaintProgress(FilledSegments(driver_.DataBytes(), totalBytes_));
+    const int filled = FilledSegments(driver_.DataBytes(), totalBytes_);
+    if (filled != shownSegments_) {
+        shownSegments_ = filled;
+        view_.PaintProgress(filled);
+    }
     if (!driver_.IsBusy())
         task_.SetInterval(-1);
 }

@@ -37,7 +37,8 @@ public:
     // completion hears of a failed job; nothing while no job runs.
     void Cancel();
 
-    // The repaint step, from the manager's task and from the heartbeat.
+    // The repaint step, from the manager's task and from the heartbeat: the
+    // bar is repainted when the segments it shows change.
     void OnTask();
     // The driver, which the heartbeat steps too.
     cmcCloneDrv& Driver() { return driver_; }
@@ -63,6 +64,8 @@ private:
     Callback completion_;
     cmcCloneDrv driver_;
     int totalBytes_ = 0;
+    // The segments the progress window shows; -1 before the first paint.
+    int shownSegments_ = -1;
     core::cmcTask task_;
     bool inTask_ = false;
 };

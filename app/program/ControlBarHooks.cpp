@@ -47,6 +47,11 @@ void ControlBarHooks::ScopeStep()
         scope::ScopeStep();
 }
 
+void ControlBarHooks::ScopeStepAfterFlush()
+{
+    ControlBarHooks::ScopeStep();
+}
+
 ScopeRun ControlBarHooks::ScopeRunState() const
 {
     return {core::Ram.ScopePoints, static_cast<int32_t>(core::Ram.ScopeDwell),

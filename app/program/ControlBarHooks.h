@@ -78,6 +78,9 @@ public:
 
     // Timer steps of the panels run by the heartbeat.
     virtual void ScopeStep();
+    // The step of a running scope after the command tick's flush, so that
+    // the scope takes up at once the changes the flush passed on.
+    virtual void ScopeStepAfterFlush();
     virtual void MeterScanBlink() {}
     virtual void ModePanelPoll();
     virtual void RecordingClockStep() {}

@@ -419,6 +419,7 @@ void ControlBarLogic::StartTick()
 void ControlBarLogic::OnTick()
 {
     TimerCommandTimer();
+    BarHooks().ScopeStepAfterFlush();
     if (lcdShown_)
         TimerLcdTimer();
     WatchHeldKey();

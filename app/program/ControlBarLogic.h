@@ -145,7 +145,8 @@ private:
     void OnHeartbeatTick();
     // Starts the tick unless it runs.
     void StartTick();
-    // The command flush and the LCD redraw; stops once neither has work.
+    // The command flush, a step of the running scope and the LCD redraw;
+    // stops once neither the flush nor the redraw has work.
     void OnTick();
     void TimerCommandTimer();
     void TimerLcdTimer();

@@ -47,6 +47,9 @@ constexpr int32_t StateSsb = 2;
 constexpr int32_t StateWide = 3;
 constexpr int Stopwatch = 1000000;
 constexpr int SampleMs = 50;
+// A sample waits up to a beat for the heartbeat, which steps the engine on
+// the same 50-ms beat, before a step of its own takes it.
+constexpr int SampleGraceMs = SampleMs;
 constexpr int32_t CounterWrap = 102;      // counters run 0 to 101
 constexpr uint32_t Pitch8333 = 8333;
 constexpr int32_t MaxPoints = 32767;
@@ -82,6 +85,12 @@ EngineState Engine;
 int Elapsed(core::cmcTick& watch)
 {
     return Stopwatch - watch.Remaining();
+}
+
+// The milliseconds until a stopwatch has run past the interval; 0 when it has.
+int32_t MsPast(core::cmcTick& watch, int32_t interval)
+{
+    return std::max(interval + 1 - Elapsed(watch), 0);
 }
 
 void RequestSweep()
@@ -217,7 +226,7 @@ void TimeTick(bool sampleStep)
             continue;
         watch.Start(watch.Remaining() + interval);
         AdvanceHistoryTrack(track);
-        View().RequestRedraw();
+        View().RedrawPlot();
     }
 }
 
@@ -225,10 +234,15 @@ void FreqTick(int32_t r, bool sampleStep)
 {
     if (sampleStep && View().IsPlotVisible()) {
         HidePauseMarker();
+        // The limit indicator is one of the display's items.
+        const bool limitChanged = ScopePanelState.limit != r;
         ScopePanelState.limit = r;
         ScopePanelState.frame = core::Ram.ScopeLevels;
         ScopePanelState.frameCounter = Advance(ScopePanelState.frameCounter);
-        View().RequestRedraw();
+        if (limitChanged)
+            View().RequestRedraw();
+        else
+            View().RedrawPlot();
     }
     if (Engine.resendInterval != 0 && Elapsed(Engine.resendWatch) > Engine.resendInterval) {
         Engine.resendWatch.Start(Stopwatch);
@@ -525,6 +539,26 @@ void ScopeStep()
     }
     ScopeTick(r);
     Engine.sweepCentre = f;
+}
+
+int32_t ScopeStepDueMs()
+{
+    if (core::Ram.ScopeKind == ScopeKindOff || IsFrozen())
+        return -1;
+    // A sample is due once the sampling clock has less than a beat to run.
+    int32_t due = std::max(Engine.sampling.Remaining() - SampleMs + 1, 0) + SampleGraceMs;
+    if (core::Ram.ScopeKind == ScopeKindTime) {
+        for (int track = 0; track < HistoryTrackCount; ++track) {
+            if (Engine.trackInterval[track] != 0)
+                due = std::min(due, MsPast(Engine.trackWatch[track], Engine.trackInterval[track]));
+        }
+        return due;
+    }
+    if (Engine.resendInterval != 0)
+        due = std::min(due, MsPast(Engine.resendWatch, Engine.resendInterval));
+    if (IsScopeLogOpen())
+        due = std::min(due, MsPast(Engine.logWatch, Engine.sweepDuration));
+    return due;
 }
 
 void ReadScopeSweep()

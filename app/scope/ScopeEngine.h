@@ -98,7 +98,15 @@ uint32_t GetScopeDwell();
 
 void StartScope();
 void StopScope();
+// One step of the engine: the control bar's heartbeat and command tick run
+// it, and the panel's step timer whenever ScopeStepDueMs asks for a step
+// before the next heartbeat.
 void ScopeStep();
+// The milliseconds until a step has work that must not wait for the
+// heartbeat: a stopwatch of the sweep resend, the log row or a history
+// track running out, or a sample the heartbeat is late for; -1 while no step
+// has timed work (the scope off, paused or suspended).
+int32_t ScopeStepDueMs();
 void ReadScopeSweep();
 // Suspends a FREQ sweep while another engine uses MAIN (a moving or held
 // scan, the priority watch's check or hold, the monitor's scan, a weather

@@ -3,6 +3,7 @@
 #include "app/panels/gui/TitleButtons.h"
 #include "app/skin/SkinBlits.h"
 #include "app/skin/SkinResources.h"
+#include "app/panels/gui/RegionPaint.h"
 #include "app/panels/gui/SkinLabel.h"
 
 #include <QApplication>
@@ -65,7 +66,8 @@ void SkinnedPanel::paintEvent(QPaintEvent* event)
 {
     if (event->rect().isEmpty())
         return;
-    QPainter(this).drawImage(0, 0, isActiveWindow() ? focused_ : unfocused_);
+    QPainter painter(this);
+    DrawImageInRegion(painter, isActiveWindow() ? focused_ : unfocused_, event->region());
 }
 
 void SkinnedPanel::showEvent(QShowEvent* event)

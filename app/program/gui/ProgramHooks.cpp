@@ -139,6 +139,14 @@ void ProgramHooks::ScopeStep()
     parts_.panels->Scope().TimerBlinkTimer();
 }
 
+void ProgramHooks::ScopeStepAfterFlush()
+{
+    if (parts_.panels)
+        parts_.panels->Scope().Timer1Timer();
+    else
+        ControlBarHooks::ScopeStepAfterFlush();
+}
+
 void ProgramHooks::MeterScanBlink()
 {
     if (parts_.panels)

@@ -79,6 +79,7 @@ public:
     void ReloadAudioControls(bool audioOn) override;
     void RecordingClockStep() override;
     void ScopeStep() override;
+    void ScopeStepAfterFlush() override;
     void MeterScanBlink() override;
 
     bool IsCloneWindowVisible() const override;

@@ -1,12 +1,17 @@
 #include "app/scope/gui/ScopePlotBox.h"
 
 #include "app/core/Ram.h"
+#include "app/panels/gui/RegionPaint.h"
 #include "app/widgets/HintHidePause.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QToolTip>
+
+#include <vector>
 
 namespace scope {
 
@@ -51,6 +56,32 @@ void DrawHistory(QImage& image, const PlotArea& area)
     for (int32_t x = 0; x < area.width; ++x)
         bars.push_back({x, LevelTop(columns[static_cast<std::size_t>(x)], area.height), 1});
     DrawBars(image, bars, area.height);
+}
+
+// The columns in which two plots of one size differ, as full-height strips.
+QRegion ChangedColumns(const QImage& before, const QImage& after)
+{
+    std::vector<bool> changed(static_cast<std::size_t>(after.width()), false);
+    for (int y = 0; y < after.height(); ++y) {
+        const auto* old = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* now = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = 0; x < after.width(); ++x) {
+            if (old[x] != now[x])
+                changed[static_cast<std::size_t>(x)] = true;
+        }
+    }
+    QRegion columns;
+    for (int x = 0; x < after.width();) {
+        if (!changed[static_cast<std::size_t>(x)]) {
+            ++x;
+            continue;
+        }
+        const int left = x;
+        while (x < after.width() && changed[static_cast<std::size_t>(x)])
+            ++x;
+        columns += QRect(left, 0, x - left, after.height());
+    }
+    return columns;
 }
 
 } // namespace
@@ -109,10 +140,31 @@ QImage ScopePlotBox::Render()
     return plot;
 }
 
-void ScopePlotBox::paintEvent(QPaintEvent*)
+void ScopePlotBox::Refresh()
 {
+    // Shown again, it paints whole.
+    if (!isVisible())
+        return;
+    if (painted_.size() != size()) {
+        update();
+        return;
+    }
+    const QRegion changed = ChangedColumns(painted_, Render());
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+// What the paint draws is kept as what the screen shows, so that a refresh
+// finds every column that differs from it.
+void ScopePlotBox::paintEvent(QPaintEvent* event)
+{
+    const QImage plot = Render();
+    if (painted_.size() != plot.size())
+        painted_ = plot;
+    QPainter onScreen(&painted_);
+    panels::DrawImageInRegion(onScreen, plot, event->region());
     QPainter painter(this);
-    painter.drawImage(0, 0, Render());
+    panels::DrawImageInRegion(painter, plot, event->region());
 }
 
 void ScopePlotBox::mouseReleaseEvent(QMouseEvent* event)

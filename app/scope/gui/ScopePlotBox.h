@@ -17,8 +17,10 @@ QColor BgrColour(uint32_t bgr);
 // The band scope's plot: the scale of the running scope with the sweep bars
 // (FREQ kind) or the level history (TIME kind) and the pause marker, drawn
 // from the engine's records. The scale is kept as a bitmap and rebuilt only
-// when the scope restarts or its geometry changes. A left click released on
-// the plot and the hint under the cursor are handed to the owner.
+// when the scope restarts or its geometry changes; a refresh repaints only
+// the columns whose pixels changed since the last paint. A left click
+// released on the plot and the hint under the cursor are handed to the
+// owner.
 class ScopePlotBox final : public QWidget {
 public:
     struct Handlers {
@@ -30,6 +32,8 @@ public:
 
     // The gap between the level grid's lines; the scope panel's unless set.
     void SetGridGap(int32_t gap);
+    // Repaints the columns that the engine's records now draw differently.
+    void Refresh();
 
     // The plot as it is drawn now.
     QImage Render();
@@ -69,6 +73,8 @@ private:
     Handlers handlers_;
     int32_t gridGap_ = ScopePanelGridGap;
     QImage scale_;
+    // The plot as the paints left it on screen.
+    QImage painted_;
     ScaleKey scaleKey_;
     bool scaleDrawn_ = false;
     std::string hint_;

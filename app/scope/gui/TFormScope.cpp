@@ -59,7 +59,6 @@ constexpr uint32_t LabelColour = 16766403;
 // The title strips of the two layouts.
 constexpr int DualTitle = 3;
 constexpr int SingleTitle = 7;
-constexpr int StepTimerMs = 10;
 constexpr int BlinkTimerMs = 20;
 constexpr int BlinkStepMs = 200;
 
@@ -122,7 +121,8 @@ TFormScope::TFormScope(const skin::ControlBarSheets& sheets, core::Prompts& prom
         hidden->hide();
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(StepTimerMs);
+    Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     TimerBlink = new QTimer(this);
     TimerBlink->setInterval(BlinkTimerMs);
@@ -145,11 +145,21 @@ void TFormScope::DockWith(panels::ComponentDock& dock)
 
 void TFormScope::Timer1Timer()
 {
-    if (inTimer1_ || !Timer1->isActive())
+    if (inTimer1_ || !stepTimerOn_)
         return;
     inTimer1_ = true;
     ScopeStep();
     inTimer1_ = false;
+    ArmStepTimer();
+}
+
+void TFormScope::ArmStepTimer()
+{
+    const int32_t due = ScopeStepDueMs();
+    if (stepTimerOn_ && due >= 0)
+        Timer1->start(due);
+    else
+        Timer1->stop();
 }
 
 void TFormScope::TimerBlinkTimer()
@@ -201,7 +211,7 @@ void TFormScope::DrawScope(const display::lcdIF_scope_tag& scope)
     ShowCaption(Label2, scope.index[0]);
     ShowCaption(LabelSpan, scope.index[1]);
     ShowCaption(Label3, scope.index[2]);
-    PaintBox1->update();
+    PaintBox1->Refresh();
 }
 
 void TFormScope::DrawPanel(display::PanelElement element, int, const display::lcdIF_panel_tag& panel)
@@ -246,18 +256,21 @@ bool TFormScope::IsPlotVisible() const
 
 void TFormScope::SetStepTimer(bool on)
 {
-    if (on)
-        Timer1->start();
-    else
-        Timer1->stop();
+    stepTimerOn_ = on;
+    ArmStepTimer();
 }
 
 void TFormScope::RequestRedraw()
 {
     core::SetRefreshFlag();
-    PaintBox1->update();
+    RedrawPlot();
+}
+
+void TFormScope::RedrawPlot()
+{
+    PaintBox1->Refresh();
     if (receiverStrip_)
-        receiverStrip_->update();
+        receiverStrip_->Refresh();
 }
 
 void TFormScope::StartSaveBlink()

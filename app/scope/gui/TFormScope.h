@@ -31,9 +31,10 @@ namespace scope {
 // (kind, step, save, pause and limit indicators, the span or time captions),
 // the plot, and the nine scope keys (codes 79 to 87). It shows the engine
 // through the display engine's painter calls and the engine's view, steps
-// the engine on its 10-ms timer while the scope runs, and blinks the save
-// indicator. A borderless skinned window that docks with the other component
-// panels.
+// the engine while the scope runs, and blinks the save indicator. The
+// control bar's heartbeat and command tick step it; its own step timer is
+// armed only for a step that must come before the next heartbeat. A
+// borderless skinned window that docks with the other component panels.
 class TFormScope final : public panels::SkinnedPanel,
                          public display::LcdPainter,
                          public display::KeySpriteDrawer,
@@ -54,12 +55,13 @@ public:
     void DockWith(panels::ComponentDock& dock);
     // The receiver panel's strip, which shows the plot in the second
     // arrangement; nullptr for none.
-    void SetReceiverStrip(QWidget* strip) { receiverStrip_ = strip; }
+    void SetReceiverStrip(ScopePlotBox* strip) { receiverStrip_ = strip; }
     // Replaces the save dialog (an empty function restores it).
     void SetLogFileChooser(LogFileChooser chooser) { chooser_ = std::move(chooser); }
 
     // The timer handlers, also run by the control bar's heartbeat; each acts
-    // only while its timer runs and never inside itself.
+    // only while its timer is on and never inside itself. A step re-arms the
+    // step timer.
     void Timer1Timer();
     void TimerBlinkTimer();
 
@@ -78,6 +80,7 @@ public:
     bool IsPlotVisible() const override;
     void SetStepTimer(bool on) override;
     void RequestRedraw() override;
+    void RedrawPlot() override;
     void StartSaveBlink() override;
     std::optional<std::filesystem::path> AskLogFileName(const std::filesystem::path& folder) override;
     void ShowMessage(std::string_view text, core::PromptIcon icon) override;
@@ -103,11 +106,13 @@ protected:
 
 private:
     void ApplyLayout(bool dual);
+    void ArmStepTimer();
     void SetSkinImage(QLabel* image, const char* name);
 
     core::Prompts& prompts_;
     LogFileChooser chooser_;
-    QWidget* receiverStrip_ = nullptr;
+    ScopePlotBox* receiverStrip_ = nullptr;
+    bool stepTimerOn_ = false;
     bool inTimer1_ = false;
     bool inTimerBlink_ = false;
     core::cmcTick blinkClock_;

@@ -10,12 +10,15 @@
 
 namespace tuner {
 
+// A marker that stays where it is is left alone: hiding and showing it again
+// would repaint it and the segments under it.
 void PlaceSqlMarker(QLabel& marker, int level, bool operated, const std::function<const QWidget*(int)>& segmentAt)
 {
-    marker.hide();
     level = std::min(level, MeterSegmentCount);
-    if (level <= 0)
+    if (level <= 0) {
+        marker.hide();
         return;
+    }
     panels::SkinPictures::Show(marker, panels::SkinPictures::Bitmap(SqlMarkerSprite(operated)));
     marker.move(segmentAt(level)->x() - SqlMarkerOffset(level), marker.y());
     marker.show();

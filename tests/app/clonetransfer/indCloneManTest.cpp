@@ -94,6 +94,8 @@ TEST_F(CloneManagerTest, ReadShowsProgressToTheEndAndHandsTheResultOn)
     EXPECT_EQ(view_.shown, 1);
     EXPECT_EQ(view_.hidden, 1);
     EXPECT_TRUE(std::is_sorted(view_.painted.begin(), view_.painted.end()));
+    // The bar is repainted only when the segments it shows change.
+    EXPECT_EQ(std::adjacent_find(view_.painted.begin(), view_.painted.end()), view_.painted.end());
     EXPECT_EQ(events_, (std::vector<std::pair<int, int>>{{sheet::EvCloneProgressHidden, 0}, {sheet::EvCloneJobEnded, 1}}));
 }
 

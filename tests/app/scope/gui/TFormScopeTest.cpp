@@ -15,6 +15,7 @@
 #include "support/FileText.h"
 #include "support/LinkedReceiver.h"
 #include "support/NamedCase.h"
+#include "support/PaintSpy.h"
 #include "support/TempFolder.h"
 
 #include <QHelpEvent>
@@ -131,6 +132,57 @@ TEST_F(TFormScopeTest, SweepsOfTheSimulatedReceiverAreDrawn)
     const QImage plot = form.PaintBox1->Render();
     for (int k = -40; k <= 40; ++k)
         EXPECT_TRUE(BarDrawn(plot, k, frame[static_cast<std::size_t>(128 + k)])) << k;
+}
+
+// A new frame repaints the plot's columns whose bars changed, no more.
+TEST_F(TFormScopeTest, ANewFrameRepaintsOnlyTheColumnsThatChanged)
+{
+    StartFreq();
+    testing_support::PaintSpy spy(form);
+    spy.Painted();
+    core::Ram.ScopeLevels[128 + 5] = 200;
+    Run(60);
+    // The bar of point 5 is 5 pixels wide, centred 30 pixels right of the
+    // plot's middle.
+    const QRect plot = form.PaintBox1->geometry();
+    EXPECT_EQ(spy.Painted(), QRegion(plot.left() + plot.width() / 2 + 30 - 2, plot.top(), 5, plot.height()));
+    Run(60);
+    EXPECT_EQ(spy.Painted(), QRegion());
+}
+
+// Stepped by the heartbeat every 50 ms, as the control bar steps it, the
+// panel's own step timer waits beyond the next beat, but for the sweep's
+// resend falling between two beats: that step asks for the sweep again. A
+// paused scope has no timed work.
+TEST_F(TFormScopeTest, TheStepTimerWaitsForTheHeartbeatButForTheResend)
+{
+    constexpr int HeartbeatMs = 50;
+    constexpr int RunMs = 2000;
+    Tune(Centre, core::ModeUsb, 5000);
+    StartFreq();
+    const int32_t resend = scope::ScopeResendInterval();
+    ASSERT_GT(resend, HeartbeatMs);
+    int ownSteps = 0;
+    for (int beat = 0; beat < RunMs / HeartbeatMs; ++beat) {
+        form.Timer1Timer();
+        ASSERT_TRUE(form.Timer1->isActive());
+        const int due = form.Timer1->interval();
+        if (due >= HeartbeatMs) {
+            clock.Advance(HeartbeatMs);
+            continue;
+        }
+        clock.Advance(static_cast<uint32_t>(due));
+        scope::ScopeStartFlag = 0;
+        form.Timer1Timer();
+        EXPECT_EQ(scope::ScopeStartFlag, 1) << beat;
+        ++ownSteps;
+        clock.Advance(static_cast<uint32_t>(HeartbeatMs - due));
+    }
+    EXPECT_EQ(ownSteps, RunMs / resend);
+
+    scope::SetScopePause(1);
+    form.Timer1Timer();
+    EXPECT_FALSE(form.Timer1->isActive());
 }
 
 TEST_F(TFormScopeTest, ALeftClickOnThePlotTunesMainToThePoint)

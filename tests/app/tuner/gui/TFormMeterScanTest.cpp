@@ -11,6 +11,7 @@
 #include "app/tuner/MeterLook.h"
 #include "app/panels/gui/KnobBox.h"
 #include "support/NamedCase.h"
+#include "support/PaintSpy.h"
 
 #include <QLabel>
 #include <QTest>
@@ -148,6 +149,24 @@ TEST_F(TFormMeterScanTest, OnlyTheSegmentsThatChangedAreRedrawn)
     EXPECT_THAT(changed(before), ElementsAre(14, 15, 16));
     EXPECT_EQ(Shown(Segment(RxMain, 14)), Sprite("BLCD_MET_NAMETER1"));
     EXPECT_EQ(Shown(Segment(RxMain, 13)), Sprite("BLCD_MET_SMETER1"));
+}
+
+// A new reading repaints the segments that changed and no more: the
+// squelch marker over the scale stays as it is.
+TEST_F(TFormMeterScanTest, ANewReadingRepaintsOnlyTheSegmentsThatChanged)
+{
+    core::Sys[RxMain].Sql = 200;
+    Signal(RxMain, 14);
+    Redraw();
+    ASSERT_GT(display::LcdCurrent.meter.ms[RxMain].sqlMark, 0);
+    testing_support::PaintSpy spy(form);
+    spy.Painted();
+    Signal(RxMain, 16);
+    Redraw();
+    QRegion segments;
+    for (const int s : {15, 16})
+        segments += form.Control(Segment(RxMain, s))->geometry();
+    EXPECT_EQ(spy.Painted(), segments);
 }
 
 // A left press steps a knob down, a right press up, by 5 within 0 to 100;
