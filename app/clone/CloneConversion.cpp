@@ -1,6 +1,6 @@
 #include "app/clone/CloneConversion.h"
 
-#include "app/core/Common.h"
+#include "app/core/ModelKind.h"
 #include "app/core/ScanSet.h"
 #include "app/core/StateSizes.h"
 #include "app/image/ImageFields.h"

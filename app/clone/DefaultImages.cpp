@@ -1,7 +1,7 @@
 #include "app/clone/DefaultImages.h"
 
 #include "app/core/BandDefaults.h"
-#include "app/core/Common.h"
+#include "app/core/ModelKind.h"
 #include "app/core/StateSizes.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/image/ImageFields.h"

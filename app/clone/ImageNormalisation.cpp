@@ -1,7 +1,7 @@
 #include "app/clone/ImageNormalisation.h"
 
 #include "app/clone/ImageHeader.h"
-#include "app/core/Common.h"
+#include "app/core/ModelKind.h"
 #include "app/core/SettingTables.h"
 #include "app/core/StateSizes.h"
 #include "app/image/ImageLayout.h"

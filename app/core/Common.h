@@ -1,13 +1,12 @@
 #pragma once
 
+#include "app/core/ModelKind.h"
+
 #include <cstdint>
 #include <string>
 
 namespace core {
 
-// Common.mtype: the model last identified.
-inline constexpr int32_t ModelSingle = 0;
-inline constexpr int32_t ModelDual = 1;
 inline constexpr int ModeStackCount = 7;
 inline constexpr int StepStackCount = 2;
 
@@ -32,8 +31,5 @@ struct common_s {
 };
 
 extern common_s Common;
-
-// The model last identified has a SUB receiver.
-bool IsDualModel();
 
 } // namespace core

@@ -1,7 +1,7 @@
 #include "app/mode/ModeAudio.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/Common.h"
+#include "app/core/ModelKind.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
 #include "app/mode/AfGainTable.h"

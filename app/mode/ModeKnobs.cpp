@@ -1,10 +1,7 @@
 #include "app/mode/ModeKnobs.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/Common.h"
-#include "app/core/DspSet.h"
 #include "app/core/StateSizes.h"
-#include "app/core/Sys.h"
 #include "app/mode/ModeAudio.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"

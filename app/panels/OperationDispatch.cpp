@@ -1,7 +1,6 @@
 #include "app/panels/OperationDispatch.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/Common.h"
 #include "app/core/Ram.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"

@@ -7,6 +7,7 @@
 #include "app/core/Ram.h"
 #include "app/core/ScopeSet.h"
 #include "app/core/Setting.h"
+#include "app/core/Sys.h"
 #include "app/program/ControlBarHooks.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"

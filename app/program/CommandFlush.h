@@ -1,12 +1,15 @@
 #pragma once
 
-#include "app/core/Sys.h"
 #include "app/rxlogic/ToneEncoding.h"
 #include "app/scope/ScopeEngine.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+namespace core {
+struct sys_s;
+}
 
 namespace program {
 

@@ -1,8 +1,8 @@
 #include "app/program/WindowManager.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/Common.h"
 #include "app/core/DockedPanels.h"
+#include "app/core/ModelKind.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
 #include "app/panels/KeyImageTable.h"

@@ -2,8 +2,8 @@
 
 #include "app/core/BandMem.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/Common.h"
 #include "app/core/InternalFault.h"
+#include "app/core/ModelKind.h"
 #include "app/core/Ram.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"

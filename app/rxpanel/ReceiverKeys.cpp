@@ -1,7 +1,6 @@
 #include "app/rxpanel/ReceiverKeys.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/Common.h"
 #include "app/core/StateSizes.h"
 #include "app/mode/ModeAudio.h"
 #include "app/mode/ModeKnobs.h"

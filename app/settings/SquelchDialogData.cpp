@@ -2,6 +2,7 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/Ram.h"
+#include "app/core/Sys.h"
 #include "app/core/uitool.h"
 #include "app/engines/PocketBeep.h"
 #include "app/rxlogic/AvailabilityChecks.h"

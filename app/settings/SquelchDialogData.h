@@ -1,10 +1,12 @@
 #pragma once
 
-#include "app/core/Sys.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+namespace core {
+struct sys_com_s;
+}
 
 namespace settings {
 

@@ -1,21 +1,5 @@
 #pragma once
 
-#include "app/core/BandDefaults.h"
-#include "app/core/BandMem.h"
-#include "app/core/ChangeFlags.h"
-#include "app/core/Common.h"
-#include "app/core/DspSet.h"
-#include "app/core/Ram.h"
-#include "app/core/ScanSet.h"
-#include "app/core/Setting.h"
-#include "app/core/StateSizes.h"
-#include "app/core/Sys.h"
-#include "app/memory/LiveTables.h"
-#include "app/memory/TableFlags.h"
-#include "app/rxlogic/ControlBarState.h"
-#include "app/rxlogic/ReasonManagers.h"
-#include "app/rxlogic/TenKeyState.h"
-#include "app/rxlogic/clsScanLock.h"
 #include "support/FakeLink.h"
 #include "support/FakeReceiverHooks.h"
 
@@ -25,65 +9,22 @@ namespace testing_support {
 
 // The receiver logic's global records back to their start, as the program
 // has them after loading the settings.
-inline void ResetReceiverLogicState()
-{
-    for (core::sys_s& sys : core::Sys)
-        sys = {};
-    for (auto& bands : core::BandMem)
-        for (core::bandmem_s& band : bands)
-            band = {};
-    core::Common = {};
-    for (core::scanset_s& scan : core::ScanSet)
-        scan = {};
-    core::DspSet = {};
-    core::Setting = {};
-    core::Ram = {};
-    core::ControlBar = {};
-    core::TenKey = {};
-    for (core::clsScanLock& lock : core::ScanLock) {
-        lock.Access(false, lock.GetOwner());
-        lock.SetRequest(0);
-    }
-    core::ClearMuteReasons();
-    core::ClearSmeterHideReasons();
-    core::ClearBusyHideReasons();
-    memory::ClearTables(memory::LiveTables);
-    memory::ClearTables(memory::BlankTemplate);
-    memory::ClearMemChModified();
-    core::SendFlags = 0;
-    core::RefreshFlags = 0;
-}
+void ResetReceiverLogicState();
 
 // Both receivers' band memories as the region's defaults give them.
-inline void FillBandMemory(int region)
-{
-    core::Ram.Region = region;
-    for (auto& bands : core::BandMem) {
-        for (int band = 0; band < core::BandCount; ++band) {
-            const core::BandDefault& d = core::GetBandDefault(region, band);
-            bands[band] = {d.Freq, d.Mode, d.Filter, d.Dup, d.Offset, d.Ts, d.UserTs};
-        }
-    }
-}
+void FillBandMemory(int region);
+
+// The records back to their start with the dual-receiver model identified,
+// MAIN operated and the band memory of region 8 (no excluded ranges).
+void StartDualModel();
 
 // A test of the receiver logic: a fresh dual-receiver model with MAIN
 // operated, key beeps on, the band memory of region 8 (no excluded ranges),
 // a fake link, fake engines and windows and recorded PC sounds.
 class ReceiverLogicTest : public ::testing::Test {
 protected:
-    ReceiverLogicTest()
-    {
-        ResetReceiverLogicState();
-        core::Common.mtype = 1;
-        core::Common.Dual = 1;
-        core::Common.Main = 1;
-        core::Setting.BeepEnable = 1;
-        core::Setting.PocketBeepRepeat = 30;
-        FillBandMemory(8);
-        link.Clear();
-    }
-
-    ~ReceiverLogicTest() override { ResetReceiverLogicState(); }
+    ReceiverLogicTest();
+    ~ReceiverLogicTest() override;
 
     FakeLink link;
     FakeEngines engines;

@@ -1,6 +1,6 @@
 #include "app/audio/gui/TFormRecording.h"
 
-#include "app/core/Common.h"
+#include "app/core/ModelKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>

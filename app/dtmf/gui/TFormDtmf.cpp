@@ -1,8 +1,8 @@
 #include "app/dtmf/gui/TFormDtmf.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/Common.h"
 #include "app/core/Dtmf.h"
+#include "app/core/ModelKind.h"
 #include "app/core/StateSizes.h"
 #include "app/display/LcdEngine.h"
 #include "app/dtmf/DtmfDecoder.h"

@@ -1,7 +1,7 @@
 #include "app/mode/gui/TFormAudioSet.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/Common.h"
+#include "app/core/ModelKind.h"
 #include "app/core/StateSizes.h"
 #include "app/widgets/DialogFont.h"
 #include "app/widgets/FileDialogFilter.h"

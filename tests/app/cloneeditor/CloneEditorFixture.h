@@ -3,11 +3,8 @@
 #include "app/cells/CellServices.h"
 #include "app/cloneeditor/CloneCommandCells.h"
 #include "app/cloneeditor/indMain.h"
-#include "app/core/Common.h"
-#include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
 #include "app/image/ImageLayout.h"
-#include "app/rxlogic/ControlBarState.h"
 #include "app/sheet/BuiltinText.h"
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/cmcGTex.h"
@@ -153,6 +150,15 @@ inline core::TimerService& ServiceOf(testing_support::TimerTable& timers)
     return timers;
 }
 
+// The operating state of a clone editor's test: the single-receiver model
+// in region 0 without the DV and P25 options, no clone running, the
+// receiver powered; and back to no power and the single-receiver model.
+void EnterCloneEditorState();
+void LeaveCloneEditorState();
+
+// The model the receiver is identified as.
+void SetConnectedModel(int model);
+
 // What a clone editor runs in: the single-receiver model in region 0 over
 // the program's text table, the timers given, fake engines and windows,
 // message boxes that answer as the test says and a registry in a temporary
@@ -161,22 +167,8 @@ inline core::TimerService& ServiceOf(testing_support::TimerTable& timers)
 template <typename Timers>
 class CloneEditorEnvironment : public ::testing::Test {
 protected:
-    CloneEditorEnvironment()
-    {
-        core::Ram.Region = 0;
-        core::Ram.DvOption = 0;
-        core::Ram.P25Option = 0;
-        core::Ram.CloneBusy = 0;
-        core::ControlBar = {};
-        core::ControlBar.LinkPowered = 1;
-        core::Common.mtype = cloning::ModelSingle;
-    }
-
-    ~CloneEditorEnvironment() override
-    {
-        core::Common.mtype = cloning::ModelSingle;
-        core::ControlBar = {};
-    }
+    CloneEditorEnvironment() { EnterCloneEditorState(); }
+    ~CloneEditorEnvironment() override { LeaveCloneEditorState(); }
 
     // The program's text table, from before anything reads it.
     const int textsGiven = sheet::GTex().SetBuiltinText(sheet::BuiltinText());
@@ -214,7 +206,7 @@ protected:
     // The model is connected and the editor starts a new document of it.
     void SetModel(int model)
     {
-        core::Common.mtype = model;
+        SetConnectedModel(model);
         editor.LoadDocument();
     }
 

@@ -3,6 +3,8 @@
 #include "CloneEditorFixture.h"
 #include "app/clone/DefaultImages.h"
 #include "app/cloneeditor/ItemDefinition.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
 #include "app/sheet/datCh.h"
 #include "support/LinkedReceiver.h"
 #include "support/RealTimeTimers.h"

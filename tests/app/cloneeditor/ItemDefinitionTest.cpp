@@ -1,6 +1,7 @@
 #include "app/cloneeditor/ItemDefinition.h"
 
 #include "CloneEditorFixture.h"
+#include "app/core/Ram.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/sheet/CellNames.h"
 #include "app/sheet/datCh.h"

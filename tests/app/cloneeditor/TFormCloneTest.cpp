@@ -10,6 +10,8 @@
 #include "app/cloneeditor/gui/DefinitionToolBar.h"
 #include "app/cloneeditor/gui/DefinitionTree.h"
 #include "app/cloneeditor/gui/TFormClone.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
 #include "app/image/ImageLayout.h"
 #include "app/memory/LiveTables.h"
 #include "app/memorylists/TableReset.h"

@@ -7,10 +7,13 @@
 #include "app/cloneeditor/ItemDefinition.h"
 #include "app/cloneeditor/StopActivitiesForClone.h"
 #include "app/clonetransfer/CloneErrorText.h"
+#include "app/core/Common.h"
 #include "app/core/Dtmf.h"
+#include "app/core/Ram.h"
 #include "app/core/ScopeSet.h"
 #include "app/core/Sys.h"
 #include "app/image/ImageFields.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/sheet/datCh.h"
 #include "support/FileText.h"
 

@@ -1,5 +1,6 @@
 #include "app/core/Ram.h"
 #include "app/core/Setting.h"
+#include "app/memory/LiveTables.h"
 #include "app/widgets/LogStatusBar.h"
 #include "app/digital/gui/RecordGrid.h"
 #include "app/digital/gui/TMessagePanel.h"

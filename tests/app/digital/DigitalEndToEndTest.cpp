@@ -1,3 +1,6 @@
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/digital/DigitalCallIndications.h"
 #include "app/digital/DigitalReception.h"
 #include "app/digital/gui/RecordGrid.h"

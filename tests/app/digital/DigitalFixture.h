@@ -1,11 +1,6 @@
 #pragma once
 
-#include "app/core/Ram.h"
-#include "app/core/Setting.h"
-#include "app/core/StateSizes.h"
-#include "app/core/Sys.h"
 #include "app/digital/indVRig.h"
-#include "app/memory/LiveTables.h"
 #include "app/sheet/cmcEvMan.h"
 #include "support/FakeClock.h"
 #include "support/ManualTimerService.h"
@@ -29,6 +24,10 @@ struct InstalledBus {
 // Every call is stamped with this time.
 inline const std::string kStamp = "12/17/26 09:30:00";
 
+// MAIN, the run-time state, the settings and the live tables at their
+// defaults, with the separators of the CSV files set.
+void ResetDigitalState();
+
 // The store on a bus stepped by a manual clock, with the operating state,
 // the P25 ID lists and the settings at their defaults; records the events
 // the bus delivers.
@@ -36,12 +35,7 @@ class DigitalFixture : public ::testing::Test {
 protected:
     DigitalFixture()
     {
-        core::Sys[core::RxMain] = {};
-        core::Ram = {};
-        core::Ram.DecimalSeparator = '.';
-        core::Ram.ListSeparator = ',';
-        core::Setting = {};
-        memory::LiveTables = {};
+        ResetDigitalState();
         bus.AddListener(Record, this);
         digital::InstallVRig(&store);
     }

@@ -1,3 +1,5 @@
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
 #include "app/digital/DigitalCallIndications.h"
 #include "app/digital/DigitalReception.h"
 #include "app/sheet/EventNumbers.h"

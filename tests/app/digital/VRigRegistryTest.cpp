@@ -1,6 +1,7 @@
 #include "app/core/RegistryHelper.h"
 #include "app/digital/VRigRegistry.h"
 #include "app/digital/indMessage.h"
+#include "app/memory/LiveTables.h"
 #include "app/sheet/EventNumbers.h"
 #include "platform/Registry.h"
 #include "support/TempFolder.h"

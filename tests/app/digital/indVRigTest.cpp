@@ -1,6 +1,10 @@
+#include "app/core/Ram.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/digital/DigitalText.h"
 #include "app/digital/indMessage.h"
 #include "app/digital/indVRig.h"
+#include "app/memory/LiveTables.h"
 #include "app/sheet/EventNumbers.h"
 
 #include "DigitalFixture.h"

@@ -8,7 +8,11 @@
 #include "app/core/ScopeSet.h"
 #include "app/core/Sys.h"
 #include "app/display/LcdEngine.h"
+#include "app/memory/LiveTables.h"
 #include "app/rxlogic/BandPlan.h"
+#include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/ReasonManagers.h"
+#include "app/rxlogic/TenKeyState.h"
 #include "support/LcdFixture.h"
 #include "support/NamedCase.h"
 

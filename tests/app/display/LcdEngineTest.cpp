@@ -1,5 +1,10 @@
 #include "app/display/LcdEngine.h"
 
+#include "app/core/ChangeFlags.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
+#include "app/core/Sys.h"
+#include "app/memory/LiveTables.h"
 #include "support/LcdFixture.h"
 #include "support/RecordingLcdPainter.h"
 

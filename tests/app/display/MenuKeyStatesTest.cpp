@@ -1,6 +1,8 @@
 #include "app/display/MenuKeyStates.h"
 
+#include "app/core/Common.h"
 #include "app/panels/KeyCodes.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "support/LcdFixture.h"
 #include "support/NamedCase.h"
 

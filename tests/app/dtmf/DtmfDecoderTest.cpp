@@ -1,5 +1,7 @@
 #include "DtmfFixture.h"
 
+#include "app/core/ChangeFlags.h"
+
 #include <gmock/gmock.h>
 
 #include <fstream>

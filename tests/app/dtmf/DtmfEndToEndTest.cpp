@@ -2,6 +2,7 @@
 
 #include "app/core/Dtmf.h"
 #include "app/program/CommandFlush.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "sim/ReplyText.h"
 #include "support/Eventually.h"
 #include "support/LinkedReceiver.h"

@@ -26,11 +26,7 @@ protected:
 
     MemChEditorFixture()
     {
-        testing_support::ResetReceiverLogicState();
-        core::Common.mtype = core::ModelDual;
-        core::Common.Dual = 1;
-        core::Common.Main = 1;
-        testing_support::FillBandMemory(8);
+        testing_support::StartDualModel();
         panels::ResetPanelKeyState();
         core::SetFrequency(core::RxMain, 145000000);
         core::SetFrequency(core::RxSub, 435000000);
@@ -55,14 +51,7 @@ protected:
         record.Freq = freq;
     }
 
-    memory::ListFileContext Context()
-    {
-        memory::ListFileContext context;
-        context.appTitle = AppTitle;
-        context.cancellerColumns = core::Ram.Region == 0;
-        context.prompts = &prompts;
-        return context;
-    }
+    memory::ListFileContext Context();
 
     // The texts of the message boxes shown so far, and none from now on.
     std::vector<std::string> Shown() { return prompts.TakeTexts(); }

@@ -2,7 +2,10 @@
 
 #include "MemChEditorFixture.h"
 #include "app/core/AnsiCodePage.h"
+#include "app/core/Common.h"
 #include "app/core/DataFolder.h"
+#include "app/core/Ram.h"
+#include "app/core/Sys.h"
 #include "app/memory/TableFlags.h"
 #include "app/sheet/EventNumbers.h"
 #include "support/FileText.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/StateSizes.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelHooks.h"

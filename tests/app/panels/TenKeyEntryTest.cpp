@@ -4,6 +4,7 @@
 #include "app/core/Common.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
+#include "app/memory/LiveTables.h"
 #include "app/panels/KeyCodes.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"

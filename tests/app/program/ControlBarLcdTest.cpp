@@ -1,5 +1,7 @@
 #include "app/program/ControlBarHooks.h"
 
+#include "app/core/ChangeFlags.h"
+#include "app/core/Sys.h"
 #include "support/LcdFixture.h"
 #include "support/RecordingLcdPainter.h"
 

@@ -1,7 +1,7 @@
 #include "ControlBarFormFixture.h"
 
 #include "app/core/ChangeFlags.h"
-#include "app/core/Common.h"
+#include "app/core/ModelKind.h"
 #include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
 #include "app/display/LcdEngine.h"

@@ -2,6 +2,7 @@
 
 #include "app/cloneeditor/gui/DefinitionTree.h"
 #include "app/cloneeditor/gui/TFormClone.h"
+#include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
 #include "app/mode/gui/TFormAudioSet.h"
 #include "app/panels/KeyCodes.h"

@@ -27,6 +27,7 @@
 #include "app/program/gui/QtTimerService.h"
 #include "app/program/gui/RecordWindows.h"
 #include "app/program/gui/TForm1.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/WatchModes.h"
 #include "app/widgets/LogStatusBar.h"
 #include "app/sheet/EventNumbers.h"

@@ -2,7 +2,8 @@
 
 #include "app/clone/gui/TFormCloneConv.h"
 #include "app/cloneeditor/gui/TFormClone.h"
-#include "app/core/Common.h"
+#include "app/core/ModelKind.h"
+#include "app/core/RegistryHelper.h"
 #include "app/core/StateSizes.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"

@@ -15,6 +15,7 @@
 #include "app/program/StoredPlaces.h"
 #include "app/program/TFormInit.h"
 #include "app/program/WindowManager.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/sheet/cmcEvMan.h"
 #include "platform/Registry.h"
 #include "support/FakeClock.h"

@@ -5,6 +5,7 @@
 #include "app/core/Ram.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
+#include "app/memory/LiveTables.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "support/ReceiverLogicFixture.h"

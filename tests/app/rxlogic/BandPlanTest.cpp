@@ -2,6 +2,7 @@
 
 #include "app/core/Ram.h"
 #include "app/core/StateSizes.h"
+#include "app/memory/LiveTables.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "support/ReceiverLogicFixture.h"
 

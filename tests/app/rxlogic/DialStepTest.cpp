@@ -4,6 +4,7 @@
 #include "app/core/Ram.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
+#include "app/memory/LiveTables.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/Tuning.h"

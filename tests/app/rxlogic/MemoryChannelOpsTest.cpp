@@ -5,6 +5,8 @@
 #include "app/core/Ram.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
+#include "app/memory/LiveTables.h"
+#include "app/memory/TableFlags.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/ReceiverModes.h"

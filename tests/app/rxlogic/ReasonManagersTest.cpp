@@ -1,6 +1,7 @@
 #include "app/rxlogic/ReasonManagers.h"
 
 #include "app/core/ChangeFlags.h"
+#include "app/core/StateSizes.h"
 #include "support/ReceiverLogicFixture.h"
 
 #include <gtest/gtest.h>

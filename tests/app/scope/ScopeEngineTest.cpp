@@ -1,6 +1,8 @@
 #include "ScopeFixture.h"
 
 #include "app/core/ChangeFlags.h"
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/ReasonManagers.h"

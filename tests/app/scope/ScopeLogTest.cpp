@@ -1,5 +1,6 @@
 #include "ScopeFixture.h"
 
+#include "app/core/Ram.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>

@@ -3,6 +3,7 @@
 #include "app/core/ScopeSet.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/scope/ScopeEngine.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/ScanSetReceiver.h"

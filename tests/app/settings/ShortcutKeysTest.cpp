@@ -1,3 +1,5 @@
+#include "app/core/Common.h"
+#include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"

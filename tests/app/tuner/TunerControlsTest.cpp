@@ -5,6 +5,9 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/CoreClock.h"
+#include "app/core/ScanSet.h"
+#include "app/core/StateSizes.h"
+#include "app/core/Sys.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
 #include "app/panels/OperationDispatch.h"

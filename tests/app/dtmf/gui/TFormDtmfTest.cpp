@@ -4,6 +4,7 @@
 #include "../../audio/ScriptedWaveDevices.h"
 #include "../DtmfFixture.h"
 #include "app/audio/TVoicePlay.h"
+#include "app/core/ChangeFlags.h"
 #include "app/core/Common.h"
 #include "app/display/LcdEngine.h"
 #include "app/dtmf/gui/DtmfRemoteActions.h"

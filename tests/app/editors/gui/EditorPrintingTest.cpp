@@ -4,6 +4,7 @@
 
 #include "../MemChEditorFixture.h"
 #include "ColumnBorderDrag.h"
+#include "app/core/Ram.h"
 #include "app/memorylists/TableReset.h"
 #include "app/sheet/CellNames.h"
 #include "app/sheetwindow/gui/QtPageSurface.h"

@@ -1,6 +1,7 @@
 #include "app/editors/gui/TFormMemCH.h"
 
 #include "../MemChEditorFixture.h"
+#include "app/core/Sys.h"
 #include "app/memory/TableFlags.h"
 #include "app/memorylists/TvPresets.h"
 #include "app/program/CommandFlush.h"

@@ -1,6 +1,7 @@
 #include "app/editors/gui/TFormP25IdList.h"
 
 #include "../MemChEditorFixture.h"
+#include "app/core/Ram.h"
 #include "app/memory/TableFlags.h"
 #include "app/memorylists/P25IdListFile.h"
 #include "app/memorylists/TableReset.h"
