@@ -3,6 +3,7 @@
 #include "app/memory/LiveTables.h"
 #include "app/memorylists/ListFileContext.h"
 #include "app/memorylists/TableReset.h"
+#include "platform/DynamicLibrary.h"
 #include "support/FakeModeAvailability.h"
 #include "support/FakePrompts.h"
 #include "support/TempFolder.h"
@@ -43,7 +44,7 @@ protected:
     // A list file kept with the tests.
     static std::filesystem::path Fixture(const std::string& name)
     {
-        return std::filesystem::path(MEMORYLISTS_FIXTURES) / name;
+        return platform::ProgramFolder() / MEMORYLISTS_FIXTURES / name;
     }
 
     std::filesystem::path Write(const std::string& name, const std::string& bytes) const
