@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // The real program on an X server of its own (Xvfb) against the simulated
@@ -109,6 +110,14 @@ bool IsDrawn(const QImage& screen, const QRect& area)
     return colours.size() >= 16;
 }
 
+// Where xvfb-run starts looking for a free display: test processes that
+// start their servers at the same moment look in different places, or two
+// could both find one display free and one server would fail to start.
+std::string FirstDisplayToTry()
+{
+    return std::to_string(200 + getpid() % 700);
+}
+
 // The program that xvfb-run started: its child named DyxKest.
 pid_t ProgramUnder(pid_t parent)
 {
@@ -153,7 +162,8 @@ public:
                                    std::to_string(kScreenHeight) + "x24 -fbdir " + frameBuffer_.string() +
                                    " -br -nolisten tcp";
         xvfb_.emplace(testing_support::ChildProcess::Launch{
-            .arguments = {kXvfbRun, "-a", "-s", server, (platform::ProgramFolder() / "DyxKest").string()},
+            .arguments = {kXvfbRun, "-a", "-n", FirstDisplayToTry(), "-s", server,
+                          (platform::ProgramFolder() / "DyxKest").string()},
             .environment = environment,
             .output = output_,
             .errorsToOutput = true,
