@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <string>
 
 // The signals that ask the program to end close it as its exit key does:
@@ -137,9 +139,12 @@ TEST(ProgramSaveFailureTest, ASignalCloseTellsSettingsThatCannotBeSavedOnTheStan
     ProgramProcess program(folder, "program.txt");
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(Eventually([&] { return receiver.Powered(); }, kProcessPatienceMs)) << program.Output();
+    // The folder and a file swap places in one step: a save the program is
+    // still making after power-on cannot come between and make the folder
+    // anew.
     const std::filesystem::path kept = folder / "kept";
-    std::filesystem::rename(settings, kept);
-    ASSERT_TRUE(platform::WriteFileAtomically(settings, "not a folder\n"));
+    ASSERT_TRUE(platform::WriteFileAtomically(kept, "not a folder\n"));
+    ASSERT_EQ(renameat2(AT_FDCWD, settings.c_str(), AT_FDCWD, kept.c_str(), RENAME_EXCHANGE), 0);
     const std::optional<std::string> saved = platform::ReadWholeFile(kept / file.filename());
     ASSERT_TRUE(saved.has_value());
 
