@@ -8,10 +8,11 @@
 #include "app/core/AnsiCodePage.h"
 #include "app/core/Common.h"
 #include "app/core/InternalFault.h"
-#include "app/core/Ram.h"
+#include "app/core/RegionVariant.h"
 #include "app/core/TextHelpers.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/image/ImageLayout.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/WatchModes.h"
 #include "app/sheet/EventNumbers.h"
@@ -107,8 +108,8 @@ int cuiMain::Model() const
 
 cloning::ImageFeatures cuiMain::Features() const
 {
-    return {Model(), core::Ram.Region, core::ControlBar.Units.Dsp != 0, core::Ram.DvOption != 0,
-            core::Ram.P25Option != 0};
+    return {Model(), core::RegionVariant(), core::ControlBar.Units.Dsp != 0, core::IsDvOptionOn(),
+            core::IsP25OptionOn()};
 }
 
 void cuiMain::NormaliseImage(cloning::cmcEeprom& image)
@@ -129,7 +130,7 @@ void cuiMain::SetCodes(int32_t code1, int32_t code2)
 
 void cuiMain::LoadDefaults()
 {
-    defaultRegion_ = cloning::LoadDefaultImage(Model(), core::Ram.Region, defaults_);
+    defaultRegion_ = cloning::LoadDefaultImage(Model(), core::RegionVariant(), defaults_);
     image_.Assign(defaults_);
     MarkSaved();
     CloseSheet();
@@ -189,7 +190,7 @@ void cuiMain::ApplyModelChange()
         if (!IsViewAvailable(view))
             ViewFlag(options_, view) = 0;
     }
-    if (defaultRegion_ == core::Ram.Region && code1 == modelCode1_ && code2 == modelCode2_)
+    if (defaultRegion_ == core::RegionVariant() && code1 == modelCode1_ && code2 == modelCode2_)
         return;
     LoadDefaults();
 }
@@ -465,9 +466,9 @@ bool cuiMain::IsViewAvailable(CloneView view) const
 {
     const bool dual = Model() == cloning::ModelDual;
     switch (view) {
-    case CloneView::Canceller: return core::Ram.Region == 0;
-    case CloneView::Dv: return dual && core::Ram.DvOption;
-    case CloneView::P25: return dual && core::Ram.P25Option;
+    case CloneView::Canceller: return core::IsCancellerRegion();
+    case CloneView::Dv: return dual && core::IsDvOptionOn();
+    case CloneView::P25: return dual && core::IsP25OptionOn();
     default: return true;
     }
 }

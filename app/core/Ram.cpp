@@ -1,5 +1,7 @@
 #include "app/core/Ram.h"
 
+#include "app/core/CsvSeparators.h"
+#include "app/core/RegionVariant.h"
 #include "app/core/ScanSet.h"
 
 namespace core {
@@ -55,6 +57,31 @@ void ResetRunState()
     Ram.CloneBusy = 0;
     for (int rx = 0; rx < ReceiverCount; ++rx)
         ResetReceiverRunState(Ram.rx[rx], ScanSet[rx]);
+}
+
+int32_t RegionVariant()
+{
+    return Ram.Region;
+}
+
+bool IsCancellerRegion()
+{
+    return Ram.Region == 0;
+}
+
+bool IsWideRegion()
+{
+    return Ram.Region == 6 || Ram.Region == 14;
+}
+
+char DecimalSeparator()
+{
+    return Ram.DecimalSeparator ? Ram.DecimalSeparator : '.';
+}
+
+char ListSeparator()
+{
+    return Ram.ListSeparator ? Ram.ListSeparator : ',';
 }
 
 } // namespace core

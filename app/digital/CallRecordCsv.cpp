@@ -1,7 +1,5 @@
 #include "app/digital/CallRecordCsv.h"
 
-#include "app/core/Ram.h"
-
 #include <span>
 
 namespace digital {
@@ -111,11 +109,6 @@ std::string DvCsvExport(const DvCallList& calls, char separator)
 std::string P25CsvExport(const P25CallList& calls, char separator)
 {
     return Export(std::span<const P25Record>(calls), kP25Columns, separator);
-}
-
-char CsvSeparator()
-{
-    return core::Ram.ListSeparator ? core::Ram.ListSeparator : ',';
 }
 
 } // namespace digital

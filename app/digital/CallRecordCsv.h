@@ -23,7 +23,4 @@ std::string P25CsvLine(const dst_VRig_ReceiveCallSign_P25& call, char separator)
 std::string DvCsvExport(const DvCallList& calls, char separator);
 std::string P25CsvExport(const P25CallList& calls, char separator);
 
-// The locale's list separator as the program read it at start-up.
-char CsvSeparator();
-
 } // namespace digital

@@ -1,7 +1,7 @@
 #include "app/digital/indVRig.h"
 
+#include "app/core/CsvSeparators.h"
 #include "app/core/Installed.h"
-#include "app/core/Ram.h"
 #include "app/core/StateSizes.h"
 #include "app/digital/DigitalText.h"
 #include "app/digital/ReceivedDate.h"
@@ -55,11 +55,6 @@ void AddAtTop(List& list, const Record& n, FreedTail tail)
             list[i] = list[i - 1];
     }
     list[0] = n;
-}
-
-char DecimalSeparator()
-{
-    return core::Ram.DecimalSeparator ? core::Ram.DecimalSeparator : '.';
 }
 
 } // namespace
@@ -155,7 +150,7 @@ void indVRig::OnEvent(void* user, const sheet::cmcEvent& event)
 std::string FrequencyText(uint32_t hertz)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%u%c%06u", hertz / 1000000, DecimalSeparator(), hertz % 1000000);
+    std::snprintf(text, sizeof text, "%u%c%06u", hertz / 1000000, core::DecimalSeparator(), hertz % 1000000);
     return text;
 }
 

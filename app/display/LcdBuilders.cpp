@@ -4,6 +4,7 @@
 #include "app/core/DspSet.h"
 #include "app/core/Dtmf.h"
 #include "app/core/Ram.h"
+#include "app/core/RegionVariant.h"
 #include "app/core/ScanSet.h"
 #include "app/core/ScopeSet.h"
 #include "app/core/StateSizes.h"
@@ -445,14 +446,14 @@ int32_t Percent(int32_t level)
 void BuildLayoutFlags()
 {
     lcdIF_panel_tag& panel = LcdCurrent.panel;
-    const int32_t region = core::Ram.Region;
+    const int32_t region = core::RegionVariant();
     const bool dual = core::IsDualModel();
     panel.regionSet = region != 0;
     panel.regionZero.fill(region == 0);
     panel.p25Opt = dual && core::IsP25OptionOn();
     panel.dvOpt = dual && core::IsDvOptionOn();
     LcdCurrent.digitalOpt = panel.p25Opt || panel.dvOpt;
-    panel.regionWide = region == 6 || region == 14;
+    panel.regionWide = core::IsWideRegion();
 }
 
 void BuildTunerModel()

@@ -1,7 +1,7 @@
 #include "app/editors/ColumnGroups.h"
 
 #include "app/core/Common.h"
-#include "app/core/Ram.h"
+#include "app/core/RegionVariant.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/settings/ScanSettings.h"
 
@@ -12,7 +12,7 @@ bool ColumnGroupAvailable(MemChColumn column)
     const bool dual = core::Common.mtype == core::ModelDual;
     switch (column) {
     case ColCanceller:
-        return core::Ram.Region == 0;
+        return core::IsCancellerRegion();
     case ColP25:
         return dual && core::IsP25OptionOn();
     case ColDv:

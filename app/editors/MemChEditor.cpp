@@ -2,7 +2,7 @@
 
 #include "app/core/Common.h"
 #include "app/core/DataFolder.h"
-#include "app/core/Ram.h"
+#include "app/core/RegionVariant.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
 #include "app/memory/LiveTables.h"
@@ -67,9 +67,9 @@ void CommitSheets()
 // region and the locale's separators; none for region 2.
 std::string FirstRunPresetName(const memory::ListFileContext& context)
 {
-    if (core::Ram.Region == 0)
+    if (core::RegionVariant() == 0)
         return "preset_j.mch";
-    if (core::Ram.Region == 2)
+    if (core::RegionVariant() == 2)
         return {};
     if (context.decimalSeparator != '.')
         return "preset_e2.mch";

@@ -3,7 +3,6 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/Ram.h"
 #include "app/core/StateSizes.h"
-#include "app/core/Sys.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyTables.h"
 #include "app/panels/OperationTable.h"
@@ -172,7 +171,7 @@ uint16_t RemapForWatches(uint16_t operation, int rx)
 
 uint16_t RemapForReceiver(uint16_t operation, int rx)
 {
-    if (core::Sys[rx].Freq == 0)
+    if (!core::IsRunning(rx))
         operation = RemapCode(operation, ReceiverOffRemap);
     operation = RemapCode(operation, core::IsTenKeyEntryOpen() ? TenKeyEntryRemap : TenKeyIdleRemap);
     return RemapForWatches(operation, rx);

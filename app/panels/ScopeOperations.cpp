@@ -3,8 +3,8 @@
 #include "app/core/Ram.h"
 #include "app/core/ScopeSet.h"
 #include "app/core/StateSizes.h"
-#include "app/core/Sys.h"
 #include "app/panels/PanelOperations.h"
+#include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/OperationSound.h"
@@ -152,7 +152,7 @@ uint8_t OpScopeBlink()
 uint8_t ScopePlotClick(int32_t x)
 {
     uint8_t result = core::ResultSilent;
-    if (core::Sys[RxMain].Freq == 0) {
+    if (!core::IsRunning(RxMain)) {
         if (core::Ram.ScopeKind == scope::ScopeKindFreq)
             result = core::ResultRefused;
     } else if (const std::optional<uint32_t> frequency = scope::ScopeFrequencyAt(x)) {

@@ -14,6 +14,7 @@
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/ReceiverSetters.h"
+#include "app/rxlogic/Tuning.h"
 #include "app/rxlogic/WatchModes.h"
 #include "app/rxlogic/indRxFunc.h"
 
@@ -224,8 +225,7 @@ int32_t DiversityValue()
 
 uint32_t TunedFrequency(int rx)
 {
-    const core::ram_rx_s& state = core::Ram.rx[rx];
-    return state.DuplexFreqInUse == 1 ? state.DuplexFreq : core::Sys[rx].Freq;
+    return core::HeardFrequency(rx);
 }
 
 int32_t CtcssValue(const core::sys_s& sys)

@@ -18,7 +18,7 @@
 #include "app/rxlogic/BandMemory.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/DialogHooks.h"
-#include "app/rxlogic/MemoryEditorHooks.h"
+#include "app/rxlogic/MemoryChannelOps.h"
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/WindowHooks.h"
 #include "app/scope/ScopeEngine.h"
@@ -106,7 +106,7 @@ void TFormInit::LoadStartupState(const WorkAreas& areas, ScreenSize screen)
     for (int rx = 0; rx < core::ReceiverCount; ++rx)
         dtmf::View(rx).SetDialogData();
     core::ReapplyToneSettings();
-    core::MemoryEditor().SelectBank(core::Sys[core::OperatedReceiver()].Bank);
+    core::ShowBankInEditor(core::OperatedReceiver());
     ManagedWindow* monitor = parts_.windows.Window(WindowRole::Mcm);
     const ManagedWindow* box = parts_.windows.Window(WindowRole::McmBox);
     if (monitor && box)

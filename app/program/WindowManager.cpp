@@ -4,13 +4,12 @@
 #include "app/core/DockedPanels.h"
 #include "app/core/ModelKind.h"
 #include "app/core/StateSizes.h"
-#include "app/core/Sys.h"
 #include "app/panels/KeyImageTable.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/StoredPlaces.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
-#include "app/rxlogic/MemoryEditorHooks.h"
+#include "app/rxlogic/MemoryChannelOps.h"
 #include "app/sheet/SheetFactory.h"
 
 #include <algorithm>
@@ -169,7 +168,7 @@ void WindowManager::ShowComponentPanelsFlagged()
 
 void WindowManager::SelectOperatedBank()
 {
-    core::MemoryEditor().SelectBank(core::Sys[core::OperatedReceiver()].Bank);
+    core::ShowBankInEditor(core::OperatedReceiver());
 }
 
 void WindowManager::ShowComponentPanels()

@@ -43,11 +43,6 @@ constexpr uint8_t ModeFilterTable[ModeCount] = {
 constexpr int32_t ItemModes[] = {ModeLsb, ModeUsb, ModeCw, ModeAm, ModeWfm, ModeFm, ModeDv, ModeP25};
 constexpr int AutoItem = 8;
 
-bool Runs(int rx)
-{
-    return Sys[rx].Freq != 0;
-}
-
 bool IsOneOf(int32_t mode, std::initializer_list<int32_t> modes)
 {
     for (int32_t m : modes) {
@@ -77,6 +72,11 @@ int OperatedReceiver()
 bool IsOperated(int rx)
 {
     return rx == OperatedReceiver();
+}
+
+bool IsRunning(int rx)
+{
+    return Sys[rx].Freq != 0;
 }
 
 bool IsReceiverDialogOpen(int rx)
@@ -180,7 +180,7 @@ bool IsAttAvailable(int rx)
 
 bool IsAfcAvailable(int rx)
 {
-    return Runs(rx) && IsOneOf(GetMode(rx), {ModeFm, ModeDv, ModeP25}) && GetFilter(rx) < FirstWideFilter;
+    return IsRunning(rx) && IsOneOf(GetMode(rx), {ModeFm, ModeDv, ModeP25}) && GetFilter(rx) < FirstWideFilter;
 }
 
 bool IsAfcOn(int rx)
@@ -199,7 +199,7 @@ bool CanAfcRetune(int rx)
 
 bool IsNbAvailable(int rx)
 {
-    return Runs(rx) && !IsOneOf(GetMode(rx), {ModeFm, ModeWfm, ModeDv, ModeP25});
+    return IsRunning(rx) && !IsOneOf(GetMode(rx), {ModeFm, ModeWfm, ModeDv, ModeP25});
 }
 
 bool GetEffectiveNb(int rx)
@@ -209,7 +209,7 @@ bool GetEffectiveNb(int rx)
 
 int GetAgcAvailability(int rx)
 {
-    return Runs(rx) && !IsOneOf(GetMode(rx), {ModeFm, ModeWfm, ModeDv, ModeP25}) ? 0 : AgcNotSelectable;
+    return IsRunning(rx) && !IsOneOf(GetMode(rx), {ModeFm, ModeWfm, ModeDv, ModeP25}) ? 0 : AgcNotSelectable;
 }
 
 bool IsAgcOn(int rx)
@@ -219,7 +219,7 @@ bool IsAgcOn(int rx)
 
 bool IsVscAvailable(int rx)
 {
-    return Runs(rx) && !IsOneOf(GetMode(rx), {ModeWfm, ModeDv, ModeP25});
+    return IsRunning(rx) && !IsOneOf(GetMode(rx), {ModeWfm, ModeDv, ModeP25});
 }
 
 bool IsDspAudioOn()
@@ -230,7 +230,7 @@ bool IsDspAudioOn()
 
 bool IsSubRangeBlocked(int rx)
 {
-    if (rx != RxSub || Runs(rx) || Ram.rx[rx].ParkedFreq == 0)
+    if (rx != RxSub || IsRunning(rx) || Ram.rx[rx].ParkedFreq == 0)
         return false;
     const uint32_t parked = Ram.rx[rx].ParkedFreq;
     const bool outsideSubOnly = IsOutOfRange(parked, RxSub) != 0 && IsOutOfRange(parked, RxMain) == 0;

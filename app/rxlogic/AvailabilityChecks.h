@@ -18,6 +18,8 @@ namespace core {
 int OperatedReceiver();
 // The receiver is the one the panels operate.
 bool IsOperated(int rx);
+// The receiver runs: its Freq is not 0.
+bool IsRunning(int rx);
 // The user tuning-step or duplex-offset dialog of the receiver is open, or a
 // tone or digital squelch dialog while the receiver is the operated one.
 bool IsReceiverDialogOpen(int rx);

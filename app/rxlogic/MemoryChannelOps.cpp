@@ -172,6 +172,11 @@ void StoreChannelOfBank(int rx)
     RememberedChannel(rx, Sys[rx].Bank) = Sys[rx].Ch;
 }
 
+void ShowBankInEditor(int rx)
+{
+    MemoryEditor().SelectBank(Sys[rx].Bank);
+}
+
 uint8_t OpChDown(int rx)
 {
     return IgnoredWhileRepeating(StepChannel, rx, false);

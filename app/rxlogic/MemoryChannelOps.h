@@ -24,6 +24,8 @@ void StepChannel(int rx, bool up);
 // Bank ± 1, wrapping at 0 and 25, onto that bank's remembered channel.
 void StepBank(int rx, bool up);
 void StoreChannelOfBank(int rx);
+// The memory editor shows the bank the receiver sits on.
+void ShowBankInEditor(int rx);
 
 // Operations of the key layer on the key's receiver. The plain channel and
 // bank steps do nothing (result 0) while a key repeat runs.

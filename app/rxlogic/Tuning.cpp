@@ -128,6 +128,11 @@ uint8_t OpDup(int rx)
     return 1;
 }
 
+int32_t GetTuningStep(int rx)
+{
+    return Sys[rx].Ts;
+}
+
 void SetTuningStep(int index, int rx)
 {
     TuningStepAt(index);

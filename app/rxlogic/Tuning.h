@@ -29,6 +29,8 @@ bool UpdateDuplexFrequency(int rx);
 // the receiver does not run, else 1.
 uint8_t OpDup(int rx);
 
+// The receiver's tuning-step index.
+int32_t GetTuningStep(int rx);
 void SetTuningStep(int index, int rx);
 void TuningStepUp(int rx);
 void TuningStepDown(int rx);

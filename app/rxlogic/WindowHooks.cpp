@@ -4,10 +4,9 @@
 #include "app/core/Common.h"
 #include "app/core/Installed.h"
 #include "app/core/StateSizes.h"
-#include "app/core/Sys.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/DialogHooks.h"
-#include "app/rxlogic/MemoryEditorHooks.h"
+#include "app/rxlogic/MemoryChannelOps.h"
 
 namespace core {
 namespace {
@@ -29,7 +28,7 @@ void WindowHooks::SetOperatingReceiver(int main)
         }
     }
     Common.Main = static_cast<uint8_t>(main);
-    MemoryEditor().SelectBank(Sys[OperatedReceiver()].Bank);
+    ShowBankInEditor(OperatedReceiver());
     SetRefreshFlag();
 }
 

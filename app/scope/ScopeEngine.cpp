@@ -4,7 +4,6 @@
 #include "app/core/Ram.h"
 #include "app/core/ScopeSet.h"
 #include "app/core/StateSizes.h"
-#include "app/core/Sys.h"
 #include "app/core/cmcTick.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
@@ -120,11 +119,6 @@ bool IsFrozen()
     return core::Ram.ScopePaused || core::Ram.ScopeSuspended;
 }
 
-uint32_t MainFrequency()
-{
-    return core::Sys[RxMain].Freq;
-}
-
 void ClearLevels()
 {
     core::Ram.ScopeLevels.fill(0);
@@ -151,7 +145,7 @@ bool ComputeSuspended()
     const bool sweeping = on == StateSsb || on == StateWide;
     if (engines.McmState() == core::McmScanning)
         return true;
-    const bool narrowUse = sweeping || (MainFrequency() != 0 && IsSsbOrCw(core::GetMode(RxMain)));
+    const bool narrowUse = sweeping || (core::IsRunning(RxMain) && IsSsbOrCw(core::GetMode(RxMain)));
     if (narrowUse && (IsScanMoving() || engines.PrioState(RxMain) == core::PrioChecking))
         return true;
     return sweeping && (engines.WxState(RxMain) == core::WxAlertActive ||
@@ -164,7 +158,7 @@ bool ScopeParamsChanged()
     const ScopeCapture& cap = ScopePanelState;
     if (core::Ram.ScopeKind == ScopeKindTime)
         return cap.index != core::ScopeSet.Time;
-    if (MainFrequency() == 0)
+    if (!core::IsRunning(RxMain))
         return false;
     if (cap.points != core::Ram.ScopePoints || cap.state != core::ScopeSet.On ||
         cap.pitchHz != core::Ram.ScopePitchHz || cap.barWidth != Engine.geometry.barWidth ||
@@ -195,7 +189,7 @@ bool IsLogClockHeld()
 
 void HoldLogClock()
 {
-    if (!IsScopeLogOpen() || MainFrequency() == 0) {
+    if (!IsScopeLogOpen() || !core::IsRunning(RxMain)) {
         RestartLogWatch();
         ResetLevelLogSlot();
         return;
@@ -514,7 +508,7 @@ void StopScope()
 void ScopeStep()
 {
     ApplyScopeMuteRequests(2);
-    if (!core::Ram.ScopePaused && MainFrequency() != 0)
+    if (!core::Ram.ScopePaused && core::IsRunning(RxMain))
         UpdateScopeTuningStep();
     const int32_t r = ScopeCheckParam2(GetScopePlotWidth());
     if (!core::Ram.ScopePaused && core::Ram.ScopeSuspended)
@@ -607,7 +601,7 @@ uint8_t StepScopeSpanOrTime(bool isTime, bool up)
     if (isTime) {
         core::ScopeSet.Time = std::clamp(core::ScopeSet.Time + delta, 0, 3);
     } else {
-        if (MainFrequency() == 0)
+        if (!core::IsRunning(RxMain))
             return core::ResultRefused;
         const int32_t top = core::ScopeSet.Wb_ena ? WideSpanTop : NarrowSpanTop;
         core::ScopeSet.Span = std::clamp(core::ScopeSet.Span + delta, 0, top);
@@ -676,7 +670,7 @@ void ApplyScopeMuteRequests(int a)
 
 std::optional<uint32_t> ScopeFrequencyAt(int32_t x)
 {
-    if (MainFrequency() == 0 || core::ScopeSet.On == 0 || !IsFreqKind())
+    if (!core::IsRunning(RxMain) || core::ScopeSet.On == 0 || !IsFreqKind())
         return std::nullopt;
     const int32_t w = GetScopePlotWidth();
     const int32_t b = Engine.geometry.barWidth;
@@ -742,8 +736,7 @@ int32_t ScopeSweepDuration()
 
 uint32_t ScopeListenFrequency()
 {
-    const core::ram_rx_s& main = core::Ram.rx[RxMain];
-    return main.DuplexFreqInUse == 1 ? main.DuplexFreq : MainFrequency();
+    return core::HeardFrequency(RxMain);
 }
 
 } // namespace scope

@@ -1,5 +1,6 @@
 #include "app/scope/ScopeLog.h"
 
+#include "app/core/CsvSeparators.h"
 #include "app/core/DataFolder.h"
 #include "app/core/Ram.h"
 #include "app/core/ScopeSet.h"
@@ -38,22 +39,12 @@ LocalTime Now()
     return Log.clock ? Log.clock() : platform::ReadLocalTime();
 }
 
-char ListSeparator()
-{
-    return core::Ram.ListSeparator ? core::Ram.ListSeparator : ',';
-}
-
-char DecimalSeparator()
-{
-    return core::Ram.DecimalSeparator ? core::Ram.DecimalSeparator : '.';
-}
-
 std::string Joined(std::initializer_list<const char*> fields)
 {
     std::string row;
     for (const char* field : fields) {
         if (!row.empty())
-            row += ListSeparator();
+            row += core::ListSeparator();
         row += field;
     }
     return row + "\r\n";
@@ -64,8 +55,8 @@ std::string Stamp(const LocalTime& time)
 {
     char clock[32];
     std::snprintf(clock, sizeof clock, "%02d:%02d:%02d%c%01d", time.hour, time.minute, time.second,
-                  DecimalSeparator(), time.milliseconds / 100);
-    return platform::ShortDateText(time) + ListSeparator() + clock;
+                  core::DecimalSeparator(), time.milliseconds / 100);
+    return platform::ShortDateText(time) + core::ListSeparator() + clock;
 }
 
 template <typename... Values>
@@ -73,7 +64,7 @@ void AppendFields(std::string& row, const char* format, Values... values)
 {
     char field[24];
     std::snprintf(field, sizeof field, format, values...);
-    row += ListSeparator();
+    row += core::ListSeparator();
     row += field;
 }
 

@@ -1,7 +1,7 @@
 #include "app/settings/AutoModeMenu.h"
 
-#include "app/core/Ram.h"
 #include "app/core/RegionDefaults.h"
+#include "app/core/RegionVariant.h"
 #include "app/memory/LiveTableServices.h"
 #include "app/memory/LiveTables.h"
 #include "app/memorylists/RangeCsvFiles.h"
@@ -36,7 +36,7 @@ bool AutoModeMenu::Default()
         != core::PromptAnswer::Ok)
         return false;
     memory::LiveTableServices tables;
-    core::SetDefaultAutoModeTable(core::Ram.Region, core::ControlBar.ExclusionBypass != 0, tables);
+    core::SetDefaultAutoModeTable(core::RegionVariant(), core::ControlBar.ExclusionBypass != 0, tables);
     sheet::EvMan().Post(sheet::EvRedrawAllCells);
     return true;
 }

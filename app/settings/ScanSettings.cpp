@@ -1,6 +1,7 @@
 #include "app/settings/ScanSettings.h"
 
 #include "app/core/Common.h"
+#include "app/core/CsvSeparators.h"
 #include "app/core/FrequencyDots.h"
 #include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
@@ -251,10 +252,8 @@ void SaveBankSelect(const core::RegistryHelper& registry, int tab)
 memory::ListFileContext ProgramListFileContext(core::Prompts& prompts)
 {
     memory::ListFileContext context;
-    if (core::Ram.DecimalSeparator != 0)
-        context.decimalSeparator = core::Ram.DecimalSeparator;
-    if (core::Ram.ListSeparator != 0)
-        context.listSeparator = core::Ram.ListSeparator;
+    context.decimalSeparator = core::DecimalSeparator();
+    context.listSeparator = core::ListSeparator();
     context.prompts = &prompts;
     return context;
 }

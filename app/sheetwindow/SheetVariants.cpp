@@ -2,7 +2,7 @@
 
 #include "app/cells/CellHelpers.h"
 #include "app/cells/CellServices.h"
-#include "app/core/Ram.h"
+#include "app/core/RegionVariant.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/ControlBarState.h"
@@ -269,7 +269,7 @@ void iuiSh_Common::LoopItem(std::string_view item)
         bool (*holds)();
     };
     static const Condition Conditions[] = {
-        {"Only_USA", [] { return core::Ram.Region == 6 || core::Ram.Region == 14; }},
+        {"Only_USA", [] { return core::IsWideRegion(); }},
         {"Only_DSP", [] { return core::ControlBar.Units.Dsp != 0; }},
         {"Only_DV", [] { return core::IsDvUnitReady(); }},
         {"Only_P25", [] { return core::IsP25UnitReady(); }},

@@ -2,11 +2,10 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/Common.h"
-#include "app/core/Sys.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyRepeat.h"
 #include "app/panels/OperationDispatch.h"
-#include "app/rxlogic/MemoryEditorHooks.h"
+#include "app/rxlogic/MemoryChannelOps.h"
 
 namespace tuner {
 
@@ -83,7 +82,7 @@ void TunerKeyUp(uint16_t code, uint8_t button)
 
 void SelectReceiverBank(int rx)
 {
-    core::MemoryEditor().SelectBank(core::Sys[rx == 0 ? 0 : 1].Bank);
+    core::ShowBankInEditor(rx == 0 ? 0 : 1);
     core::SetRefreshFlag();
 }
 

@@ -12,8 +12,10 @@
 #include "app/core/Sys.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
+#include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReasonManagers.h"
+#include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/TenKeyState.h"
 #include "app/rxlogic/clsScanLock.h"
 
@@ -57,6 +59,32 @@ void FillBandMemory(int region)
             bands[band] = {d.Freq, d.Mode, d.Filter, d.Dup, d.Offset, d.Ts, d.UserTs};
         }
     }
+}
+
+void PlaceInFm(int rx, uint32_t f, int step)
+{
+    core::sys_s& sys = core::Sys[rx];
+    sys.Freq = f;
+    sys.Mode = core::ModeFm;
+    sys.Filter = core::Filter15k;
+    sys.Auto = 0;
+    sys.Band = core::GetBandIndex(f, rx);
+    sys.Ts = step;
+    core::BandMem[rx][sys.Band].Ts = step;
+}
+
+void TuneOnUserStep(int rx, uint32_t f, int32_t mode, int32_t stepHz)
+{
+    core::sys_s& sys = core::Sys[rx];
+    sys.Freq = f;
+    sys.Mode = mode;
+    sys.Band = core::GetBandIndex(f, rx);
+    sys.Ts = core::UserStepIndex;
+    core::bandmem_s& band = core::BandMem[rx][sys.Band];
+    band.Freq = f;
+    band.Mode = mode;
+    band.Ts = core::UserStepIndex;
+    band.UserTs = stepHz;
 }
 
 void StartDualModel()

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace testing_support {
 
 // The receiver logic's global records back to their start, as the program
@@ -13,6 +15,14 @@ void ResetReceiverLogicState();
 
 // Both receivers' band memories as the region's defaults give them.
 void FillBandMemory(int region);
+
+// The receiver in FM with the 15 kHz filter and auto mode off, at f on its
+// band with the tuning-step index, which the band's memory keeps too.
+void PlaceInFm(int rx, uint32_t f, int step);
+
+// The receiver at f in the mode on the user tuning step of stepHz, the
+// band's memory holding the same.
+void TuneOnUserStep(int rx, uint32_t f, int32_t mode, int32_t stepHz);
 
 // The records back to their start with the dual-receiver model identified,
 // MAIN operated and the band memory of region 8 (no excluded ranges).

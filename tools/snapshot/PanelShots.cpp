@@ -22,6 +22,13 @@ void Tune(int rx, uint32_t f, int32_t mode, int32_t ts, int32_t dup)
     sys.Dup = dup;
 }
 
+void Tune(int rx, uint32_t f, int32_t mode, int32_t ts, int32_t dup, int32_t af, int32_t sql)
+{
+    Tune(rx, f, mode, ts, dup);
+    core::Sys[rx].AfGainR = af;
+    core::Sys[rx].Sql = sql;
+}
+
 PanelShots::PanelShots(QWidget& window, display::LcdPainter& painter, const panels::KeyImageSource& keys,
                        const QDir& folder, QString name, bool dual)
     : window_(window), folder_(folder), name_(std::move(name)), model_(QLatin1String(dual ? "dual" : "single"))

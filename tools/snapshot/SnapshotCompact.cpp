@@ -22,14 +22,6 @@
 namespace snapshot {
 namespace {
 
-// A receiver tuned, with its AF gain and squelch.
-void Tune(int rx, uint32_t f, int32_t mode, int32_t ts, int32_t dup, int32_t af, int32_t sql)
-{
-    snapshot::Tune(rx, f, mode, ts, dup);
-    core::Sys[rx].AfGainR = af;
-    core::Sys[rx].Sql = sql;
-}
-
 // The compact arrangement, MAIN operated, powered; SUB switched on when
 // `sub`.
 void SetModel(bool dual, bool sub)

@@ -45,10 +45,8 @@ void SetModel(bool dual, bool sub, bool digital)
     core::ControlBar.PanelMode = core::PanelReceiver;
     core::ControlBar.LinkPowered = 1;
     // 145.000 MHz FM on 12.5 kHz with DUP-, 433.925 MHz on 25 kHz busy.
-    Tune(core::RxMain, 145000000, core::ModeFm, 13, 1);
+    Tune(core::RxMain, 145000000, core::ModeFm, 13, 1, 128, 64);
     Tune(core::RxSub, 433925000, core::ModeFm, 16, 0);
-    core::Sys[core::RxMain].AfGainR = 128;
-    core::Sys[core::RxMain].Sql = 64;
     core::Ram.rx[core::RxSub].Busy = 1;
 }
 

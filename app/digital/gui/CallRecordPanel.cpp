@@ -1,5 +1,6 @@
 #include "app/digital/gui/CallRecordPanel.h"
 
+#include "app/core/CsvSeparators.h"
 #include "app/core/Prompts.h"
 #include "app/core/TextHelpers.h"
 #include "app/widgets/FormHelpers.h"
@@ -126,7 +127,7 @@ void CallRecordPanel::btnSaveAsClick()
     if (!file)
         return;
     services_.exportFolder.set(file->parent_path());
-    if (!platform::WriteFileAtomically(*file, ExportText(CsvSeparator())))
+    if (!platform::WriteFileAtomically(*file, ExportText(core::ListSeparator())))
         ShowFileError();
 }
 
@@ -139,7 +140,7 @@ void CallRecordPanel::btnLogClick()
     const auto file = services_.files.ChooseCsvFile(this, QStringLiteral("Log"), services_.dataFolder);
     if (!file)
         return;
-    if (!log_.Start(*file, CsvHeader(CsvSeparator())))
+    if (!log_.Start(*file, CsvHeader(core::ListSeparator())))
         ShowFileError();
     ShowLogState();
 }
@@ -183,7 +184,7 @@ void CallRecordPanel::OnCallAdded()
     if (NewestPops())
         widgets::BringFormToFront(*this);
     if (log_.IsLogging()) {
-        log_.LogCall(NewestCsvLine(CsvSeparator()));
+        log_.LogCall(NewestCsvLine(core::ListSeparator()));
         ShowLogState();
     }
 }

@@ -2,7 +2,6 @@
 
 #include "app/core/AnsiCodePage.h"
 #include "app/core/ChangeFlags.h"
-#include "app/core/Sys.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/ReceiverLook.h"
 #include "app/panels/KeyCodes.h"
@@ -11,6 +10,7 @@
 #include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/Tuning.h"
 #include "app/tuner/TunerKeys.h"
 #include "app/tuner/gui/DialBox.h"
 #include "app/tuner/gui/PanelText.h"
@@ -105,7 +105,7 @@ void TFormTune::PopupStepMenu(int rx, QPoint at)
     for (int step = 0; step < core::TuningStepCount; ++step) {
         QAction* item = menu.addAction(QString::fromLatin1(core::TuningStepTable[step].label));
         item->setCheckable(true);
-        item->setChecked(core::Sys[rx].Ts == step);
+        item->setChecked(core::GetTuningStep(rx) == step);
         items->addAction(item);
         connect(item, &QAction::triggered, this, [rx, step] { PickTuningStep(rx, static_cast<uint8_t>(step)); });
     }

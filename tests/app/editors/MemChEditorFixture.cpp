@@ -1,6 +1,6 @@
 #include "MemChEditorFixture.h"
 
-#include "app/core/Ram.h"
+#include "app/core/RegionVariant.h"
 
 namespace editors_testing {
 
@@ -8,7 +8,7 @@ memory::ListFileContext MemChEditorFixture::Context()
 {
     memory::ListFileContext context;
     context.appTitle = AppTitle;
-    context.cancellerColumns = core::Ram.Region == 0;
+    context.cancellerColumns = core::IsCancellerRegion();
     context.prompts = &prompts;
     return context;
 }

@@ -56,7 +56,7 @@ class EngineLockTest : public EnginesTest {
 public:
     EngineLockTest()
     {
-        Place(RxMain, 145000000, Step5k);
+        PlaceInFm(RxMain, 145000000, Step5k);
         core::ScanSet[RxMain].PrioBank = 1;
         core::ScanSet[RxMain].PrioCh = 1;
         core::ScanSet[RxMain].PrioInterval = 30;

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "app/core/BandMem.h"
 #include "app/core/Ram.h"
-#include "app/core/Sys.h"
 #include "app/display/LevelMaps.h"
 #include "app/engines/EngineSet.h"
 #include "app/memory/LiveTables.h"
-#include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EventBeep.h"
 #include "support/FakeClock.h"
@@ -14,6 +11,8 @@
 #include "support/ReceiverLogicFixture.h"
 
 namespace engines_testing {
+
+using testing_support::PlaceInFm;
 
 // Tuning-step indices.
 inline constexpr int Step1k = 6;
@@ -46,17 +45,6 @@ protected:
     {
         core::InstallEngineHooks(&engines);
         core::DestroyPocketBeepRepeater();
-    }
-
-    // The receiver in FM at f on its band with the step.
-    static void Place(int rx, uint32_t f, int step)
-    {
-        core::Sys[rx].Freq = f;
-        core::Sys[rx].Mode = 5;
-        core::Sys[rx].Filter = 2;
-        core::Sys[rx].Band = core::GetBandIndex(f, rx);
-        core::Sys[rx].Ts = step;
-        core::BandMem[rx][core::Sys[rx].Band].Ts = step;
     }
 
     // Memory channel (bank, ch) in use at f, FM 15 kHz.

@@ -94,7 +94,7 @@ TEST_F(PocketBeepTest, TriggeredBeepBlinksUntilAcknowledged)
 
 TEST_F(PocketBeepTest, ArmingStopsTheScanOfThatReceiver)
 {
-    Place(RxMain, 145000000, Step25k);
+    PlaceInFm(RxMain, 145000000, Step25k);
     ASSERT_TRUE(engines::SetProgScanEdges(RxMain, 0, true));
     ASSERT_TRUE(engines::StartScan(RxMain, core::ScanProgram));
     Arm(RxMain, engines::ArmP25);

@@ -91,7 +91,7 @@ TEST_F(ScanEngineTest, ScanRequestFollowsKindStepAndSpeed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         link.Clear();
-        Place(RxMain, Base, c.step);
+        PlaceInFm(RxMain, Base, c.step);
         Scan().Kind = c.kind;
         Scan().Jumped = c.jumped;
         core::ScanSet[RxMain].Speed = c.speed;
@@ -104,7 +104,7 @@ TEST_F(ScanEngineTest, ScanRequestFollowsKindStepAndSpeed)
 
 TEST_F(ScanEngineTest, ProgramScanStepsBetweenItsEdgesAndWraps)
 {
-    Place(RxMain, Base, Step25k);
+    PlaceInFm(RxMain, Base, Step25k);
     SetEdges(0, Base + 50000, Base);
     EXPECT_EQ(engines::OpProgScan(RxMain), core::ResultAccepted);
     EXPECT_EQ(Scan().Kind, core::ScanProgram);
@@ -121,7 +121,7 @@ TEST_F(ScanEngineTest, ProgramScanStepsBetweenItsEdgesAndWraps)
 
 TEST_F(ScanEngineTest, ProgramScanWithAnUnusedPairDoesNotStart)
 {
-    Place(RxMain, Base, Step25k);
+    PlaceInFm(RxMain, Base, Step25k);
     core::ScanSet[RxMain].ProgNo = 3;
     EXPECT_EQ(engines::OpProgScan(RxMain), core::ResultRefused);
     EXPECT_EQ(Scan().Kind, core::ScanNone);
@@ -149,7 +149,7 @@ TEST_F(ScanEngineTest, HoldsOnASignalAndResumesByTheDelaySettings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Place(RxMain, Base, Step25k);
+        PlaceInFm(RxMain, Base, Step25k);
         core::ScanSet[RxMain].ProgAllArea = 1;
         core::ScanSet[RxMain].DelayType = c.delayType;
         core::ScanSet[RxMain].RestartDelay = c.restartDelay;
@@ -181,7 +181,7 @@ TEST_F(ScanEngineTest, HoldsOnASignalAndResumesByTheDelaySettings)
 
 TEST_F(ScanEngineTest, DelayTypeTwoStopsOnTheSignal)
 {
-    Place(RxMain, Base, Step25k);
+    PlaceInFm(RxMain, Base, Step25k);
     core::ScanSet[RxMain].ProgAllArea = 1;
     core::ScanSet[RxMain].DelayType = 2;
     ASSERT_EQ(engines::OpProgScan(RxMain), core::ResultAccepted);
@@ -228,7 +228,7 @@ TEST_F(ScanEngineTest, MemoryScanVisitsTheChannelsThatPassItsFilters)
         set.Fm = 1;
         for (int bank : c.linked)
             set.banksel[bank] = 1;
-        Place(RxMain, Base, Step25k);
+        PlaceInFm(RxMain, Base, Step25k);
         core::Sys[RxMain].Bank = 0;
         core::Sys[RxMain].Ch = 0;
         ASSERT_EQ(engines::OpMemoScan(RxMain), core::ResultAccepted);
@@ -246,7 +246,7 @@ TEST_F(ScanEngineTest, MemoryScanVisitsTheChannelsThatPassItsFilters)
 
 TEST_F(ScanEngineTest, AutoMemoryWriteIntoAFullBankEndsWithTheRefusal)
 {
-    Place(RxMain, Base, Step25k);
+    PlaceInFm(RxMain, Base, Step25k);
     SetEdges(0, Base, Base + 100000);
     core::ScanSet[RxMain].MwBank = 25;
     for (int ch = 0; ch < 99; ++ch)
@@ -296,7 +296,7 @@ TEST_F(ScanEngineTest, ToneScanTriesEachCodeAndWraps)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         link.Clear();
-        Place(RxMain, Base, Step25k);
+        PlaceInFm(RxMain, Base, Step25k);
         core::sys_s& sys = core::Sys[RxMain];
         sys.Tone = c.tone;
         sys.Ctcss = sys.Dtcs = c.code;
@@ -315,7 +315,7 @@ TEST_F(ScanEngineTest, ToneScanTriesEachCodeAndWraps)
 
 TEST_F(ScanEngineTest, ToneScanKeepsTheFoundCodeWithTheFoundSound)
 {
-    Place(RxMain, Base, Step25k);
+    PlaceInFm(RxMain, Base, Step25k);
     core::Sys[RxMain].Tone = core::ToneTsql;
     core::Sys[RxMain].Ctcss = 7;
     ASSERT_EQ(engines::OpToneScan(RxMain), core::ResultAccepted);
@@ -373,7 +373,7 @@ TEST_F(ScanEngineTest, EveryEndOfAScanReleasesWhatItHeld)
         core::ScanSet[RxMain] = {};
         core::ScanSet[RxMain].ProgAllArea = 1;
         ASSERT_TRUE(engines::SetProgScanEdges(RxMain, 0, true));
-        Place(RxMain, Base, Step25k);
+        PlaceInFm(RxMain, Base, Step25k);
         core::Sys[RxMain].Bank = 0;
         core::Sys[RxMain].Ch = 2;
         core::Sys[RxMain].Tone = core::ToneTsql;
@@ -392,7 +392,7 @@ TEST_F(ScanEngineTest, EveryEndOfAScanReleasesWhatItHeld)
 
 TEST_F(ScanEngineTest, StepsAsideWhileAnotherEngineAsksForTheReceiver)
 {
-    Place(RxMain, Base, Step25k);
+    PlaceInFm(RxMain, Base, Step25k);
     core::ScanSet[RxMain].ProgAllArea = 1;
     ASSERT_EQ(engines::OpProgScan(RxMain), core::ResultAccepted);
     core::clsScanLock& lock = core::ScanLock[RxMain];
@@ -424,7 +424,7 @@ TEST_F(ScanEngineTest, StepsAsideWhileAnotherEngineAsksForTheReceiver)
 
 TEST_F(ScanEngineTest, PauseKeyHoldsTheScanAndLetsItGoOn)
 {
-    Place(RxMain, Base, Step25k);
+    PlaceInFm(RxMain, Base, Step25k);
     core::ScanSet[RxMain].ProgAllArea = 1;
     EXPECT_EQ(engines::OpScanPause(RxMain), core::ResultRefused);
     ASSERT_EQ(engines::OpProgScan(RxMain), core::ResultAccepted);
@@ -446,7 +446,7 @@ TEST_F(ScanEngineTest, PauseKeyHoldsTheScanAndLetsItGoOn)
 
 TEST_F(ScanEngineTest, ScanHandsTheReceiversSettingsAndTheChannelsOwn)
 {
-    Place(RxMain, Base, Step25k);
+    PlaceInFm(RxMain, Base, Step25k);
     core::sys_s& sys = core::Sys[RxMain];
     sys.Att = 1;
     sys.Tone = core::ToneTsql | core::ToneReverse;

@@ -18,7 +18,7 @@ constexpr uint32_t Centre = 145000000;
 
 class AfcTest : public EnginesTest {
 public:
-    AfcTest() { Place(RxMain, Centre, Step5k); }
+    AfcTest() { PlaceInFm(RxMain, Centre, Step5k); }
 
     engines::clsAfc& Afc(int rx = RxMain) { return set.Afc(rx); }
     static void Meter(int32_t value, int rx = RxMain) { core::Ram.rx[rx].CentreMeter = value; }
@@ -39,7 +39,7 @@ TEST_F(AfcTest, CorrectsEvery50MsAfterTheSettleTimeTowardsTheMeter)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Place(RxMain, Centre, Step5k);
+        PlaceInFm(RxMain, Centre, Step5k);
         Meter(c.meter);
         Afc().SetEnable(true);
         timers.Advance(450);
@@ -89,7 +89,7 @@ TEST_F(AfcTest, NoCorrectionOutOfRangeAndNoNewCentreWithoutTheRetune)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         core::Ram.Region = c.region;
-        Place(c.rx, c.start, c.step);
+        PlaceInFm(c.rx, c.start, c.step);
         if (c.region == 1) {
             ASSERT_EQ(core::GetBandIndex(c.start - 100, c.rx), core::GetBandIndex(c.start, c.rx));
         }

@@ -29,7 +29,7 @@ public:
     PrioTest()
     {
         for (int rx : {RxMain, RxSub}) {
-            Place(rx, Vfo, Step5k);
+            PlaceInFm(rx, Vfo, Step5k);
             core::ScanSet[rx].PrioBank = 2;
             core::ScanSet[rx].PrioCh = 7;
             core::ScanSet[rx].PrioInterval = 5;

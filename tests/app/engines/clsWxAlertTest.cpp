@@ -28,7 +28,7 @@ public:
     WxAlertTest()
     {
         for (int rx : {RxMain, RxSub}) {
-            Place(rx, Tuned, Step5k);
+            PlaceInFm(rx, Tuned, Step5k);
             core::ScanSet[rx].WxChannel = 2;
         }
     }

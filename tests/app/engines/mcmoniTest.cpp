@@ -31,7 +31,7 @@ class McmTest : public EnginesTest {
 public:
     McmTest()
     {
-        Place(RxMain, 145000000, Step5k);
+        PlaceInFm(RxMain, 145000000, Step5k);
         for (int n : {4, 9, 20})
             SetCell(n, 4);   // FM 230 kHz: measured as it reads
         Mcm().Select(Bank, 9);
@@ -129,7 +129,7 @@ TEST_F(McmTest, TheMonitorTurnsTheScanIntoTheSelectedChannelsWatch)
         if (c.tunedToSelected)
             Mcm().TuneSelected();
         else
-            Place(RxMain, 145000000, Step5k);
+            PlaceInFm(RxMain, 145000000, Step5k);
         core::Ram.rx[RxMain].MonitorOn = 1;
         Step(Working);
         Step(Working);

@@ -6,6 +6,7 @@
 #include "app/audio/BlockLevels.h"
 #include "app/audio/RecordingSettings.h"
 #include "app/core/Setting.h"
+#include "app/core/Sys.h"
 #include "app/mode/AfGainTable.h"
 #include "app/mode/ModeAudio.h"
 #include "app/mode/gui/TFormAudioSet.h"

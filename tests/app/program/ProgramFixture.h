@@ -2,18 +2,15 @@
 
 #include "FakeBarHooks.h"
 
-#include "app/core/BandMem.h"
 #include "app/core/ChangeFlags.h"
 #include "app/core/RegistryHelper.h"
 #include "app/core/ScanSet.h"
 #include "app/core/StateSizes.h"
-#include "app/core/Sys.h"
 #include "app/core/TimerService.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/ControlBarLogic.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/QtTimerService.h"
-#include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/PortMap.h"
@@ -169,14 +166,7 @@ protected:
     // MAIN in FM at f with the tuning step, sent to the receiver.
     void PlaceMainInFm(uint32_t f, int step)
     {
-        core::sys_s& sys = core::Sys[core::RxMain];
-        sys.Freq = f;
-        sys.Mode = 5;
-        sys.Filter = 2;
-        sys.Auto = 0;
-        sys.Band = core::GetBandIndex(f, core::RxMain);
-        sys.Ts = step;
-        core::BandMem[core::RxMain][sys.Band].Ts = step;
+        testing_support::PlaceInFm(core::RxMain, f, step);
         core::SetSendFlag();
         EXPECT_TRUE(WaitForSetting("K0", f));
     }

@@ -3,6 +3,7 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/Common.h"
 #include "app/core/Ram.h"
+#include "app/core/Sys.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/ReasonManagers.h"

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "app/core/BandMem.h"
 #include "app/core/CoreClock.h"
 #include "app/core/ScopeSet.h"
 #include "app/core/StateSizes.h"
-#include "app/core/Sys.h"
-#include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/scope/ScopeEngine.h"
@@ -74,16 +71,7 @@ protected:
     // MAIN at f in the mode, tuned with a step of stepHz.
     static void Tune(uint32_t f, int32_t mode, int32_t stepHz)
     {
-        core::sys_s& main = core::Sys[core::RxMain];
-        main.Freq = f;
-        main.Mode = mode;
-        main.Band = core::GetBandIndex(f, core::RxMain);
-        main.Ts = core::UserStepIndex;
-        core::bandmem_s& band = core::BandMem[core::RxMain][main.Band];
-        band.Freq = f;
-        band.Mode = mode;
-        band.Ts = core::UserStepIndex;
-        band.UserTs = stepHz;
+        testing_support::TuneOnUserStep(core::RxMain, f, mode, stepHz);
     }
 
     // Engine steps of the 10-ms timer over ms of the clock.

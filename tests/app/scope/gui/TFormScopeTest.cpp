@@ -4,6 +4,7 @@
 #include "app/core/Common.h"
 #include "app/core/Ram.h"
 #include "app/core/ScopeSet.h"
+#include "app/core/Sys.h"
 #include "app/display/LcdEngine.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/KeyImageTable.h"
