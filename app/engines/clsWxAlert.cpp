@@ -108,29 +108,18 @@ void clsWxAlert::Stop(bool switchOff)
 
 void clsWxAlert::SaveTuning()
 {
-    const core::sys_s& sys = core::Sys[rx_];
-    savedBank_ = sys.Bank;
-    savedCh_ = sys.Ch < 0 ? 0 : sys.Ch;
-    core::ChannelFromReceiver(rx_, savedTuning_);
-    if (savedTuning_.Freq == 0)
-        savedTuning_.Used = 0;
-    savedCentre_ = core::Engines().AfcCentre(rx_);
-    savedAgc_ = sys.Agc;
-    savedVsc_ = sys.Vsc;
+    tuning_.Save(rx_);
+    savedAgc_ = core::Sys[rx_].Agc;
 }
 
 void clsWxAlert::RestoreTuning()
 {
-    if (savedCh_ < 0)
+    if (!tuning_.IsSaved())
         return;
-    core::SetBankChannel(rx_, savedBank_, savedCh_);
-    core::LoadChannel(rx_, savedTuning_);
-    core::Engines().SetAfcCentre(rx_, savedCentre_);
-    savedCh_ = -1;
+    tuning_.RestoreChannel(rx_);
     if (core::Sys[rx_].Agc != savedAgc_)
         core::SetAgc(rx_, savedAgc_ != 0);
-    if (core::Sys[rx_].Vsc != savedVsc_)
-        core::ToggleVsc(rx_);
+    tuning_.Finish(rx_);
     parked_ = 0;
     core::SetRefreshFlag();
 }
