@@ -115,6 +115,17 @@ bool IsCloneKind(int kind)
            kind == KindCloneBandDefault;
 }
 
+// The fields a program-scan, auto-mode or skip range starts with: in use,
+// its name and its edges, the latter three the record's fields of the kind.
+template <class Record, class Entry, class Copy, class Name, class Edge>
+void EachRangeField(Record& r, Entry& e, Copy copy, Name& name, Edge& low, Edge& high)
+{
+    copy(r.Used, e.Used);
+    copy(name, e.Name);
+    copy(low, e.FreqLow);
+    copy(high, e.FreqHigh);
+}
+
 // Each field the entry of a memory-map kind shares with the record, paired
 // with the entry's field, handed to copy; reading and writing an entry are
 // the same pairs copied the two ways.
@@ -130,19 +141,13 @@ void EachTableField(Record& r, memory::cmap_eepPc& tables, int kind, int row, Co
         break;
     case KindProgScan: {
         memory::scantable& e = memory::EntryAt(tables.Scan, row);
-        copy(r.Used, e.Used);
-        copy(r.ScanName, e.Name);
-        copy(r.ScanLow, e.FreqLow);
-        copy(r.ScanHigh, e.FreqHigh);
+        EachRangeField(r, e, copy, r.ScanName, r.ScanLow, r.ScanHigh);
         copy(r.ScanAtt, e.Att);
         break;
     }
     case KindAutoMode: {
         memory::autotable& e = memory::EntryAt(tables.Auto, row);
-        copy(r.Used, e.Used);
-        copy(r.AutoName, e.Name);
-        copy(r.AutoLow, e.FreqLow);
-        copy(r.AutoHigh, e.FreqHigh);
+        EachRangeField(r, e, copy, r.AutoName, r.AutoLow, r.AutoHigh);
         copy(r.AutoMode, e.Mode);
         copy(r.AutoTs, e.Ts);
         copy(r.AutoFilter, e.Filter);
@@ -152,10 +157,7 @@ void EachTableField(Record& r, memory::cmap_eepPc& tables, int kind, int row, Co
     }
     case KindSkip: {
         memory::skiptable& e = memory::EntryAt(tables.Skip, row);
-        copy(r.Used, e.Used);
-        copy(r.SkipName, e.Name);
-        copy(r.SkipLow, e.FreqLow);
-        copy(r.SkipHigh, e.FreqHigh);
+        EachRangeField(r, e, copy, r.SkipName, r.SkipLow, r.SkipHigh);
         copy(r.SkipEnable, e.Enable);
         break;
     }
