@@ -47,8 +47,6 @@ constexpr int StatusCheckingA = 1;
 constexpr int StatusCheckingB = 2;
 constexpr int StatusAlert = 3;
 
-constexpr int32_t Filter15k = 2;
-
 // Weather channels 1 to 10.
 constexpr std::array<uint32_t, 10> WxFrequencies = {162550000, 162400000, 162475000, 162425000, 162450000,
                                                     162500000, 162525000, 161650000, 161775000, 163275000};
@@ -133,7 +131,7 @@ void clsWxAlert::TuneWxChannel()
     channelInUse_ = channel;
     core::ChannelFromReceiver(rx_, wxRecord_);
     wxRecord_.Mode = core::ModeFm;
-    wxRecord_.Filter = Filter15k;
+    wxRecord_.Filter = core::Filter15k;
     wxRecord_.Dup = 0;
     wxRecord_.ToneType = 0;
     wxRecord_.Canceller = 0;
