@@ -31,9 +31,8 @@ using core::RxSlot;
 constexpr int Owner = core::clsScanLock::ScanOwner;
 
 // The receiver's scan statuses during a check.
-constexpr int StatusCheckingFirst = 2;
-constexpr int StatusCheckingLast = 5;
-constexpr int StatusFound = 16;
+constexpr int StatusCheckingFirst = ScanStatusWorking;
+constexpr int StatusCheckingLast = ScanStatusWorkingB;
 
 constexpr int DelayTypeTimed = 1;
 constexpr int DelayTypeWrite = 2;
@@ -248,7 +247,7 @@ void clsPrio::TickChecking()
     const int status = CallRx<RxSlot::RsGetScanStat>(rx_);
     if (status >= StatusCheckingFirst && status <= StatusCheckingLast)
         return;
-    if (status != StatusFound) {
+    if (status != ScanStatusFound) {
         ReturnToVfo();
         return;
     }
