@@ -27,8 +27,6 @@ constexpr int HomeBand[ReceiverCount] = {6, 8};
 constexpr int ProgNoOfRegion0[ReceiverCount] = {0, 1};
 // The modes of the mode-stack groups, in stack order.
 constexpr int ModeStackGroupMode[ModeStackCount] = {USB, AM, CW, FM, WFM, DV, P25};
-// The frequency at which the auto-mode entries' modes are checked.
-constexpr uint32_t AutoModeCheckFrequency = 10000;
 
 const ProgScanEdge ProgScanRegion0[] = {
     {531000, 1620000, AttUnchanged},        {50000000, 54000000, AttUnchanged},
