@@ -19,7 +19,6 @@ namespace core {
 namespace {
 
 constexpr uint32_t SsbSidebandChange = 10000000;   // USB from here up, LSB below
-constexpr int AutoModeItem = 8;
 
 // The remembered tuning step is kept for two mode classes: SSB and CW, and
 // the others.
