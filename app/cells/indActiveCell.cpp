@@ -7,6 +7,7 @@
 #include "app/core/uitool.h"
 #include "app/image/BankSlotIndex.h"
 #include "app/image/ImageLayout.h"
+#include "app/memory/LiveTables.h"
 #include "app/memory/ModeFixups.h"
 #include "app/memory/TableFlags.h"
 #include "app/memory/TableText.h"
@@ -29,7 +30,6 @@ constexpr uint32_t HighestFrequency = datCh::HighestFrequency;
 constexpr uint32_t HighestReceivable = 1300000000;
 constexpr int ModeWfm = 6, ModeFm = 5, ModeDv = 7, ModeP25 = 8;
 constexpr int ToneOff = 0, ToneTsql = 1, ToneDtcs = 2, ToneTsqlR = 5, ToneDtcsR = 6;
-constexpr int CancellerOff = 0, CancellerTrain = 2;
 constexpr int P25SqlOff = 0, P25SqlSelective = 2;
 constexpr int DvSqlDsql = 1, DvSqlCsql = 2;
 constexpr int UserStep = 26;
@@ -288,7 +288,7 @@ void Canceller(CellRun& run)
     if (run.c.ChoiceCell("GI_Sheet_Sel_Mch_CANCELER", Flex0, value)) {
         run.r.Canceller = value;
         // A canceller and VSC exclude each other.
-        if (value != CancellerOff)
+        if (value != memory::ChannelCancellerOff)
             run.r.Vsc = 0;
         Store(run);
     }
@@ -303,7 +303,7 @@ void CancellerFrequency(CellRun& run)
         Store(run);
         ShowAgain(run, cell);
     }
-    Grey(run, !IsFm(run.r) || run.r.Canceller != CancellerTrain);
+    Grey(run, !IsFm(run.r) || run.r.Canceller != memory::ChannelCancellerTrain);
 }
 
 void Vsc(CellRun& run)
@@ -312,7 +312,7 @@ void Vsc(CellRun& run)
     if (run.c.ChoiceCell("GI_Sheet_Sel_Misc_OnOff2", Flex0, value)) {
         run.r.Vsc = static_cast<uint8_t>(value);
         if (value)
-            run.r.Canceller = CancellerOff;
+            run.r.Canceller = memory::ChannelCancellerOff;
         Store(run);
     }
     Grey(run, run.r.Mode == ModeDv || run.r.Mode == ModeP25 || run.r.Mode == ModeWfm);

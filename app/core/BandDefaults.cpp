@@ -8,11 +8,10 @@ namespace {
 
 constexpr int32_t AM = 2, FM = 5, WFM = 6;
 constexpr int32_t F6k = 1, F15k = 2, F230k = 4;
-constexpr int32_t UserStep = 5000;
 
 constexpr BandDefault Band(uint32_t freq, int32_t mode, int32_t ts, int32_t filter, int32_t offset = 0)
 {
-    return {freq, mode, ts, filter, 0, offset, freq ? UserStep : 0};
+    return {freq, mode, ts, filter, 0, offset, freq ? DefaultUserStep : 0};
 }
 
 // The distinct columns of the table; BandDefaultColumnOfRegion maps each

@@ -5,6 +5,8 @@
 namespace core {
 
 inline constexpr int RegionCount = 15;
+// The user tuning step of the built-in bands and auto-mode entries, in Hz.
+inline constexpr int32_t DefaultUserStep = 5000;
 
 // The built-in tuning of one band for one region variant, in the order of the
 // built-in table (note Ts before Filter; the band memory keeps Filter first).

@@ -23,6 +23,9 @@ struct AutoModeEntry {
     int32_t userTs;
 };
 
+// An auto-mode entry's mode is checked as a mode at this frequency.
+inline constexpr uint32_t AutoModeCheckFrequency = 10000;
+
 struct ModeFilter {
     int32_t mode;
     int32_t filter;

@@ -22,13 +22,10 @@ namespace {
 constexpr int32_t LSB = 0, USB = 1, AM = 2, CW = 3, FM = 5, WFM = 6, DV = 7, P25 = 8;
 constexpr int32_t F2k8 = 0, F6k = 1, F15k = 2, F230k = 4;
 constexpr uint8_t AttUnchanged = 2;
-constexpr int32_t UserStep = 5000;
 constexpr int HomeBand[ReceiverCount] = {6, 8};
 constexpr int ProgNoOfRegion0[ReceiverCount] = {0, 1};
 // The modes of the mode-stack groups, in stack order.
 constexpr int ModeStackGroupMode[ModeStackCount] = {USB, AM, CW, FM, WFM, DV, P25};
-// The frequency at which the auto-mode entries' modes are checked.
-constexpr uint32_t AutoModeCheckFrequency = 10000;
 
 const ProgScanEdge ProgScanRegion0[] = {
     {531000, 1620000, AttUnchanged},        {50000000, 54000000, AttUnchanged},
@@ -46,7 +43,7 @@ const ProgScanEdge ProgScanOtherRegions[] = {
 
 constexpr AutoModeEntry Auto(uint32_t low, uint32_t high, int32_t mode, int32_t ts, int32_t filter, int32_t offset = 0)
 {
-    return {low, high, mode, ts, filter, offset, UserStep};
+    return {low, high, mode, ts, filter, offset, DefaultUserStep};
 }
 
 // The long list, for receivers whose band plan has no excluded ranges.

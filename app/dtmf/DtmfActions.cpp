@@ -10,10 +10,6 @@ namespace dtmf {
 
 namespace {
 
-constexpr int32_t ActionMessage = 0;
-constexpr int32_t ActionShell = 1;
-constexpr int32_t ActionSound = 2;
-
 DtmfActionHooks defaultHooks;
 core::Installed<DtmfActionHooks> installedHooks;
 

@@ -2,6 +2,7 @@
 
 #include "app/core/Dtmf.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -32,8 +33,13 @@ DtmfActionHooks& ActionHooks();
 // nullptr restores the defaults.
 void InstallDtmfActionHooks(DtmfActionHooks* hooks);
 
-// The entry's action (core::DtmfActionEntry::Action): 0 shows Path as a
-// message; 1 opens the file Path names, 2 plays it, each only when the file
+// The actions of an entry (core::DtmfActionEntry::Action).
+inline constexpr int32_t ActionMessage = 0;
+inline constexpr int32_t ActionShell = 1;
+inline constexpr int32_t ActionSound = 2;
+
+// The entry's action: ActionMessage shows Path as a message; ActionShell
+// opens the file Path names, ActionSound plays it, each only when the file
 // exists (a relative name lies in the program's folder); nothing is
 // reported when it does not.
 void RunDtmfAction(const core::DtmfActionEntry& entry);

@@ -4,6 +4,7 @@
 #include "app/core/DataFolder.h"
 #include "app/core/Dtmf.h"
 #include "app/core/StateSizes.h"
+#include "app/dtmf/DtmfActions.h"
 #include "app/dtmf/DtmfView.h"
 #include "app/rxlogic/OperationSound.h"
 
@@ -18,7 +19,6 @@ using core::SettingsKey;
 constexpr auto User = platform::Hive::CurrentUser;
 constexpr const char* DisplayKeys[] = {"\\Display\\dtmf", "\\Display\\dtmf2"};
 constexpr const char* SettingKeys[] = {"\\Setting\\dtmf", "\\Setting\\dtmf2"};
-constexpr int32_t ActionMessage = 0;
 
 core::DtmfActionEntry& SelectedEntry(int rx)
 {

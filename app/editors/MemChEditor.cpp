@@ -10,6 +10,7 @@
 #include "app/memorylists/MemChListFile.h"
 #include "app/memorylists/TableReset.h"
 #include "app/memorylists/TvPresets.h"
+#include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/WindowHooks.h"
@@ -44,13 +45,6 @@ constexpr BankListShape Shape = {
 };
 constexpr int TvPresetKind = 1;
 constexpr int AllBanks = 255;
-
-// Key codes the editor injects into the key layer.
-constexpr uint16_t KeyRxEntry = 142;
-constexpr uint16_t KeyRxEntryEvent = 143;
-constexpr uint16_t KeyMemChClicked = 144;
-constexpr uint16_t KeyMemoryWrite = 145;
-constexpr uint16_t KeyMemoryWriteEvent = 146;
 
 bool BankInUse(int bank)
 {
@@ -159,13 +153,13 @@ void MemChEditor::BankNameCommitted()
 void MemChEditor::RxEntry()
 {
     rxEntry_ = {CurrentBank(), View().CurrentEntry() % memory::MemChPerBank};
-    panels::InjectPanelKey(KeyRxEntry, 0);
+    panels::InjectPanelKey(panels::KeyMemRxEntry, 0);
 }
 
 void MemChEditor::MemoryWriteEntry()
 {
     mw_ = {CurrentBank(), View().CurrentEntry() % memory::MemChPerBank};
-    panels::InjectPanelKey(KeyMemoryWrite, 0);
+    panels::InjectPanelKey(panels::KeyMemWrite, 0);
 }
 
 bool MemChEditor::IsModified() const
@@ -269,16 +263,16 @@ void MemChEditor::HandleEvent(const sheet::cmcEvent& event)
     switch (event.number) {
     case sheet::EvRxEntry:
         rxEntry_ = {a, b};
-        panels::InjectPanelKey(KeyRxEntryEvent, 0);
+        panels::InjectPanelKey(panels::KeyMemChSelect, 0);
         break;
     case sheet::EvMemChClicked:
         rxEntry_ = {a, b};
-        panels::InjectPanelKey(KeyMemChClicked, 0);
+        panels::InjectPanelKey(panels::KeyMemChSelect2, 0);
         View().GoToEntry(a * memory::MemChPerBank + b);
         break;
     case sheet::EvMemoryWriteRequest:
         mw_ = {a, b};
-        panels::InjectPanelKey(KeyMemoryWriteEvent, 0);
+        panels::InjectPanelKey(panels::KeyMemSpare, 0);
         break;
     case sheet::EvBankNamesChanged:
         RefreshReceiverChannel(CurrentBank(), -1);

@@ -6,6 +6,7 @@
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
 #include "app/core/cmcTask.h"
+#include "app/engines/IndicatorBlink.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/EventBeep.h"
 #include "app/rxlogic/LevelSteps.h"
@@ -24,9 +25,6 @@ namespace {
 using core::CallRx;
 using core::RxSlot;
 
-constexpr int BlinkTimerMs = 40;
-constexpr int BlinkOnMs = 600;
-constexpr int BlinkOffMs = 400;
 constexpr int TextShownMs = 2000;
 constexpr int KeptAfterCheckMs = 1000;
 constexpr int32_t EmergencyAfGain = 128;
@@ -59,8 +57,7 @@ clsDVpen dvPen;
 clsP25pen p25Pen;
 std::unique_ptr<core::cmcTask> blinkTimer;
 bool blinking = false;
-bool blinkOn = false;
-core::cmcTick blinkTick;
+IndicatorBlink blink;
 
 core::ram_rx_s& Main()
 {
@@ -254,35 +251,31 @@ void UpdateEmergencyBlink()
         return;
     blinking = on;
     if (on) {
-        blinkOn = false;
-        blinkTick.Reset();
+        blink.Restart(false);
         if (blinkTimer)
-            blinkTimer->SetInterval(BlinkTimerMs);
+            blinkTimer->SetInterval(IndicatorBlink::StepMs);
         return;
     }
     if (blinkTimer)
         blinkTimer->SetInterval(-1);
-    blinkOn = false;
+    blink.Darken();
     core::SetRefreshFlag();
 }
 
 void BlinkDigitalIndicator()
 {
-    if (!blinking || blinkTick.Remaining() != 0)
-        return;
-    blinkOn = !blinkOn;
-    blinkTick.Start(blinkOn ? BlinkOnMs : BlinkOffMs);
-    core::SetRefreshFlag();
+    if (blinking && blink.Step())
+        core::SetRefreshFlag();
 }
 
 bool IsDigitalBlinkA()
 {
-    return blinkOn && (GetDvCallKind() == DvCallEmergency || IsEmergency());
+    return blink.IsLit() && (GetDvCallKind() == DvCallEmergency || IsEmergency());
 }
 
 bool IsDigitalBlinkB()
 {
-    return blinkOn && GetDvCallKind() == DvCallBreakIn;
+    return blink.IsLit() && GetDvCallKind() == DvCallBreakIn;
 }
 
 void BeginDigitalCheck()

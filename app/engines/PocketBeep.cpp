@@ -4,6 +4,7 @@
 #include "app/core/Ram.h"
 #include "app/core/StateSizes.h"
 #include "app/core/cmcTask.h"
+#include "app/engines/IndicatorBlink.h"
 #include "app/engines/ScanEngine.h"
 #include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/EventBeep.h"
@@ -19,14 +20,10 @@ namespace {
 using core::CallRx;
 using core::RxSlot;
 
-constexpr int BlinkTimerMs = 40;
 constexpr int SquelchQuietMs = 200;
-constexpr int BlinkOnMs = 600;
-constexpr int BlinkOffMs = 400;
 
 std::unique_ptr<core::cmcTask> blinkTimer;
-bool blinkOn = false;
-core::cmcTick blinkTick;
+IndicatorBlink blink;
 
 bool IsReceiver(int rx)
 {
@@ -47,7 +44,7 @@ bool IsBusy(int rx)
 void SetBlinkTimer(bool on)
 {
     if (blinkTimer)
-        blinkTimer->SetInterval(on ? BlinkTimerMs : -1);
+        blinkTimer->SetInterval(on ? IndicatorBlink::StepMs : -1);
 }
 
 void OnBlinkTimer(void* /*user*/, core::cmcTask& /*task*/)
@@ -81,8 +78,7 @@ void CheckPocketBeep(int rx)
     if (CallRx<RxSlot::RsGetSqlOpen>(rx) == 0 || CallRx<RxSlot::RsGetToneDet>(rx) == 0)
         return;
     ram.PocketBeepHit = 1;
-    blinkOn = true;
-    blinkTick.Reset();
+    blink.Restart(true);
     core::PlayEventBeep(core::EventBeepPocket, rx);
     ClearPocketBeepArm(rx);
     core::SetRefreshFlag();
@@ -108,7 +104,7 @@ void ResetPocketBeep(int rx)
     ClearPocketBeepHit(rx);
     StopScan(rx);
     SetBlinkTimer(true);
-    blinkOn = false;
+    blink.Darken();
 }
 
 void ClearPocketBeepHit(int rx)
@@ -133,11 +129,8 @@ void StopPocketBlinkIfIdle()
 void BlinkPocketBeep()
 {
     const bool hit = core::Ram.rx[core::RxMain].PocketBeepHit || core::Ram.rx[core::RxSub].PocketBeepHit;
-    if (!hit || blinkTick.Remaining() != 0)
-        return;
-    blinkOn = !blinkOn;
-    blinkTick.Start(blinkOn ? BlinkOnMs : BlinkOffMs);
-    core::SetRefreshFlag();
+    if (hit && blink.Step())
+        core::SetRefreshFlag();
 }
 
 void PocketBeepTimerStep()
@@ -157,7 +150,7 @@ bool IsPocketBeepShown(int rx, int arm)
 
 bool PocketBeepBlinkPhase()
 {
-    return blinkOn;
+    return blink.IsLit();
 }
 
 void RestartSquelchQuiet(int rx)
@@ -172,8 +165,7 @@ void ResetPocketBeepState()
         std::fill(std::begin(ram.PocketBeepArm), std::end(ram.PocketBeepArm), 0);
         ram.PocketBeepHit = 0;
     }
-    blinkOn = false;
-    blinkTick.Reset();
+    blink.Restart(false);
     SetBlinkTimer(false);
 }
 

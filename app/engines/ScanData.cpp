@@ -28,8 +28,6 @@ constexpr int32_t FineValue = 10;
 constexpr int32_t CoarseValue = 30;
 constexpr int32_t SlowestValue = 254;
 constexpr int32_t NotSmall = 0x80;
-constexpr int32_t ChannelCancellerMsk = 1;
-constexpr int32_t ChannelCancellerTrain = 2;
 
 // The channel in the order of the scan-data setters.
 struct ScanChannel {
@@ -150,8 +148,8 @@ void SendChannelScanData(int rx, const memory::memchtable& channel, int flag)
                 {channel.Freq, channel.Mode, channel.Filter, int32_t{channel.Att},
                  core::CtcssValue(channel.ToneType, channel.Ctcss),
                  core::DtcsValue(channel.ToneType, channel.Dtcs, channel.DtcsP),
-                 core::ToneCancellerValue(channel.Canceller == ChannelCancellerMsk,
-                                          channel.Canceller == ChannelCancellerTrain, channel.CancellerFreq),
+                 core::ToneCancellerValue(channel.Canceller == memory::ChannelCancellerMsk,
+                                          channel.Canceller == memory::ChannelCancellerTrain, channel.CancellerFreq),
                  channel.Mode == core::ModeP25 ? channel.P25Sql : 0, channel.Nac, channel.Tgid, channel.UnitId,
                  channel.Mode == core::ModeDv ? channel.DvSql : 0, core::CallSignSetOf(channel.CallSign),
                  channel.DsqlCode, int32_t{core::Sys[rx].Vsc}, channel.Ts},

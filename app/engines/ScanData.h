@@ -10,7 +10,15 @@ namespace engines {
 
 // What the scans, the priority watch and the multi-channel monitor hand the
 // receiver: a whole channel in one command, and the scan request that tells
-// it to step, check or stop.
+// it to step, check or stop; and the scan statuses it reports back
+// (RsGetScanStat), whose meaning is each engine's to say.
+inline constexpr int ScanStatusOffPending = 0;
+inline constexpr int ScanStatusNoSignal = 1;
+inline constexpr int ScanStatusWorking = 2;
+inline constexpr int ScanStatusSignal = 3;
+inline constexpr int ScanStatusWorkingA = 4;
+inline constexpr int ScanStatusWorkingB = 5;
+inline constexpr int ScanStatusFound = 16;
 
 // The receiver's own frequency and settings.
 void SendVfoSettings(int rx);

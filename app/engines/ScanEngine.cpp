@@ -47,15 +47,6 @@ constexpr int ProgramSkip = 2;
 constexpr uint32_t CompareUnitHz = 100;
 constexpr const char* AutoWriteName = "NONAME";
 
-// The scan statuses the receiver reports.
-constexpr int StatusNoSignal = 1;
-constexpr int StatusWorking = 2;
-constexpr int StatusSignal = 3;
-constexpr int StatusWorkingA = 4;
-constexpr int StatusWorkingB = 5;
-constexpr int StatusFound = 16;
-constexpr int StatusOffPending = 0;
-
 std::unique_ptr<core::cmcTask> scanTimers[core::ReceiverCount];
 bool inTick[core::ReceiverCount] = {};
 
@@ -312,7 +303,7 @@ void TickHolding(int rx, int status)
     }
     bool resume = false;
     const bool toneMonitor = s.Kind == core::ScanTone && core::Ram.rx[rx].MonitorOn;
-    if (!toneMonitor && status != StatusOffPending && status != StatusFound) {
+    if (!toneMonitor && status != ScanStatusOffPending && status != ScanStatusFound) {
         resume = true;
     } else if (IsSignalPresent(rx)) {
         s.SignalTimer.Start(IdleMeterMs);
@@ -338,21 +329,21 @@ void TickScanning(int rx, int status)
         return;
     }
     switch (status) {
-    case StatusNoSignal:
+    case ScanStatusNoSignal:
         if (s.Kind == core::ScanTone && core::Ram.rx[rx].MonitorOn)
             Hold(rx);
         else
             StepNow(rx);
         break;
-    case StatusWorking:
-    case StatusWorkingA:
-    case StatusWorkingB:
+    case ScanStatusWorking:
+    case ScanStatusWorkingA:
+    case ScanStatusWorkingB:
         break;
-    case StatusSignal:
+    case ScanStatusSignal:
         if (ToBeSkipped(rx))
             StepNow(rx);
         break;
-    case StatusFound:
+    case ScanStatusFound:
         if (ToBeSkipped(rx)) {
             StepNow(rx);
             break;
@@ -376,9 +367,9 @@ void TickRunning(int rx)
     if (s.Kind == core::ScanNone || s.Paused || s.Held || lock.IsHeldByOther(core::clsScanLock::ScanOwner))
         return;
     const int status = CallRx<RxSlot::RsGetScanStat>(rx);
-    if (status == StatusWorkingA || status == StatusWorkingB)
+    if (status == ScanStatusWorkingA || status == ScanStatusWorkingB)
         core::SetBusyHideReason(core::ReasonScanStep, false, rx);
-    else if (status == StatusFound)
+    else if (status == ScanStatusFound)
         core::SetMuteAndBusyHideReason(core::ReasonScanStep, false, rx);
     if (s.Holding)
         TickHolding(rx, status);

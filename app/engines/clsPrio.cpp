@@ -17,7 +17,6 @@
 #include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/ReasonManagers.h"
 #include "app/rxlogic/ReceiverModes.h"
-#include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/TenKeyState.h"
 #include "app/rxlogic/clsScanLock.h"
 #include "app/rxlogic/indRxFunc.h"
@@ -32,9 +31,8 @@ using core::RxSlot;
 constexpr int Owner = core::clsScanLock::ScanOwner;
 
 // The receiver's scan statuses during a check.
-constexpr int StatusCheckingFirst = 2;
-constexpr int StatusCheckingLast = 5;
-constexpr int StatusFound = 16;
+constexpr int StatusCheckingFirst = ScanStatusWorking;
+constexpr int StatusCheckingLast = ScanStatusWorkingB;
 
 constexpr int DelayTypeTimed = 1;
 constexpr int DelayTypeWrite = 2;
@@ -53,30 +51,15 @@ clsPrio::clsPrio(core::TimerService& timers) : task_(core::cmcTask::Calling<&cls
 
 clsPrio::~clsPrio() = default;
 
-void clsPrio::SaveVfo()
-{
-    const core::sys_s& sys = core::Sys[rx_];
-    savedBank_ = sys.Bank;
-    savedCh_ = sys.Ch < 0 ? 0 : sys.Ch;
-    core::ChannelFromReceiver(rx_, savedVfo_);
-    if (savedVfo_.Freq == 0)
-        savedVfo_.Used = 0;
-    savedCentre_ = core::Engines().AfcCentre(rx_);
-    savedVsc_ = sys.Vsc;
-}
-
 void clsPrio::RestoreVfo()
 {
-    if (!HasSavedVfo())
+    if (!vfo_.IsSaved())
         return;
-    core::SetBankChannel(rx_, savedBank_, savedCh_);
-    core::LoadChannel(rx_, savedVfo_);
-    savedVfo_.Freq = core::Sys[rx_].Freq;
-    SendChannelScanData(rx_, savedVfo_, 0);
-    core::Engines().SetAfcCentre(rx_, savedCentre_);
-    savedCh_ = -1;
-    if (core::Sys[rx_].Vsc != savedVsc_)
-        core::ToggleVsc(rx_);
+    vfo_.RestoreChannel(rx_);
+    memory::memchtable& record = vfo_.Record();
+    record.Freq = core::Sys[rx_].Freq;
+    SendChannelScanData(rx_, record, 0);
+    vfo_.Finish(rx_);
     onPrio_ = 0;
     core::SetRefreshFlag();
 }
@@ -111,7 +94,7 @@ bool clsPrio::SetOn(bool on)
             if (rx_ == core::RxMain && engines.McmState() != core::McmOff)
                 engines.StopMcm();
             if (IsPriorityChannelUsable()) {
-                SaveVfo();
+                vfo_.Save(rx_);
                 TunePriorityChannel(0);
                 onPrio_ = 1;
             }
@@ -251,8 +234,8 @@ void clsPrio::TickWatching()
     if (rx_ == core::RxMain)
         BeginDigitalCheck();
     core::SetMuteAndBusyHideReason(core::ReasonScanStep, true, rx_);
-    SaveVfo();
-    const bool p25Vfo = rx_ == core::RxMain && savedVfo_.Freq != 0 && savedVfo_.Mode == core::ModeP25;
+    vfo_.Save(rx_);
+    const bool p25Vfo = rx_ == core::RxMain && vfo_.Record().Freq != 0 && vfo_.Record().Mode == core::ModeP25;
     TunePriorityChannel(p25Vfo ? 1 : 0);
     state_ = core::PrioChecking;
     core::SetSmeterHideReason(core::ReasonPrioSwitch, true, rx_);
@@ -264,7 +247,7 @@ void clsPrio::TickChecking()
     const int status = CallRx<RxSlot::RsGetScanStat>(rx_);
     if (status >= StatusCheckingFirst && status <= StatusCheckingLast)
         return;
-    if (status != StatusFound) {
+    if (status != ScanStatusFound) {
         ReturnToVfo();
         return;
     }

@@ -3,7 +3,7 @@
 #include "app/core/TimerService.h"
 #include "app/core/cmcTask.h"
 #include "app/core/cmcTick.h"
-#include "app/memory/LiveTables.h"
+#include "app/engines/SavedTuning.h"
 
 #include <cstdint>
 
@@ -31,7 +31,7 @@ public:
     // One of core::PrioStates.
     int GetState() const { return state_; }
     bool GetOn() const { return onPrio_ != 0; }
-    bool HasSavedVfo() const { return savedCh_ >= 0; }
+    bool HasSavedVfo() const { return vfo_.IsSaved(); }
     bool IsPaused() const { return state_ != 0 && paused_ != 0; }
 
     // Whether listening on the channel is now as asked.
@@ -45,7 +45,6 @@ public:
     void OnTask();
 
 private:
-    void SaveVfo();
     void RestoreVfo();
     void TunePriorityChannel(int flag);
     bool IsPriorityChannelUsable() const;
@@ -62,11 +61,7 @@ private:
     core::cmcTick intervalTimer_;
     core::cmcTick signalLostTimer_;
     core::cmcTick settleTimer_;
-    int savedBank_ = 0;
-    int savedCh_ = -1;
-    memory::memchtable savedVfo_;
-    uint32_t savedCentre_ = 0;
-    int savedVsc_ = 0;
+    SavedTuning vfo_;
     int paused_ = 0;
     int pausedInterval_ = 0;
     int pausedSignalLost_ = 0;

@@ -47,8 +47,6 @@ constexpr int StatusCheckingA = 1;
 constexpr int StatusCheckingB = 2;
 constexpr int StatusAlert = 3;
 
-constexpr int32_t Filter15k = 2;
-
 // Weather channels 1 to 10.
 constexpr std::array<uint32_t, 10> WxFrequencies = {162550000, 162400000, 162475000, 162425000, 162450000,
                                                     162500000, 162525000, 161650000, 161775000, 163275000};
@@ -108,29 +106,18 @@ void clsWxAlert::Stop(bool switchOff)
 
 void clsWxAlert::SaveTuning()
 {
-    const core::sys_s& sys = core::Sys[rx_];
-    savedBank_ = sys.Bank;
-    savedCh_ = sys.Ch < 0 ? 0 : sys.Ch;
-    core::ChannelFromReceiver(rx_, savedTuning_);
-    if (savedTuning_.Freq == 0)
-        savedTuning_.Used = 0;
-    savedCentre_ = core::Engines().AfcCentre(rx_);
-    savedAgc_ = sys.Agc;
-    savedVsc_ = sys.Vsc;
+    tuning_.Save(rx_);
+    savedAgc_ = core::Sys[rx_].Agc;
 }
 
 void clsWxAlert::RestoreTuning()
 {
-    if (savedCh_ < 0)
+    if (!tuning_.IsSaved())
         return;
-    core::SetBankChannel(rx_, savedBank_, savedCh_);
-    core::LoadChannel(rx_, savedTuning_);
-    core::Engines().SetAfcCentre(rx_, savedCentre_);
-    savedCh_ = -1;
+    tuning_.RestoreChannel(rx_);
     if (core::Sys[rx_].Agc != savedAgc_)
         core::SetAgc(rx_, savedAgc_ != 0);
-    if (core::Sys[rx_].Vsc != savedVsc_)
-        core::ToggleVsc(rx_);
+    tuning_.Finish(rx_);
     parked_ = 0;
     core::SetRefreshFlag();
 }
@@ -144,7 +131,7 @@ void clsWxAlert::TuneWxChannel()
     channelInUse_ = channel;
     core::ChannelFromReceiver(rx_, wxRecord_);
     wxRecord_.Mode = core::ModeFm;
-    wxRecord_.Filter = Filter15k;
+    wxRecord_.Filter = core::Filter15k;
     wxRecord_.Dup = 0;
     wxRecord_.ToneType = 0;
     wxRecord_.Canceller = 0;

@@ -3,6 +3,7 @@
 #include "app/core/TimerService.h"
 #include "app/core/cmcTask.h"
 #include "app/core/cmcTick.h"
+#include "app/engines/SavedTuning.h"
 #include "app/memory/LiveTables.h"
 
 #include <cstdint>
@@ -69,12 +70,8 @@ private:
     int switching_ = 0;
     int channelInUse_ = 1;
     core::cmcTick checkTimer_;
-    int savedBank_ = 0;
-    int savedCh_ = -1;
-    memory::memchtable savedTuning_;
-    uint32_t savedCentre_ = 0;
+    SavedTuning tuning_;
     uint8_t savedAgc_ = 0;
-    uint8_t savedVsc_ = 0;
     memory::memchtable wxRecord_;
 };
 

@@ -28,14 +28,6 @@ using core::RxSlot;
 constexpr int Rx = core::RxMain;
 constexpr int Owner = core::clsScanLock::McmOwner;
 
-// The receiver's scan statuses while it measures a channel.
-constexpr int StatusNoSignal = 1;
-constexpr int StatusWorking = 2;
-constexpr int StatusSignal = 3;
-constexpr int StatusWorkingA = 4;
-constexpr int StatusWorkingB = 5;
-constexpr int StatusFound = 16;
-
 // Scan flags of the channel being measured.
 constexpr uint8_t SignalReported = 1;
 constexpr uint8_t SignalDetected = 2;
@@ -271,17 +263,17 @@ void mcmoni::TickScanning()
     if (state_ != core::McmScanning || hold_)
         return;
     switch (CallRx<RxSlot::RsGetScanStat>(Rx)) {
-    case StatusNoSignal:
+    case ScanStatusNoSignal:
         Measure(request);
         break;
-    case StatusWorking:
+    case ScanStatusWorking:
         break;
-    case StatusSignal:
+    case ScanStatusSignal:
         scanFlags_ |= SignalDetected | SignalReported;
         break;
-    case StatusWorkingA:
-    case StatusWorkingB:
-    case StatusFound:
+    case ScanStatusWorkingA:
+    case ScanStatusWorkingB:
+    case ScanStatusFound:
         if (scanFlags_ & SignalDetected) {
             scanFlags_ |= SignalReported;
             Measure(request);

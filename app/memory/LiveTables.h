@@ -31,6 +31,11 @@ inline constexpr int P25TalkgroupCount = 250;
 inline constexpr int SubNameLength = 6;
 inline constexpr int CallSignLength = 8;
 
+// The canceller of a channel (memchtable::Canceller).
+inline constexpr int32_t ChannelCancellerOff = 0;
+inline constexpr int32_t ChannelCancellerMsk = 1;
+inline constexpr int32_t ChannelCancellerTrain = 2;
+
 // Modes: LSB 0, USB 1, AM 2, CW 3, FM 5, WFM 6, DV 7, P25 8 (4 names none).
 // Filters: 2.8k 0, 6k 1, 15k 2, 50k 3, 230k 4 (5 names none).
 

@@ -1,5 +1,6 @@
 #include "app/memory/TableValidation.h"
 
+#include "app/core/MemoryListServices.h"
 #include "app/core/SettingTables.h"
 #include "app/core/StateSizes.h"
 #include "app/memory/ModeFixups.h"
@@ -37,7 +38,6 @@ enum DescriptorRow {
 constexpr std::size_t ChannelTextLimit = 64;
 constexpr std::size_t RangeNameLimit = 32;
 constexpr uint32_t MaxOffset = 1000000000;
-constexpr uint32_t AutoModeCheckFrequency = 10000;
 constexpr int32_t MaxUserTs = 9999999;
 // Tone numbers 53..103 mark a tone that the list reader replaced by the
 // nearest standard one: tone - 52.
@@ -262,7 +262,7 @@ void ValidateAutoMode(autotable& entry, ValidationTally& tally)
     check.ReplaceIf(entry.UserTs < 1 || entry.UserTs > MaxUserTs, entry.UserTs, 1);
     // The table's ranges do not decide the mode: the check frequency does.
     if (!check.IsBlank())
-        FixModeAndFilter(AutoModeCheckFrequency, entry.Mode, entry.Filter, check);
+        FixModeAndFilter(core::AutoModeCheckFrequency, entry.Mode, entry.Filter, check);
     check.Finish(entry, BlankTemplate.Auto[0], tally);
 }
 

@@ -17,8 +17,6 @@ struct Knob {
     panels::KnobKind kind;
 };
 
-constexpr uint16_t UpOffset = 3;
-
 constexpr Knob AfKnobs[] = {
     {panels::KeyMainAfDown, panels::KnobMainAfGain},
     {panels::KeySubAfDown, panels::KnobSubAfGain},
@@ -32,8 +30,7 @@ constexpr Knob NrKnob{panels::KeyNrLevelDown, panels::KnobNrLevel};
 
 void Step(const Knob& knob, bool up, KnobSource source, bool held)
 {
-    panels::InjectPanelKey(static_cast<uint16_t>(knob.firstCode + (up ? UpOffset : 0) + static_cast<uint16_t>(source)),
-                           panels::ButtonLeft);
+    panels::InjectPanelKey(panels::KnobCode(knob.firstCode, up, static_cast<int>(source)), panels::ButtonLeft);
     if (source == KnobSource::Click && held)
         panels::StartKnobRepeat(knob.kind, up);
     core::SetRefreshFlag();

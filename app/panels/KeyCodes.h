@@ -89,4 +89,11 @@ enum KeyCode : uint16_t {
 inline constexpr int KeyCodeCount = 274;
 inline constexpr uint16_t LastImageKey = 138;
 
+// A knob's code: its three down codes from firstDownCode come first, then
+// its three up codes; variant picks one of the three.
+constexpr uint16_t KnobCode(uint16_t firstDownCode, bool up, int variant)
+{
+    return static_cast<uint16_t>(firstDownCode + (up ? 3 : 0) + variant);
+}
+
 } // namespace panels

@@ -11,6 +11,7 @@
 #include "app/panels/KeyRepeatTimer.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelHooks.h"
+#include "app/panels/PanelOperations.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/LevelSteps.h"
@@ -106,8 +107,7 @@ struct KnobRepeat {
 
 bool AtLevelEnd(int32_t level, bool up)
 {
-    constexpr int32_t LevelMax = 255;
-    return up ? level >= LevelMax : level <= 0;
+    return up ? level >= core::LevelMax : level <= 0;
 }
 
 template <int Rx>
@@ -129,8 +129,6 @@ bool IfShiftAtEnd(bool up)
 
 bool NrLevelAtEnd(bool up)
 {
-    constexpr int32_t NrLevelMin = 1;
-    constexpr int32_t NrLevelMax = 15;
     return up ? core::DspSet.NrLevel >= NrLevelMax : core::DspSet.NrLevel <= NrLevelMin;
 }
 

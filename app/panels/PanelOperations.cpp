@@ -39,11 +39,6 @@ constexpr ModeKey ModeKeyTable[] = {
     {core::ModeFm, false}, {core::ModeDv, true}, {core::ModeP25, true},
 };
 
-constexpr uint8_t NrLevelMin = 1;
-constexpr uint8_t NrLevelMax = 15;
-constexpr int32_t IfShiftCentre = 128;
-constexpr int AutoModeItem = 8;
-
 int Rx()
 {
     return KeyLayer.operatedReceiver;
@@ -234,8 +229,8 @@ uint8_t OpNarrow()
 
 uint8_t OpIfShiftCenter()
 {
-    if (core::Common.IfShift != IfShiftCentre) {
-        core::Common.IfShift = IfShiftCentre;
+    if (core::Common.IfShift != core::IfShiftCentre) {
+        core::Common.IfShift = core::IfShiftCentre;
         MarkChanged();
     }
     return ResultAccepted;
@@ -420,7 +415,7 @@ uint8_t OpTsPick()
 
 uint8_t OpModePick()
 {
-    if (KeyLayer.argument >= AutoModeItem || core::GetModeKeyState(KeyLayer.argument, Rx()) == 0)
+    if (KeyLayer.argument >= core::AutoModeItem || core::GetModeKeyState(KeyLayer.argument, Rx()) == 0)
         return ResultRefused;
     core::SelectModeByKey(KeyLayer.argument, Rx());
     return ResultAccepted;
@@ -428,7 +423,7 @@ uint8_t OpModePick()
 
 uint8_t OpAutoModePick()
 {
-    core::SelectModeByKey(AutoModeItem, Rx());
+    core::SelectModeByKey(core::AutoModeItem, Rx());
     return ResultAccepted;
 }
 

@@ -59,6 +59,9 @@ uint8_t OpStopAlarmSound();
 uint8_t StepAfGainOf(bool up, bool large, uint8_t result);
 uint8_t StepSquelchOf(bool up, bool large, uint8_t result);
 uint8_t StepIfShiftBy(bool up, bool large, uint8_t result);
+// The NR level runs from NrLevelMin to NrLevelMax.
+inline constexpr uint8_t NrLevelMin = 1;
+inline constexpr uint8_t NrLevelMax = 15;
 uint8_t StepNrLevel(bool up, uint8_t result);
 uint8_t StepDial(bool up, uint8_t result);
 

@@ -13,10 +13,8 @@
 namespace core {
 namespace {
 
-constexpr int32_t LevelMax = 255;
 constexpr int32_t SmallStep = 3;
 constexpr int32_t BigStep = 9;
-constexpr int32_t IfShiftCentre = 128;
 
 int32_t Clamp(int32_t level)
 {

@@ -5,7 +5,10 @@
 namespace core {
 
 // The level steps of the AF-gain, squelch and IF-shift keys and knobs, the
-// AGC switch and the speaker state. Levels run from 0 to 255.
+// AGC switch and the speaker state. Levels run from 0 to LevelMax; the IF
+// shift's centre is IfShiftCentre.
+inline constexpr int32_t LevelMax = 255;
+inline constexpr int32_t IfShiftCentre = 128;
 
 // level ± 3, or ± 9 when big, kept within 0 to 255.
 int32_t StepLevel(int32_t level, bool up, bool big);

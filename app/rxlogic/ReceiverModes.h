@@ -30,4 +30,9 @@ inline constexpr int32_t ToneTsql = 1;
 inline constexpr int32_t ToneDtcs = 2;
 inline constexpr int32_t ToneReverse = 4;
 
+// The duplex direction of sys_s, of a channel and of the display.
+inline constexpr int32_t DupOff = 0;
+inline constexpr int32_t DupMinus = 1;
+inline constexpr int32_t DupPlus = 2;
+
 } // namespace core

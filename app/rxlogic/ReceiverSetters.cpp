@@ -19,9 +19,6 @@ namespace core {
 namespace {
 
 constexpr uint32_t SsbSidebandChange = 10000000;   // USB from here up, LSB below
-constexpr int AutoModeItem = 8;
-constexpr int32_t CancellerMsk = 1;
-constexpr int32_t CancellerTrain = 2;
 
 // The remembered tuning step is kept for two mode classes: SSB and CW, and
 // the others.
@@ -273,9 +270,9 @@ void ApplyChannelTone(int rx, const memory::memchtable& channel)
     default:
         break;
     }
-    if (channel.Canceller & CancellerMsk)
+    if (channel.Canceller & memory::ChannelCancellerMsk)
         SetMsk(rx, 0);
-    else if (channel.Canceller & CancellerTrain)
+    else if (channel.Canceller & memory::ChannelCancellerTrain)
         SetTrain(rx, 0);
 }
 

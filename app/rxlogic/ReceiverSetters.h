@@ -14,8 +14,9 @@ namespace core {
 // squelches. They set the send flag, and the refresh flag where the display
 // changes; nothing is sent directly.
 
-// Items 0 to 7 select LSB, USB, CW, AM, WFM, FM, DV, P25; item 8 toggles
-// auto mode.
+// Items 0 to 7 select LSB, USB, CW, AM, WFM, FM, DV, P25; AutoModeItem
+// toggles auto mode.
+inline constexpr int AutoModeItem = 8;
 void SelectModeByKey(int item, int rx);
 // 2 when the mode cannot be used at the receiver's frequency or at the one
 // it hears, else 1. Mode 1 stands for the SSB key: USB from LSB, LSB from

@@ -11,6 +11,7 @@
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/DialStep.h"
 #include "app/rxlogic/EngineHooks.h"
+#include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/ReceiverSetters.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ namespace core {
 namespace {
 
 constexpr int DuplexDirections = 3;     // off, minus, plus
-constexpr int32_t DupMinus = 1;
 constexpr uint32_t UserStepLimit = 9999999;
 
 void ChangeStep(int index, int rx)

@@ -10,6 +10,7 @@ namespace rxpanel {
 namespace {
 
 using tuner::LayoutRow;
+using tuner::Moved;
 using Table = std::array<LayoutRow, CompactControlCount>;
 
 // MAIN's controls in the two-receiver layout, rows MainMemoUpKey to
@@ -54,12 +55,6 @@ constexpr const GroupShift& ShiftOf(int mainControl)
             return shift;
     }
     return Shifts[std::size(Shifts) - 1];
-}
-
-constexpr LayoutRow Moved(LayoutRow row, int dx)
-{
-    row.left += dx;
-    return row;
 }
 
 constexpr bool HasSubTwin(int mainControl)

@@ -1,6 +1,7 @@
 #include "app/rxpanel/CompactLook.h"
 
 #include "app/display/ReceiverLook.h"
+#include "app/rxlogic/ReceiverModes.h"
 
 namespace rxpanel {
 
@@ -44,15 +45,12 @@ std::string CompactCaptionSprite(const char* item, bool operatedSet)
 
 std::string CompactDuplexSprite(uint8_t dup, display::Look look)
 {
-    constexpr uint8_t DupOff = 0;
-    constexpr uint8_t DupMinus = 1;
-    constexpr uint8_t DupPlus = 2;
     switch (dup) {
-    case DupOff:
+    case core::DupOff:
         return Sprite('G', "DUPP");
-    case DupMinus:
+    case core::DupMinus:
         return Sprite(display::LookLetter(look), "DUPM");
-    case DupPlus:
+    case core::DupPlus:
         return Sprite(display::LookLetter(look), "DUPP");
     default:
         return {};

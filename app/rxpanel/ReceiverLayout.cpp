@@ -12,6 +12,7 @@ namespace rxpanel {
 namespace {
 
 using tuner::LayoutRow;
+using tuner::Moved;
 using Table = std::array<LayoutRow, ReceiverControlCount>;
 
 constexpr LayoutRow Knob(int left, int top) { return {left, top, 32, 32}; }
@@ -26,12 +27,6 @@ constexpr LayoutRow Caption(int left, int top) { return {left, top, 38, 11}; }
 constexpr LayoutRow Narrow(int left, int top) { return {left, top, 23, 11}; }
 constexpr LayoutRow Text(int left, int top, int width) { return {left, top, width, 11}; }
 constexpr LayoutRow Graph(int left, int top) { return {left, top, 57, 23}; }
-
-constexpr LayoutRow Moved(LayoutRow row, int dx)
-{
-    row.left += dx;
-    return row;
-}
 
 // The MAIN and SUB columns, the mode column, the scan row and the scope row
 // in the two-receiver layout (rows 0 to 49).

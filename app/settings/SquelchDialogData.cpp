@@ -14,7 +14,6 @@
 namespace settings {
 namespace {
 
-constexpr int32_t ToneReverseBit = 4;
 constexpr int NacMax = 0xFFF;
 constexpr int TgidMax = 0xFFFF;
 constexpr int UnitIdMin = 1;
@@ -85,8 +84,8 @@ void SetReverseAction(const ToneSquelchKind& kind, bool on)
     sys.*kind.reverse = on ? 1 : 0;
     engines::ClearPocketBeepHit(Rx());
     if (on && sys.Tone == kind.tone)
-        sys.Tone = kind.tone | ToneReverseBit;
-    else if (!on && sys.Tone == (kind.tone | ToneReverseBit))
+        sys.Tone = kind.tone | core::ToneReverse;
+    else if (!on && sys.Tone == (kind.tone | core::ToneReverse))
         sys.Tone = kind.tone;
     if (on)
         Arm(kind.arm) = 0;

@@ -143,28 +143,20 @@ std::string cmcCellObj::ParseNext(std::string_view row, CellCounters* counters, 
 
 void cmcCellObj::Reset(const cmcCellObj* parentCell)
 {
-    text_.reset();
-    parameter.reset();
     font.reset();
     popupName.reset();
+    if (parentCell) {
+        CopyLookAndData(*parentCell);
+        return;
+    }
+    text_.reset();
+    parameter.reset();
     cell = CellNone;
     imageIndex = -1;
     lookFlags = 0;
     behaviourFlags = 0;
     extraFlags = 0;
     colour = clWindow;
-    if (!parentCell)
-        return;
-    category = parentCell->category;
-    cell = parentCell->cell;
-    number = parentCell->number;
-    imageIndex = parentCell->imageIndex;
-    lookFlags = parentCell->lookFlags;
-    behaviourFlags = parentCell->behaviourFlags;
-    extraFlags = parentCell->extraFlags;
-    colour = parentCell->colour;
-    text_ = parentCell->text_;
-    parameter = parentCell->parameter;
 }
 
 void cmcCellObj::Assign(const cmcCellObj& other)
@@ -172,6 +164,13 @@ void cmcCellObj::Assign(const cmcCellObj& other)
     if (&other == this)
         return;
     parent = other.parent;
+    CopyLookAndData(other);
+    font = other.font ? std::make_unique<core::FontSpec>(*other.font) : nullptr;
+    popupName = other.popupName;
+}
+
+void cmcCellObj::CopyLookAndData(const cmcCellObj& other)
+{
     category = other.category;
     cell = other.cell;
     number = other.number;
@@ -181,8 +180,6 @@ void cmcCellObj::Assign(const cmcCellObj& other)
     behaviourFlags = other.behaviourFlags;
     extraFlags = other.extraFlags;
     colour = other.colour;
-    font = other.font ? std::make_unique<core::FontSpec>(*other.font) : nullptr;
-    popupName = other.popupName;
     text_ = other.text_;
 }
 

@@ -100,6 +100,8 @@ public:
 
 private:
     void Reset(const cmcCellObj* parent);
+    // Everything but the parent, the font and the pop-up menu name.
+    void CopyLookAndData(const cmcCellObj& other);
     void ApplyAttributes(std::string_view attributes, int depth);
     void ApplyItem(std::string_view item, int depth);
     void ApplyLetter(char letter, bool negated);

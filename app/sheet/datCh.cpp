@@ -58,67 +58,42 @@ void CheckEntry(int kind, int row)
         core::RaiseInternalFault("Row " + std::to_string(row) + " is not an entry of channel kind " + std::to_string(kind) + ".");
 }
 
-void LoadMemChannel(const memchtable& c, datCh& r)
-{
-    r.Used = c.Used;
-    r.Name = c.Name;
-    r.SubName = c.SubName;
-    r.Freq = c.Freq;
-    r.Dup = c.Dup;
-    r.Offset = c.Offset;
-    r.Mode = c.Mode;
-    r.Filter = c.Filter;
-    r.Att = c.Att;
-    r.Ts = c.Ts;
-    r.Sel = c.Sel;
-    r.Skip = c.Skip;
-    r.ToneType = c.ToneType;
-    r.Ctcss = c.Ctcss;
-    r.Dtcs = c.Dtcs;
-    r.DtcsP = c.DtcsP;
-    r.Canceller = c.Canceller;
-    r.CancellerFreq = c.CancellerFreq;
-    r.P25Sql = c.P25Sql;
-    r.Nac = c.Nac;
-    r.Tgid = c.Tgid;
-    r.UnitId = c.UnitId;
-    r.DvSql = c.DvSql;
-    r.CallSign = c.CallSign;
-    r.DsqlCode = c.DsqlCode;
-    r.Remark = c.Remark;
-    r.BankGroup = cloning::layout::NoBankGroup;
-    r.BankCh = 0;
-    r.Vsc = 0;
-}
+// The copies between the record and a table's entry: Take fills the
+// record's field from the entry's, Give the entry's from the record's.
+constexpr auto Take = [](auto& field, const auto& entryField) { field = entryField; };
+constexpr auto Give = [](const auto& field, auto& entryField) { entryField = field; };
 
-void StoreMemChannel(const datCh& r, memchtable& c)
+// Each of the fields a memory or monitor channel shares with the record,
+// paired with the entry's field, handed to copy.
+template <class Record, class Entry, class Copy>
+void EachMemChannelField(Record& r, Entry& c, Copy copy)
 {
-    c.Used = r.Used;
-    c.Name = r.Name;
-    c.SubName = r.SubName;
-    c.Freq = r.Freq;
-    c.Dup = r.Dup;
-    c.Offset = r.Offset;
-    c.Mode = r.Mode;
-    c.Filter = r.Filter;
-    c.Att = r.Att;
-    c.Ts = r.Ts;
-    c.Sel = r.Sel;
-    c.Skip = r.Skip;
-    c.ToneType = r.ToneType;
-    c.Ctcss = r.Ctcss;
-    c.Dtcs = r.Dtcs;
-    c.DtcsP = r.DtcsP;
-    c.Canceller = r.Canceller;
-    c.CancellerFreq = r.CancellerFreq;
-    c.P25Sql = r.P25Sql;
-    c.Nac = r.Nac;
-    c.Tgid = r.Tgid;
-    c.UnitId = r.UnitId;
-    c.DvSql = r.DvSql;
-    c.CallSign = r.CallSign;
-    c.DsqlCode = r.DsqlCode;
-    c.Remark = r.Remark;
+    copy(r.Used, c.Used);
+    copy(r.Name, c.Name);
+    copy(r.SubName, c.SubName);
+    copy(r.Freq, c.Freq);
+    copy(r.Dup, c.Dup);
+    copy(r.Offset, c.Offset);
+    copy(r.Mode, c.Mode);
+    copy(r.Filter, c.Filter);
+    copy(r.Att, c.Att);
+    copy(r.Ts, c.Ts);
+    copy(r.Sel, c.Sel);
+    copy(r.Skip, c.Skip);
+    copy(r.ToneType, c.ToneType);
+    copy(r.Ctcss, c.Ctcss);
+    copy(r.Dtcs, c.Dtcs);
+    copy(r.DtcsP, c.DtcsP);
+    copy(r.Canceller, c.Canceller);
+    copy(r.CancellerFreq, c.CancellerFreq);
+    copy(r.P25Sql, c.P25Sql);
+    copy(r.Nac, c.Nac);
+    copy(r.Tgid, c.Tgid);
+    copy(r.UnitId, c.UnitId);
+    copy(r.DvSql, c.DvSql);
+    copy(r.CallSign, c.CallSign);
+    copy(r.DsqlCode, c.DsqlCode);
+    copy(r.Remark, c.Remark);
 }
 
 // Monitor channels carry no sub name, select mark or skip.
@@ -132,6 +107,76 @@ void ClearFieldsMonitorsLack(std::array<char, memory::SubNameLength>& subName, u
 uint8_t& BankScanSelect(int bank)
 {
     return core::ScanSet[ScanSetReceiver != 0 ? core::RxSub : core::RxMain].banksel[bank];
+}
+
+bool IsCloneKind(int kind)
+{
+    return kind == KindCloneCh || kind == KindCloneBankSlot || kind == KindCloneSkip || kind == KindCloneAutoMode ||
+           kind == KindCloneBandDefault;
+}
+
+// The fields a program-scan, auto-mode or skip range starts with: in use,
+// its name and its edges, the latter three the record's fields of the kind.
+template <class Record, class Entry, class Copy, class Name, class Edge>
+void EachRangeField(Record& r, Entry& e, Copy copy, Name& name, Edge& low, Edge& high)
+{
+    copy(r.Used, e.Used);
+    copy(name, e.Name);
+    copy(low, e.FreqLow);
+    copy(high, e.FreqHigh);
+}
+
+// Each field the entry of a memory-map kind shares with the record, paired
+// with the entry's field, handed to copy; reading and writing an entry are
+// the same pairs copied the two ways.
+template <class Record, class Copy>
+void EachTableField(Record& r, memory::cmap_eepPc& tables, int kind, int row, Copy copy)
+{
+    switch (kind) {
+    case KindMemCh:
+        EachMemChannelField(r, memory::MemChannel(tables, row), copy);
+        break;
+    case KindMcmCh:
+        EachMemChannelField(r, memory::McmChannel(tables, row), copy);
+        break;
+    case KindProgScan: {
+        memory::scantable& e = memory::EntryAt(tables.Scan, row);
+        EachRangeField(r, e, copy, r.ScanName, r.ScanLow, r.ScanHigh);
+        copy(r.ScanAtt, e.Att);
+        break;
+    }
+    case KindAutoMode: {
+        memory::autotable& e = memory::EntryAt(tables.Auto, row);
+        EachRangeField(r, e, copy, r.AutoName, r.AutoLow, r.AutoHigh);
+        copy(r.AutoMode, e.Mode);
+        copy(r.AutoTs, e.Ts);
+        copy(r.AutoFilter, e.Filter);
+        copy(r.AutoOffset, e.Offset);
+        copy(r.AutoUserTs, e.UserTs);
+        break;
+    }
+    case KindSkip: {
+        memory::skiptable& e = memory::EntryAt(tables.Skip, row);
+        EachRangeField(r, e, copy, r.SkipName, r.SkipLow, r.SkipHigh);
+        copy(r.SkipEnable, e.Enable);
+        break;
+    }
+    case KindBankName:
+        copy(r.BankName, memory::EntryAt(tables.Bank, row).Name);
+        copy(r.BankSel, BankScanSelect(row));
+        break;
+    case KindP25UnitId:
+    case KindP25Tgid: {
+        memory::p25idtable& e = kind == KindP25Tgid ? memory::EntryAt(tables.P25Tgid, row)
+                                                    : memory::EntryAt(tables.P25UnitId, row);
+        copy(r.Used, e.Used);
+        copy(r.P25Id, e.Id);
+        copy(r.P25IdName, e.Name);
+        break;
+    }
+    default:
+        core::RaiseInternalFault("Channel kind " + std::to_string(kind) + " has no table of the memory map.");
+    }
 }
 
 } // namespace
@@ -181,62 +226,15 @@ void datCh::Load(int kind, int row)
 
 void datCh::ReadEntry()
 {
-    switch (kind_) {
-    case KindMemCh:
-        LoadMemChannel(memory::MemChannel(Tables(), row_), *this);
-        break;
-    case KindMcmCh:
-        LoadMemChannel(memory::McmChannel(Tables(), row_), *this);
-        ClearFieldsMonitorsLack(SubName, Sel, Skip);
-        break;
-    case KindProgScan: {
-        const memory::scantable& e = memory::EntryAt(Tables().Scan, row_);
-        Used = e.Used;
-        ScanName = e.Name;
-        ScanLow = e.FreqLow;
-        ScanHigh = e.FreqHigh;
-        ScanAtt = e.Att;
-        break;
-    }
-    case KindAutoMode: {
-        const memory::autotable& e = memory::EntryAt(Tables().Auto, row_);
-        Used = e.Used;
-        AutoName = e.Name;
-        AutoLow = e.FreqLow;
-        AutoHigh = e.FreqHigh;
-        AutoMode = e.Mode;
-        AutoTs = e.Ts;
-        AutoFilter = e.Filter;
-        AutoOffset = e.Offset;
-        AutoUserTs = e.UserTs;
-        break;
-    }
-    case KindSkip: {
-        const memory::skiptable& e = memory::EntryAt(Tables().Skip, row_);
-        Used = e.Used;
-        SkipName = e.Name;
-        SkipLow = e.FreqLow;
-        SkipHigh = e.FreqHigh;
-        SkipEnable = e.Enable;
-        break;
-    }
-    case KindBankName:
-        BankName = memory::EntryAt(Tables().Bank, row_).Name;
-        BankSel = BankScanSelect(row_);
-        break;
-    case KindP25UnitId:
-    case KindP25Tgid: {
-        memory::cmap_eepPc& tables = Tables();
-        const memory::p25idtable& e = kind_ == KindP25Tgid ? memory::EntryAt(tables.P25Tgid, row_)
-                                                            : memory::EntryAt(tables.P25UnitId, row_);
-        Used = e.Used;
-        P25Id = e.Id;
-        P25IdName = e.Name;
-        break;
-    }
-    default:
+    if (IsCloneKind(kind_)) {
         LoadCloneEntry(Image(), kind_, row_, *this);
+        return;
     }
+    EachTableField(*this, Tables(), kind_, row_, Take);
+    if (kind_ == KindMemCh || kind_ == KindMcmCh)
+        BankGroup = cloning::layout::NoBankGroup;
+    if (kind_ == KindMcmCh)
+        ClearFieldsMonitorsLack(SubName, Sel, Skip);
 }
 
 void datCh::Store(int kind, int row)
@@ -251,63 +249,15 @@ void datCh::Store(int kind, int row)
 
 void datCh::WriteEntry(int kind, int row) const
 {
-    switch (kind) {
-    case KindMemCh:
-        StoreMemChannel(*this, memory::MemChannel(Tables(), row));
-        break;
-    case KindMcmCh: {
-        memchtable& c = memory::McmChannel(Tables(), row);
-        StoreMemChannel(*this, c);
-        ClearFieldsMonitorsLack(c.SubName, c.Sel, c.Skip);
-        break;
-    }
-    case KindProgScan: {
-        memory::scantable& e = memory::EntryAt(Tables().Scan, row);
-        e.Used = Used;
-        e.Name = ScanName;
-        e.FreqLow = ScanLow;
-        e.FreqHigh = ScanHigh;
-        e.Att = ScanAtt;
-        break;
-    }
-    case KindAutoMode: {
-        memory::autotable& e = memory::EntryAt(Tables().Auto, row);
-        e.Used = Used;
-        e.Name = AutoName;
-        e.FreqLow = AutoLow;
-        e.FreqHigh = AutoHigh;
-        e.Mode = AutoMode;
-        e.Ts = AutoTs;
-        e.Filter = AutoFilter;
-        e.Offset = AutoOffset;
-        e.UserTs = AutoUserTs;
-        break;
-    }
-    case KindSkip: {
-        memory::skiptable& e = memory::EntryAt(Tables().Skip, row);
-        e.Used = Used;
-        e.Name = SkipName;
-        e.FreqLow = SkipLow;
-        e.FreqHigh = SkipHigh;
-        e.Enable = SkipEnable;
-        break;
-    }
-    case KindBankName:
-        memory::EntryAt(Tables().Bank, row).Name = BankName;
-        BankScanSelect(row) = BankSel;
-        break;
-    case KindP25UnitId:
-    case KindP25Tgid: {
-        memory::cmap_eepPc& tables = Tables();
-        memory::p25idtable& e = kind == KindP25Tgid ? memory::EntryAt(tables.P25Tgid, row)
-                                                    : memory::EntryAt(tables.P25UnitId, row);
-        e.Used = Used;
-        e.Id = P25Id;
-        e.Name = P25IdName;
-        break;
-    }
-    default:
+    if (IsCloneKind(kind)) {
         StoreCloneEntry(*this, Image(), kind, row);
+        return;
+    }
+    memory::cmap_eepPc& tables = Tables();
+    EachTableField(*this, tables, kind, row, Give);
+    if (kind == KindMcmCh) {
+        memchtable& c = memory::McmChannel(tables, row);
+        ClearFieldsMonitorsLack(c.SubName, c.Sel, c.Skip);
     }
 }
 

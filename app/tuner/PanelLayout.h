@@ -13,6 +13,13 @@ struct LayoutRow {
     bool Shown() const { return height != 0; }
 };
 
+// The row moved dx pixels to the right.
+constexpr LayoutRow Moved(LayoutRow row, int dx)
+{
+    row.left += dx;
+    return row;
+}
+
 // The component panels are all this high, and this wide with both receivers
 // shown or with MAIN alone.
 inline constexpr int PanelHeight = 174;

@@ -15,8 +15,6 @@ constexpr int32_t SourceRepeat = 1;
 constexpr int32_t SourceShortcut = 3;
 constexpr int32_t KnobMin = 0;
 constexpr int32_t KnobMax = 100;
-// The up codes follow the three down codes of a knob.
-constexpr uint16_t UpOffset = 3;
 
 struct ScanKnob {
     uint16_t firstCode[2];             // down code of a press, MAIN and SUB
@@ -47,8 +45,7 @@ void StepKnob(const ScanKnob& knob, int rx, bool up, bool held, int32_t source)
         panels::StartKnobRepeat(knob.kind[r], up);
     // A shortcut sends the repeat's code.
     const int32_t codeSource = source == SourceShortcut ? SourceRepeat : source;
-    const auto code = static_cast<uint16_t>(knob.firstCode[r] + codeSource + (up ? UpOffset : 0));
-    panels::InjectPanelKey(code, panels::ButtonLeft);
+    panels::InjectPanelKey(panels::KnobCode(knob.firstCode[r], up, codeSource), panels::ButtonLeft);
     core::SetRefreshFlag();
 }
 

@@ -55,58 +55,88 @@ constexpr void PlacePad(Table& table, int left)
     table[EntKey] = WideKey(left + 34, 143);
 }
 
+constexpr ReceiverControls Receivers[2] = {
+    {MainDial, MainDupKey, MainTsDownKey, MainTsUpKey, MainMemoCaption, MainBankCaption, MainStepCaption, MainDuplex,
+     FirstMainDigit, MainHighDot, MainLowDot, MainStepMark, MainMemoText, MainBankText, MainMemoTitle, MainBankTitle,
+     MainStepText},
+    {SubDial, SubDupKey, SubTsDownKey, SubTsUpKey, SubMemoCaption, SubBankCaption, SubStepCaption, SubDuplex,
+     FirstSubDigit, SubHighDot, SubLowDot, SubStepMark, SubMemoText, SubBankText, SubMemoTitle, SubBankTitle,
+     SubStepText},
+};
+
+// A receiver's dial with its DUP key above and its TS keys below.
+constexpr void PlaceDial(Table& t, const ReceiverControls& c, int left)
+{
+    t[c.dial] = Dial(left);
+    t[c.dupKey] = WideKey(left + 13, 105);
+    t[c.tsDownKey] = Key(left + 2, 136);
+    t[c.tsUpKey] = Key(left + 32, 136);
+}
+
+// MAIN's CH and BANK keys, each down key with its up key beside it.
+constexpr void PlaceChannelKeys(Table& t, int chLeft, int bankLeft)
+{
+    t[MainChDownKey] = Key(chLeft, 136);
+    t[MainChUpKey] = Key(chLeft + 30, 136);
+    t[MainBankDownKey] = Key(bankLeft, 136);
+    t[MainBankUpKey] = Key(bankLeft + 30, 136);
+}
+
+// A receiver's frequency from its 1-GHz digit: the digits, the two points
+// after the GHz and the kHz digits, and the step mark's place at rest.
+constexpr void PlaceFrequency(Table& t, const ReceiverControls& c, int left)
+{
+    PlaceDigits(t, c.firstDigit, left);
+    t[c.highDot] = Point(left + 68);
+    t[c.lowDot] = Point(left + 127);
+    t[c.stepMark] = StepMark(left + 34);
+}
+
+// The memo, bank and step rows of a receiver's display, rowGap apart from
+// the caption at (left, top): each row's caption (the memo and bank titles
+// over theirs) and its text beside it, the step text narrower.
+struct NameRows {
+    int left;
+    int top;
+    int rowGap;
+    int textWidth;
+    int stepTextWidth;
+};
+
+constexpr void PlaceNameRows(Table& t, const ReceiverControls& c, const NameRows& rows)
+{
+    const int textLeft = rows.left + 42;
+    const int bankTop = rows.top + rows.rowGap;
+    const int stepTop = bankTop + rows.rowGap;
+    t[c.memoCaption] = t[c.memoTitle] = Caption(rows.left, rows.top);
+    t[c.bankCaption] = t[c.bankTitle] = Caption(rows.left, bankTop);
+    t[c.stepCaption] = Caption(rows.left, stepTop);
+    t[c.memoText] = {textLeft, rows.top + 1, rows.textWidth, 10};
+    t[c.bankText] = {textLeft, bankTop + 1, rows.textWidth, 10};
+    t[c.stepText] = {textLeft, stepTop + 1, rows.stepTextWidth, 10};
+}
+
+// Both receivers: SUB's keys and display are MAIN's moved right.
 constexpr Table TwoRxTable()
 {
+    constexpr int SubShift = 201;
     Table t{};
-    t[MainDial] = Dial(11);
-    t[MainDupKey] = WideKey(24, 105);
-    t[MainTsDownKey] = Key(13, 136);
-    t[MainTsUpKey] = Key(43, 136);
-    t[MainChDownKey] = Key(86, 136);
-    t[MainChUpKey] = Key(116, 136);
-    t[MainBankDownKey] = Key(159, 136);
-    t[MainBankUpKey] = Key(189, 136);
+    PlaceDial(t, Receivers[0], 11);
+    PlaceChannelKeys(t, 86, 159);
     t[MainMclKey] = WideKey(236, 125);
     t[MainMwKey] = WideKey(236, 144);
-    t[SubDial] = Dial(495);
-    t[SubDupKey] = WideKey(508, 105);
-    t[SubTsDownKey] = Key(497, 136);
-    t[SubTsUpKey] = Key(527, 136);
-    t[SubChDownKey] = Key(297, 136);
-    t[SubChUpKey] = Key(327, 136);
-    t[SubBankDownKey] = Key(370, 136);
-    t[SubBankUpKey] = Key(400, 136);
-    t[SubMclKey] = WideKey(447, 125);
-    t[SubMwKey] = WideKey(447, 144);
+    // SUB's CH, BANK, MCL and MW keys.
+    for (int key = MainChDownKey; key <= MainMwKey; ++key)
+        t[static_cast<std::size_t>(key + SubDial - MainDial)] = Moved(t[static_cast<std::size_t>(key)], 211);
+    PlaceDial(t, Receivers[1], 495);
     PlacePad(t, 569);
-    t[MainMemoCaption] = Caption(87, 40);
-    t[MainBankCaption] = Caption(87, 54);
-    t[MainStepCaption] = Caption(87, 68);
-    t[MainDuplex] = Caption(186, 68);
-    t[EmrLamp] = Caption(232, 68);
-    t[BkLamp] = Caption(232, 68);
-    t[SubMemoCaption] = Caption(288, 40);
-    t[SubBankCaption] = Caption(288, 54);
-    t[SubStepCaption] = Caption(288, 68);
-    t[SubDuplex] = Caption(387, 68);
-    PlaceDigits(t, FirstMainDigit, 91);
-    PlaceDigits(t, FirstSubDigit, 292);
-    t[MainHighDot] = Point(159);
-    t[MainLowDot] = Point(218);
-    t[MainStepMark] = StepMark(125);
-    t[SubHighDot] = Point(360);
-    t[SubLowDot] = Point(419);
-    t[SubStepMark] = StepMark(326);
-    t[MainMemoText] = {129, 41, 144, 10};
-    t[MainBankText] = {129, 55, 144, 10};
-    t[MainMemoTitle] = Caption(87, 40);
-    t[MainBankTitle] = Caption(87, 54);
-    t[MainStepText] = {129, 69, 53, 10};
-    t[SubMemoText] = {330, 41, 144, 10};
-    t[SubBankText] = {330, 55, 144, 10};
-    t[SubMemoTitle] = Caption(288, 40);
-    t[SubBankTitle] = Caption(288, 54);
-    t[SubStepText] = {330, 69, 53, 10};
+    for (int rx = 0; rx < 2; ++rx) {
+        const int shift = rx * SubShift;
+        PlaceNameRows(t, Receivers[rx], {87 + shift, 40, 14, 144, 53});
+        PlaceFrequency(t, Receivers[rx], 91 + shift);
+        t[Receivers[rx].duplex] = Caption(186 + shift, 68);
+    }
+    t[EmrLamp] = t[BkLamp] = Caption(232, 68);
     t[MinButton] = TitleButton(606);
     t[CloseButton] = TitleButton(624);
     return t;
@@ -116,32 +146,15 @@ constexpr Table TwoRxTable()
 constexpr Table OneRxTable()
 {
     Table t{};
-    t[MainDial] = Dial(11);
-    t[MainDupKey] = WideKey(24, 105);
-    t[MainTsDownKey] = Key(13, 136);
-    t[MainTsUpKey] = Key(43, 136);
-    t[MainChDownKey] = Key(110, 136);
-    t[MainChUpKey] = Key(140, 136);
-    t[MainBankDownKey] = Key(213, 136);
-    t[MainBankUpKey] = Key(243, 136);
+    PlaceDial(t, Receivers[0], 11);
+    PlaceChannelKeys(t, 110, 213);
     t[MainMclKey] = WideKey(309, 136);
     t[MainMwKey] = WideKey(345, 136);
     PlacePad(t, 414);
-    t[MainMemoCaption] = Caption(87, 45);
-    t[MainBankCaption] = Caption(87, 64);
-    t[MainStepCaption] = Caption(87, 83);
+    PlaceNameRows(t, Receivers[0], {87, 45, 19, 204, 71});
+    PlaceFrequency(t, Receivers[0], 208);
     t[MainDuplex] = Caption(355, 45);
-    t[EmrLamp] = Caption(355, 64);
-    t[BkLamp] = Caption(355, 64);
-    PlaceDigits(t, FirstMainDigit, 208);
-    t[MainHighDot] = Point(276);
-    t[MainLowDot] = Point(335);
-    t[MainStepMark] = StepMark(242);
-    t[MainMemoText] = {129, 46, 204, 10};
-    t[MainBankText] = {129, 65, 204, 10};
-    t[MainMemoTitle] = Caption(87, 45);
-    t[MainBankTitle] = Caption(87, 64);
-    t[MainStepText] = {129, 84, 71, 10};
+    t[EmrLamp] = t[BkLamp] = Caption(355, 64);
     t[MinButton] = TitleButton(452);
     t[CloseButton] = TitleButton(470);
     return t;
@@ -149,13 +162,6 @@ constexpr Table OneRxTable()
 
 constexpr Table TwoRx = TwoRxTable();
 constexpr Table OneRx = OneRxTable();
-
-constexpr ReceiverControls Receivers[2] = {
-    {MainDial, MainMemoCaption, MainBankCaption, MainStepCaption, MainDuplex, FirstMainDigit, MainHighDot,
-     MainLowDot, MainStepMark, MainMemoText, MainBankText, MainMemoTitle, MainBankTitle, MainStepText},
-    {SubDial, SubMemoCaption, SubBankCaption, SubStepCaption, SubDuplex, FirstSubDigit, SubHighDot, SubLowDot,
-     SubStepMark, SubMemoText, SubBankText, SubMemoTitle, SubBankTitle, SubStepText},
-};
 
 } // namespace
 

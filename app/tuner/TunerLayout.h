@@ -35,7 +35,7 @@ enum TunerControl : int {
 // A receiver's controls: MAIN's, or SUB's at the same offset from SUB's
 // first control of each group.
 struct ReceiverControls {
-    TunerControl dial, memoCaption, bankCaption, stepCaption, duplex, firstDigit, highDot, lowDot, stepMark,
+    TunerControl dial, dupKey, tsDownKey, tsUpKey, memoCaption, bankCaption, stepCaption, duplex, firstDigit, highDot, lowDot, stepMark,
         memoText, bankText, memoTitle, bankTitle, stepText;
 };
 const ReceiverControls& ControlsOf(int rx);

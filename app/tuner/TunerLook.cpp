@@ -1,6 +1,7 @@
 #include "app/tuner/TunerLook.h"
 
 #include "app/display/ReceiverLook.h"
+#include "app/rxlogic/ReceiverModes.h"
 
 #include <array>
 
@@ -70,11 +71,9 @@ std::string CaptionSprite(const char* item, bool operatedSet)
 
 std::string DuplexSprite(uint8_t dup, display::Look look)
 {
-    constexpr uint8_t DupMinus = 1;
-    constexpr uint8_t DupPlus = 2;
-    if (dup != DupMinus && dup != DupPlus)
+    if (dup != core::DupMinus && dup != core::DupPlus)
         return {};
-    return std::string("BLCD_TUNE_") + display::LookLetter(look) + (dup == DupMinus ? "DUPM" : "DUPP");
+    return std::string("BLCD_TUNE_") + display::LookLetter(look) + (dup == core::DupMinus ? "DUPM" : "DUPP");
 }
 
 std::optional<int> StepMarkOffset(uint8_t tsMark)

@@ -7,6 +7,7 @@
 #include "app/editors/gui/TMcmInfoPanel.h"
 #include "app/editors/gui/TMcmPanel.h"
 #include "app/memory/LiveTables.h"
+#include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/program/ControlBarHooks.h"
 #include "app/widgets/AnsiText.h"
@@ -24,17 +25,13 @@ namespace {
 // at 516).
 constexpr int FormWidth = 493;
 constexpr int FormHeight = 520;
-// The key codes of a cell, START/STOP and SET.
-constexpr uint16_t KeyMcmCell = 147;
-constexpr uint16_t KeyMcmStartStop = 148;
-constexpr uint16_t KeyMcmSet = 149;
 // The strip steps every 30 ms while it scrolls or blinks.
 constexpr int InfoStepMs = 30;
 
 void PressCell(int cell, uint8_t button)
 {
     panels::KeyLayer.menuParameter = static_cast<uint8_t>(cell);
-    panels::InjectPanelKey(KeyMcmCell, button);
+    panels::InjectPanelKey(panels::KeyMcmChSelect, button);
 }
 
 } // namespace
@@ -62,8 +59,8 @@ TFormMcmBox::TFormMcmBox(const core::RegistryHelper& registry, TFormMcm& editor,
     timInfoDisp->setInterval(InfoStepMs);
     setFixedSize(FormWidth, FormHeight);
 
-    connect(btStart, &QPushButton::clicked, this, [] { panels::InjectPanelKey(KeyMcmStartStop, panels::ButtonLeft); });
-    connect(btSet, &QPushButton::clicked, this, [] { panels::InjectPanelKey(KeyMcmSet, panels::ButtonLeft); });
+    connect(btStart, &QPushButton::clicked, this, [] { panels::InjectPanelKey(panels::KeyMcmStart, panels::ButtonLeft); });
+    connect(btSet, &QPushButton::clicked, this, [] { panels::InjectPanelKey(panels::KeyMcmSet, panels::ButtonLeft); });
     connect(cmbBank, &QComboBox::activated, this, [this](int index) { cmbBankChange(index); });
     connect(timInfoDisp, &QTimer::timeout, this, [this] { timInfoDispTimer(); });
 

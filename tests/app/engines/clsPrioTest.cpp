@@ -6,6 +6,7 @@
 #include "app/core/Sys.h"
 #include "app/rxlogic/OperationSound.h"
 #include "app/rxlogic/ReasonManagers.h"
+#include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/SoundUtility.h"
 #include "app/rxlogic/clsScanLock.h"
 
@@ -187,6 +188,29 @@ TEST_F(PrioTest, ListeningOnTheChannelSavesTheVfoAndSwitchingOffRestoresIt)
     EXPECT_EQ(core::Sys[RxMain].Freq, Vfo);
     EXPECT_FALSE(Prio().GetOn());
     EXPECT_EQ(buttons.updates, 2) << "the scan settings dialog's buttons follow";
+}
+
+TEST_F(PrioTest, SwitchingOffPutsBackTheVfosBankChannelAndVscAndHandsTheVfoToTheReceiver)
+{
+    core::Sys[RxMain].Bank = 4;
+    core::Sys[RxMain].Ch = 12;
+    core::Sys[RxMain].Vsc = 1;
+    ASSERT_TRUE(Prio().SetOn(true));
+    ASSERT_EQ(core::Sys[RxMain].Bank, 2);
+    ASSERT_EQ(core::Sys[RxMain].Ch, 7);
+    core::ToggleVsc(RxMain);
+    ASSERT_EQ(core::Sys[RxMain].Vsc, 0);
+    link.Clear();
+
+    ASSERT_TRUE(Prio().SetOn(false));
+    EXPECT_EQ(core::Sys[RxMain].Bank, 4);
+    EXPECT_EQ(core::Sys[RxMain].Ch, 12);
+    EXPECT_EQ(core::Sys[RxMain].Vsc, 1);
+    EXPECT_FALSE(Prio().HasSavedVfo());
+    const auto scanData = link.CallsTo("RsSetScanRxDataVoraNew");
+    ASSERT_EQ(scanData.size(), 1u);
+    EXPECT_EQ(scanData.front().front(), Vfo);
+    EXPECT_EQ(scanData.front().back(), 0) << "a plain VFO, no P25 check";
 }
 
 } // namespace
