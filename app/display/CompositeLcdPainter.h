@@ -2,6 +2,7 @@
 
 #include "app/display/LcdPainter.h"
 
+#include <functional>
 #include <vector>
 
 namespace display {
@@ -10,9 +11,18 @@ namespace display {
 // painters added to it, in the order they were added: so that every panel
 // window draws its part of the snapshot. The visible-panel bits are the
 // union of the painters' bits, and a change is passed to each.
+//
+// A painter added with a test of whether its window is on the screen takes
+// the Draw calls and the end of the pass only while it is: a window off the
+// screen does no drawing work, and draws the whole snapshot when it shows
+// (DrawWholeSnapshot). It takes the layout changes and the visible-panel
+// bits always, so that it has its layout when it shows.
 class CompositeLcdPainter final : public LcdPainter {
 public:
-    void Add(LcdPainter& painter);
+    using ShownTest = std::function<bool()>;
+
+    // Without a test the painter takes every call.
+    void Add(LcdPainter& painter, ShownTest shown = {});
     void Remove(LcdPainter& painter);
     bool Contains(const LcdPainter& painter) const;
 
@@ -34,14 +44,30 @@ public:
     void UpdateWindows() override;
 
 private:
+    struct Entry {
+        LcdPainter* painter;
+        ShownTest shown;
+    };
+
+    // Every painter.
     template <class Call>
     void ForEach(Call call)
     {
-        for (LcdPainter* painter : painters_)
-            call(*painter);
+        for (const Entry& entry : painters_)
+            call(*entry.painter);
     }
 
-    std::vector<LcdPainter*> painters_;
+    // The painters on the screen.
+    template <class Call>
+    void ForEachShown(Call call)
+    {
+        for (const Entry& entry : painters_) {
+            if (!entry.shown || entry.shown())
+                call(*entry.painter);
+        }
+    }
+
+    std::vector<Entry> painters_;
 };
 
 } // namespace display

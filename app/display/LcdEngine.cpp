@@ -133,20 +133,11 @@ void DrawScopePanel(LcdPainter& painter)
         painter.DrawScope(LcdCurrent.scope);
 }
 
-void CopyLcdParts()
-{
-    LcdPrevious.tuner = LcdCurrent.tuner;
-    LcdPrevious.mode = LcdCurrent.mode;
-    LcdPrevious.meter = LcdCurrent.meter;
-    LcdPrevious.scope = LcdCurrent.scope;
-}
-
 void DrawDtmfPanels(LcdPainter& painter)
 {
     for (int rx = 0; rx < LcdReceivers; ++rx) {
         if (DrawsAll() || LcdCurrent.dtmf[rx] != LcdPrevious.dtmf[rx])
             painter.DrawDtmf(rx, LcdCurrent.dtmf[rx]);
-        LcdPrevious.dtmf[rx] = LcdCurrent.dtmf[rx];
     }
 }
 
@@ -160,7 +151,6 @@ void DrawMcmBox(LcdPainter& painter)
     }
     if (DrawsAll() || current.info != previous.info || current.scanning != previous.scanning)
         painter.DrawMcmInfo(current);
-    LcdPrevious.mcmbox = current;
 }
 
 // Draws each lamp of a row whose byte changed.
@@ -222,6 +212,35 @@ void Relayout(LcdPainter& painter)
     LcdFlags |= LcdDrawAll;
 }
 
+// Every Draw call of what differs between the snapshots (everything under
+// LcdDrawAll), then the end of the pass.
+void DrawSnapshot(LcdPainter& painter)
+{
+    DrawTuners(painter);
+    DrawModes(painter);
+    DrawMeters(painter);
+    DrawScopePanel(painter);
+    DrawDtmfPanels(painter);
+    DrawMcmBox(painter);
+    DrawPanelPart(painter);
+    painter.UpdateWindows();
+}
+
+// The previous snapshot becomes what the panels show.
+void CopySnapshot()
+{
+    LcdPrevious.tuner = LcdCurrent.tuner;
+    LcdPrevious.mode = LcdCurrent.mode;
+    LcdPrevious.meter = LcdCurrent.meter;
+    LcdPrevious.scope = LcdCurrent.scope;
+    LcdPrevious.dtmf = LcdCurrent.dtmf;
+    LcdPrevious.mcmbox = LcdCurrent.mcmbox;
+    LcdPrevious.panel = LcdCurrent.panel;
+}
+
+// Whether a drawing pass has drawn a snapshot since the reset.
+bool snapshotDrawn = false;
+
 void TakeRxBlocked()
 {
     RxBlocked[core::RxMain] = 0;
@@ -237,6 +256,7 @@ void ResetLcd()
     LcdFlags = 0;
     LcdRefreshCopy = 0;
     LcdUpdating = 0;
+    snapshotDrawn = false;
     RxBlocked[0] = RxBlocked[1] = 0;
     HoverKey = NoHoverKey;
     HighlightKey = panels::KeyNone;
@@ -310,19 +330,22 @@ void DrawLcdPanels()
     if (DrawsAll() || LayoutDiffers())
         Relayout(painter);
     if (LcdFlags & (LcdDrawAll | LcdForce) || LcdRefreshCopy) {
-        DrawTuners(painter);
-        DrawModes(painter);
-        DrawMeters(painter);
-        DrawScopePanel(painter);
-        CopyLcdParts();
-        DrawDtmfPanels(painter);
-        DrawMcmBox(painter);
         LcdCurrent.panel.selSub = core::Common.Main ? 0 : 1;
-        DrawPanelPart(painter);
-        LcdPrevious.panel = LcdCurrent.panel;
-        painter.UpdateWindows();
+        DrawSnapshot(painter);
+        CopySnapshot();
+        snapshotDrawn = true;
     }
     LcdFlags = 0;
+}
+
+void DrawWholeSnapshot(LcdPainter& painter)
+{
+    if (!snapshotDrawn)
+        return;
+    const uint16_t flags = LcdFlags;
+    LcdFlags |= LcdDrawAll;
+    DrawSnapshot(painter);
+    LcdFlags = flags;
 }
 
 } // namespace display

@@ -6,6 +6,8 @@
 
 namespace display {
 
+class LcdPainter;
+
 // The display's update cycle. The control bar's LCD tick hands TimerLcd the
 // refresh flag it took; an update rebuilds the current snapshot when that
 // flag was set or a rebuild is forced, lets the painter draw what differs
@@ -45,5 +47,11 @@ void ForceLcdUpdate();
 
 void BuildLcdModel();
 void DrawLcdPanels();
+
+// Draws the whole snapshot the panels show into one painter, as a full
+// redraw would, and nothing else: for a panel that comes on the screen after
+// it took no drawing while it was off it. Before the first drawing pass
+// there is nothing to draw.
+void DrawWholeSnapshot(LcdPainter& painter);
 
 } // namespace display

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace program {
 namespace {
@@ -135,7 +136,7 @@ ControlBarLogic::ControlBarLogic(const Setup& setup)
     watchdog_ = std::make_unique<LinkWatchdog>(LinkWatchdog::Parts{
         session_, *ports_, portWatch_, *power_, *watchdogTimer_, prompts_, [this] { RequestAction(kActionPowerOn); }});
     core::InstallChangeListeners({[this] {
-                                      platform::PostMessage(window_, flushMessage_, 0, 0);
+                                      RequestFlush();
                                       StartTick();
                                   },
                                   [this] { StartTick(); }});
@@ -346,6 +347,23 @@ platform::MessageResult ControlBarLogic::OnWindowMessage(uint32_t message, platf
 }
 
 void ControlBarLogic::OnLinkEvent(platform::WParam code)
+{
+    const bool wasHandling = std::exchange(inLinkEvent_, true);
+    DispatchLinkEvent(code);
+    inLinkEvent_ = wasHandling;
+    if (std::exchange(flushAfterEvent_, false))
+        TimerCommandTimer();
+}
+
+void ControlBarLogic::RequestFlush()
+{
+    if (inLinkEvent_)
+        flushAfterEvent_ = true;
+    else
+        platform::PostMessage(window_, flushMessage_, 0, 0);
+}
+
+void ControlBarLogic::DispatchLinkEvent(platform::WParam code)
 {
     switch (code) {
     case rigcore::RxNotifyStatus:

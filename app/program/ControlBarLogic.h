@@ -45,8 +45,9 @@ class ControlBarAudio;
 // Its timers run only while they have work: the command flush and the LCD
 // redraw share one 10-ms tick that runs while the send or the refresh flag
 // waits, and a change to send is flushed at once besides (a call queued to
-// the GUI thread when the send flag is raised); the held-key watch runs
-// while a panel key is held.
+// the GUI thread when the send flag is raised, or, for a change made while
+// a link event is handled, as a scan step is, a flush as that handling
+// ends); the held-key watch runs while a panel key is held.
 class ControlBarLogic {
 public:
     struct Setup {
@@ -130,7 +131,8 @@ public:
     // The port dialog, modally.
     void ShowPortDialog();
 
-    // The link message's work for each event code, in the GUI thread.
+    // The link message's work for each event code, in the GUI thread; a
+    // send flag raised meanwhile is flushed as it ends.
     void OnLinkEvent(platform::WParam code);
 
 private:
@@ -141,6 +143,10 @@ private:
     void ReadOwnSettings();
     void WriteOwnSettings();
     platform::MessageResult OnWindowMessage(uint32_t message, platform::WParam wParam);
+    void DispatchLinkEvent(platform::WParam code);
+    // The raised send flag's flush at once: queued, or inside the handling
+    // of a link event, at its end.
+    void RequestFlush();
     void OnStatusEvent();
     void OnHeartbeatTick();
     // Starts the tick unless it runs.
@@ -177,6 +183,9 @@ private:
     bool commandGuard_ = false;
     bool lcdGuard_ = false;
     bool scanStepGuard_ = false;
+    // A link event is being handled; the send flag was raised meanwhile.
+    bool inLinkEvent_ = false;
+    bool flushAfterEvent_ = false;
 
     LinkSession session_;
     PortWatch portWatch_;

@@ -60,7 +60,8 @@ inline constexpr int WindowRoleCount = static_cast<int>(WindowRole::ReceiveCallP
 
 // One managed window: what the control bar does with it. The window keeps
 // its own contents; a window that draws from the display engine gives its
-// painter, which the control bar joins to the painters in force.
+// painter, which the control bar joins to the painters in force while the
+// window is visible.
 class ManagedWindow {
 public:
     virtual ~ManagedWindow() = default;

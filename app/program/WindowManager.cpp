@@ -83,8 +83,10 @@ void WindowManager::Register(WindowRole role, ManagedWindow& window)
 {
     Unregister(role);
     windows_[IndexOf(role)] = &window;
+    // A window off the screen takes no drawing; it draws the whole display
+    // as it shows.
     if (display::LcdPainter* painter = window.Painter())
-        painters_.Add(*painter);
+        painters_.Add(*painter, [&window] { return window.IsVisible(); });
     BindKeyImages();
 }
 

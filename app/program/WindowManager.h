@@ -55,7 +55,8 @@ public:
     bool IsVisible(WindowRole role) const;
 
     // Every registered window's painter: what the display engine draws
-    // through.
+    // through. A window off the screen takes no drawing: it is to draw the
+    // whole display as it shows (display::DrawWholeSnapshot).
     display::LcdPainter& Painter() { return painters_; }
     // The key image table takes the images of the arrangement in force from
     // the registered windows.

@@ -62,7 +62,12 @@ TFormRecording::TFormRecording(RecordingControl& control, RecordingWindowLayout 
     tmRec_ = new QTimer(this);
     tmRec_->setInterval(kTimerMs);
     connect(tmRec_, &QTimer::timeout, this, [this] { tmRecTimer(); });
-    control_.changed = [this] { SetDialogData(); };
+    // The recording clock changes at every heartbeat; a window off the
+    // screen shows the state as it shows (FormShow).
+    control_.changed = [this] {
+        if (isVisible())
+            SetDialogData();
+    };
     if (layout_.top != core::NeverPlacedPosition && layout_.left != core::NeverPlacedPosition)
         move(layout_.left, layout_.top);
     FormShow();

@@ -1,5 +1,6 @@
 #include "app/program/gui/QtManagedWindow.h"
 
+#include "app/program/gui/ShowRedraw.h"
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/FormHelpers.h"
 
@@ -8,7 +9,11 @@
 
 namespace program {
 
-QtManagedWindow::QtManagedWindow(QWidget& window, Parts parts) : window_(window), parts_(std::move(parts)) {}
+QtManagedWindow::QtManagedWindow(QWidget& window, Parts parts) : window_(window), parts_(std::move(parts))
+{
+    if (parts_.painter)
+        new ShowRedraw(window_, *parts_.painter);
+}
 
 bool QtManagedWindow::IsVisible() const
 {

@@ -10,7 +10,8 @@ namespace program {
 
 // A window of the program as the control bar manages it. Shown windows are
 // restored from minimised, kept on the work area and placed above the
-// others without taking the focus.
+// others without taking the focus. A window with a painter draws the whole
+// display into it as it shows (ShowRedraw).
 class QtManagedWindow final : public ManagedWindow {
 public:
     struct Parts {

@@ -47,6 +47,17 @@ namespace {
 
 constexpr int kAlreadyRunning = 1;
 
+// The panels repaint small pictures up to a hundred times a second. On an X
+// server, a window drawn through a shared-memory image waits for the server
+// (a round trip) before it repaints a place that the server may still be
+// copying, which each such repaint is; small pictures cost less sent in the
+// request itself. A choice the user made in the environment stands.
+void SendPicturesInRequests()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 int Run(QApplication& app)
 {
     // First: the start-up may show boxes, and a signal then must still end
@@ -134,6 +145,7 @@ int main(int argc, char** argv)
     const program::SingleInstance instance;
     if (!instance.Acquired())
         return kAlreadyRunning;
+    SendPicturesInRequests();
     QApplication app(argc, argv);
     return Run(app);
 }

@@ -93,7 +93,10 @@ void OptionDialogForm::Show()
 
 void OptionDialogForm::Hide()
 {
-    hide();
+    // Every retune of a scan closes the tone dialogs, which are mostly not
+    // shown: one not shown has nothing to hide.
+    if (!isHidden())
+        hide();
 }
 
 void OptionDialogForm::PlaceForShow()

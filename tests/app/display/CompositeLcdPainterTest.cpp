@@ -20,6 +20,7 @@ public:
     }
     uint8_t VisiblePanels() const override { return panels_; }
     void SetVisiblePanels(uint8_t panels) override { panels_ = panels & mine_; }
+    void Relayout(const display::lcdIF_tag&, bool) override { log_.push_back(name_ + " relayout"); }
     void DrawScope(const display::lcdIF_scope_tag&) override { log_.push_back(name_ + " scope"); }
     void DrawPanel(display::PanelElement, int index, const display::lcdIF_panel_tag&) override
     {
@@ -65,6 +66,36 @@ TEST(CompositeLcdPainterTest, EveryPanelAddedDrawsInTurnUntilRemoved)
     EXPECT_FALSE(painters.Contains(scope));
     painters.UpdateWindows();
     EXPECT_EQ(log, std::vector<std::string>{"bar windows"});
+}
+
+// A panel added with the test of its window being on the screen takes the
+// drawing and the end of the pass only while it is, and its layout and
+// visible-panel bits always; one added without a test takes everything.
+TEST(CompositeLcdPainterTest, APanelOffTheScreenTakesItsLayoutButNoDrawing)
+{
+    std::vector<std::string> log;
+    NotingPainter scope("scope", LcdPainter::Scope, log);
+    NotingPainter bar("bar", 0, log);
+    bool scopeShown = false;
+    CompositeLcdPainter painters;
+    painters.Add(scope, [&] { return scopeShown; });
+    painters.Add(bar);
+
+    painters.Relayout({}, false);
+    painters.DrawScope({});
+    painters.DrawPanel(display::PanelElement::MenuKey, 7, {});
+    painters.UpdateWindows();
+    EXPECT_EQ(log, (std::vector<std::string>{"scope relayout", "bar relayout", "bar scope", "bar panel 7",
+                                             "bar windows"}));
+    EXPECT_EQ(painters.VisiblePanels(), LcdPainter::Scope);
+    painters.SetVisiblePanels(0);
+    EXPECT_EQ(painters.VisiblePanels(), 0);
+
+    log.clear();
+    scopeShown = true;
+    painters.DrawScope({});
+    painters.UpdateWindows();
+    EXPECT_EQ(log, (std::vector<std::string>{"scope scope", "bar scope", "scope windows", "bar windows"}));
 }
 
 } // namespace

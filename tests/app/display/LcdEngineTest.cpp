@@ -206,4 +206,51 @@ TEST_F(LcdEngineTest, AfterDrawingThePreviousSnapshotIsWhatIsShown)
     EXPECT_EQ(LcdPrevious.panel, LcdCurrent.panel);
 }
 
+// The calls a painter took, each with the engine's flags at the call.
+std::vector<std::pair<std::string, uint16_t>> CallsWithFlags(const RecordingLcdPainter& painter)
+{
+    std::vector<std::pair<std::string, uint16_t>> calls;
+    for (const RecordingLcdPainter::Call& call : painter.calls)
+        calls.emplace_back(call.what, call.flags);
+    return calls;
+}
+
+// A panel that comes on the screen, having taken no drawing while it was off
+// it, draws the snapshot the others show as a full pass would, but for the
+// layout, and the engine goes on as before: the next pass draws what
+// differs from what the others show. Before the first pass it draws nothing.
+TEST_F(LcdEngineTest, APanelComingOnTheScreenDrawsTheWholeSnapshotAsAFullPass)
+{
+    core::Sys[0].Freq = 145010000;
+    core::Sys[1].Dup = 2;
+    TimerLcd(core::RefreshFlagBit);
+    painter.Clear();
+    DrawWholeSnapshot(painter);
+    const auto whole = CallsWithFlags(painter);
+    EXPECT_EQ(LcdFlags, 0);
+    EXPECT_EQ(LcdPrevious.tuner.ms, LcdCurrent.tuner.ms);
+
+    painter.Clear();
+    core::Sys[0].Freq = 145020000;
+    TimerLcd(core::RefreshFlagBit);
+    EXPECT_THAT(painter.Calls(), ElementsAre("digit 0 4", "windows"));
+
+    painter.Clear();
+    core::Sys[0].Freq = 145010000;
+    TimerLcd(core::RefreshFlagBit);
+    painter.Clear();
+    LcdFlags = LcdDrawAll;
+    TimerLcd(0);
+    auto full = CallsWithFlags(painter);
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(full.front().first, "relayout 0");
+    full.erase(full.begin());
+    EXPECT_EQ(whole, full);
+
+    ResetLcd();
+    painter.Clear();
+    DrawWholeSnapshot(painter);
+    EXPECT_TRUE(painter.calls.empty());
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "app/program/LinkWatchdog.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReasonManagers.h"
+#include "link/RxNotify.h"
 #include "platform/AtomicFile.h"
 #include "platform/SerialPort.h"
 #include "sim/ReplyText.h"
@@ -22,6 +23,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -211,23 +213,46 @@ TEST_F(ControlBarEndToEndTest, AHeldStepKeyRepeatsThroughTheControlBarsWindow)
     EXPECT_EQ(panels::KeyRepeat.interval, 0u);
 }
 
-// A raised send flag queues the flush to the GUI thread: taking the window's
-// messages is enough for the change to reach the receiver, no timer needed.
-TEST_F(ControlBarEndToEndTest, ARaisedSendFlagIsFlushedByAQueuedCall)
+// A raised send flag is flushed at once, no timer needed: raised outside a
+// link event, by a call queued to the GUI thread, which taking the window's
+// messages runs; raised while a link event is handled, as the heartbeat's
+// work or a scan step answering a status report raise it, as that handling
+// ends, before any other message is taken.
+TEST_F(ControlBarEndToEndTest, ARaisedSendFlagIsFlushedAtOnce)
 {
     StartReceiver(ReceiverIdentity::Single());
     StoreManualPort(kReceiverCom);
     program::ControlBarLogic& logic = Start();
     ASSERT_TRUE(WaitForPowerOn());
     ASSERT_TRUE(WaitForSetting("J83", 0)) << "the whole state has gone out";
-    Receiver().ClearRecords();
-
-    core::Sys[core::RxMain].Freq = 145500000;
-    core::SetSendFlag();
-    platform::PumpMessages(logic.Window());
-    EXPECT_EQ(core::SendFlags, 0);
-    ASSERT_TRUE(Receiver().WaitForCommand("K0", 5000));
-    EXPECT_EQ(Receiver().Setting("K0")->front(), 145500000);
+    const auto retune = [](uint32_t frequency) {
+        core::Sys[core::RxMain].Freq = frequency;
+        core::SetSendFlag();
+    };
+    const struct {
+        const char* name;
+        uint32_t frequency;
+        std::function<void()> raise;
+    } cases[] = {
+        {"by a queued call", 145500000,
+         [&] {
+             retune(145500000);
+             platform::PumpMessages(logic.Window());
+         }},
+        {"as a link event's handling ends", 145600000,
+         [&] {
+             hooks_.atScopeStep = [&] { retune(145600000); };
+             logic.OnLinkEvent(rigcore::RxNotifyTick);
+             hooks_.atScopeStep = [] {};
+         }},
+    };
+    for (const auto& c : cases) {
+        Receiver().ClearRecords();
+        c.raise();
+        EXPECT_EQ(core::SendFlags, 0) << c.name;
+        ASSERT_TRUE(Receiver().WaitForCommand("K0", 5000)) << c.name;
+        EXPECT_EQ(Receiver().Setting("K0")->front(), c.frequency) << c.name;
+    }
 }
 
 // The receiver vanishes: the watchdog takes the link down, keeps nothing

@@ -113,10 +113,11 @@ TEST_F(ControlBarWindowTest, TheBarAndItsKeysFollowTheModel)
     }
 }
 
-// The cursor on a key lights it at the next LCD update; off it, the key is
-// as before.
+// The cursor on a key of the bar on the screen lights it at the next LCD
+// update; off it, the key is as before.
 TEST_F(ControlBarWindowTest, AHoveredKeyLightsUntilTheCursorLeaves)
 {
+    form_->show();
     program::MenuKeyImage* key = form_->MenuKey(KeyMenuMemory);
     const QImage resting = key->Picture();
     QEvent enter(QEvent::Enter);

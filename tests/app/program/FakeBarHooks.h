@@ -73,9 +73,13 @@ public:
     void UpdateLcd(uint8_t) override { Add("UpdateLcd"); }
     void ForceLcdUpdate() override { Add("ForceLcdUpdate"); }
 
+    // Run at each band-scope step, as the heartbeat's work after its flush.
+    std::function<void()> atScopeStep = [] {};
+
     void ScopeStep() override
     {
         Add("ScopeStep");
+        atScopeStep();
         if (runEngines)
             program::ControlBarHooks::ScopeStep();
     }

@@ -54,6 +54,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -63,6 +64,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 // The program's panels as main() makes them: the control bar, the skinned
 // panels and the editors' windows registered with its window management,
@@ -170,7 +172,8 @@ TEST_F(ProgramPanelsTest, EverySkinnedPanelOffersItsKeysToTheShortcuts)
 }
 
 // Every panel is in the window management, draws through the one painter
-// the display engine draws through, and gives its keys to the key table.
+// the display engine draws through while it is on the screen, and gives its
+// keys to the key table.
 TEST_F(ProgramPanelsTest, EveryPanelIsRegisteredAndDrawnThroughTheOnePainter)
 {
     std::vector<QImage> before;
@@ -181,6 +184,8 @@ TEST_F(ProgramPanelsTest, EveryPanelIsRegisteredAndDrawnThroughTheOnePainter)
         before.push_back(panel->grab().toImage());
     }
     display::ResetLcd();
+    for (const auto& [role, panel] : Panels())
+        Windows().Window(role)->Show();
     display::ForceLcdUpdate();
     for (std::size_t i = 0; i < Panels().size(); ++i)
         EXPECT_NE(Panels()[i].second->grab().toImage(), before[i]) << static_cast<int>(Panels()[i].first);
@@ -217,8 +222,9 @@ TEST_F(ProgramPanelsTest, PowerOnShowsThePanelsOfTheArrangementAndTheWindowsNote
     }
 }
 
-// The compact panel draws through the one painter and gives its keys; it
-// alone shows in the third arrangement, the component panels in the first.
+// The compact panel draws through the one painter while it is on the screen
+// and gives its keys; it alone shows in the third arrangement, the component
+// panels in the first.
 TEST_F(ProgramPanelsTest, TheCompactPanelTakesTurnsWithTheComponentPanels)
 {
     program::ManagedWindow* compact = Windows().Window(WindowRole::Compact);
@@ -226,6 +232,7 @@ TEST_F(ProgramPanelsTest, TheCompactPanelTakesTurnsWithTheComponentPanels)
     EXPECT_EQ(compact->KeyImages(), &panels_->Compact());
     const QImage before = panels_->Compact().grab().toImage();
     display::ResetLcd();
+    compact->Show();
     display::ForceLcdUpdate();
     EXPECT_NE(panels_->Compact().grab().toImage(), before);
 
@@ -238,8 +245,8 @@ TEST_F(ProgramPanelsTest, TheCompactPanelTakesTurnsWithTheComponentPanels)
     }
 }
 
-// The receiver panel draws through the one painter and gives its keys; it
-// alone shows in the second arrangement.
+// The receiver panel draws through the one painter while it is on the
+// screen and gives its keys; it alone shows in the second arrangement.
 TEST_F(ProgramPanelsTest, TheReceiverPanelTakesTurnsWithTheOtherArrangements)
 {
     program::ManagedWindow* receiver = Windows().Window(WindowRole::Receiver);
@@ -247,6 +254,7 @@ TEST_F(ProgramPanelsTest, TheReceiverPanelTakesTurnsWithTheOtherArrangements)
     EXPECT_EQ(receiver->KeyImages(), &panels_->Receiver());
     const QImage before = panels_->Receiver().grab().toImage();
     display::ResetLcd();
+    receiver->Show();
     display::ForceLcdUpdate();
     EXPECT_NE(panels_->Receiver().grab().toImage(), before);
     for (const int mode : {1, 2, 0, 1}) {
@@ -342,6 +350,40 @@ TEST_F(ProgramPanelsTest, ADrawingPassRepaintsOnlyThePicturesThatChanged)
     EXPECT_EQ(tuner.Painted(), QRegion(panels_->Tune().Control(digit100Hz)->geometry()));
     for (std::size_t i = 0; i < others.size(); ++i)
         EXPECT_EQ(spies[i]->Painted(), QRegion()) << static_cast<int>(others[i].first);
+}
+
+// What each picture and text of a window shows: its picture, its text and
+// whether it is shown.
+std::vector<std::tuple<QImage, QString, bool>> Looks(const QWidget& window)
+{
+    std::vector<std::tuple<QImage, QString, bool>> looks;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        looks.emplace_back(label->pixmap().toImage(), label->text(), label->isVisibleTo(&window));
+    return looks;
+}
+
+// A panel off the screen takes no drawing: a retune changes nothing in the
+// receiver panel while the component panels show. Shown, it shows at once,
+// before any drawing pass, what a full redraw of the display draws.
+TEST_F(ProgramPanelsTest, APanelOffTheScreenDrawsNothingAndTheWholeDisplayAsItShows)
+{
+    ShowComponentPanels();
+    core::SetFrequency(core::RxMain, 145000000);
+    display::TimerLcd(1);
+    QWidget& receiver = panels_->Receiver();
+    const auto hidden = Looks(receiver);
+
+    core::SetFrequency(core::RxMain, 145000100);
+    display::TimerLcd(1);
+    EXPECT_EQ(Looks(receiver), hidden);
+
+    Windows().SetPanelMode(core::PanelReceiver);
+    ASSERT_TRUE(receiver.isVisible());
+    const auto shown = Looks(receiver);
+    EXPECT_NE(shown, hidden);
+    display::LcdFlags |= display::LcdDrawAll;
+    display::ForceLcdUpdate();
+    EXPECT_EQ(Looks(receiver), shown);
 }
 
 // A held key, dial or knob repeats while the cursor stays on it, in the
