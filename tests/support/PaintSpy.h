@@ -29,8 +29,13 @@ public:
     {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        lastByWindow_ = std::exchange(byWindow_, QRegion());
         return std::exchange(painted_, QRegion());
     }
+
+    // Of what the last call of Painted() returned, what the window itself
+    // painted beneath its children.
+    QRegion PaintedByWindow() const { return lastByWindow_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -39,6 +44,8 @@ protected:
             const auto* widget = static_cast<QWidget*>(watched);
             const QPoint offset = widget == &window_ ? QPoint() : widget->mapTo(&window_, QPoint());
             painted_ += static_cast<QPaintEvent*>(event)->region().translated(offset);
+            if (widget == &window_)
+                byWindow_ += static_cast<QPaintEvent*>(event)->region();
         }
         return false;
     }
@@ -46,6 +53,8 @@ protected:
 private:
     QWidget& window_;
     QRegion painted_;
+    QRegion byWindow_;
+    QRegion lastByWindow_;
 };
 
 } // namespace testing_support

@@ -32,8 +32,14 @@ const QPixmap& SkinPictures::Sprite(const skin::ControlBarSheets& sheets, int nu
     return found->second;
 }
 
+// A skin picture has no transparency: one as large as the label paints all
+// of it, and the panel beneath it need not be painted first. Checked at each
+// showing, since a label may change picture or size.
 void SkinPictures::Show(QLabel& label, const QPixmap& picture)
 {
+    const bool covers = !picture.isNull() && !picture.hasAlphaChannel() && picture.width() >= label.width() &&
+                        picture.height() >= label.height();
+    label.setAttribute(Qt::WA_OpaquePaintEvent, covers);
     if (label.pixmap().cacheKey() != picture.cacheKey())
         label.setPixmap(picture);
 }

@@ -317,6 +317,30 @@ TEST_F(TFormTuneTest, ADrawingPassRepaintsOnlyTheChangedPicturesOfAShownPanel)
     EXPECT_TRUE(spy.Painted().isEmpty());
 }
 
+// A digit shown anew paints its whole rectangle over the panel, which is not
+// painted beneath it; a digit that goes blank shows the panel there again.
+TEST_F(TFormTuneTest, ADigitShownCoversThePanelAndABlankedOneShowsIt)
+{
+    const struct {
+        uint32_t frequency;
+        int box;
+        bool panelPainted;
+    } cases[] = {
+        {145000100, 7, false}, // the 100-Hz digit changes
+        {45000100, 1, true},   // the 100-MHz digit goes blank
+        {145000100, 1, false}, // and shows again
+    };
+    testing_support::PaintSpy spy(form);
+    spy.Painted();
+    for (const auto& c : cases) {
+        core::SetFrequency(RxMain, c.frequency);
+        Redraw();
+        const QRegion digit(form.Control(Digit(RxMain, c.box))->geometry());
+        EXPECT_EQ(spy.Painted().intersected(digit), digit) << c.frequency;
+        EXPECT_EQ(spy.PaintedByWindow().intersected(digit), c.panelPainted ? digit : QRegion()) << c.frequency;
+    }
+}
+
 // The DUP key lights with its receiver's duplex; no other key is redrawn.
 TEST_F(TFormTuneTest, TheDupKeyLightsWithTheDuplex)
 {
