@@ -31,7 +31,8 @@ endfunction()
 
 # dyx_unity_batches(TARGET): TARGET's C++ sources of the project's tree in
 # batches of DYX_UNITY_BATCH, in the order the target lists them; the
-# sources stay in the target as headers (for the IDEs and Qt's moc).
+# sources stay in the target as headers (for the IDEs and Qt's moc). A
+# source the build generates compiles alone, once it is made.
 function(dyx_unity_batches target)
   get_target_property(type ${target} TYPE)
   if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$")
@@ -50,7 +51,8 @@ function(dyx_unity_batches target)
       continue()
     endif()
     get_source_file_property(alone ${path} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
-    if(alone)
+    get_source_file_property(generated ${path} TARGET_DIRECTORY ${target} GENERATED)
+    if(alone OR generated)
       continue()
     endif()
     cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE relative)
