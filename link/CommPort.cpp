@@ -41,6 +41,7 @@ bool CommPort::Connect(const std::string& devicePath, uint32_t baud)
         return true;
     baud_ = baud;
     commError_ = 0;
+    outQueueBound_ = kUnknownOutQueue;
     if (!device_->Open(devicePath, baud)) {
         OnCommError(" COM Error ", device_->LastError());
         return false;
@@ -102,9 +103,11 @@ bool CommPort::WritePort(const uint8_t* data, size_t length, bool wait)
         return false;
     const uint32_t writeTime = WriteTimeMs(length);
     if (!device_->Write(data, length, writeTime)) {
+        outQueueBound_ = kUnknownOutQueue;
         SetCommError();
         return false;
     }
+    outQueueBound_ += static_cast<int>(length);
     // The bytes are the driver's now; a queue that is slow to empty makes no
     // failure (writing them again would send them twice).
     if (wait)
@@ -175,10 +178,14 @@ uint32_t CommPort::WriteTimeMs(size_t length) const
     return kWriteFixedMs + static_cast<uint32_t>(length) * (kWritePerByteScale / std::max(baud_, 1u));
 }
 
+// A bound under the limit needs no look at the driver: a command seldom
+// costs a system call for it.
 bool CommPort::WaitForOutQueueBelow(int limit, uint32_t timeoutMs)
 {
+    if (outQueueBound_ < limit)
+        return true;
     const uint32_t start = clock_.TickCount();
-    while (device_->OutQueueCount() >= limit) {
+    while ((outQueueBound_ = device_->OutQueueCount()) >= limit) {
         if (clock_.TickCount() - start >= timeoutMs)
             return false;
         clock_.Sleep(1);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,8 @@ protected:
     virtual void OnCommError(const char* context, int code);
 
 private:
+    static constexpr int kUnknownOutQueue = std::numeric_limits<int>::max() / 2;
+
     void Body(const platform::StopToken& stop) final;
     void ReaderLoop(const platform::StopToken& stop);
     // Time the driver may take to send length bytes at the port's rate.
@@ -79,6 +82,10 @@ private:
     std::atomic<bool> open_{false};
     std::atomic<bool> noLineFeed_{false};
     std::atomic<int32_t> commError_{0};
+    // At least what the driver holds: its count at the last look plus the
+    // bytes written since (the queue only drains in between). Unknown, and
+    // so asked for, after opening and after a failed write.
+    std::atomic<int> outQueueBound_{kUnknownOutQueue};
     uint32_t baud_ = 9600;
 };
 

@@ -110,6 +110,23 @@ TEST_F(CommPortTest, AFullOutputQueueFailsTheWriteAfterItsDeadline)
     EXPECT_EQ(device_->Writes(), std::vector<std::string>{"J4000"});
 }
 
+// The driver's queue holds only what the port wrote and drains meanwhile:
+// the port asks for it again only once the bytes written since the last
+// answer could have filled it to the gate, and still waits then.
+TEST_F(CommPortTest, TheQueueIsAskedForAgainOnceTheBytesWrittenCouldFillIt)
+{
+    Connect();
+    for (int command = 0; command < 80; ++command)
+        ASSERT_TRUE(Write("J4000"));
+    EXPECT_EQ(device_->OutQueueLooks(), 1) << "400 bytes written since the first answer";
+
+    device_->SetOutQueue(400);
+    EXPECT_FALSE(Write("J4000"));
+    EXPECT_EQ(device_->WriteCalls(), 80);
+    device_->SetOutQueue(0);
+    EXPECT_TRUE(Write("J4000"));
+}
+
 TEST_F(CommPortTest, AFailedWriteIsAFailureAndSetsTheCommError)
 {
     Connect();

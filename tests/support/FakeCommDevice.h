@@ -83,6 +83,12 @@ public:
         std::lock_guard lock(mutex_);
         return std::exchange(writes_, {});
     }
+    // How often the port asked how many bytes the driver holds.
+    int OutQueueLooks() const
+    {
+        std::lock_guard lock(mutex_);
+        return outQueueLooks_;
+    }
     int WriteCalls() const
     {
         std::lock_guard lock(mutex_);
@@ -171,6 +177,7 @@ public:
     int OutQueueCount() const override
     {
         std::lock_guard lock(mutex_);
+        ++outQueueLooks_;
         return outQueue_;
     }
     int LastError() const override
@@ -194,6 +201,7 @@ private:
     std::deque<char> incoming_;
     std::vector<std::string> writes_;
     int writeCalls_ = 0;
+    mutable int outQueueLooks_ = 0;
     int waitCalls_ = 0;
     int readCalls_ = 0;
 };

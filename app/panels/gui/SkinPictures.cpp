@@ -32,14 +32,18 @@ const QPixmap& SkinPictures::Sprite(const skin::ControlBarSheets& sheets, int nu
     return found->second;
 }
 
-// A skin picture has no transparency: one as large as the label paints all
-// of it, and the panel beneath it need not be painted first. Checked at each
-// showing, since a label may change picture or size.
+// A skin picture has no transparency: one as large as the control paints
+// all of it.
+bool SkinPictures::Covers(const QPixmap& picture, QSize size)
+{
+    return !picture.isNull() && !picture.hasAlphaChannel() && picture.width() >= size.width() &&
+           picture.height() >= size.height();
+}
+
+// Checked at each showing, since a label may change picture or size.
 void SkinPictures::Show(QLabel& label, const QPixmap& picture)
 {
-    const bool covers = !picture.isNull() && !picture.hasAlphaChannel() && picture.width() >= label.width() &&
-                        picture.height() >= label.height();
-    label.setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    label.setAttribute(Qt::WA_OpaquePaintEvent, Covers(picture, label.size()));
     if (label.pixmap().cacheKey() != picture.cacheKey())
         label.setPixmap(picture);
 }

@@ -22,6 +22,9 @@ public:
     static const QPixmap& Sprite(const skin::ControlBarSheets& sheets, int number, skin::SpriteVariants variants);
     // Shows the picture on the label unless it shows that picture already.
     static void Show(QLabel& label, const QPixmap& picture);
+    // Whether the picture paints all of a control of that size, so that the
+    // panel beneath need not be painted first.
+    static bool Covers(const QPixmap& picture, QSize size);
 };
 
 } // namespace panels

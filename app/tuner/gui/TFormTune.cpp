@@ -7,6 +7,8 @@
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/gui/KeyImageLabel.h"
+#include "app/panels/gui/PaintBox.h"
+#include "app/panels/gui/SkinPictures.h"
 #include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
@@ -79,6 +81,8 @@ void TFormTune::CreateControls()
             controls_[text] = PanelText(this, Qt::AlignLeft);
         for (const TunerControl title : {c.memoTitle, c.bankTitle})
             controls_[title] = PanelText(this, Qt::AlignHCenter);
+        for (int box = 0; box < display::LcdDigits; ++box)
+            controls_[static_cast<std::size_t>(c.firstDigit + box)] = new panels::PaintBox(this);
     }
     controls_[MinButton] = ImageMin;
     controls_[CloseButton] = ImageClose;
@@ -96,6 +100,11 @@ void TFormTune::CreateControls()
 QLabel* TFormTune::Label(TunerControl control) const
 {
     return qobject_cast<QLabel*>(controls_[control]);
+}
+
+panels::PaintBox* TFormTune::DigitBox(int rx, int box) const
+{
+    return static_cast<panels::PaintBox*>(controls_[static_cast<std::size_t>(ControlsOf(rx).firstDigit + box)]);
 }
 
 void TFormTune::PopupStepMenu(int rx, QPoint at)
@@ -189,13 +198,10 @@ void TFormTune::DrawCaptionLooks(int rx)
 void TFormTune::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner)
 {
     const int32_t digit = tuner.digit[static_cast<std::size_t>(index)];
-    const auto box = static_cast<TunerControl>(ControlsOf(rx).firstDigit + display::LcdDigits - 1 - index);
-    if (digit == display::LcdBlankDigit) {
-        controls_[box]->hide();
-    } else {
-        SetSprite(box, DigitSprite(digit, display::LookOf(IsOperated(rx), tuner.digitsGrey != 0)));
-        controls_[box]->show();
-    }
+    panels::PaintBox* box = DigitBox(rx, display::LcdDigits - 1 - index);
+    if (digit != display::LcdBlankDigit)
+        box->Show(panels::SkinPictures::Bitmap(DigitSprite(digit, display::LookOf(IsOperated(rx), tuner.digitsGrey != 0))));
+    box->setVisible(digit != display::LcdBlankDigit);
     DrawPoints(rx, tuner);
 }
 

@@ -13,6 +13,7 @@ class QLabel;
 
 namespace panels {
 class KeyImageLabel;
+class PaintBox;
 class TRotate;
 }
 
@@ -57,6 +58,8 @@ public:
     // snapshot.
     QWidget* Control(TunerControl control) const { return controls_[control]; }
     QLabel* Label(TunerControl control) const;
+    // The receiver's digit box, 0 the 1-GHz digit to 9 the 1-Hz digit.
+    panels::PaintBox* DigitBox(int rx, int box) const;
     DialBox* DialOf(int rx) const { return dials_[rx == 0 ? 0 : 1]; }
     // The key of a code, nullptr for a code the panel has no key for.
     panels::KeyImageLabel* Key(uint16_t code) const { return code < KeyCount ? keys_[code] : nullptr; }

@@ -8,6 +8,7 @@
 #include "app/panels/KeyCodes.h"
 #include "app/panels/PanelHooks.h"
 #include "app/panels/gui/KeyImageLabel.h"
+#include "app/panels/gui/PaintBox.h"
 #include "app/program/CommandFlush.h"
 #include "app/tuner/gui/DialBox.h"
 #include "support/NamedCase.h"
@@ -275,7 +276,7 @@ TEST_F(TFormTuneTest, OnlyWhatChangedIsRedrawn)
         std::vector<qint64> seen;
         for (int rx : {RxMain, RxSub})
             for (int box = 1; box < display::LcdDigits; ++box)
-                seen.push_back(form.Label(Digit(rx, box))->pixmap().cacheKey());
+                seen.push_back(form.DigitBox(rx, box)->Picture().cacheKey());
         return seen;
     };
     const auto changed = [&](const std::vector<qint64>& before) {
