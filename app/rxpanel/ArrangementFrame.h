@@ -4,6 +4,7 @@
 #include "app/tuner/TunerLook.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -34,7 +35,7 @@ int ReceiverAt(const DisplayBands& bands, int x, int y);
 // told by their own values: the base bitmaps and title strips of their
 // layouts, the title strip that moves the window, the press on the bare
 // window over a receiver's display, the wheel over the dials and knobs, the
-// decimal points and the digital blink lamps.
+// frequency digits, the decimal points and the digital blink lamps.
 struct ArrangementFrame {
     // Below the settings root: where the place is kept.
     const char* placementKey;
@@ -63,6 +64,11 @@ struct ArrangementFrame {
     std::span<const int> wheelKnobs;
     void (*wheelKnob)(int control, bool up);
     void (*wheelDone)();
+    // By receiver: the box of its frequency's 1-GHz digit, the first of
+    // digitBoxes in a row; and the sprite of a digit in a look.
+    std::array<int, 2> firstDigits;
+    int digitBoxes;
+    std::string (*digitSprite)(int32_t digit, display::Look look);
     // By receiver: the decimal points and their sprite in a look.
     std::array<int, 2> highDots;
     std::array<int, 2> lowDots;

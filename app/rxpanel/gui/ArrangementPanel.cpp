@@ -2,10 +2,12 @@
 
 #include "app/display/ReceiverLook.h"
 #include "app/panels/KeyCodes.h"
+#include "app/panels/gui/PaintBox.h"
 #include "app/panels/gui/SkinPictures.h"
 #include "app/panels/gui/TitleStripMove.h"
 #include "app/tuner/TunerDial.h"
 #include "app/tuner/gui/DisplayPress.h"
+#include "app/tuner/gui/PanelText.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -42,6 +44,28 @@ void ArrangementPanel::SetSprite(int control, const std::string& name)
 {
     if (QLabel* picture = Label(control))
         panels::SkinPictures::Show(*picture, panels::SkinPictures::Bitmap(name));
+}
+
+panels::PaintBox* ArrangementPanel::DigitBox(int rx, int box) const
+{
+    return static_cast<panels::PaintBox*>(Control(frame_.firstDigits[static_cast<std::size_t>(rx)] + box));
+}
+
+bool ArrangementPanel::IsDigitBox(int control) const
+{
+    return std::any_of(frame_.firstDigits.begin(), frame_.firstDigits.end(),
+                       [this, control](int first) { return control >= first && control < first + frame_.digitBoxes; });
+}
+
+// Box j shows digit LcdDigits - 1 - j: the boxes end at the 1-Hz digit or
+// before it.
+void ArrangementPanel::DrawDigitBox(int rx, int index, int32_t digit, display::Look look)
+{
+    const int box = display::LcdDigits - 1 - index;
+    if (box < 0 || box >= frame_.digitBoxes)
+        return;
+    tuner::ShowDigit(*DigitBox(rx, box), digit, look, frame_.digitSprite);
+    DrawPoints(rx, look);
 }
 
 void ArrangementPanel::DrawPoints(int rx, display::Look look)

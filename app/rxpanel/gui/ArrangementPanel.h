@@ -12,6 +12,9 @@
 
 class QLabel;
 
+namespace panels {
+class PaintBox;
+}
 namespace tuner {
 class TunerDial;
 }
@@ -44,6 +47,12 @@ protected:
     // The base bitmaps and title strips of the layout shown.
     void LoadLayoutBitmaps(bool twoRx, bool dualModel);
     void SetSprite(int control, const std::string& name);
+    // Whether the control is a box of a receiver's frequency digits.
+    bool IsDigitBox(int control) const;
+    // The digit of receiver rx's frequency at index (0 the 1-Hz digit) in
+    // its box, in the look, where the layout has a box for it; the points
+    // take the look.
+    void DrawDigitBox(int rx, int index, int32_t digit, display::Look look);
     // The points take the digits' look; loaded only when it changes.
     void DrawPoints(int rx, display::Look look);
     // A new layout: the points are drawn again.
@@ -58,6 +67,8 @@ protected:
     std::vector<QWidget*> controls_;
 
 private:
+    // Box `box` of receiver rx's frequency digits, 0 the 1-GHz digit.
+    panels::PaintBox* DigitBox(int rx, int box) const;
     void PressBareWindow(QMouseEvent* event);
     int WheelControlAt(QPoint point) const;
 

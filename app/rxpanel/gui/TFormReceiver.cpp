@@ -15,6 +15,7 @@
 #include "app/panels/gui/AboutImage.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/panels/gui/KnobBox.h"
+#include "app/panels/gui/PaintBox.h"
 #include "app/panels/gui/SkinLabel.h"
 #include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/WatchModes.h"
@@ -67,6 +68,9 @@ const ArrangementFrame Frame{
         WheelReceiverKnob(meaning.action, meaning.rx, up);
     },
     .wheelDone = FinishReceiverWheel,
+    .firstDigits = {RxMainFirstDigit, *SubTwinOf(RxMainFirstDigit)},
+    .digitBoxes = RxDigitBoxes,
+    .digitSprite = tuner::DigitSprite,
     .highDots = {RxMainHighDot, *SubTwinOf(RxMainHighDot)},
     .lowDots = {RxMainLowDot, *SubTwinOf(RxMainLowDot)},
     .pointSprite = tuner::PointSprite,
@@ -188,11 +192,15 @@ QWidget* TFormReceiver::CreateControl(int control)
     case ReceiverAction::None:
         break;
     }
-    QLabel* picture = IsLabelControl(control)
-        ? tuner::PanelText(this, IsTitleControl(control) || control == RxSpanLabel ? Qt::AlignHCenter
-                                 : control == RxScopeHighLabel                  ? Qt::AlignRight
-                                                                                : Qt::AlignLeft)
-        : new panels::SkinLabel(this);
+    QWidget* picture = nullptr;
+    if (IsDigitBox(control))
+        picture = new panels::PaintBox(this);
+    else if (IsLabelControl(control))
+        picture = tuner::PanelText(this, IsTitleControl(control) || control == RxSpanLabel ? Qt::AlignHCenter
+                                         : control == RxScopeHighLabel                  ? Qt::AlignRight
+                                                                                        : Qt::AlignLeft);
+    else
+        picture = new panels::SkinLabel(this);
     if (meaning.action == ReceiverAction::Select)
         picture->installEventFilter(this);
     return picture;
@@ -342,18 +350,9 @@ void TFormReceiver::DrawCaptionLooks(int rx)
 
 void TFormReceiver::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner)
 {
-    if (!IsShown(rx))
-        return;
-    const int control = RxMainFirstDigit + RxDigitBoxes - 1 - index;
-    const int32_t digit = tuner.digit[static_cast<std::size_t>(index)];
-    const display::Look look = display::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
-    if (digit == display::LcdBlankDigit) {
-        Twin(rx, control)->hide();
-    } else {
-        SetSprite(rx, control, tuner::DigitSprite(digit, look));
-        Twin(rx, control)->show();
-    }
-    DrawPoints(rx, look);
+    if (IsShown(rx))
+        DrawDigitBox(rx, index, tuner.digit[static_cast<std::size_t>(index)],
+                     display::LookOf(IsOperated(rx), tuner.digitsGrey != 0));
 }
 
 void TFormReceiver::DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner)

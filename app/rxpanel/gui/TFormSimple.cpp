@@ -8,6 +8,7 @@
 #include "app/panels/gui/AboutImage.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/panels/gui/KnobBox.h"
+#include "app/panels/gui/PaintBox.h"
 #include "app/panels/gui/SkinLabel.h"
 #include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/ControlBarState.h"
@@ -52,6 +53,9 @@ constexpr ArrangementFrame Frame{
         WheelCompactKnob(meaning.rx, meaning.action == ControlAction::SqlKnob, up);
     },
     .wheelDone = nullptr,
+    .firstDigits = {MainFirstDigit, MainFirstDigit + SubShift},
+    .digitBoxes = CompactDigitBoxes,
+    .digitSprite = CompactDigitSprite,
     .highDots = {MainHighDot, MainHighDot + SubShift},
     .lowDots = {MainLowDot, MainLowDot + SubShift},
     .pointSprite = tuner::CompactPointSprite,
@@ -158,7 +162,8 @@ QWidget* TFormSimple::CreateControl(int control)
     case ControlAction::None:
         break;
     }
-    auto* picture = new panels::SkinLabel(this);
+    QWidget* picture = IsDigitBox(control) ? static_cast<QWidget*>(new panels::PaintBox(this))
+                                           : new panels::SkinLabel(this);
     if (meaning.action == ControlAction::Select)
         picture->installEventFilter(this);
     return picture;
@@ -350,23 +355,12 @@ void TFormSimple::ApplyOperatedStyle()
     SetSprite(BkLamp, CompactCaptionSprite("BK", IsOperated(0)));
 }
 
-// Box j (0 the 1-GHz digit) shows digit 9 - j of the model; the 1-Hz digit
-// has no box.
+// The 1-Hz digit has no box.
 void TFormSimple::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner)
 {
-    const int box = CompactDigitBoxes - index;
-    if (box < 0 || box >= CompactDigitBoxes || !IsShown(rx))
-        return;
-    const int control = Twin(rx, static_cast<CompactControl>(MainFirstDigit + box));
-    const int32_t digit = tuner.digit[static_cast<std::size_t>(index)];
-    const display::Look look = display::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
-    if (digit == display::LcdBlankDigit) {
-        Control(control)->hide();
-    } else {
-        SetSprite(control, CompactDigitSprite(digit, look));
-        Control(control)->show();
-    }
-    DrawPoints(rx, look);
+    if (IsShown(rx))
+        DrawDigitBox(rx, index, tuner.digit[static_cast<std::size_t>(index)],
+                     display::LookOf(IsOperated(rx), tuner.digitsGrey != 0));
 }
 
 void TFormSimple::DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner)

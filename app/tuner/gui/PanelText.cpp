@@ -5,7 +5,9 @@
 #include "app/tuner/PanelLayout.h"
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/DialogFont.h"
+#include "app/panels/gui/PaintBox.h"
 #include "app/panels/gui/SkinLabel.h"
+#include "app/panels/gui/SkinPictures.h"
 
 namespace tuner {
 
@@ -57,6 +59,16 @@ void SetTextColour(QLabel* label, uint32_t bgr)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
     label->setPalette(palette);
+}
+
+// setVisible rather than show(): showing asks the platform for a window
+// state each time, and a scan changes digits many times a second.
+void ShowDigit(panels::PaintBox& box, int32_t digit, display::Look look,
+               std::string (*sprite)(int32_t digit, display::Look look))
+{
+    if (digit != display::LcdBlankDigit)
+        box.Show(panels::SkinPictures::Bitmap(sprite(digit, look)));
+    box.setVisible(digit != display::LcdBlankDigit);
 }
 
 } // namespace tuner

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "app/display/LcdModel.h"
+#include "app/display/ReceiverLook.h"
 
 #include <QLabel>
 
 #include <cstdint>
 #include <string>
+
+namespace panels {
+class PaintBox;
+}
 
 namespace tuner {
 
@@ -25,5 +30,9 @@ void FitLabel(QLabel* label, const std::string& text);
 void ShowCaptionItem(QWidget* caption, QLabel* text, QLabel* title, const display::lcdIF_tuner_text_tag& item);
 // The text's colour, 0x00BBGGRR.
 void SetTextColour(QLabel* label, uint32_t bgr);
+// A digit of a frequency in its box: its sprite in the look, shown; a
+// blank digit hides the box.
+void ShowDigit(panels::PaintBox& box, int32_t digit, display::Look look,
+               std::string (*sprite)(int32_t digit, display::Look look));
 
 } // namespace tuner

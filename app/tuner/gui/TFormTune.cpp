@@ -8,7 +8,6 @@
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/panels/gui/PaintBox.h"
-#include "app/panels/gui/SkinPictures.h"
 #include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
@@ -197,11 +196,8 @@ void TFormTune::DrawCaptionLooks(int rx)
 
 void TFormTune::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner)
 {
-    const int32_t digit = tuner.digit[static_cast<std::size_t>(index)];
-    panels::PaintBox* box = DigitBox(rx, display::LcdDigits - 1 - index);
-    if (digit != display::LcdBlankDigit)
-        box->Show(panels::SkinPictures::Bitmap(DigitSprite(digit, display::LookOf(IsOperated(rx), tuner.digitsGrey != 0))));
-    box->setVisible(digit != display::LcdBlankDigit);
+    ShowDigit(*DigitBox(rx, display::LcdDigits - 1 - index), tuner.digit[static_cast<std::size_t>(index)],
+              display::LookOf(IsOperated(rx), tuner.digitsGrey != 0), DigitSprite);
     DrawPoints(rx, tuner);
 }
 

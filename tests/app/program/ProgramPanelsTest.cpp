@@ -20,6 +20,7 @@
 #include "app/panels/OperationDispatch.h"
 #include "app/panels/PanelHooks.h"
 #include "app/panels/gui/KeyImageLabel.h"
+#include "app/panels/gui/PaintBox.h"
 #include "app/program/ControlBarKeys.h"
 #include "app/program/CommandFlush.h"
 #include "app/program/gui/ComponentPanels.h"
@@ -352,13 +353,17 @@ TEST_F(ProgramPanelsTest, ADrawingPassRepaintsOnlyThePicturesThatChanged)
         EXPECT_EQ(spies[i]->Painted(), QRegion()) << static_cast<int>(others[i].first);
 }
 
-// What each picture and text of a window shows: its picture, its text and
-// whether it is shown.
+// What each picture, text and digit box of a window shows: its picture,
+// its text and whether it is shown.
 std::vector<std::tuple<QImage, QString, bool>> Looks(const QWidget& window)
 {
     std::vector<std::tuple<QImage, QString, bool>> looks;
     for (const QLabel* label : window.findChildren<QLabel*>())
         looks.emplace_back(label->pixmap().toImage(), label->text(), label->isVisibleTo(&window));
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (const auto* box = dynamic_cast<const panels::PaintBox*>(widget))
+            looks.emplace_back(box->Picture().toImage(), QString(), box->isVisibleTo(&window));
+    }
     return looks;
 }
 

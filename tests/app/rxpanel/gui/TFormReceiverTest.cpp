@@ -63,10 +63,7 @@ protected:
 
     ~TFormReceiverTest() override { form.hide(); }
 
-    QImage Picture(int control) const
-    {
-        return static_cast<QLabel*>(form.Control(control))->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Picture(int control) const { return HeldPicture(form.Control(control)); }
 
     void Wheel(int control, bool down) { WheelAt(form, form.Control(control)->geometry().center(), down); }
 

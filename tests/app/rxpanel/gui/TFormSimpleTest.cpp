@@ -66,10 +66,7 @@ protected:
     ~TFormSimpleTest() override { form.hide(); }
 
     QLabel* Label(int control) const { return form.Label(control); }
-    QImage Picture(int control) const
-    {
-        return Label(control)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Picture(int control) const { return HeldPicture(form.Control(control)); }
 
     void Wheel(int control, bool down) { WheelAt(form, form.Control(control)->geometry().center(), down); }
 

@@ -7,6 +7,7 @@
 #include "app/panels/KeyImageTable.h"
 #include "app/panels/KeyRepeat.h"
 #include "app/panels/OperationDispatch.h"
+#include "app/panels/gui/PaintBox.h"
 #include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/Tuning.h"
@@ -17,6 +18,7 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -71,6 +73,13 @@ protected:
         QWheelEvent wheel(at, panel.mapToGlobal(at), {}, {0, down ? -120 : 120}, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(&panel, &wheel);
+    }
+    // The picture a digit box or a label holds.
+    static QImage HeldPicture(const QWidget* control)
+    {
+        const auto* box = dynamic_cast<const panels::PaintBox*>(control);
+        const QPixmap picture = box ? box->Picture() : static_cast<const QLabel*>(control)->pixmap();
+        return picture.toImage().convertToFormat(QImage::Format_RGB32);
     }
     static QImage Sprite(const std::string& name)
     {
