@@ -556,7 +556,7 @@ void TFormReceiver::DrawScope(const display::lcdIF_scope_tag& scope)
         Label(label)->setText(QString::fromStdString(caption->text));
         Label(label)->setVisible(caption->shown != 0);
     }
-    controls_[RxScopeStrip]->update();
+    Strip()->Refresh();
 }
 
 void TFormReceiver::DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel)

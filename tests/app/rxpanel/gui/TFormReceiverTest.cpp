@@ -25,6 +25,7 @@
 #include "app/tuner/gui/TFormTune.h"
 #include "support/FakePrompts.h"
 #include "support/NamedCase.h"
+#include "support/PaintSpy.h"
 #include "support/TitleStripMouse.h"
 
 #include <QLabel>
@@ -458,6 +459,19 @@ TEST_F(TFormReceiverTest, TheScopeStripsLevelLinesFollowTheLayout)
     core::Common.Dual = 0;
     Redraw();
     EXPECT_EQ(DottedRows(), (std::vector<int>{16, 30, 44, 58}));
+}
+
+// Drawing the scope's row repaints the strip's plot only where its pixels
+// change: a sweep's captions drawn again leave the plot as it is.
+TEST_F(TFormReceiverTest, TheScopeRowDrawnAgainRepaintsOnlyWhatChanged)
+{
+    QTest::mouseClick(KeyOf(panels::KeyScopeStart), Qt::LeftButton);
+    ASSERT_NE(scope::ScopePanelState.state, 0);
+    Redraw();
+    testing_support::PaintSpy spy(form);
+    spy.Painted();
+    form.DrawScope(display::LcdCurrent.scope);
+    EXPECT_EQ(spy.Painted().intersected(form.Control(RxScopeStrip)->geometry()), QRegion());
 }
 
 // A right click on MCL while its left-button long press runs leaves the
