@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace rigcore {
 namespace {
@@ -136,6 +137,26 @@ std::string Format(const char* format, Args... args)
     return text;
 }
 
+// The prefix and the value in capital hex digits, at least `digits` of
+// them with leading zeros, as "%s%0*X" writes it. The commands a scan
+// sends on every step are of this form, so it does without the format
+// parser.
+std::string HexCommand(std::string_view prefix, uint32_t value, int digits)
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    char reversed[8];
+    int count = 0;
+    do {
+        reversed[count++] = kDigits[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    std::string text(prefix);
+    text.append(static_cast<size_t>(std::max(digits - count, 0)), '0');
+    while (count > 0)
+        text += reversed[--count];
+    return text;
+}
+
 bool Fits(int32_t value, uint32_t widest)
 {
     return value >= 0 && static_cast<uint32_t>(value) <= widest;
@@ -145,7 +166,7 @@ std::optional<std::string> ByteCommand(const char* prefix, int32_t value)
 {
     if (!Fits(value, kByte))
         return std::nullopt;
-    return Format("%s%02X", prefix, value);
+    return HexCommand(prefix, static_cast<uint32_t>(value), 2);
 }
 
 const char* ForReceiver(Rx rx, const char* main, const char* sub)
@@ -171,11 +192,11 @@ std::string CommandSet::ForPending(Pending pending) const
     case Wire::FreqModeFilter:
         return FreqModeFilter(pending == Pending::FreqMain ? Rx::Main : Rx::Sub, 0);
     case Wire::Hex:
-        return Format("%s%0*X", command.prefix, command.digits, value);
+        return HexCommand(command.prefix, value, command.digits);
     case Wire::ZeroWhileGated:
-        return Format("%s%02X", command.prefix, gated ? 0 : value);
+        return HexCommand(command.prefix, gated ? 0 : value, 2);
     case Wire::Squelch:
-        return Format("%s%02X", command.prefix, gated ? 0 : std::max(value, 1u));
+        return HexCommand(command.prefix, gated ? 0 : std::max(value, 1u), 2);
     case Wire::Fixed:
         return command.prefix;
     case Wire::CallSign: {
@@ -195,7 +216,7 @@ std::string CommandSet::FreqModeFilter(Rx rx, uint32_t scanFlag) const
 
 std::string CommandSet::FreqHex(Rx rx) const
 {
-    return Format("K%d%08X", 2 + Index(rx), state_.Get(SettingsOf(rx).freq));
+    return HexCommand(ForReceiver(rx, "K2", "K3"), state_.Get(SettingsOf(rx).freq), 8);
 }
 
 bool CommandSet::IsDual(Pending pending)
