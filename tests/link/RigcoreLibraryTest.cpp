@@ -204,7 +204,11 @@ TEST_P(PowerOnOfEachModel, SendsTheSequenceThenTheStateWithoutLineEndsAndReadsTh
     const ModelCase& c = GetParam();
     StartReceiver(c.identity);
     PowerOn(c.machineType);
-    ASSERT_TRUE(receiver_->WaitForCommand("J83", kPatienceMs)) << "the scheduler's first cycle";
+    // The scheduler's phase runs on across power cycles, so its first groups
+    // come in any order: the last group ("J83") and the frequency group's
+    // last item ("J42", after SUB's frequency) are both waited for.
+    ASSERT_TRUE(receiver_->WaitForCommand("J83", kPatienceMs)) << "the scheduler's last group";
+    ASSERT_TRUE(receiver_->WaitForCommand("J42", kPatienceMs)) << "the scheduler's frequency group";
 
     const std::string transcript = receiver_->Transcript();
     ASSERT_TRUE(transcript.starts_with(kPowerOnTranscript)) << transcript;
