@@ -4,6 +4,12 @@
 
 namespace display {
 
+CompositeLcdPainter::CompositeLcdPainter(std::initializer_list<LcdPainter*> painters)
+{
+    for (LcdPainter* painter : painters)
+        Add(*painter);
+}
+
 void CompositeLcdPainter::Add(LcdPainter& painter, ShownTest shown)
 {
     if (!Contains(painter))

@@ -3,6 +3,7 @@
 #include "app/display/LcdPainter.h"
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace display {
@@ -20,6 +21,10 @@ namespace display {
 class CompositeLcdPainter final : public LcdPainter {
 public:
     using ShownTest = std::function<bool()>;
+
+    CompositeLcdPainter() = default;
+    // The painters, each taking every call.
+    CompositeLcdPainter(std::initializer_list<LcdPainter*> painters);
 
     // Without a test the painter takes every call.
     void Add(LcdPainter& painter, ShownTest shown = {});

@@ -67,6 +67,10 @@ public:
     virtual void DrawMcmCell(int /*cell*/, const mcmbox_box_tag& /*box*/) {}
     virtual void DrawMcmInfo(const lcdIF_mcmbox_tag& /*mcmbox*/) {}
     virtual void DrawPanel(PanelElement /*element*/, int /*index*/, const lcdIF_panel_tag& /*panel*/) {}
+    // The painter's keys, each redrawn when its state changed (all of them
+    // on a full redraw), into the key images of the arrangement in force:
+    // which may lie on another panel than the painter's own (KeyPainters).
+    virtual void DrawKeys(const lcdIF_panel_tag& /*panel*/) {}
 
     // The end of a drawing pass. A window repaints only the pictures that
     // its Draw calls changed, each over its own rectangle, never as a whole,

@@ -1,21 +1,15 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
 #include "tools/snapshot/PanelShots.h"
+#include "tools/snapshot/ProgramPanels.h"
 
 #include "app/core/Common.h"
 #include "app/core/Ram.h"
-#include "app/core/RegistryHelper.h"
+#include "app/core/ScanSet.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
-#include "app/display/CompositeLcdPainter.h"
-#include "app/mode/gui/TFormMode.h"
-#include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
-#include "app/rxpanel/gui/TFormSimple.h"
-#include "app/skin/SkinBlits.h"
-#include "app/tuner/gui/TFormMeterScan.h"
-#include "app/tuner/gui/TFormTune.h"
 
 #include <QDir>
 
@@ -41,34 +35,23 @@ void SetModel(bool dual, bool sub)
 
 void SaveCompactShots(const QDir& folder, const std::filesystem::path& scratch)
 {
-    const skin::ControlBarSheets sheets;
-    const panels::TRotate rotate;
-    platform::Registry store(scratch / "compact-registry");
-    const core::RegistryHelper registry(store);
     struct Shot {
         bool dual;
         bool sub;
         const char* state;
     };
     for (const Shot shot : {Shot{false, false, "main"}, Shot{true, false, "main"}, Shot{true, true, "sub-on"}}) {
+        ProgramPanels program(scratch / "compact");
         SetModel(shot.dual, shot.sub);
-        // The component panels draw the compact panel's keys.
-        tuner::TFormTune tune(sheets, rotate, registry);
-        mode::TFormMode modePanel(sheets, rotate, registry);
-        tuner::TFormMeterScan meter(sheets, rotate, registry);
-        rxpanel::TFormSimple form(sheets, rotate, tune.Dial(), registry);
-        display::CompositeLcdPainter painters;
-        for (display::LcdPainter* painter : std::initializer_list<display::LcdPainter*>{&tune, &modePanel, &meter, &form})
-            painters.Add(*painter);
-        const DialSources angles(tune.Dial());
-        const PanelShots shots(form, painters, form, folder, QStringLiteral("compact"), shot.dual);
-        shots.Shoot(shot.state);
+        program.Arrange(core::PanelCompact);
+        QWidget& form = program.Panels().Compact();
+        program.Shoot(folder, form, QStringLiteral("compact"), shot.state, shot.dual);
         if (shot.sub) {
             // SUB operated, its dial turned 45 degrees up.
             core::Common.Main = 0;
             for (int step = 0; step < 9; ++step)
-                tune.Dial().Turn(core::RxSub, true);
-            shots.Shoot("sub-operated");
+                program.Panels().Tune().Dial().Turn(core::RxSub, true);
+            program.Shoot(folder, form, QStringLiteral("compact"), "sub-operated", shot.dual);
         }
     }
     core::Common = {};
@@ -76,6 +59,9 @@ void SaveCompactShots(const QDir& folder, const std::filesystem::path& scratch)
     core::ControlBar.PanelMode = core::PanelComponents;
     for (core::sys_s& sys : core::Sys)
         sys = {};
+    // What the control bar loaded stays out of the other windows' shots.
+    for (core::scanset_s& scan : core::ScanSet)
+        scan = {};
 }
 
 } // namespace snapshot

@@ -72,6 +72,7 @@ void SaveDialogShots(const QDir& folder, const std::filesystem::path& scratch)
     scan.MwBank = 25;
     scan.Skip = 1;
     scan.Mode = 1;
+    scan.Lsb = scan.Usb = scan.Cw = 0;
     scan.Am = scan.Fm = scan.Wfm = 1;
     scan.DelayType = 1;
     scan.RestartDelay = 2;

@@ -1,37 +1,20 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
 #include "tools/snapshot/PanelShots.h"
+#include "tools/snapshot/ProgramPanels.h"
 
 #include "app/core/Common.h"
-#include "app/core/Prompts.h"
 #include "app/core/Ram.h"
-#include "app/core/RegistryHelper.h"
+#include "app/core/ScanSet.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
-#include "app/display/CompositeLcdPainter.h"
-#include "app/mode/gui/TFormMode.h"
-#include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
-#include "app/rxpanel/gui/TFormReceiver.h"
-#include "app/scope/gui/TFormScope.h"
-#include "app/skin/SkinBlits.h"
-#include "app/tuner/gui/TFormMeterScan.h"
-#include "app/tuner/gui/TFormTune.h"
 
 #include <QDir>
 
 namespace snapshot {
 namespace {
-
-// The shots ask nothing.
-class NoPrompts final : public core::Prompts {
-public:
-    core::PromptAnswer Show(std::string_view, core::PromptIcon, core::PromptButtons) override
-    {
-        return core::PromptAnswer::Ok;
-    }
-};
 
 // The receiver panel's arrangement, MAIN operated, powered; SUB switched on
 // when `sub`, the digital options fitted when `digital`.
@@ -54,11 +37,6 @@ void SetModel(bool dual, bool sub, bool digital)
 
 void SaveReceiverShots(const QDir& folder, const std::filesystem::path& scratch)
 {
-    const skin::ControlBarSheets sheets;
-    const panels::TRotate rotate;
-    platform::Registry store(scratch / "receiver-registry");
-    const core::RegistryHelper registry(store);
-    NoPrompts prompts;
     struct Shot {
         bool dual;
         bool sub;
@@ -68,23 +46,14 @@ void SaveReceiverShots(const QDir& folder, const std::filesystem::path& scratch)
     for (const Shot shot : {Shot{false, false, false, "main"}, Shot{true, false, false, "main"},
                             Shot{true, true, false, "sub-on"}, Shot{true, true, true, "digital"},
                             Shot{true, false, true, "digital-main"}}) {
+        ProgramPanels program(scratch / "receiver");
         SetModel(shot.dual, shot.sub, shot.digital);
-        // The component panels draw the receiver panel's keys.
-        tuner::TFormTune tune(sheets, rotate, registry);
-        mode::TFormMode modePanel(sheets, rotate, registry);
-        tuner::TFormMeterScan meter(sheets, rotate, registry);
-        scope::TFormScope scopePanel(sheets, prompts, registry);
-        rxpanel::TFormReceiver form(sheets, rotate, tune.Dial(), registry);
-        display::CompositeLcdPainter painters;
-        for (display::LcdPainter* painter :
-             std::initializer_list<display::LcdPainter*>{&tune, &modePanel, &meter, &scopePanel, &form})
-            painters.Add(*painter);
-        const DialSources angles(tune.Dial());
-        const PanelShots shots(form, painters, form, folder, QStringLiteral("receiver"), shot.dual);
-        shots.Shoot(shot.state);
+        program.Arrange(core::PanelReceiver);
+        QWidget& form = program.Panels().Receiver();
+        program.Shoot(folder, form, QStringLiteral("receiver"), shot.state, shot.dual);
         if (shot.sub && !shot.digital) {
             core::Common.Main = 0;
-            shots.Shoot("sub-operated");
+            program.Shoot(folder, form, QStringLiteral("receiver"), "sub-operated", shot.dual);
         }
     }
     core::Common = {};
@@ -92,6 +61,9 @@ void SaveReceiverShots(const QDir& folder, const std::filesystem::path& scratch)
     core::ControlBar.PanelMode = core::PanelComponents;
     for (core::sys_s& sys : core::Sys)
         sys = {};
+    // What the control bar loaded stays out of the other windows' shots.
+    for (core::scanset_s& scan : core::ScanSet)
+        scan = {};
 }
 
 } // namespace snapshot

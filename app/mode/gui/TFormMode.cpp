@@ -374,7 +374,7 @@ void TFormMode::DrawPanel(display::PanelElement element, int index, const displa
     switch (element) {
     case display::PanelElement::ModeLamp:
     case display::PanelElement::ScopeMode:   // also drawn when the held key changes
-        PaintModeKeys();
+        DrawKeys(panel);
         break;
     case display::PanelElement::Knob:
         if (index == core::RxMain) {
@@ -391,9 +391,8 @@ void TFormMode::DrawPanel(display::PanelElement element, int index, const displa
     }
 }
 
-void TFormMode::PaintModeKeys()
+void TFormMode::DrawKeys(const display::lcdIF_panel_tag& panel)
 {
-    const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
     for (uint16_t code = FirstModeKey; code <= LastModeKey; ++code)
         display::PaintKeyState(code, IsModeKeyLit(code, panel), *this);
 }

@@ -55,6 +55,7 @@ public:
     void DrawOperatedReceiver(uint8_t selSub) override;
     void DrawMode(int rx, display::ModeElement element, const display::lcdIF_mode_ms_tag& mode) override;
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
+    void DrawKeys(const display::lcdIF_panel_tag& panel) override;
 
     // display::KeySpriteDrawer
     void DrawKeySprite(panels::KeyImage& image, uint32_t sprite) override;
@@ -86,7 +87,6 @@ private:
     void DrawCaption(int rx, const display::lcdIF_mode_text_tag& text, bool filter);
     void DrawFilter(int rx, const display::lcdIF_mode_ms_tag& ms);
     void DrawIfShift(const display::lcdIF_mode_ms_tag& main);
-    void PaintModeKeys();
     bool IsOperated(int rx) const;
     void SetSprite(int control, const std::string& name);
     int KnobUnderCursor(QPoint point) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/display/CompositeLcdPainter.h"
+#include "app/display/KeyPainters.h"
 #include "app/dtmf/gui/TFormDtmf.h"
 #include "app/mode/gui/TFormDsp.h"
 #include "app/mode/gui/TFormMode.h"
@@ -76,6 +78,12 @@ private:
     mode::TFormDsp dsp_;
     dtmf::TFormDtmf dtmf_;
     dtmf::TFormDtmfSub dtmfSub_;
+    // The receiver and the compact panel show keys that the component
+    // panels draw: each draws through its own painter and their key
+    // painters.
+    display::KeyPainters componentKeys_{&tune_, &mode_, &meter_, &scope_};
+    display::CompositeLcdPainter receiverPainter_{&receiver_, &componentKeys_};
+    display::CompositeLcdPainter compactPainter_{&compact_, &componentKeys_};
     QtManagedWindow tuneWindow_;
     QtManagedWindow receiverWindow_;
     QtManagedWindow compactWindow_;

@@ -219,6 +219,11 @@ void TFormScope::DrawPanel(display::PanelElement element, int, const display::lc
     if (element != display::PanelElement::ScopeMode)
         return;
     SetSkinImage(ImageSpanTime, panel.scopeMode == ScopeModeTime ? "BMP_TIMER" : "BMP_SPANR");
+    DrawKeys(panel);
+}
+
+void TFormScope::DrawKeys(const display::lcdIF_panel_tag& panel)
+{
     for (const panels::KeyImageLabel* key : keys)
         display::PaintKeyState(key->Code(), IsLit(key->Code(), panel.scopeMode), *this);
 }

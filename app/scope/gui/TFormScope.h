@@ -69,6 +69,7 @@ public:
     void Relayout(const display::lcdIF_tag& model, bool twoRxChanged) override;
     void DrawScope(const display::lcdIF_scope_tag& scope) override;
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
+    void DrawKeys(const display::lcdIF_panel_tag& panel) override;
 
     // display::KeySpriteDrawer
     void DrawKeySprite(panels::KeyImage& image, uint32_t sprite) override;

@@ -43,6 +43,7 @@ public:
     void DrawMeter(int rx, display::MeterElement element, const display::lcdIF_meter_ms_tag& meter) override;
     void DrawDiversity(uint8_t diversity) override;
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
+    void DrawKeys(const display::lcdIF_panel_tag& panel) override;
 
     // panels::KeyImageSource
     panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
@@ -71,7 +72,6 @@ private:
     void DrawSmeter(int rx, const display::lcdIF_meter_ms_tag& meter);
     void DrawCentre(int rx, uint8_t reading);
     void DrawKnobs(int rx, const display::lcdIF_panel_tag& panel);
-    void DrawKeys(const display::lcdIF_panel_tag& panel);
     void StepKnob(int control, bool up, int32_t source);
 
     const panels::TRotate& rotate_;

@@ -50,6 +50,7 @@ public:
     void DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner) override;
     void DrawDigitalBlink(uint8_t blinkA, uint8_t blinkB) override;
     void DrawPanel(display::PanelElement element, int index, const display::lcdIF_panel_tag& panel) override;
+    void DrawKeys(const display::lcdIF_panel_tag& panel) override;
 
     // panels::KeyImageSource
     panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
@@ -80,7 +81,6 @@ private:
     void DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void DrawDuplex(int rx, const display::lcdIF_tuner_ms_tag& tuner);
     void PlaceStepMark(int rx, uint8_t tsMark);
-    void DrawKeys(const display::lcdIF_panel_tag& panel);
     void DrawDial(int rx, const display::lcdIF_panel_tag& panel);
 
     const panels::TRotate& rotate_;
