@@ -23,6 +23,7 @@
 #include "app/tuner/MeterLook.h"
 #include "app/tuner/gui/TFormMeterScan.h"
 #include "app/tuner/gui/TFormTune.h"
+#include "support/ConditionTexts.h"
 #include "support/FakePrompts.h"
 #include "support/NamedCase.h"
 #include "support/PaintSpy.h"
@@ -429,6 +430,23 @@ TEST_F(TFormReceiverTest, TheScanKeysLightWithTheOperatedReceiversScan)
     ASSERT_EQ(core::Common.Main, 1);
     Redraw();
     EXPECT_TRUE(KeyShows(RxProgKey, panels::KeyMainProgScan, false));
+}
+
+// Every scan condition the meter shows, and its caption, fit their labels
+// whole, for either receiver, in the layouts of both models; MAIN's stay on
+// MAIN's display, left of SUB's.
+TEST_F(TFormReceiverTest, EveryScanConditionFitsItsLabel)
+{
+    constexpr int SubDisplayLeft = 383;
+    testing_support::ExpectEveryConditionShownWhole(
+        engines, sources, Redraw,
+        [this](int rx) {
+            const int first = rx == 0 ? RxMainCondition : RxSubCondition;
+            return testing_support::ConditionLabels{*form.Label(first), *form.Label(first + 1)};
+        },
+        [this](int receivers, int rx, const QLabel& text, const std::string& where) {
+            EXPECT_LT(text.geometry().right(), receivers == 2 && rx == 0 ? SubDisplayLeft : form.width()) << where;
+        });
 }
 
 // The squelch marker stands centred over its segment and is hidden while
