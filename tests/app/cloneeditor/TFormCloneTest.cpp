@@ -382,8 +382,9 @@ TEST_F(CloneWindowForm, TheConvertItemsOpenTheirPanelAndStartConvertsIntoTheDocu
 }
 
 // Enter on a bank-link cell of the common settings opens the flag-bits
-// dialog beside it; its OK stores the flags ticked in the cell, Esc drops
-// them, and the cell's letter keys still toggle a bank on the cell itself.
+// dialog beside it; its OK (or Return) stores the flags ticked in the cell,
+// Esc drops them, and the cell's letter keys still toggle a bank on the cell
+// itself.
 TEST_F(CloneWindowForm, EnterOnABankLinkCellOpensTheFlagBitsDialogWhoseOkStoresTheFlags)
 {
     Create(cloning::ModelSingle);
@@ -420,6 +421,14 @@ TEST_F(CloneWindowForm, EnterOnABankLinkCellOpensTheFlagBitsDialogWhoseOkStoresT
 
     QTest::keyClicks(&shown.Grid(), QStringLiteral("o"));
     EXPECT_EQ(cellText(), "HJ____O\n");
+
+    // Return in the dialog presses OK.
+    QTest::keyClick(&shown.Grid(), Qt::Key_Return);
+    ASSERT_NE(shown.FlagsDialog(), nullptr);
+    QTest::keyClick(&shown.FlagsDialog()->Sheet().Grid(), Qt::Key_Space);
+    QTest::keyClick(&shown.FlagsDialog()->Sheet().Grid(), Qt::Key_Return);
+    EXPECT_TRUE(WaitFor([&] { return shown.FlagsDialog() == nullptr; }, 5000)) << "Return left the dialog open";
+    EXPECT_EQ(cellText(), "_J____O\n");
 
     // The window goes with the dialog open, as at the program's end.
     QTest::keyClick(&shown.Grid(), Qt::Key_Return);
