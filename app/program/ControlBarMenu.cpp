@@ -246,7 +246,8 @@ std::vector<MenuEntry> ControlBarMenu::ComponentMenu() const
 {
     std::vector<MenuEntry> entries;
     for (const EntryRow& row : kComponentEntries)
-        entries.push_back({row.text, row.role, true, windows_.Window(row.role) != nullptr, false});
+        entries.push_back(
+            {row.text, row.role, true, windows_.Window(row.role) != nullptr, windows_.IsVisible(row.role)});
     return entries;
 }
 

@@ -70,6 +70,7 @@ public:
     // with the single-watch and diversity requests pending.
     void DrawWatchKeysPending();
 
+    // The component panels' entries, each ticked while its panel shows.
     std::vector<MenuEntry> ComponentMenu() const;
     void ChooseComponentEntry(int index);
     // The entries shown as the digital menu opens: the D-STAR ones with the

@@ -131,8 +131,8 @@ constexpr int StepMarkOrigin = 34;
 
 // MAIN's display after the segments, rows 156 to 163.
 constexpr LcdRow MainLcdTail[] = {
-    {{144, 218, 138, 17}, {146, 199, 138, 17}}, // memory strips
-    {{285, 218, 71, 17}, {287, 199, 71, 17}},
+    {{144, 218, 98, 17}, {146, 199, 98, 17}},   // memory strips, framing the scan condition
+    {{245, 218, 124, 17}, {247, 199, 124, 17}},
     {Graph(144, 194), Graph(146, 176)},         // filter graph base, graph, caption
     {Graph(144, 194), Graph(146, 176)},
     {Caption(203, 194), Caption(206, 176)},
@@ -163,10 +163,11 @@ constexpr LcdRow MainTexts[] = {
     {Text(184, 70, 40), Text(423, 42, 36)},    // Label3
 };
 // Inside the memory strips, clear of their frames: a label stands 3 px
-// above its row.
+// above its row. The strips are as wide as the caption and the longest
+// condition ("AUTO MW Scan") need.
 constexpr LcdRow MainConditions[] = {
-    {Text(147, 221, 134), Text(149, 202, 134)},
-    {Text(288, 221, 67), Text(290, 202, 67)},
+    {Text(147, 221, 92), Text(149, 202, 92)},
+    {Text(248, 221, 118), Text(250, 202, 118)},
 };
 constexpr LcdRow MainModeTexts[] = {
     {Text(184, 83, 40), Text(186, 77, 34)},

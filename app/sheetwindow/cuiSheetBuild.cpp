@@ -9,6 +9,7 @@
 #include "app/sheet/CellNames.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/SheetFactory.h"
+#include "app/sheetwindow/CellTextLines.h"
 #include "app/sheetwindow/EditorSheetFont.h"
 
 #include <algorithm>
@@ -363,15 +364,10 @@ void cuiSheet::LoadCells(const std::string& key)
 TextExtent cuiSheet::MeasureText(CellCanvas& canvas, std::string_view text) const
 {
     TextExtent whole;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        const TextExtent line = canvas.MeasureLine(text.substr(start, end - start));
-        whole.width = std::max(whole.width, line.width);
-        whole.height += line.height;
-        if (end == std::string_view::npos)
-            break;
-        start = end + 1;
+    for (const std::string_view line : CellTextLines(text)) {
+        const TextExtent extent = canvas.MeasureLine(line);
+        whole.width = std::max(whole.width, extent.width);
+        whole.height += extent.height;
     }
     return whole;
 }

@@ -1,6 +1,7 @@
 // cuiSheet: painting one cell of the grid.
 #include "app/sheetwindow/cuiSheet.h"
 
+#include "app/sheetwindow/CellTextLines.h"
 #include "app/sheetwindow/PrintedMarks.h"
 
 #include <algorithm>
@@ -87,10 +88,7 @@ int cuiSheet::PaintText(CellCanvas& canvas, const sheet::cmcCellObj& cell, const
     else if (cell.AlignV() == 2)
         y = static_cast<int>(std::trunc(rect.bottom + 1 - whole.height - Scale() - 1 + 0.5)) - 1;
     int end = rect.left;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t stop = text.find('\n', start);
-        const std::string_view line = std::string_view(text).substr(start, stop - start);
+    for (const std::string_view line : CellTextLines(text)) {
         const TextExtent extent = canvas.MeasureLine(line);
         int x = rect.left + static_cast<int>(std::trunc(4 * Scale() + 0.5));
         if (cell.AlignH() == 1)
@@ -99,9 +97,6 @@ int cuiSheet::PaintText(CellCanvas& canvas, const sheet::cmcCellObj& cell, const
             x = static_cast<int>(std::trunc(rect.right + 1 - extent.width - 4 * Scale() + 0.5)) - 1;
         end = canvas.TextOut(std::max(x, rect.left), y, line, rect, colour);
         y += extent.height;
-        if (stop == std::string::npos)
-            break;
-        start = stop + 1;
     }
     return end;
 }

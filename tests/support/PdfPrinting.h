@@ -4,8 +4,13 @@
 #include "app/sheetwindow/gui/cuiPrinter.h"
 
 #include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
 #include <QString>
 #include <QTimer>
+
+#include <cmath>
+#include <map>
 
 namespace testing_support {
 
@@ -38,6 +43,20 @@ inline QString RunTool(const QString& program, const QStringList& arguments)
 inline QString PdfText(const QString& pdf)
 {
     return RunTool("pdftotext", {"-layout", pdf, "-"});
+}
+
+// Where each word of a PDF file's first page starts and ends, in pixels at
+// the resolution.
+inline std::map<QString, QRect> PdfWords(const QString& pdf, int dpi)
+{
+    std::map<QString, QRect> words;
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const auto pixels = [dpi](const QString& points) { return static_cast<int>(std::lround(points.toDouble() * dpi / 72)); };
+    for (const QRegularExpressionMatch& m : word.globalMatch(RunTool("pdftotext", {"-bbox", "-l", "1", pdf, "-"})))
+        words.emplace(m.captured(5), QRect(QPoint(pixels(m.captured(1)), pixels(m.captured(2))),
+                                           QPoint(pixels(m.captured(3)), pixels(m.captured(4)))));
+    return words;
 }
 
 } // namespace testing_support

@@ -4,9 +4,11 @@
 #include "app/skin/SkinSheets.h"
 
 #include <QLabel>
+#include <QPainter>
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace panels {
 
@@ -16,6 +18,23 @@ const QPixmap& SkinPictures::Bitmap(std::string_view name)
     auto found = converted.find(name);
     if (found == converted.end())
         found = converted.emplace(std::string(name), QPixmap::fromImage(skin::SkinResources::Load(name))).first;
+    return found->second;
+}
+
+const QPixmap& SkinPictures::Widened(std::string_view name, int width)
+{
+    static std::map<std::pair<std::string, int>, QPixmap> widened;
+    const auto [found, added] = widened.try_emplace({std::string(name), width});
+    const QPixmap& source = Bitmap(name);
+    if (added && !source.isNull() && source.width() > 2 && width > 2) {
+        const int height = source.height();
+        QPixmap picture(width, height);
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, source, 0, 0, 1, height);
+        painter.drawPixmap(QRect(1, 0, width - 2, height), source, QRect(1, 0, source.width() - 2, height));
+        painter.drawPixmap(width - 1, 0, source, source.width() - 1, 0, 1, height);
+        found->second = picture;
+    }
     return found->second;
 }
 

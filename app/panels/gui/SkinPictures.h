@@ -18,6 +18,10 @@ class SkinPictures {
 public:
     // The skin bitmap of that name; a null picture when the skin has none.
     static const QPixmap& Bitmap(std::string_view name);
+    // The skin bitmap of that name at another width: its first and last
+    // columns kept, the columns between them stretched (a frame keeps its
+    // sides). A null picture when the skin has none.
+    static const QPixmap& Widened(std::string_view name, int width);
     // Key sprite `number` after the twin substitution, cut from the sheets.
     static const QPixmap& Sprite(const skin::ControlBarSheets& sheets, int number, skin::SpriteVariants variants);
     // Shows the picture on the label unless it shows that picture already.

@@ -519,10 +519,13 @@ void TFormReceiver::DrawCondition(int rx, const display::lcdIF_meter_ms_tag& met
 {
     const bool operated = display::IsOperatedReceiver(rx, display::LcdCurrent.meter.selSub);
     const bool shown = meter.cond.shown != 0;
-    SetSprite(rx, RxMainMemori1, tuner::IndicatorSprite("MEMORI1", operated));
-    SetSprite(rx, RxMainMemori2, tuner::IndicatorSprite("MEMORI2", operated));
-    for (const int strip : {RxMainMemori1, RxMainMemori2})
-        Twin(rx, strip)->setVisible(shown);
+    // The meter's strips, widened or narrowed to the texts they frame here.
+    for (const auto& [strip, name] : {std::pair{int(RxMainMemori1), "MEMORI1"}, std::pair{int(RxMainMemori2), "MEMORI2"}}) {
+        auto* picture = static_cast<QLabel*>(Twin(rx, strip));
+        panels::SkinPictures::Show(*picture,
+                                   panels::SkinPictures::Widened(tuner::IndicatorSprite(name, operated), picture->width()));
+        picture->setVisible(shown);
+    }
     const auto colour = static_cast<uint32_t>(meter.cond.colour);
     for (const auto& [label, text] : {std::pair{int(RxMainCondition), &meter.cond.label},
                                       std::pair{RxMainCondition + 1, &meter.cond.text}}) {

@@ -262,6 +262,11 @@ void TFormSimple::Relayout(const display::lcdIF_tag& model, bool)
         return;
     BuildBackgrounds(model.twoRx != 0, model.dualModel != 0);
     ApplyLayout(model.twoRx != 0);
+    // The WX keys only where the weather channels are.
+    if (!model.panel.regionWide) {
+        controls_[MainWxKey]->hide();
+        controls_[MainWxKey + SubShift]->hide();
+    }
 }
 
 void TFormSimple::BuildBackgrounds(bool twoRx, bool dualModel)

@@ -148,13 +148,23 @@ void cuiFBitsR::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+// A pop-up window has no default button of its own: Return and Enter press
+// OK, Esc presses Cancel.
 bool cuiFBitsR::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        Cancel();
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ok_->click();
         return true;
+    case Qt::Key_Escape:
+        cancel_->click();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void cuiFBitsR::OnEvent(void* user, const sheet::cmcEvent& event)

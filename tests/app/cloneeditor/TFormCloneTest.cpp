@@ -382,8 +382,9 @@ TEST_F(CloneWindowForm, TheConvertItemsOpenTheirPanelAndStartConvertsIntoTheDocu
 }
 
 // Enter on a bank-link cell of the common settings opens the flag-bits
-// dialog beside it; its OK stores the flags ticked in the cell, Esc drops
-// them, and the cell's letter keys still toggle a bank on the cell itself.
+// dialog beside it; its OK (or Return) stores the flags ticked in the cell,
+// Esc drops them, and the cell's letter keys still toggle a bank on the cell
+// itself.
 TEST_F(CloneWindowForm, EnterOnABankLinkCellOpensTheFlagBitsDialogWhoseOkStoresTheFlags)
 {
     Create(cloning::ModelSingle);
@@ -421,11 +422,75 @@ TEST_F(CloneWindowForm, EnterOnABankLinkCellOpensTheFlagBitsDialogWhoseOkStoresT
     QTest::keyClicks(&shown.Grid(), QStringLiteral("o"));
     EXPECT_EQ(cellText(), "HJ____O\n");
 
+    // Return in the dialog presses OK.
+    QTest::keyClick(&shown.Grid(), Qt::Key_Return);
+    ASSERT_NE(shown.FlagsDialog(), nullptr);
+    QTest::keyClick(&shown.FlagsDialog()->Sheet().Grid(), Qt::Key_Space);
+    QTest::keyClick(&shown.FlagsDialog()->Sheet().Grid(), Qt::Key_Return);
+    EXPECT_TRUE(WaitFor([&] { return shown.FlagsDialog() == nullptr; }, 5000)) << "Return left the dialog open";
+    EXPECT_EQ(cellText(), "_J____O\n");
+
     // The window goes with the dialog open, as at the program's end.
     QTest::keyClick(&shown.Grid(), Qt::Key_Return);
     ASSERT_NE(shown.FlagsDialog(), nullptr);
     QTest::keyClick(&shown.FlagsDialog()->Sheet().Grid(), Qt::Key_Space);
     form.reset();
+}
+
+// The bank-link cells of the common settings show the letters of the banks
+// linked, in the window and on paper.
+TEST_F(CloneWindowForm, TheBankLinkCellsShowTheLettersOfTheLinkedBanks)
+{
+    Create(cloning::ModelSingle);
+    Show();
+    ASSERT_TRUE(OpenNode("Common Setting"));
+    sheetwindow::SheetWindow& shown = *form->Sheet();
+    sheetwindow::cuiSheet& sheet = shown.Sheet();
+    const auto click = [&](sheetwindow::GridCell at) {
+        const sheetwindow::CellRect rect = shown.Grid().Geometry().CellRectOf(at);
+        QTest::mouseClick(shown.Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+    };
+    const sheetwindow::GridCell link = testing_support::FirstSelectableCell(sheet, sheet::CL_Common_Link);
+    struct Case {
+        int cell;
+        const char* label;
+        const char* letter;
+        const char* text;
+    };
+    const Case cases[] = {{sheet::CL_Common_AG, "ABCDEFG", "c", "__C____\n"},
+                          {sheet::CL_Common_HO, "HJKLMNO", "h", "H______\n"},
+                          {sheet::CL_Common_PY, "PQRTUWY", "y", "______Y\n"}};
+    for (const Case& c : cases) {
+        const sheetwindow::GridCell at = testing_support::FirstSelectableCell(sheet, c.cell);
+        ASSERT_GE(at.col, 0) << c.text;
+        const sheetwindow::CellRect rect = shown.Grid().Geometry().CellRectOf(at);
+        const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        const auto picture = [&] {
+            shown.Grid().viewport()->repaint();
+            return shown.Grid().viewport()->grab(area).toImage();
+        };
+        const QImage unlinked = picture();
+        click(at);
+        ASSERT_EQ(sheet.Cursor(), at);
+        QTest::keyClicks(&shown.Grid(), QString::fromLatin1(c.letter));
+        ASSERT_EQ(testing_support::CellValueText(sheet, at), c.text);
+        click(link);
+        EXPECT_NE(picture(), unlinked) << c.label << ": the cell shows no letter";
+    }
+
+    const QString pdf = PrintToPdf("common.pdf");
+    Choose("&Current Sheet...");
+    ASSERT_TRUE(WaitFor([this] { return !form->Printer().Busy(); }));
+    // Each prints on its own line, level with its label.
+    const std::map<QString, QRect> words = testing_support::PdfWords(pdf, 72);
+    for (const Case& c : cases) {
+        const auto value = words.find(QString::fromLatin1(c.text).trimmed());
+        const auto label = words.find(QString::fromLatin1(c.label));
+        ASSERT_TRUE(value != words.end() && label != words.end()) << c.label << ": not printed";
+        EXPECT_TRUE(label->second.contains(label->second.center().x(), value->second.center().y()))
+            << c.label << ": printed off its line";
+    }
 }
 
 // File > Print > All asks in the "Print All" window which memory channels

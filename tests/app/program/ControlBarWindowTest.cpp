@@ -210,6 +210,41 @@ TEST_F(ControlBarWindowTest, TheScopeFollowsTheArrangementsTheMenuAndKeepsItsPla
     EXPECT_TRUE(panels_->Scope().ComponentVisible());
 }
 
+// The component menu that the Compo key opens in the component arrangement
+// ticks each panel while it shows: the panel's close key and the menu's own
+// entry clear the tick, showing the panel again sets it.
+TEST_F(ControlBarWindowTest, TheComponentMenuTicksThePanelsThatShow)
+{
+    MakePanels();
+    core::ControlBar.LinkPowered = 1;
+    core::ControlBar.PanelMode = core::PanelComponents;
+    form_->Windows().SetPanelMode(0);
+    QMenu& menu = *form_->PopupCompo;
+    const auto ticks = [&] {
+        QTest::mouseClick(form_->MenuKey(KeyMenuCompo), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 5000)) << "the component menu did not open";
+        std::vector<bool> ticked;
+        for (const QAction* entry : menu.actions())
+            ticked.push_back(entry->isChecked());
+        menu.hide();
+        return ticked;
+    };
+    using Ticks = std::vector<bool>;
+    EXPECT_EQ(ticks(), (Ticks{true, true, true, true}));
+
+    QTest::mouseClick(panels_->Mode().ImageClose, Qt::LeftButton);
+    ASSERT_FALSE(panels_->Mode().isVisible());
+    EXPECT_EQ(ticks(), (Ticks{true, false, true, true}));
+
+    menu.actions()[3]->trigger();
+    ASSERT_FALSE(panels_->Scope().isVisible());
+    EXPECT_EQ(ticks(), (Ticks{true, false, true, false}));
+
+    menu.actions()[1]->trigger();
+    ASSERT_TRUE(panels_->Mode().isVisible());
+    EXPECT_EQ(ticks(), (Ticks{true, true, true, false}));
+}
+
 // Power-off hides the scope, power-on brings it back; the window
 // management reaches the control bar's title too.
 TEST_F(ControlBarWindowTest, PowerOffHidesAndPowerOnReopensTheScope)

@@ -1,10 +1,15 @@
 #include "app/cells/cmcCellCapsule.h"
 #include "app/sheet/CellNames.h"
+#include "app/sheetwindow/CellTextLines.h"
 #include "app/sheetwindow/FlagBitsSheet.h"
 #include "app/sheetwindow/GridGeometry.h"
 #include "app/sheetwindow/PlaceNearCell.h"
 
 #include <gtest/gtest.h>
+
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sheetwindow_testing {
 namespace {
@@ -13,6 +18,23 @@ using sheetwindow::CellRect;
 using sheetwindow::FlagBitsSheet;
 using sheetwindow::GridCell;
 using sheetwindow::WindowPlace;
+
+// A line feed ending a cell's text (as a flag-bits cell's value ends) adds
+// no empty line under it; line feeds inside the text keep their lines.
+TEST(CellTextLines, ATrailingLineFeedEndsTheLastLine)
+{
+    using Lines = std::vector<std::string_view>;
+    const std::pair<std::string_view, Lines> cases[] = {
+        {"", {""}},
+        {"\n", {""}},
+        {"HJ_____\n", {"HJ_____"}},
+        {"Bank\nLink", {"Bank", "Link"}},
+        {"a\n\nb\n", {"a", "", "b"}},
+        {"a\n\n", {"a", ""}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(sheetwindow::CellTextLines(text), lines) << text;
+}
 
 TEST(PlaceNearCell, BelowAboveOverAndLeftOfTheCell)
 {

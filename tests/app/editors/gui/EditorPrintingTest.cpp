@@ -73,17 +73,7 @@ protected:
 
     // Where each word of the PDF's first page starts and ends, in printer
     // pixels.
-    static std::map<QString, QRect> PdfWords(const QString& pdf)
-    {
-        std::map<QString, QRect> words;
-        const QRegularExpression word(
-            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-        const auto pixels = [](const QString& points) { return static_cast<int>(std::lround(points.toDouble() * Dpi / 72)); };
-        for (const QRegularExpressionMatch& m : word.globalMatch(testing_support::RunTool("pdftotext", {"-bbox", "-l", "1", pdf, "-"})))
-            words.emplace(m.captured(5), QRect(QPoint(pixels(m.captured(1)), pixels(m.captured(2))),
-                                               QPoint(pixels(m.captured(3)), pixels(m.captured(4)))));
-        return words;
-    }
+    static std::map<QString, QRect> PdfWords(const QString& pdf) { return testing_support::PdfWords(pdf, Dpi); }
 
     // The PDF's first page in colour, at the printer's pixels.
     QImage PdfPage(const QString& pdf) const

@@ -1,6 +1,7 @@
 #include "app/rxpanel/gui/TFormReceiver.h"
 
 #include "../../tuner/gui/TunerPanelFixture.h"
+#include "app/core/AnsiCodePage.h"
 #include "app/core/ChangeFlags.h"
 #include "app/core/Common.h"
 #include "app/core/Ram.h"
@@ -23,6 +24,7 @@
 #include "app/tuner/MeterLook.h"
 #include "app/tuner/gui/TFormMeterScan.h"
 #include "app/tuner/gui/TFormTune.h"
+#include "support/ConditionTexts.h"
 #include "support/FakePrompts.h"
 #include "support/NamedCase.h"
 #include "support/PaintSpy.h"
@@ -105,6 +107,23 @@ protected:
                 rows.push_back(y);
         }
         return rows;
+    }
+
+    // Every scan condition the meter shows, and its caption, fit their
+    // labels whole, for either receiver, in the layouts of both models;
+    // MAIN's stay on MAIN's display, left of SUB's.
+    void ExpectEveryConditionFits()
+    {
+        constexpr int SubDisplayLeft = 383;
+        testing_support::ExpectEveryConditionShownWhole(
+            engines, sources, Redraw,
+            [this](int rx) {
+                const int first = rx == 0 ? RxMainCondition : RxSubCondition;
+                return testing_support::ConditionLabels{*form.Label(first), *form.Label(first + 1)};
+            },
+            [this](int receivers, int rx, const QLabel& text, const std::string& where) {
+                EXPECT_LT(text.geometry().right(), receivers == 2 && rx == 0 ? SubDisplayLeft : form.width()) << where;
+            });
     }
 
     // The component panels' key of a code.
@@ -429,6 +448,24 @@ TEST_F(TFormReceiverTest, TheScanKeysLightWithTheOperatedReceiversScan)
     ASSERT_EQ(core::Common.Main, 1);
     Redraw();
     EXPECT_TRUE(KeyShows(RxProgKey, panels::KeyMainProgScan, false));
+}
+
+TEST_F(TFormReceiverTest, EveryScanConditionFitsItsLabel)
+{
+    ExpectEveryConditionFits();
+}
+
+// The Japanese system's panel font is larger.
+struct JapaneseCodePage {
+    JapaneseCodePage() { core::SetAnsiCodePage(core::AnsiCodePage::Japanese); }
+    ~JapaneseCodePage() { core::SetAnsiCodePage(core::AnsiCodePage::Western); }
+};
+
+class JapaneseReceiverPanel : private JapaneseCodePage, public TFormReceiverTest {};
+
+TEST_F(JapaneseReceiverPanel, EveryScanConditionFitsItsLabel)
+{
+    ExpectEveryConditionFits();
 }
 
 // The squelch marker stands centred over its segment and is hidden while

@@ -207,6 +207,31 @@ TEST_F(TFormSimpleTest, TheOneReceiverLayout)
     EXPECT_TRUE(form.Control(DiversityLamp)->isVisible());
 }
 
+// The WX keys show only in the regions with weather channels, SUB's only
+// while SUB is shown; a change of region or of the receivers shown lays
+// them out again.
+TEST_F(TFormSimpleTest, TheWxKeysShowOnlyWhereTheWeatherChannelsAre)
+{
+    struct Case {
+        int32_t region;
+        int32_t dual;
+        bool mainWx;
+        bool subWx;
+    };
+    const Case cases[] = {
+        {6, 1, true, true},   {0, 1, false, false}, {14, 1, true, true}, {1, 1, false, false},
+        {14, 0, true, false}, {0, 0, false, false}, {6, 0, true, false}, {6, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        core::Ram.Region = c.region;
+        core::Common.Dual = c.dual;
+        Redraw();
+        EXPECT_EQ(form.Control(MainWxKey)->isVisible(), c.mainWx) << "region " << c.region << ", SUB " << c.dual;
+        EXPECT_EQ(form.Control(MainWxKey + SubShift)->isVisible(), c.subWx)
+            << "region " << c.region << ", SUB " << c.dual;
+    }
+}
+
 // Every key and key field of the panel, pressed and released, runs the
 // operation the component panels' key of its code runs, for the same
 // receiver.

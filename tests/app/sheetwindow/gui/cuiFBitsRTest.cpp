@@ -79,6 +79,21 @@ TEST_F(FlagBitsDialog, SpaceTogglesTheFlagsAndOkWritesThemOnce)
     EXPECT_EQ(written, std::vector<std::string>{std::to_string((1u << 24) | (1u << 19))});
 }
 
+// Return and the keypad's Enter press OK, the default button: the dialog
+// closes and writes the flags once.
+TEST_F(FlagBitsDialog, ReturnPressesOk)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        written.clear();
+        OpenDialog(0, FlagBitsSheet::LabelBanksH);
+        Key(Qt::Key_Space);
+        Key(key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(dialog) << key;
+        EXPECT_EQ(written, std::vector<std::string>{std::to_string(1u << 25)}) << key;
+    }
+}
+
 TEST_F(FlagBitsDialog, CancelAndEscDiscardWhileClosingOtherwiseAccepts)
 {
     OpenDialog(0, FlagBitsSheet::LabelDecimalTenAsZero);

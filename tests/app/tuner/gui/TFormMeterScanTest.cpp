@@ -10,6 +10,7 @@
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/tuner/MeterLook.h"
 #include "app/panels/gui/KnobBox.h"
+#include "support/ConditionTexts.h"
 #include "support/NamedCase.h"
 #include "support/PaintSpy.h"
 
@@ -90,6 +91,19 @@ const PictureCase pictureCases[] = {
     {"CentreSideUnlit", Nothing, MeterLcdControl(RxMain, LcdFirstCentreCell), "BLCD_MET_GCMETER1"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, MeterPictures, testing::ValuesIn(pictureCases), testing_support::CaseName());
+
+// Every scan condition the meter shows, and its caption, fit their labels
+// whole, for either receiver, in the layouts of both models.
+TEST_F(TFormMeterScanTest, EveryScanConditionFitsItsLabel)
+{
+    testing_support::ExpectEveryConditionShownWhole(
+        engines, sources, Redraw,
+        [this](int rx) {
+            return testing_support::ConditionLabels{*form.Label(rx == 0 ? MainCondition : SubCondition),
+                                                    *form.Label(rx == 0 ? MainCondition2 : SubCondition2)};
+        },
+        [](int, int, const QLabel&, const std::string&) {});
+}
 
 TEST_F(TFormMeterScanTest, TheBusyLampFollowsTheReceiver)
 {
