@@ -2,6 +2,7 @@
 
 #include "tools/snapshot/NoPrompts.h"
 
+#include "app/program/ManagedWindow.h"
 #include "app/program/ProgramObjects.h"
 #include "app/program/gui/ComponentPanels.h"
 #include "app/program/gui/QtTimerService.h"
@@ -19,8 +20,11 @@ class QWidget;
 namespace snapshot {
 
 // The control bar and the skinned panels made as the program makes them,
-// over a registry in a scratch folder: the shots draw through the program's
-// own painters and key images, so that a shot is what the screen shows.
+// over a registry in a scratch folder, their places and their showing in
+// the component arrangement restored as at the program's start: the shots
+// draw through the program's own painters and key images, so that a shot is
+// what the screen shows. The settings the control bar loads are the
+// shots' to replace after it is made; they are all cleared when it goes.
 class ProgramPanels {
 public:
     explicit ProgramPanels(const std::filesystem::path& scratch);
@@ -34,10 +38,14 @@ public:
     // comes into force as the control bar brings it, its panels on the
     // screen; the display and the key states start afresh, no key held.
     void Arrange(int mode);
+    // A hidden window shown as its menu key shows it.
+    void Open(program::WindowRole role);
 
     // The display drawn through the program's painter, then the window
     // saved as "<name>-<state>-<single|dual>.png".
     void Shoot(const QDir& folder, QWidget& window, const QString& name, const char* state, bool dual) const;
+    // The same, saved as "<file>.png".
+    void Shoot(const QDir& folder, QWidget& window, const QString& file) const;
 
 private:
     program::QtTimerService timers_;

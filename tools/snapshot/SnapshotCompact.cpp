@@ -1,11 +1,10 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
-#include "tools/snapshot/PanelShots.h"
+#include "tools/snapshot/SampleTuning.h"
 #include "tools/snapshot/ProgramPanels.h"
 
 #include "app/core/Common.h"
 #include "app/core/Ram.h"
-#include "app/core/ScanSet.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
 #include "app/rxlogic/ControlBarState.h"
@@ -54,14 +53,6 @@ void SaveCompactShots(const QDir& folder, const std::filesystem::path& scratch)
             program.Shoot(folder, form, QStringLiteral("compact"), "sub-operated", shot.dual);
         }
     }
-    core::Common = {};
-    core::Ram = {};
-    core::ControlBar.PanelMode = core::PanelComponents;
-    for (core::sys_s& sys : core::Sys)
-        sys = {};
-    // What the control bar loaded stays out of the other windows' shots.
-    for (core::scanset_s& scan : core::ScanSet)
-        scan = {};
 }
 
 } // namespace snapshot

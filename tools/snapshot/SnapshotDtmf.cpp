@@ -1,22 +1,19 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
+#include "tools/snapshot/ProgramPanels.h"
+
 #include "app/core/Common.h"
 #include "app/core/Dtmf.h"
-#include "app/core/RegistryHelper.h"
-#include "app/display/KeySprites.h"
 #include "app/display/LcdEngine.h"
-#include "app/display/LcdPainter.h"
 #include "app/dtmf/gui/TFormDtmf.h"
 #include "app/dtmf/gui/TFormDtmfMes.h"
-#include "app/panels/KeyImageTable.h"
 #include "app/rxlogic/ControlBarState.h"
-#include "app/skin/SkinBlits.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 
-#include <memory>
+#include <string>
 
 namespace snapshot {
 namespace {
@@ -44,61 +41,47 @@ void SetModel(bool dual)
     core::Common.mtype = dual ? 1 : 0;
     core::Common.Dual = dual ? 1 : 0;
     core::Common.Main = 1;
-    core::ControlBar.PanelMode = 0;
+    core::ControlBar.PanelMode = core::PanelComponents;
 }
 
-// One window, its decoder given a burst, in its states: detail area closed,
-// then open.
-void ShootWindow(const QDir& folder, dtmf::TFormDtmf& form, const std::string& decoded, const QString& name)
+// One window of the component arrangement, opened as its menu key opens it
+// with its decoder given a burst, in its states: detail area closed, then
+// open, then a command being typed.
+void ShootWindow(const QDir& folder, const std::filesystem::path& scratch, bool dual, program::WindowRole role,
+                 const std::string& decoded, const QString& name)
 {
+    ProgramPanels program(scratch / "dtmf");
+    SetModel(dual);
+    program::ComponentPanels& panels = program.Panels();
+    dtmf::TFormDtmf& form = role == program::WindowRole::DtmfSub ? panels.DtmfSub() : panels.Dtmf();
     const int rx = form.Receiver();
     SetDecoder(rx, decoded);
-    display::ResetLcd();
-    display::ResetKeyStates();
-    display::InstallLcdPainter(&form);
-    panels::BindKeyImages(form);
-    form.show();
+    program.Arrange(core::PanelComponents);
+    program.Open(role);
     for (const bool open : {false, true}) {
         core::Dtmf[rx].DtmfDetailOpen = open ? 1 : 0;
         core::Dtmf[rx].DtmfIndex = 2;
         form.SetDialogData();
         display::LcdFlags |= display::LcdDrawAll;
-        display::ForceLcdUpdate();
-        SaveImage(folder, QStringLiteral("%1-%2.png").arg(name, QLatin1String(open ? "open" : "closed")),
-                  form.grab().toImage());
+        program.Shoot(folder, form, QStringLiteral("%1-%2").arg(name, QLatin1String(open ? "open" : "closed")));
     }
     // Typing a command: the edit's focus gives the window its active title.
     QApplication::setActiveWindow(&form);
     form.EditCode->setFocus();
     SaveImage(folder, QStringLiteral("%1-editing.png").arg(name), form.grab().toImage());
-    form.hide();
-    panels::ClearKeyImages();
-    display::InstallLcdPainter(nullptr);
 }
 
 } // namespace
 
 void SaveDtmfShots(const QDir& folder, const std::filesystem::path& scratch)
 {
-    const skin::ControlBarSheets sheets;
-    platform::Registry store(scratch / "dtmf-registry");
-    const core::RegistryHelper registry(store);
-    for (const bool dual : {false, true}) {
-        SetModel(dual);
-        dtmf::TFormDtmf form(sheets, registry);
-        const QString name = QStringLiteral("dtmf-main-%1").arg(QLatin1String(dual ? "dual" : "single"));
-        ShootWindow(folder, form, "1234567890ABCD*#1234", name);
-    }
-    {
-        dtmf::TFormDtmfSub form(sheets, registry);
-        ShootWindow(folder, form, "A1B2", QStringLiteral("dtmf-sub-dual"));
-    }
+    const std::string main = "1234567890ABCD*#1234";
+    ShootWindow(folder, scratch, false, program::WindowRole::Dtmf, main, QStringLiteral("dtmf-main-single"));
+    ShootWindow(folder, scratch, true, program::WindowRole::Dtmf, main, QStringLiteral("dtmf-main-dual"));
+    ShootWindow(folder, scratch, true, program::WindowRole::DtmfSub, "A1B2", QStringLiteral("dtmf-sub-dual"));
     dtmf::TFormDtmfMes message;
     message.ShowMessage("Gate opened <b>by</b> the repeater's DTMF code 123, as asked on the net at 19:00.");
     SaveImage(folder, QStringLiteral("dtmf-message.png"), message.grab().toImage());
-    for (core::dtmf_s& dtmf : core::Dtmf)
-        dtmf = {};
-    SetModel(false);
 }
 
 } // namespace snapshot

@@ -1,5 +1,7 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
+#include "tools/snapshot/ProgramPanels.h"
+
 #include "app/core/BandMem.h"
 #include "app/core/Common.h"
 #include "app/core/DspSet.h"
@@ -8,18 +10,10 @@
 #include "app/core/Setting.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
-#include "app/display/KeySprites.h"
-#include "app/display/LcdEngine.h"
-#include "app/display/LcdPainter.h"
 #include "app/mode/gui/TFormAudioSet.h"
-#include "app/mode/gui/TFormDsp.h"
-#include "app/mode/gui/TFormMode.h"
-#include "app/panels/KeyImageTable.h"
-#include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
-#include "app/skin/SkinBlits.h"
 
 #include <QDir>
 
@@ -92,10 +86,6 @@ void SetSsbState()
 
 void SaveModeShots(const QDir& folder, const std::filesystem::path& scratch)
 {
-    const skin::ControlBarSheets sheets;
-    const panels::TRotate rotate;
-    platform::Registry store(scratch / "mode-registry");
-    const core::RegistryHelper registry(store);
     const struct {
         const char* name;
         bool digital;
@@ -105,55 +95,31 @@ void SaveModeShots(const QDir& folder, const std::filesystem::path& scratch)
         for (const auto& shot : shots) {
             if (shot.digital && !dual)
                 continue;   // the options are the dual model's
+            ProgramPanels program(scratch / "mode");
             SetModel(dual, shot.digital);
             shot.state();
-            display::ResetLcd();
-            display::ResetKeyStates();
-            mode::TFormMode form(sheets, rotate, registry);
-            display::InstallLcdPainter(&form);
-            panels::BindKeyImages(form);
-            form.show();
-            display::ForceLcdUpdate();
-            SaveImage(folder,
-                      QStringLiteral("mode-%1-%2.png").arg(QLatin1String(shot.name), QLatin1String(dual ? "dual" : "single")),
-                      form.grab().toImage());
-            panels::ClearKeyImages();
-            display::InstallLcdPainter(nullptr);
+            program.Arrange(core::PanelComponents);
+            program.Shoot(folder, program.Panels().Mode(), QStringLiteral("mode"), shot.name, dual);
         }
     }
-    core::Common = {};
-    core::Ram = {};
 }
 
 void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch)
 {
-    const skin::ControlBarSheets sheets;
-    const panels::TRotate rotate;
-    platform::Registry store(scratch / "dsp-registry");
-    const core::RegistryHelper registry(store);
     const struct {
         const char* name;
         uint8_t unit;
         core::dspset_s settings;
     } shots[] = {{"off", 0, {0, 0, 0, 1}}, {"nr", 1, {1, 0, 1, 8}}, {"anf", 1, {1, 1, 0, 15}}};
     for (const auto& shot : shots) {
+        ProgramPanels program(scratch / "dsp");
         SetModel(true, false);
         core::ControlBar.Units.Dsp = shot.unit;
         core::DspSet = shot.settings;
-        display::ResetLcd();
-        display::ResetKeyStates();
-        mode::TFormDsp form(sheets, rotate, registry);
-        display::InstallLcdPainter(&form);
-        panels::BindKeyImages(form);
-        form.show();
-        display::ForceLcdUpdate();
-        SaveImage(folder, QStringLiteral("dsp-%1.png").arg(QLatin1String(shot.name)), form.grab().toImage());
-        panels::ClearKeyImages();
-        display::InstallLcdPainter(nullptr);
+        program.Arrange(core::PanelComponents);
+        program.Open(program::WindowRole::Dsp);
+        program.Shoot(folder, program.Panels().Dsp(), QStringLiteral("dsp-%1").arg(QLatin1String(shot.name)));
     }
-    core::DspSet = {};
-    core::ControlBar = {};
-    core::Common = {};
 }
 
 void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch)

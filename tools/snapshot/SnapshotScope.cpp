@@ -1,24 +1,18 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
-#include "tools/snapshot/PanelShots.h"
+#include "tools/snapshot/ProgramPanels.h"
 
 #include "app/core/BandMem.h"
 #include "app/core/Common.h"
 #include "app/core/Ram.h"
-#include "app/core/RegistryHelper.h"
 #include "app/core/ScopeSet.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
-#include "app/display/KeySprites.h"
-#include "app/display/LcdEngine.h"
-#include "app/display/LcdPainter.h"
-#include "app/panels/KeyImageTable.h"
 #include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/scope/ScopeEngine.h"
 #include "app/scope/gui/TFormScope.h"
-#include "app/skin/SkinBlits.h"
 
 #include <QDir>
 
@@ -29,15 +23,6 @@ namespace {
 
 constexpr uint32_t CentreHz = 145000000;
 constexpr int32_t StepHz = 5000;
-
-// Every question answered with OK; the shots ask none.
-class QuietPrompts final : public core::Prompts {
-public:
-    core::PromptAnswer Show(std::string_view, core::PromptIcon, core::PromptButtons) override
-    {
-        return core::PromptAnswer::Ok;
-    }
-};
 
 // A few carriers over a rippled noise floor, by distance from the centre.
 uint8_t SampleLevel(int k)
@@ -99,32 +84,28 @@ void StartTimeHistory()
 
 void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch)
 {
-    const skin::ControlBarSheets sheets;
-    QuietPrompts prompts;
-    platform::Registry store(scratch / "scope-registry");
-    const core::RegistryHelper registry(store);
     for (const bool dual : {false, true}) {
+        ProgramPanels program(scratch / "scope");
         SetReceiver(dual);
         scope::ResetScopeEngine();
-        scope::TFormScope form(sheets, prompts, registry);
-        const PanelShots shots(form, form, form, folder, QStringLiteral("scope"), dual);
         core::ScopeSet = {};
-        shots.Shoot("off");
+        program.Arrange(core::PanelComponents);
+        scope::TFormScope& form = program.Panels().Scope();
+        program.Shoot(folder, form, QStringLiteral("scope"), "off", dual);
         StartFreqSweep();
-        shots.Shoot("freq");
+        program.Shoot(folder, form, QStringLiteral("scope"), "freq", dual);
         // Paused, with MAIN retuned 60 kHz up: the marker moves, the sweep stays.
         scope::SetScopePause(1);
         core::Sys[core::RxMain].Freq = CentreHz + 60000;
         scope::ScopeStep();
-        shots.Shoot("freq-paused");
+        program.Shoot(folder, form, QStringLiteral("scope"), "freq-paused", dual);
         scope::StopScope();
         core::Sys[core::RxMain].Freq = CentreHz;
         StartTimeHistory();
-        shots.Shoot("time");
+        program.Shoot(folder, form, QStringLiteral("scope"), "time", dual);
         scope::StopScope();
     }
     scope::ResetScopeEngine();
-    core::ScopeSet = {};
 }
 
 } // namespace snapshot

@@ -1,23 +1,15 @@
 #include "tools/snapshot/SnapshotWindows.h"
 
-#include "tools/snapshot/PanelShots.h"
+#include "tools/snapshot/ProgramPanels.h"
+#include "tools/snapshot/SampleTuning.h"
 
 #include "app/core/Common.h"
 #include "app/core/Ram.h"
-#include "app/core/RegistryHelper.h"
 #include "app/core/ScanSet.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
-#include "app/display/KeySprites.h"
-#include "app/display/LcdEngine.h"
-#include "app/display/LcdPainter.h"
-#include "app/display/LcdSources.h"
-#include "app/panels/KeyImageTable.h"
-#include "app/panels/gui/TRotate.h"
-#include "app/rxlogic/BandPlan.h"
 #include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
-#include "app/skin/SkinBlits.h"
 #include "app/rxlogic/EngineHooks.h"
 #include "app/tuner/gui/TFormMeterScan.h"
 #include "app/tuner/gui/TFormTune.h"
@@ -27,13 +19,7 @@
 namespace snapshot {
 namespace {
 
-// The meter panel's blink in its on phase, and MAIN's program scan running.
-class ScanningSources final : public display::LcdSources {
-public:
-    ScanningSources() { display::InstallLcdSources(this); }
-    ~ScanningSources() override { display::InstallLcdSources(nullptr); }
-    bool ScanBlink(int) const override { return true; }
-};
+// MAIN's program scan running.
 class ScanningEngines final : public core::EngineHooks {
 public:
     ScanningEngines() { core::InstallEngineHooks(this); }
@@ -69,60 +55,42 @@ void SetModel(bool dual)
 
 void SaveTunerShots(const QDir& folder, const std::filesystem::path& scratch)
 {
-    const skin::ControlBarSheets sheets;
-    const panels::TRotate rotate;
-    platform::Registry store(scratch / "tuner-registry");
-    const core::RegistryHelper registry(store);
     for (const bool dual : {false, true}) {
+        ProgramPanels program(scratch / "tuner");
         SetModel(dual);
-        tuner::TFormTune form(sheets, rotate, registry);
-        const DialSources sources(form.Dial());
-        const PanelShots shots(form, form, form, folder, QStringLiteral("tune"), dual);
-        shots.Shoot("main");
+        program.Arrange(core::PanelComponents);
+        tuner::TFormTune& form = program.Panels().Tune();
+        program.Shoot(folder, form, QStringLiteral("tune"), "main", dual);
         if (dual) {
             // SUB operated, its dial turned 45 degrees up.
             core::Common.Main = 0;
             for (int step = 0; step < 9; ++step)
                 form.Dial().Turn(core::RxSub, true);
-            shots.Shoot("sub");
+            program.Shoot(folder, form, QStringLiteral("tune"), "sub", dual);
         }
     }
-    core::Common = {};
-    for (core::sys_s& sys : core::Sys)
-        sys = {};
 }
 
 void SaveMeterShots(const QDir& folder, const std::filesystem::path& scratch)
 {
-    const skin::ControlBarSheets sheets;
-    const panels::TRotate rotate;
-    platform::Registry store(scratch / "meter-registry");
-    const core::RegistryHelper registry(store);
     for (const bool dual : {false, true}) {
+        ProgramPanels program(scratch / "meter");
         SetModel(dual);
-        tuner::TFormMeterScan form(sheets, rotate, registry);
-        const PanelShots shots(form, form, form, folder, QStringLiteral("meter"), dual);
         Meter(core::RxMain, 0, 0, 0, 0, 0);
         Meter(core::RxSub, 0, 0, 0, 0, 0);
-        shots.Shoot("idle");
+        program.Arrange(core::PanelComponents);
+        tuner::TFormMeterScan& form = program.Panels().MeterScan();
+        program.Shoot(folder, form, QStringLiteral("meter"), "idle", dual);
         // Busy at 14 segments over a squelch at 8; SUB at 28 segments.
         Meter(core::RxMain, 14, 1, 160, 50, 25);
         Meter(core::RxSub, 28, 1, 200, 100, 75);
-        shots.Shoot("busy");
-        {
-            const ScanningSources sources;
-            const ScanningEngines engines;
-            core::ScanSet[core::RxMain].WxOn = 1;
-            shots.Shoot("scan");
-            core::ScanSet[core::RxMain].WxOn = 0;
-        }
+        program.Shoot(folder, form, QStringLiteral("meter"), "busy", dual);
+        // The control bar's heartbeat steps the condition text's blink on.
+        const ScanningEngines engines;
+        core::ScanSet[core::RxMain].WxOn = 1;
+        form.Timer1Timer();
+        program.Shoot(folder, form, QStringLiteral("meter"), "scan", dual);
     }
-    core::Common = {};
-    core::Ram = {};
-    for (core::sys_s& sys : core::Sys)
-        sys = {};
-    for (core::scanset_s& scan : core::ScanSet)
-        scan = {};
 }
 
 } // namespace snapshot
