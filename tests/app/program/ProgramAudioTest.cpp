@@ -179,6 +179,41 @@ TEST_F(ProgramAudioTest, AMissingCaptureDeviceIsToldAndLeavesTheAudioOff)
     EXPECT_EQ(core::ControlBar.PcAudio, 0);
 }
 
+// Neither the record button nor the shortcut action starts a recording that
+// nothing would be captured into: no file, no name, no start sound, and the
+// device's error told.
+TEST_F(ProgramAudioTest, WithoutACaptureDeviceNoRecordingStartsAndTheDeviceErrorIsTold)
+{
+    devices_.SetInputMissing(true);
+    {
+        const BoxAnswers powerOnBoxes;
+        PowerOn();
+    }
+    ClickKey(panels::KeyMenuRecording);
+    audio::TFormRecording& window = recording_->Form();
+    ASSERT_TRUE(window.isVisible());
+    const settings::ControlBarShortcutTargets targets(*form_, recording_->ShortcutActions());
+    testing_support::FakeSounds sounds;
+    core::Setting.BeepEnable = 1;
+
+    const std::string told = std::string("Recording device error.\n") + audio::AlsaWaveDevices::kNoDevice;
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"record button", [&] { QTest::mouseClick(window.btMrec, Qt::LeftButton); }},
+        {"shortcut action", [] { settings::ExecuteShortcutAction(settings::CategoryRecording, 0); }},
+    };
+    prompts_.TakeTexts();
+    for (const auto& [how, start] : starts) {
+        SCOPED_TRACE(how);
+        start();
+        EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{told});
+        EXPECT_FALSE(recording_->IsRecording(core::RxMain));
+        EXPECT_FALSE(window.btMrec->isChecked());
+        EXPECT_TRUE(window.lblMname->text().isEmpty());
+        EXPECT_TRUE(Recordings().empty());
+    }
+    EXPECT_TRUE(sounds.plays.empty());
+}
+
 TEST_F(ProgramAudioTest, TheRecordingWindowRecordsFilesThatReadBackAndPowerOffEndsARecording)
 {
     PowerOn();
