@@ -1,5 +1,7 @@
 #include "platform/CaptureDevices.h"
 
+#include "platform/AlsaMessages.h"
+
 #include <alsa/asoundlib.h>
 
 #include <memory>
@@ -75,6 +77,7 @@ void AppendDevicesOf(int card, snd_pcm_stream_t stream, std::vector<CaptureDevic
 
 std::vector<CaptureDevice> ListDevices(snd_pcm_stream_t stream)
 {
+    RouteAlsaMessages();
     std::vector<CaptureDevice> list;
     int card = -1;
     while (snd_card_next(&card) >= 0 && card >= 0)

@@ -25,14 +25,6 @@ std::optional<T> ValueAt(RegistryKey& root, std::string_view path, std::string_v
     return key ? key->ValueAs<T>(name) : std::nullopt;
 }
 
-fs::path DefaultFolder()
-{
-    const char* folder = std::getenv("DYX_REGISTRY_DIR");
-    if (folder && *folder)
-        return folder;
-    return ConfigFolder() / "registry";
-}
-
 // --- Damaged files ---------------------------------------------------------
 
 std::string TimeStamp()
@@ -66,7 +58,7 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error)
 // --- The store -------------------------------------------------------------
 
 struct Registry::HiveState {
-    explicit HiveState(fs::path hiveFile);
+    HiveState(fs::path hiveFile, DamagedFiles damaged);
     bool Save();
 
     fs::path file;
@@ -80,11 +72,11 @@ struct Registry::HiveState {
     std::string saveProblem;
 
 private:
-    void SetAside(const std::string& reason);
+    void SetAside(const std::string& reason, DamagedFiles damaged);
     void KeepFolder();
 };
 
-Registry::HiveState::HiveState(fs::path hiveFile)
+Registry::HiveState::HiveState(fs::path hiveFile, DamagedFiles damaged)
     : file(std::move(hiveFile))
 {
     RemoveStaleTemporaryFiles(file);
@@ -97,26 +89,31 @@ Registry::HiveState::HiveState(fs::path hiveFile)
         return;
     const std::optional<std::string> text = ReadWholeFile(file);
     if (!text) {
-        SetAside("it cannot be read");
+        SetAside("it cannot be read", damaged);
         return;
     }
     try {
         root = ParseHiveText(*text);
     } catch (const HiveFormatError& e) {
-        SetAside(e.what());
+        SetAside(e.what(), damaged);
     }
 }
 
-void Registry::HiveState::SetAside(const std::string& reason)
+void Registry::HiveState::SetAside(const std::string& reason, DamagedFiles damaged)
 {
     problem = "The registry file " + file.string() + " is damaged (" + reason + "). ";
+    constexpr const char* left = "it is left as it is: the registry starts empty and changes will not be saved.";
+    if (damaged == DamagedFiles::Leave) {
+        keepFile = true;
+        problem += std::string("It is not moved aside here, so ") + left;
+        return;
+    }
     std::string error;
     if (const std::optional<fs::path> kept = MoveAside(file, error)) {
         problem += "It was kept as " + kept->string() + " and the registry starts empty.";
     } else {
         keepFile = true;
-        problem += "It could not be moved aside (" + error +
-                   "), so it is left as it is: the registry starts empty and changes will not be saved.";
+        problem += "It could not be moved aside (" + error + "), so " + left;
     }
 }
 
@@ -145,8 +142,17 @@ Registry& Registry::Instance()
     return registry;
 }
 
-Registry::Registry(fs::path folder)
+fs::path Registry::DefaultFolder()
+{
+    const char* folder = std::getenv("DYX_REGISTRY_DIR");
+    if (folder && *folder)
+        return folder;
+    return ConfigFolder() / "registry";
+}
+
+Registry::Registry(fs::path folder, DamagedFiles damaged)
     : folder_(std::move(folder))
+    , damaged_(damaged)
 {
 }
 
@@ -266,7 +272,7 @@ Registry::HiveState& Registry::Loaded(Hive hive)
 {
     std::unique_ptr<HiveState>& state = hives_[hive];
     if (!state)
-        state = std::make_unique<HiveState>(HiveFile(hive));
+        state = std::make_unique<HiveState>(HiveFile(hive), damaged_);
     return *state;
 }
 

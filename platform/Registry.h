@@ -28,17 +28,22 @@ enum class Hive { CurrentUser, LocalMachine };
 // symbolic link is replaced where the link leads. Loading a hive removes the
 // temporary files that saves interrupted by a crash left beside it. A hive
 // file that cannot be parsed, or was cut short, is renamed aside (kept, never
-// overwritten) and the hive starts empty; a folder in the hive file's place
-// is left alone, and the hive starts empty and is not saved. LoadProblem
-// tells what happened so the program can say so.
+// overwritten) and the hive starts empty; a store made to leave damaged files
+// leaves it where it is for the program to find, starts the hive empty and
+// never saves it. A folder in the hive file's place is left alone, and the
+// hive starts empty and is not saved. LoadProblem tells what happened so the
+// program can say so.
 // All operations are thread-safe.
 class Registry {
 public:
     // The store of the process: its folder is DYX_REGISTRY_DIR, else
     // "registry" in the configuration folder.
     static Registry& Instance();
+    // DYX_REGISTRY_DIR, else "registry" in the configuration folder.
+    static std::filesystem::path DefaultFolder();
 
-    explicit Registry(std::filesystem::path folder);
+    enum class DamagedFiles { MoveAside, Leave };
+    explicit Registry(std::filesystem::path folder, DamagedFiles damaged = DamagedFiles::MoveAside);
     ~Registry();
     Registry(const Registry&) = delete;
     Registry& operator=(const Registry&) = delete;
@@ -98,6 +103,7 @@ private:
     void EndBatch();
 
     std::filesystem::path folder_;
+    DamagedFiles damaged_;
     std::recursive_mutex mutex_;
     std::map<Hive, std::unique_ptr<HiveState>> hives_;
     int batchDepth_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/WavePcm.h"
 
+#include "platform/AlsaMessages.h"
 #include "platform/CaptureDevices.h"
 
 #include <alsa/asoundlib.h>
@@ -99,6 +100,7 @@ WavePcm::~WavePcm() = default;
 std::unique_ptr<WavePcm> WavePcm::Open(const std::string& name, Direction direction, const PcmShape& shape,
                                        const std::string& configText, std::string& error)
 {
+    RouteAlsaMessages();
     auto handle = std::make_unique<Handle>();
     handle->channels = shape.channels;
     const snd_pcm_stream_t stream = direction == Direction::Capture ? SND_PCM_STREAM_CAPTURE : SND_PCM_STREAM_PLAYBACK;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 namespace sim {
@@ -25,9 +26,12 @@ constexpr uint8_t kWriteAnswer = 0xE6;
 
 CloneResponder::Bytes Frame(uint8_t command, std::span<const uint8_t> payload)
 {
-    CloneResponder::Bytes frame = {kFrameStart, kFrameStart, kHostAddress, kReceiverAddress, command};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    frame.push_back(kFrameEnd);
+    // Sized once and filled in place: no insert that grows the header.
+    const uint8_t header[] = {kFrameStart, kFrameStart, kHostAddress, kReceiverAddress, command};
+    CloneResponder::Bytes frame(std::size(header) + payload.size() + 1);
+    const auto body = std::copy(std::begin(header), std::end(header), frame.begin());
+    std::copy(payload.begin(), payload.end(), body);
+    frame.back() = kFrameEnd;
     return frame;
 }
 

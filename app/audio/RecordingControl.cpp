@@ -44,6 +44,15 @@ void RecordingControl::StartRecording(int rx, bool notify)
     Changed();
 }
 
+bool RecordingControl::CheckInput()
+{
+    if (services_.engine.IsInputOpen())
+        return true;
+    const std::string& reason = services_.engine.ErrorText();
+    ShowError(services_.prompts, kDeviceError + (reason.empty() ? std::string(kInputClosed) : reason));
+    return false;
+}
+
 bool RecordingControl::CheckFolder()
 {
     std::error_code ignored;
@@ -66,7 +75,8 @@ NextRecordingFile RecordingControl::NextFileIn(const std::filesystem::path& fold
 bool RecordingControl::OpenNextFile(int r)
 {
     recording_setting_tag& setting = Recording.Setting[static_cast<size_t>(r)];
-    if (!CheckFolder())
+    // Without the capture a file would only ever hold its header.
+    if (!CheckInput() || !CheckFolder())
         return false;
     const RecordingOptions options{RateDivisor(setting.RateIndex), Recording.Stereo != 0, setting.RecRemote != 0,
                                    NextFileIn(RecordingFolder())};

@@ -33,6 +33,11 @@ class RecordingControl {
 public:
     static constexpr const char* kFolderMissing = "Recording Folder does not exist.\r\nPlease check the Folder setting.";
     static constexpr const char* kNoFreeName = "Every file number of today is taken in the Recording Folder.";
+    // Before the engine's reason: why a recording does not start.
+    static constexpr const char* kDeviceError = "Recording device error.\n";
+    // The reason when the engine gives none (the audio was closed with the
+    // link, not refused by the device).
+    static constexpr const char* kInputClosed = "The receiver's audio input is not open.";
     static constexpr const char* kCaptureLost =
         "Recording device error.\nThe audio device stopped; the recording was saved.";
     static constexpr uint8_t kStartSound = 1;
@@ -80,6 +85,9 @@ public:
     std::function<void()> changed;
 
 private:
+    // True when the engine takes the receiver's audio, else false after
+    // telling the user why it does not.
+    bool CheckInput();
     // The next file of the day in the folder, on the day it is asked for.
     NextRecordingFile NextFileIn(const std::filesystem::path& folder) const;
     bool OpenNextFile(int r);

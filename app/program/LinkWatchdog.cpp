@@ -18,7 +18,10 @@ LinkWatchdog::LinkWatchdog(const Parts& parts)
 
 void LinkWatchdog::TimerPowerTimer()
 {
-    if (running_ || !parts_.timer.IsActive())
+    // A power-on whose box is open (an audio device that failed) has not
+    // ended yet: the link is judged once it has, so that the failure's box
+    // comes after that one rather than over it.
+    if (running_ || !parts_.timer.IsActive() || !core::ControlBar.PowerOnComplete)
         return;
     running_ = true;
     if (LinkFailed()) {

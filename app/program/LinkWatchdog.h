@@ -33,8 +33,9 @@ public:
 
     explicit LinkWatchdog(const Parts& parts);
 
-    // The watchdog's timer handler; does nothing while its timer is off or
-    // while it already runs (its message box runs a nested event loop).
+    // The watchdog's timer handler; does nothing while its timer is off,
+    // while it already runs (its message box runs a nested event loop) or
+    // while the power-on that started it has not ended.
     void TimerPowerTimer();
 
     bool LinkFailed() const;

@@ -7,7 +7,11 @@
 //   dyxrunsetup use-port N    stores COM N as the manual port choice and the
 //                             receiver as on, so that the next start powers
 //                             on against it; the USB audio is switched off,
-//                             as the simulated receiver there has none
+//                             as the simulated receiver there has none;
+//                             exit 1 when they could not be stored
+//
+// A damaged settings file is left where it is (and never written over), so
+// that the program finds it and tells the user what it does with it.
 //   dyxrunsetup running       exit 0 when the program runs already (it holds
 //                             its single-instance mutex), else 1
 
@@ -63,14 +67,19 @@ int UsePort(const core::RegistryHelper& registry, int com)
     registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "PortSelType", 1);
     registry.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", 1);
     registry.RegWriteInt(program::kUser, program::Key(program::kPortKey), "UsbAudEna", 0);
-    return 0;
+    const std::string problem = registry.Store().SaveProblem(platform::Hive::CurrentUser);
+    if (problem.empty())
+        return kYes;
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return kNo;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const core::RegistryHelper registry(platform::Registry::Instance());
+    platform::Registry store(platform::Registry::DefaultFolder(), platform::Registry::DamagedFiles::Leave);
+    const core::RegistryHelper registry(store);
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (command == "find" && argc == 2)
         return Find(registry);

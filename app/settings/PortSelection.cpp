@@ -165,6 +165,11 @@ bool PortSelection::IsPowered()
     return core::ControlBar.LinkPowered != 0;
 }
 
+bool PortSelection::NoReceiverFound() const
+{
+    return !IsPowered() && !IsManual() && receiverItems.empty();
+}
+
 PortSelection::Enables PortSelection::EnabledControls()
 {
     const bool off = !IsPowered();

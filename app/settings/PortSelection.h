@@ -60,6 +60,9 @@ public:
     static Enables EnabledControls();
     // The receiver is on: the dialog only shows the current choice.
     static bool IsPowered();
+    // The automatic mode with the receiver off, and the last search found no
+    // receiver: the user is told what to do.
+    bool NoReceiverFound() const;
 
     // The mode and the USB-audio switch change as soon as they are clicked.
     static void SetModes(bool manual, bool usbAudio);

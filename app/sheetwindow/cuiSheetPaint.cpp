@@ -135,8 +135,10 @@ void cuiSheet::PaintCell(CellCanvas& canvas, GridCell at, const CellRect& cellRe
                              && (GetCell(at.col + 1, at.row).lookFlags & sheet::cmcCellObj::LookJoined);
     const bool data = cell.cell != sheet::CellNone;
     std::string text = cell.GetText();
+    // One blank, appended rather than assigned: the compiler's overlap check
+    // misreads an assignment to the empty string here.
     if (data && text.empty())
-        text = " ";
+        text.push_back(' ');
     const bool looksSelected = !printing_ && LooksSelected(col, at.row);
     const core::ColorValue background = Background(canvas, {col, at.row}, cell, looksSelected, gridFocused);
     canvas.FillRect(rect, background);

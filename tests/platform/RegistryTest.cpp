@@ -382,6 +382,23 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"TextAfterTheEnd", kHeader + "end\n\"x\"=dword:00000001\n", "line 3"}),
     CaseName());
 
+TEST(DamagedHive, AStoreThatLeavesDamagedFilesNeitherMovesNorWritesThem)
+{
+    TempFolder folder;
+    const fs::path file = Registry(folder.Path()).HiveFile(kUser);
+    const std::string damaged = "damaged file\n";
+    ASSERT_TRUE(platform::WriteFileAtomically(file, damaged));
+
+    Registry registry(folder.Path(), Registry::DamagedFiles::Leave);
+    const std::string problem = registry.LoadProblem(kUser);
+    EXPECT_NE(problem.find(file.string() + " is damaged"), std::string::npos) << problem;
+    EXPECT_EQ(registry.ValueNames(kUser, ""), Names{});
+    EXPECT_FALSE(registry.WriteDword(kUser, "K", "x", 1));
+    EXPECT_NE(registry.SaveProblem(kUser), "");
+    EXPECT_EQ(FilesStartingWith(folder.Path(), "HKEY_CURRENT_USER.hive.corrupt-"), std::vector<fs::path>{});
+    EXPECT_EQ(FileText(file), damaged);
+}
+
 TEST(DamagedHive, ASecondDamagedFileNeverReplacesTheFirstKeptOne)
 {
     TempFolder folder;

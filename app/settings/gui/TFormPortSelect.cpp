@@ -30,6 +30,9 @@ constexpr int ComTextLength = 63;
 constexpr char PositionKey[] = "port";
 // Why every control is greyed while the receiver is on.
 constexpr char ReceiverOnNote[] = "The receiver is on: switch it off to change the port setting.";
+// The search alone would leave an empty list without a word.
+constexpr char NoReceiverNote[] = "No receiver was found. Connect the receiver by USB, switch it on and press "
+                                  "Search; or choose Manual and the receiver's COM port.";
 
 void Fill(QComboBox& box, const std::vector<std::string>& items, int index)
 {
@@ -95,6 +98,9 @@ TFormPortSelect::TFormPortSelect(PortSources sources, const core::RegistryHelper
     lblReceiverOn = new QLabel(QString::fromLatin1(ReceiverOnNote), this);
     lblReceiverOn->setWordWrap(true);
     lblReceiverOn->hide();
+    lblNoReceiver = new QLabel(QString::fromLatin1(NoReceiverNote), this);
+    lblNoReceiver->setWordWrap(true);
+    lblNoReceiver->hide();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btSearch);
@@ -104,6 +110,7 @@ TFormPortSelect::TFormPortSelect(PortSources sources, const core::RegistryHelper
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(gbPortSetting, 1);
     layout->addWidget(lblReceiverOn);
+    layout->addWidget(lblNoReceiver);
     layout->addLayout(buttons);
     layout->addWidget(cbUsbAudioEna);
 
@@ -159,6 +166,7 @@ void TFormPortSelect::SearchPorts(bool all)
 {
     selection_->SearchPorts(all);
     ShowLists();
+    EnableControls();
 }
 
 void TFormPortSelect::ShowLists()
@@ -175,6 +183,7 @@ void TFormPortSelect::EnableControls()
     cbSelect->setEnabled(enables.select);
     btSearch->setVisible(enables.search);
     lblReceiverOn->setVisible(PortSelection::IsPowered());
+    lblNoReceiver->setVisible(selection_ && selection_->NoReceiverFound());
     cbUsbAudioEna->setEnabled(enables.modes);
     rbAuto->setEnabled(enables.modes);
     rbManual->setEnabled(enables.modes);

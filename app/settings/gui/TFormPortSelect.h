@@ -45,6 +45,8 @@ public:
     QPushButton* btOk = nullptr;
     // Shown while the receiver is on, when nothing here can be changed.
     QLabel* lblReceiverOn = nullptr;
+    // Shown in the automatic mode while the search finds no receiver.
+    QLabel* lblNoReceiver = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

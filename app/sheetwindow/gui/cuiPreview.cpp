@@ -179,7 +179,16 @@ void cuiPreview::Prepare(int printerPixelsPerInch, QSize pagePixels)
     bitmap_ = QImage(std::max(1, Scaled(pagePixels.width(), screenPixelsPerInch_, printerPixelsPerInch)),
                      std::max(1, Scaled(pagePixels.height(), screenPixelsPerInch_, printerPixelsPerInch)),
                      QImage::Format_RGB32);
-    resize(bitmap_.width() + PageMargin, bitmap_.height() + TopPanelHeight + StatusBarHeight + PageMargin);
+    wanted_ = QSize(bitmap_.width() + PageMargin, bitmap_.height() + TopPanelHeight + StatusBarHeight + PageMargin);
+    resize(wanted_);
+}
+
+QMargins cuiPreview::Frame() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 // The window, frame and all, within the work area of its screen and
@@ -191,11 +200,30 @@ void cuiPreview::PlaceInWorkArea()
         return;
     const QRect area = shown->availableGeometry();
     create();   // the platform window knows the frame's size
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(size().boundedTo(area.size() - frame));
+    fittedFrame_ = Frame();
+    const QSize frame(fittedFrame_.left() + fittedFrame_.right(), fittedFrame_.top() + fittedFrame_.bottom());
+    resize(wanted_.boundedTo(area.size() - frame));
     const QSize outer = size() + frame;
     move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
          area.top() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+void cuiPreview::FollowFrame()
+{
+    if (isVisible() && Frame() != fittedFrame_)
+        PlaceInWorkArea();
+}
+
+void cuiPreview::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    FollowFrame();
+}
+
+void cuiPreview::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    FollowFrame();
 }
 
 void cuiPreview::AddPage(const PrintedPage& page)

@@ -54,10 +54,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // A fitted page follows the size of the scroll box.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window manager frames the window only once it is shown: a frame
+    // other than the one the window was fitted with fits it again.
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildToolBar(QWidget* top);
     void PlaceInWorkArea();
+    void FollowFrame();
+    QMargins Frame() const;
     void SetZoom(bool on);
     void Scroll(bool vertical, int lines);
 
@@ -72,6 +78,8 @@ private:
     int current_ = 0;
     bool print_ = false;
     QImage bitmap_;
+    QSize wanted_;         // the page's size, before the work area limits it
+    QMargins fittedFrame_; // the frame the window was last fitted with
     QScrollArea* scroll_ = nullptr;
     QLabel* image_ = nullptr;
     QLineEdit* pageEdit_ = nullptr;

@@ -89,6 +89,18 @@ TEST_F(RecordingControlTest, AMissingFolderIsToldAndNothingRecords)
     EXPECT_EQ(prompts_.shown[0].text, audio::RecordingControl::kFolderMissing);
 }
 
+// The audio closed with the link (the watchdog's power-off) leaves no device
+// error behind: the reason is told all the same, and nothing is created.
+TEST_F(RecordingControlTest, AClosedAudioInputIsToldAndNothingRecords)
+{
+    ASSERT_TRUE(engine_.OpenInput(0, 1, 16, 44100));
+    engine_.CloseInput();
+    control_.StartRecording(0, true);
+    EXPECT_FALSE(control_.IsRecording(0));
+    EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{"Recording device error.\nThe receiver's audio input is not open."});
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
+}
+
 TEST_F(RecordingControlTest, TheStereoOptionRecordsSubIntoMainsFileAndLocksSubsControls)
 {
     ASSERT_TRUE(engine_.OpenInput(0, 2, 16, 44100));

@@ -22,6 +22,7 @@
 #include "support/FakeReceiverHooks.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
@@ -177,6 +178,86 @@ TEST_F(ProgramAudioTest, AMissingCaptureDeviceIsToldAndLeavesTheAudioOff)
     EXPECT_EQ(devices_.OpenedOutputs(), 0);
     EXPECT_FALSE(form_->Logic().Audio().IsOpen());
     EXPECT_EQ(core::ControlBar.PcAudio, 0);
+}
+
+// A port with no answering receiver behind it and no capture device: power-on
+// tells the device error, the watchdog the lost link, one box after the
+// other and never one over the other. Each box stays open for two of the
+// watchdog's periods before it is answered, as a user reading it would keep
+// it.
+TEST_F(ProgramAudioTest, ThePowerOnsBoxAndTheWatchdogsComeOneAfterTheOther)
+{
+    devices_.SetInputMissing(true);
+    StartReceiver(sim::ReceiverIdentity::Single()).SetSilent(true);
+    StoreManualPort(kReceiverCom);
+    Build();
+    std::vector<std::string> texts;
+    int mostOpen = 0;
+    QElapsedTimer shown;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        int open = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            open += qobject_cast<QMessageBox*>(window) && window->isVisible() ? 1 : 0;
+        mostOpen = std::max(mostOpen, open);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            shown.invalidate();
+            return;
+        }
+        if (!shown.isValid())
+            shown.start();
+        if (shown.elapsed() < 2000)
+            return;
+        texts.push_back(box->text().toStdString());
+        QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+        (cancel ? cancel : box->button(QMessageBox::Ok))->click();
+        shown.invalidate();
+    });
+    watcher.start(20);
+    form_->InitMainFormLink();
+    form_->show();
+    ASSERT_TRUE(WaitUntil([&] { return texts.size() >= 2; }, 30000)) << "the two boxes did not come";
+
+    const std::vector<std::string> told = {std::string("Recording device error.\n") + audio::AlsaWaveDevices::kNoDevice,
+                                           "Communication failed.\r\nCannot access Receiver."};
+    EXPECT_EQ(texts, told);
+    EXPECT_EQ(mostOpen, 1) << "a box opened over another";
+}
+
+// Neither the record button nor the shortcut action starts a recording that
+// nothing would be captured into: no file, no name, no start sound, and the
+// device's error told.
+TEST_F(ProgramAudioTest, WithoutACaptureDeviceNoRecordingStartsAndTheDeviceErrorIsTold)
+{
+    devices_.SetInputMissing(true);
+    {
+        const BoxAnswers powerOnBoxes;
+        PowerOn();
+    }
+    ClickKey(panels::KeyMenuRecording);
+    audio::TFormRecording& window = recording_->Form();
+    ASSERT_TRUE(window.isVisible());
+    const settings::ControlBarShortcutTargets targets(*form_, recording_->ShortcutActions());
+    testing_support::FakeSounds sounds;
+    core::Setting.BeepEnable = 1;
+
+    const std::string told = std::string("Recording device error.\n") + audio::AlsaWaveDevices::kNoDevice;
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"record button", [&] { QTest::mouseClick(window.btMrec, Qt::LeftButton); }},
+        {"shortcut action", [] { settings::ExecuteShortcutAction(settings::CategoryRecording, 0); }},
+    };
+    prompts_.TakeTexts();
+    for (const auto& [how, start] : starts) {
+        SCOPED_TRACE(how);
+        start();
+        EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{told});
+        EXPECT_FALSE(recording_->IsRecording(core::RxMain));
+        EXPECT_FALSE(window.btMrec->isChecked());
+        EXPECT_TRUE(window.lblMname->text().isEmpty());
+        EXPECT_TRUE(Recordings().empty());
+    }
+    EXPECT_TRUE(sounds.plays.empty());
 }
 
 TEST_F(ProgramAudioTest, TheRecordingWindowRecordsFilesThatReadBackAndPowerOffEndsARecording)

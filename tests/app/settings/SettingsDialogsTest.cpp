@@ -184,6 +184,38 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
     core::ControlBar.LinkPowered = 0;
 }
 
+// A search that finds no receiver says so, and what to do, in the automatic
+// mode; the note goes once a search finds one, and in the manual mode.
+TEST_F(SettingsDialogsTest, PortDialogSaysWhenTheSearchFindsNoReceiver)
+{
+    settings::PortSources sources = Sources();
+    bool plugged = false;
+    sources.findReceivers = [&plugged, found = sources.findReceivers](PortRecord* out, int32_t bytes) {
+        return plugged ? found(out, bytes) : 0;
+    };
+    TFormPortSelect dialog(sources, registry);
+    program::LinkSession session;
+    core::Common.PortSelType = 0;
+    const QString note = QStringLiteral("No receiver was found. Connect the receiver by USB, switch it on and press "
+                                        "Search; or choose Manual and the receiver's COM port.");
+    QTimer::singleShot(0, &dialog, [&] {
+        Snapshot(dialog, "port-setting-no-receiver");
+        EXPECT_EQ(dialog.cbSelect->count(), 0);
+        EXPECT_TRUE(dialog.lblNoReceiver->isVisible()) << "the first search found nothing";
+        EXPECT_EQ(dialog.lblNoReceiver->text(), note);
+        dialog.rbManual->click();
+        EXPECT_FALSE(dialog.lblNoReceiver->isVisible()) << "the manual mode needs no receiver found";
+        dialog.rbAuto->click();
+        EXPECT_TRUE(dialog.lblNoReceiver->isVisible());
+        plugged = true;
+        QTest::mouseClick(dialog.btSearch, Qt::LeftButton);
+        EXPECT_EQ(dialog.cbSelect->count(), 2);
+        EXPECT_FALSE(dialog.lblNoReceiver->isVisible()) << "the search found the receivers";
+        dialog.reject();
+    });
+    dialog.Execute(session);
+}
+
 // Power-on at the start shows no dialog: the first show comes while the
 // receiver is on, and lists the port in use from power-on's port choice and
 // search; a note says why nothing can be changed.
