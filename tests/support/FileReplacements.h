@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,7 +19,7 @@ public:
         : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
         if (fd_ >= 0)
-            ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+            ::inotify_add_watch(fd_, folder.c_str(), kRenames);
     }
     ~FileReplacements()
     {
@@ -38,6 +39,11 @@ public:
     }
 
 private:
+    // Both halves of a rename: successive events that are alike (a file
+    // replaced twice while the first event waits to be read) would be
+    // merged into one.
+    static constexpr uint32_t kRenames = IN_MOVED_FROM | IN_MOVED_TO;
+
     void Drain()
     {
         alignas(inotify_event) std::array<char, 64 * 1024> buffer{};
@@ -47,7 +53,7 @@ private:
                 return;
             for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-                if (event->len > 0)
+                if ((event->mask & IN_MOVED_TO) != 0 && event->len > 0)
                     ++counts_[event->name];
                 at += sizeof(inotify_event) + event->len;
             }

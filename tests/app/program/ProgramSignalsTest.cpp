@@ -64,7 +64,7 @@ TEST_P(ProgramSignalsTest, RunTheClosingSequenceAndEndWithStatusZero)
     const int writtenBeforeTheEnd = replaced.Count(hive);
     EXPECT_EQ(program.WaitForExit(kProcessPatienceMs), 0) << program.Output();
     EXPECT_FALSE(receiver.Powered());
-    EXPECT_LE(replaced.Count(hive) - writtenBeforeTheEnd, 1);
+    EXPECT_LE(replaced.Count(hive) - writtenBeforeTheEnd, 1) << "writes after the power-off";
     EXPECT_GE(replaced.Count(hive), 1);
 
     const core::RegistryHelper registry(store);
