@@ -115,10 +115,10 @@ public:
     // (unparsed text among them), the last field values of each setting
     // command by its prefix ("J41", "K0", ...), the complete clone frames.
     // Of the bytes, the commands and the clone frames only the newest are
-    // kept (kKeptBytes, kKeptCommands, kKeptCloneFrames, far more than a
-    // test or a clone image needs), so that a receiver left serving for days
-    // keeps to its room.
-    static constexpr size_t kKeptBytes = 1 << 20;
+    // kept (kKeptBytes, kKeptCommands, kKeptCloneFrames: more than a test
+    // reads, and the whole of a clone transfer), so that a receiver left
+    // serving for days keeps to its room.
+    static constexpr size_t kKeptBytes = 1 << 18;
     static constexpr size_t kKeptCommands = 1 << 15;
     static constexpr size_t kKeptCloneFrames = 1 << 13;
     std::string Transcript() const;

@@ -329,7 +329,11 @@ TEST_F(SimulatedReceiverTest, KeepsOnlyTheNewestOfWhatTheHostSends)
     using Bytes = SimulatedReceiver::Bytes;
     constexpr size_t kCommands = SimulatedReceiver::kKeptCommands + 1000;
     constexpr size_t kFrames = SimulatedReceiver::kKeptCloneFrames + 1000;
-    constexpr size_t kLineLength = 40;
+    constexpr size_t kLineLength = 12;
+    // The host writes a piece at a time, each within the patience.
+    constexpr size_t kPiece = 32 * 1024;
+    // Taking it all may take long on a loaded machine.
+    constexpr uint32_t kFloodPatienceMs = 120000;
     const auto line = [](size_t n) {
         std::string text = "Z" + std::to_string(n) + "-";
         text.resize(kLineLength - 1, 'x');
@@ -346,9 +350,10 @@ TEST_F(SimulatedReceiverTest, KeepsOnlyTheNewestOfWhatTheHostSends)
     for (size_t n = 0; n < kFrames; ++n)
         sent += ToString(frame(n));
     ASSERT_GT(sent.size(), SimulatedReceiver::kKeptBytes);
-    host_->Send(sent);
-    ASSERT_TRUE(receiver_->WaitForCommands(kCommands, kPatienceMs)) << "every command";
-    ASSERT_TRUE(receiver_->WaitForCloneFrames(kFrames, kPatienceMs)) << "every clone frame";
+    for (size_t at = 0; at < sent.size(); at += kPiece)
+        ASSERT_NO_FATAL_FAILURE(host_->Send(sent.substr(at, kPiece)));
+    ASSERT_TRUE(receiver_->WaitForCommands(kCommands, kFloodPatienceMs)) << "every command";
+    ASSERT_TRUE(receiver_->WaitForCloneFrames(kFrames, kFloodPatienceMs)) << "every clone frame";
 
     EXPECT_TRUE(receiver_->Transcript() == sent.substr(sent.size() - SimulatedReceiver::kKeptBytes))
         << "the newest bytes";

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sheetwindow_testing {
@@ -300,8 +301,12 @@ TEST_F(Printing, KilledInTheMiddleLeavesNothingOnceTheFolderIsPrintedToAgain)
     testing_support::TempFolder childTemporaries;
     std::vector<std::string> environment = {std::string(kPrintUntilKilled) + "=" + pdf.toStdString(),
                                             "TMPDIR=" + childTemporaries.Path().string()};
-    for (char** variable = environ; *variable; ++variable)
-        environment.emplace_back(*variable);
+    // Without this run's choice of cases: the child runs the one it is
+    // given, whatever shard this process is.
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("GTEST_"))
+            environment.emplace_back(*variable);
+    }
     testing_support::ChildProcess child(
         {.arguments = {std::filesystem::read_symlink("/proc/self/exe").string(),
                        "--gtest_filter=*Printing.PrintsForTheTestThatKillsIt"},
