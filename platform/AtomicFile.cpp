@@ -2,6 +2,7 @@
 
 #include "platform/FdIo.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <fstream>
+#include <utility>
 #include <unistd.h>
 
 namespace platform {
@@ -19,13 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryInfix = ".tmp-";
 constexpr std::string_view kUniqueTemplate = "XXXXXX";
-
-bool Fail(std::string* error, const std::string& what)
-{
-    if (error)
-        *error = what + ": " + std::strerror(errno);
-    return false;
-}
+constexpr mode_t kFileMode = 0644;
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -64,25 +60,41 @@ fs::path FileWritten(const fs::path& path)
     return file;
 }
 
-// "<file>.tmp-<pid>-", which the temporary files of this process's writes of
-// the file begin with.
-std::string TemporaryPrefix(const fs::path& file, pid_t writer)
+// A symbolic link in path's place whose last link leads to no file (or
+// links that go round); file is where the links lead.
+bool LeadsNowhere(const fs::path& path, const fs::path& file)
 {
-    return file.string() + std::string(kTemporaryInfix) + std::to_string(writer) + '-';
+    std::error_code error;
+    return fs::is_symlink(path, error) && !fs::exists(file, error);
 }
 
-// The process that wrote a temporary file of the file, from the name found
-// beside it; 0 when the name is none of a temporary file of the file.
-pid_t WriterOf(const fs::path& file, std::string_view name)
+// "<file>.tmp-<pid>-XXXXXX", the template of this process's temporary files
+// of the file.
+std::string TemporaryTemplate(const fs::path& file)
 {
-    const std::string prefix = file.filename().string() + std::string(kTemporaryInfix);
-    if (!name.starts_with(prefix))
+    return file.string() + std::string(kTemporaryInfix) + std::to_string(::getpid()) + '-' +
+           std::string(kUniqueTemplate);
+}
+
+bool IsUniqueCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The process that wrote a temporary file, from its name
+// "<file>.tmp-<pid>-<six characters>"; 0 when the name is none of a
+// temporary file.
+pid_t WriterOf(std::string_view name)
+{
+    const size_t infix = name.rfind(kTemporaryInfix);
+    if (infix == 0 || infix == std::string_view::npos)
         return 0;
-    name.remove_prefix(prefix.size());
+    name.remove_prefix(infix + kTemporaryInfix.size());
     pid_t writer = 0;
     const auto [end, failed] = std::from_chars(name.data(), name.data() + name.size(), writer);
     const std::string_view rest(end, static_cast<size_t>(name.data() + name.size() - end));
-    if (failed != std::errc() || writer <= 0 || rest.size() != kUniqueTemplate.size() + 1 || rest[0] != '-')
+    if (failed != std::errc() || writer <= 0 || rest.size() != kUniqueTemplate.size() + 1 || rest[0] != '-' ||
+        !std::all_of(rest.begin() + 1, rest.end(), IsUniqueCharacter))
         return 0;
     return writer;
 }
@@ -92,49 +104,80 @@ bool ProcessGone(pid_t process)
     return ::kill(process, 0) != 0 && errno == ESRCH;
 }
 
-// A temporary file of the file whose writer's process has ended.
-bool IsStaleTemporaryFile(const fs::path& file, const fs::directory_entry& entry)
+// A temporary file whose writer's process has ended.
+bool IsStaleTemporaryFile(const fs::directory_entry& entry)
 {
-    const pid_t writer = WriterOf(file, entry.path().filename().string());
+    const pid_t writer = WriterOf(entry.path().filename().string());
     std::error_code error;
     return writer != 0 && ProcessGone(writer) && entry.symlink_status(error).type() == fs::file_type::regular;
 }
 
+// A new temporary file beside the file, open for writing: its path and
+// descriptor; nullopt when it cannot be made.
+std::optional<std::pair<std::string, int>> OpenTemporaryFile(const fs::path& file)
+{
+    RemoveStaleTemporaryFiles(FolderOf(file));
+    std::string temp = TemporaryTemplate(file);
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    ::fchmod(fd, kFileMode);
+    return std::pair(std::move(temp), fd);
+}
+
+WriteResult Failed(WriteResult::Failure failure, std::string* error, const std::string& what)
+{
+    if (error)
+        *error = what;
+    return {failure};
+}
+
+WriteResult Failed(WriteResult::Failure failure, std::string* error, const std::string& what, int cause)
+{
+    return Failed(failure, error, what + ": " + std::strerror(cause));
+}
+
 } // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error)
+WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error)
 {
+    using Failure = WriteResult::Failure;
     const fs::path file = FileWritten(path);
-    std::error_code ec;
-    fs::create_directories(FolderOf(file), ec);
-    std::string temp = TemporaryPrefix(file, ::getpid()) + std::string(kUniqueTemplate);
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return Fail(error, "cannot create a temporary file beside " + file.string());
-    ::fchmod(fd, 0644);
+    if (LeadsNowhere(path, file))
+        return Failed(Failure::Open, error, path.string() + " is a link to " + file.string() + ", which does not exist");
+    const auto temporary = OpenTemporaryFile(file);
+    if (!temporary)
+        return Failed(Failure::Open, error, "cannot create a temporary file beside " + file.string(), errno);
+    const auto& [temp, fd] = *temporary;
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeErrno = errno;
     ::close(fd);
     if (!written) {
         ::unlink(temp.c_str());
-        errno = writeErrno;
-        return Fail(error, "cannot write " + temp);
+        return Failed(Failure::Write, error, "cannot write " + temp, writeErrno);
     }
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         const int renameErrno = errno;
         ::unlink(temp.c_str());
-        errno = renameErrno;
-        return Fail(error, "cannot rename " + temp + " to " + file.string());
+        return Failed(Failure::Open, error, "cannot rename " + temp + " to " + file.string(), renameErrno);
     }
-    return true;
+    return {};
 }
 
-void RemoveStaleTemporaryFiles(const std::filesystem::path& path)
+std::optional<std::filesystem::path> CreateTemporaryFileBeside(const std::filesystem::path& file)
 {
-    const fs::path file = FileWritten(path);
+    const auto temporary = OpenTemporaryFile(file);
+    if (!temporary)
+        return std::nullopt;
+    ::close(temporary->second);
+    return temporary->first;
+}
+
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder)
+{
     std::error_code error;
-    for (fs::directory_iterator entry(FolderOf(file), error), end; !error && entry != end; entry.increment(error)) {
-        if (IsStaleTemporaryFile(file, *entry)) {
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (IsStaleTemporaryFile(*entry)) {
             std::error_code ignored;
             fs::remove(entry->path(), ignored);
         }

@@ -108,7 +108,7 @@ bool WriteLines(const fs::path& file, const std::vector<std::string>& lines)
     std::string text;
     for (const std::string& line : lines)
         text += line + '\n';
-    return WriteFileAtomically(file, text);
+    return static_cast<bool>(WriteFileAtomically(file, text));
 }
 
 // Reads the lines of the file, lets edit change them and writes them back

@@ -53,6 +53,17 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error)
     }
 }
 
+// The store's own folder, made when it is missing; false, and why, when it
+// cannot be.
+bool MakeFolder(const fs::path& folder, std::string& error)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        error = "cannot create the folder " + folder.string() + ": " + ec.message();
+    return !ec;
+}
+
 } // namespace
 
 // --- The store -------------------------------------------------------------
@@ -73,16 +84,20 @@ struct Registry::HiveState {
 
 private:
     void SetAside(const std::string& reason, DamagedFiles damaged);
-    void KeepFolder();
+    void Keep(const std::string& what);
 };
 
 Registry::HiveState::HiveState(fs::path hiveFile, DamagedFiles damaged)
     : file(std::move(hiveFile))
 {
-    RemoveStaleTemporaryFiles(file);
+    RemoveStaleTemporaryFiles(file.parent_path());
     std::error_code ec;
     if (fs::is_directory(file, ec)) {
-        KeepFolder();
+        Keep("is a folder, not a file");
+        return;
+    }
+    if (fs::is_symlink(file, ec) && !fs::exists(file, ec)) {
+        Keep("is a link to " + fs::read_symlink(file, ec).string() + ", which does not exist");
         return;
     }
     if (!fs::exists(file, ec))
@@ -117,17 +132,18 @@ void Registry::HiveState::SetAside(const std::string& reason, DamagedFiles damag
     }
 }
 
-void Registry::HiveState::KeepFolder()
+// Something in the file's place that is not a hive file, or leads to none.
+void Registry::HiveState::Keep(const std::string& what)
 {
     keepFile = true;
-    problem = "The registry file " + file.string() +
-              " is a folder, not a file. It is left as it is: the registry starts empty and changes will not be saved.";
+    problem = "The registry file " + file.string() + " " + what +
+              ". It is left as it is: the registry starts empty and changes will not be saved.";
 }
 
 bool Registry::HiveState::Save()
 {
     std::string error = "it is kept as it was found";
-    if (keepFile || !WriteFileAtomically(file, HiveText(root), &error)) {
+    if (keepFile || !MakeFolder(file.parent_path(), error) || !WriteFileAtomically(file, HiveText(root), &error)) {
         saveProblem = "The settings could not be written to " + file.string() + " (" + error + ").";
         return false;
     }

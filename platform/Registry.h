@@ -23,16 +23,17 @@ enum class Hive { CurrentUser, LocalMachine };
 // byte strings or binary blobs; reading a value as another type than it holds
 // finds nothing.
 //
-// Each hive is one file in the store's folder, replaced atomically after
-// every change (or once at the end of a Batch); a hive file that is a
-// symbolic link is replaced where the link leads. Loading a hive removes the
-// temporary files that saves interrupted by a crash left beside it. A hive
-// file that cannot be parsed, or was cut short, is renamed aside (kept, never
-// overwritten) and the hive starts empty; a store made to leave damaged files
-// leaves it where it is for the program to find, starts the hive empty and
-// never saves it. A folder in the hive file's place is left alone, and the
-// hive starts empty and is not saved. LoadProblem tells what happened so the
-// program can say so.
+// Each hive is one file in the store's folder (made at the first save when
+// missing), replaced atomically after every change (or once at the end of a
+// Batch); a hive file that is a symbolic link is replaced where the link
+// leads. Loading a hive removes the temporary files that saves interrupted
+// by a crash left beside it. A hive file that cannot be parsed, or was cut
+// short, is renamed aside (kept, never overwritten) and the hive starts
+// empty; a store made to leave damaged files leaves it where it is for the
+// program to find, starts the hive empty and never saves it. A folder in the
+// hive file's place, or a link there that leads to no file, is left alone,
+// and the hive starts empty and is not saved. LoadProblem tells what
+// happened so the program can say so.
 // All operations are thread-safe.
 class Registry {
 public:

@@ -214,13 +214,13 @@ uint32_t SimulatedReceiver::Frequency(Receiver receiver) const
 std::string SimulatedReceiver::Transcript() const
 {
     std::lock_guard lock(mutex_);
-    return transcript_;
+    return transcript_.Newest();
 }
 
 std::vector<ReceivedCommand> SimulatedReceiver::Commands() const
 {
     std::lock_guard lock(mutex_);
-    return commands_;
+    return commands_.Newest();
 }
 
 std::optional<std::vector<int64_t>> SimulatedReceiver::Setting(std::string_view prefix) const
@@ -235,7 +235,7 @@ std::optional<std::vector<int64_t>> SimulatedReceiver::Setting(std::string_view 
 std::vector<SimulatedReceiver::Bytes> SimulatedReceiver::CloneFrames() const
 {
     std::lock_guard lock(mutex_);
-    return cloneFrames_;
+    return cloneFrames_.Newest();
 }
 
 size_t SimulatedReceiver::BytesSent() const
@@ -253,28 +253,27 @@ bool SimulatedReceiver::Powered() const
 void SimulatedReceiver::ClearRecords()
 {
     std::lock_guard lock(mutex_);
-    transcript_.clear();
-    commands_.clear();
-    cloneFrames_.clear();
+    transcript_.Clear();
+    commands_.Clear();
+    cloneFrames_.Clear();
     bytesSent_ = 0;
 }
 
 bool SimulatedReceiver::WaitForCommand(std::string_view prefix, uint32_t timeoutMs) const
 {
     return WaitUntil(timeoutMs, [&] {
-        return std::any_of(commands_.begin(), commands_.end(),
-                           [prefix](const ReceivedCommand& command) { return command.text.starts_with(prefix); });
+        return commands_.Any([prefix](const ReceivedCommand& command) { return command.text.starts_with(prefix); });
     });
 }
 
 bool SimulatedReceiver::WaitForCommands(size_t count, uint32_t timeoutMs) const
 {
-    return WaitUntil(timeoutMs, [&] { return commands_.size() >= count; });
+    return WaitUntil(timeoutMs, [&] { return commands_.Count() >= count; });
 }
 
 bool SimulatedReceiver::WaitForCloneFrames(size_t count, uint32_t timeoutMs) const
 {
-    return WaitUntil(timeoutMs, [&] { return cloneFrames_.size() >= count; });
+    return WaitUntil(timeoutMs, [&] { return cloneFrames_.Count() >= count; });
 }
 
 void SimulatedReceiver::Serve(const platform::StopToken& stop)
@@ -382,7 +381,7 @@ size_t SimulatedReceiver::BytesDue(SteadyClock::time_point& nextDue)
 
 void SimulatedReceiver::Take(const uint8_t* data, size_t count)
 {
-    transcript_.append(reinterpret_cast<const char*>(data), count);
+    transcript_.Add(data, data + count);
     for (size_t i = 0; i < count; ++i) {
         if (cloneFrameOpen_ || data[i] == kFrameStart) {
             TakeCloneByte(data[i]);
@@ -403,7 +402,7 @@ void SimulatedReceiver::TakeCloneByte(uint8_t byte)
     const CloneResponder::Bytes answer = clone_.Answer(cloneFrame_);
     if (!answer.empty())
         Queue(std::string(answer.begin(), answer.end()), false);
-    cloneFrames_.push_back(std::exchange(cloneFrame_, {}));
+    cloneFrames_.Add(std::exchange(cloneFrame_, {}));
 }
 
 void SimulatedReceiver::Handle(ReceivedCommand command)
@@ -419,7 +418,7 @@ void SimulatedReceiver::Handle(ReceivedCommand command)
             QueueReplies(replies);
         SendScriptedReplies(command.prefix);
     }
-    commands_.push_back(std::move(command));
+    commands_.Add(std::move(command));
 }
 
 void SimulatedReceiver::NoteSweepRequest(const std::vector<int64_t>& fields)

@@ -4,6 +4,7 @@
 #include "platform/WorkerThread.h"
 #include "sim/CloneResponder.h"
 #include "sim/CommandSplitter.h"
+#include "sim/RecentRecord.h"
 #include "sim/ReceiverIdentity.h"
 #include "sim/ScanResponder.h"
 #include "sim/SpectrumModel.h"
@@ -110,9 +111,16 @@ public:
     // The frequency the receiver was last given.
     uint32_t Frequency(Receiver receiver) const;
 
-    // What the host sent: every byte as received, the commands in order
+    // What the host sent: the bytes as received, the commands in order
     // (unparsed text among them), the last field values of each setting
     // command by its prefix ("J41", "K0", ...), the complete clone frames.
+    // Of the bytes, the commands and the clone frames only the newest are
+    // kept (kKeptBytes, kKeptCommands, kKeptCloneFrames: more than a test
+    // reads, and the whole of a clone transfer), so that a receiver left
+    // serving for days keeps to its room.
+    static constexpr size_t kKeptBytes = 1 << 18;
+    static constexpr size_t kKeptCommands = 1 << 15;
+    static constexpr size_t kKeptCloneFrames = 1 << 13;
     std::string Transcript() const;
     std::vector<ReceivedCommand> Commands() const;
     std::optional<std::vector<int64_t>> Setting(std::string_view prefix) const;
@@ -125,9 +133,10 @@ public:
     // settings and the power state stay.
     void ClearRecords();
 
-    // Waits until a command whose text begins with prefix has arrived, until
-    // count commands have arrived, or until count clone frames have arrived,
-    // since the records were last cleared; false at the time-out.
+    // Waits until a command whose text begins with prefix is among those
+    // kept, until count commands have arrived, or until count clone frames
+    // have arrived, since the records were last cleared; false at the
+    // time-out.
     bool WaitForCommand(std::string_view prefix, uint32_t timeoutMs) const;
     bool WaitForCommands(size_t count, uint32_t timeoutMs) const;
     bool WaitForCloneFrames(size_t count, uint32_t timeoutMs) const;
@@ -177,10 +186,10 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     uint64_t turns_ = 0; // turns of the serving thread, under mutex_
-    std::string transcript_;
-    std::vector<ReceivedCommand> commands_;
+    RecentRecord<std::string, kKeptBytes> transcript_;
+    RecentRecord<std::vector<ReceivedCommand>, kKeptCommands> commands_;
     std::map<std::string, std::vector<int64_t>, std::less<>> settings_;
-    std::vector<Bytes> cloneFrames_;
+    RecentRecord<std::vector<Bytes>, kKeptCloneFrames> cloneFrames_;
     CloneResponder clone_;
     ScanResponder scan_;
     std::string output_;

@@ -77,6 +77,21 @@ bool IsModelCodesLine(std::string_view line)
            && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A file that cannot be opened for writing (a missing folder, say) gives
+// ZcfFileOpen; one whose bytes cannot be written ZcfFileAccess.
+int WriteResultCode(platform::WriteResult result)
+{
+    switch (result.failure) {
+    case platform::WriteResult::Failure::None:
+        return ZcfOk;
+    case platform::WriteResult::Failure::Open:
+        return ZcfFileOpen;
+    case platform::WriteResult::Failure::Write:
+        return ZcfFileAccess;
+    }
+    return ZcfFileAccess;
+}
+
 } // namespace
 
 cmcZcfFile::cmcZcfFile(core::Prompts& prompts)
@@ -120,7 +135,7 @@ cmcEeprom& cmcZcfFile::Image() const
 
 int cmcZcfFile::Write(const std::filesystem::path& path, RangeList ranges)
 {
-    const int result = platform::WriteFileAtomically(path, Compose(ranges)) ? ZcfOk : ZcfFileAccess;
+    const int result = WriteResultCode(platform::WriteFileAtomically(path, Compose(ranges)));
     ShowFileError(prompts_, result);
     return result;
 }

@@ -15,8 +15,8 @@ namespace cloning {
 // What a clone-file read or write ends with.
 enum ZcfResult : int {
     ZcfOk = 0,
-    ZcfFileOpen = 1,        // the file cannot be read
-    ZcfFileAccess = 2,      // the file cannot be written
+    ZcfFileOpen = 1,        // the file cannot be opened for reading or writing
+    ZcfFileAccess = 2,      // the file's bytes cannot be written
     ZcfModel = 3,           // model code 1 differs
     ZcfExtra = 4,           // model code 2 differs
     ZcfMapRev = 5,          // the map revision fails the check
@@ -52,7 +52,9 @@ public:
 
     // Writes the image's bytes over the ranges into a temporary file beside
     // the target and renames it over the target, so a failed write leaves
-    // the old file as it was. ZcfOk or ZcfFileAccess.
+    // the old file as it was. ZcfOk, ZcfFileOpen when the file cannot be
+    // opened for writing (no folder is made for it), or ZcfFileAccess when
+    // its bytes cannot be written.
     int Write(const std::filesystem::path& path, RangeList ranges);
 
     // Reads the file into the image; with ranges, the file must cover them

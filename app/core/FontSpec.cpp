@@ -3,8 +3,11 @@
 #include "app/core/AnsiCodePage.h"
 #include "app/core/TextHelpers.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 
 namespace core {
 namespace {
@@ -68,6 +71,14 @@ int FieldNumber(std::string_view text)
     return value;
 }
 
+// n percent of value, truncated toward zero, kept within the range of int
+// as the numbers of the fields are.
+int Percent(int value, int n)
+{
+    const int64_t scaled = static_cast<int64_t>(value) * n / 100;
+    return static_cast<int>(std::clamp<int64_t>(scaled, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // Sets property from a number or a percentage of itself; 1 when it set one.
 int ApplyScaledNumber(std::string_view field, int& property)
 {
@@ -76,7 +87,7 @@ int ApplyScaledNumber(std::string_view field, int& property)
     const int number = FieldNumber(percent ? text.substr(1) : text);
     if (number == 0)
         return 0;
-    int value = percent ? property * number / 100 : number;
+    int value = percent ? Percent(property, number) : number;
     if (percent && value == 0)
         value = 1;
     property = value;

@@ -42,7 +42,8 @@ std::string UserInterfaceFontName();
 // leading blanks and may be followed only by blanks and tabs; a missing or
 // unknown field leaves its property. The name field first sets the user-
 // interface font, then a non-empty name. Height and size take a number, or
-// "%n" for n percent of the current value (at least 1); 0 leaves them. The
+// "%n" for n percent of the current value (at least 1, and kept within the
+// range of int, however large n is); 0 leaves them. The
 // style items are joined by '+'; the first known item clears the style.
 //
 // Returns 1, or 0 as soon as a present field reports 0: the character-set,

@@ -43,7 +43,11 @@ std::string CleanTableText(std::string_view text, std::size_t limit, int& counte
 {
     const std::string trimmed = core::TrimRightBlanks(text);
     const std::string printable = core::RemoveNonPrintable(trimmed);
-    std::string cleaned(CutToLimit(printable, limit));
+    // Trimmed once more at the end: a blank before a removed character or
+    // at the cut would otherwise end the text, and the next reading of a
+    // file written with it would take it away, so that the same list read
+    // and saved twice would not give the same file.
+    std::string cleaned = core::TrimRightBlanks(CutToLimit(printable, limit));
     if (cleaned != trimmed)
         ++counter;
     return cleaned;

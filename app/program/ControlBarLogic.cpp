@@ -150,6 +150,7 @@ ControlBarLogic::~ControlBarLogic()
     audio_->Close();
     WriteOwnSettings();
     core::SaveAllSettings(registry_);
+    closing_.reset();
     ReportUnsavedSettings();
     watchdog_.reset();
     power_.reset();
@@ -275,8 +276,10 @@ void ControlBarLogic::FormClose()
     // A clone job holds the link's raw channel: it ends before the receiver
     // is switched off.
     BarHooks().CancelCloneJob();
-    // What the close stores is written to the file once, at its end.
-    const platform::Registry::Batch batch(registry_.Store());
+    // What the close stores, and whatever is stored after it, is written to
+    // the file once, at the end.
+    if (!closing_)
+        closing_.emplace(registry_.Store());
     lcdShown_ = false;
     tickTimer_->Stop();
     mouseTimer_->Stop();

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace audio {
@@ -120,7 +121,9 @@ public:
     bool QueryCloseEditors();
     // Ends a running clone job, stops the timers, powers off, and writes the
     // port, audio and scan settings; whether the receiver was on is kept for
-    // the next start.
+    // the next start. From here on the settings that the program and its
+    // windows store as they close go to the file at once, when the control
+    // bar's logic goes.
     void FormClose();
 
     // The power key: power-on runs from the deferred-action timer, power-off
@@ -170,6 +173,8 @@ private:
     std::function<void(const std::string&)> titleChanged_;
     std::function<void()> powerChanged_;
     core::RegistryHelper registry_;
+    // Held from the close to the end: the settings file is written once.
+    std::optional<platform::Registry::Batch> closing_;
 
     std::string modelName_;
     bool japanese_ = false;

@@ -40,6 +40,7 @@ TEST_F(FoldersTest, DocumentsFolderFromUserDirs)
 {
     EXPECT_EQ(platform::DocumentsFolder(), home.Path() / "Documents");
 
+    std::filesystem::create_directory(home.Path() / ".config");
     ASSERT_TRUE(platform::WriteFileAtomically(home.Path() / ".config" / "user-dirs.dirs",
                                               "# written by xdg-user-dirs-update\n"
                                               "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -264,10 +265,14 @@ TEST_F(RegistryTest, TemporaryFilesOfInterruptedSavesAreRemovedWhenTheStoreLoads
         ASSERT_TRUE(saved.WriteBinary(kUser, "K", "Image", std::vector<uint8_t>(16 * 1024, 0xA5)));
     }
     const std::string hive = FileText(file);
+    // Caught at once: a write removes what the writes of ended processes
+    // left.
+    std::vector<std::unique_ptr<testing_support::InterruptedWriter>> writers;
     for (int save = 0; save < 3; ++save) {
-        testing_support::InterruptedWriter writer(file, hive);
-        ASSERT_TRUE(writer.Stopped());
+        writers.push_back(std::make_unique<testing_support::InterruptedWriter>(file, hive));
+        ASSERT_TRUE(writers.back()->Stopped());
     }
+    writers.clear();
     ASSERT_EQ(FilesStartingWith(folder_.Path(), "HKEY_CURRENT_USER.hive.").size(), 3u);
 
     EXPECT_EQ(registry_.ReadBinary(kUser, "K", "Image").value_or(std::vector<uint8_t>()).size(), 16u * 1024);
@@ -278,7 +283,8 @@ TEST_F(RegistryTest, TemporaryFilesOfInterruptedSavesAreRemovedWhenTheStoreLoads
 TEST_F(RegistryTest, AHiveFileThatIsALinkIsSavedThroughToItsTarget)
 {
     TempFolder elsewhere;
-    const fs::path target = elsewhere / "user.hive";
+    const fs::path target = Registry(elsewhere.Path()).HiveFile(kUser);
+    ASSERT_TRUE(Registry(elsewhere.Path()).WriteDword(kUser, "K", "x", 0));
     fs::create_symlink(target, registry_.HiveFile(kUser));
 
     ASSERT_TRUE(registry_.WriteDword(kUser, "K", "x", 1));
@@ -286,6 +292,51 @@ TEST_F(RegistryTest, AHiveFileThatIsALinkIsSavedThroughToItsTarget)
     EXPECT_TRUE(fs::is_symlink(registry_.HiveFile(kUser)));
     EXPECT_NE(FileText(target).find("dword:00000002"), std::string::npos) << FileText(target);
     EXPECT_EQ(Registry(folder_.Path()).ReadDword(kUser, "K", "x"), 2u);
+}
+
+// A link in the hive file's place that leads to no file, whether it was so
+// when the store loaded or became so later: nothing is written where it
+// leads, no folder is made for it, and the store says so.
+TEST_F(RegistryTest, AHiveFileThatIsALinkToNothingIsReportedAndNothingIsWrittenThrough)
+{
+    TempFolder elsewhere;
+    const fs::path file = registry_.HiveFile(kUser);
+    for (const fs::path& target : {elsewhere / "missing" / "user.hive", elsewhere / "user.hive"}) {
+        fs::create_symlink(target, file);
+        Registry registry(folder_.Path());
+
+        const std::string problem = registry.LoadProblem(kUser);
+        EXPECT_NE(problem.find(file.string() + " is a link to " + target.string() + ", which does not exist"),
+                  std::string::npos)
+            << problem;
+        EXPECT_NE(problem.find("will not be saved"), std::string::npos) << problem;
+        EXPECT_FALSE(registry.WriteDword(kUser, "K", "x", 1));
+        EXPECT_EQ(registry.ReadDword(kUser, "K", "x"), 1u);
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_TRUE(fs::is_empty(elsewhere.Path())) << target;
+        fs::remove(file);
+    }
+
+    const fs::path target = Registry(elsewhere.Path()).HiveFile(kUser);
+    ASSERT_TRUE(Registry(elsewhere.Path()).WriteDword(kUser, "K", "x", 0));
+    fs::create_symlink(target, file);
+    ASSERT_TRUE(registry_.WriteDword(kUser, "K", "x", 1));
+    fs::remove(target);
+    EXPECT_FALSE(registry_.WriteDword(kUser, "K", "x", 2));
+    const std::string problem = registry_.SaveProblem(kUser);
+    EXPECT_NE(problem.find("which does not exist"), std::string::npos) << problem;
+    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+}
+
+// The store makes its own folder at its first save; a hive file's folder
+// is never made.
+TEST(RegistryFolder, IsMadeAtTheFirstSave)
+{
+    TempFolder folder;
+    Registry registry(folder / "config" / "registry");
+    EXPECT_FALSE(fs::exists(folder / "config"));
+    ASSERT_TRUE(registry.WriteDword(kUser, "K", "x", 1));
+    EXPECT_EQ(Registry(folder / "config" / "registry").ReadDword(kUser, "K", "x"), 1u);
 }
 
 TEST_F(RegistryTest, AFolderInPlaceOfTheHiveFileIsReportedAndLeftAsItIs)

@@ -321,6 +321,54 @@ TEST_F(SimulatedReceiverTest, CloneFramesPassUnchangedBesideTheText)
     EXPECT_EQ(host_->Receive(answer.size() + 4), ToString(answer) + "I\x10\x10\x11");
 }
 
+// A receiver left serving for days keeps to its room: of what the host
+// sends it keeps the newest bytes, commands and clone frames, and still
+// counts every command and frame.
+TEST_F(SimulatedReceiverTest, KeepsOnlyTheNewestOfWhatTheHostSends)
+{
+    using Bytes = SimulatedReceiver::Bytes;
+    constexpr size_t kCommands = SimulatedReceiver::kKeptCommands + 1000;
+    constexpr size_t kFrames = SimulatedReceiver::kKeptCloneFrames + 1000;
+    constexpr size_t kLineLength = 12;
+    // The host writes a piece at a time, each within the patience.
+    constexpr size_t kPiece = 32 * 1024;
+    // Taking it all may take long on a loaded machine.
+    constexpr uint32_t kFloodPatienceMs = 120000;
+    const auto line = [](size_t n) {
+        std::string text = "Z" + std::to_string(n) + "-";
+        text.resize(kLineLength - 1, 'x');
+        return text;
+    };
+    // Frame bytes stay below the frame marks.
+    const auto frame = [](size_t n) {
+        return Bytes{0xFE, 0xFE, 0xEF, 0xEE, static_cast<uint8_t>(n % 200), static_cast<uint8_t>(n / 200), 0xFD};
+    };
+    Start();
+    std::string sent;
+    for (size_t n = 0; n < kCommands; ++n)
+        sent += line(n) + '\n';
+    for (size_t n = 0; n < kFrames; ++n)
+        sent += ToString(frame(n));
+    ASSERT_GT(sent.size(), SimulatedReceiver::kKeptBytes);
+    for (size_t at = 0; at < sent.size(); at += kPiece)
+        ASSERT_NO_FATAL_FAILURE(host_->Send(sent.substr(at, kPiece)));
+    ASSERT_TRUE(receiver_->WaitForCommands(kCommands, kFloodPatienceMs)) << "every command";
+    ASSERT_TRUE(receiver_->WaitForCloneFrames(kFrames, kFloodPatienceMs)) << "every clone frame";
+
+    EXPECT_TRUE(receiver_->Transcript() == sent.substr(sent.size() - SimulatedReceiver::kKeptBytes))
+        << "the newest bytes";
+    const std::vector<ReceivedCommand> commands = receiver_->Commands();
+    ASSERT_EQ(commands.size(), SimulatedReceiver::kKeptCommands);
+    EXPECT_EQ(commands.front().text, line(kCommands - SimulatedReceiver::kKeptCommands));
+    EXPECT_EQ(commands.back().text, line(kCommands - 1));
+    EXPECT_TRUE(receiver_->WaitForCommand(line(kCommands - 1), 0));
+    EXPECT_FALSE(receiver_->WaitForCommand(line(0), 0));
+    const std::vector<Bytes> frames = receiver_->CloneFrames();
+    ASSERT_EQ(frames.size(), SimulatedReceiver::kKeptCloneFrames);
+    EXPECT_EQ(frames.front(), frame(kFrames - SimulatedReceiver::kKeptCloneFrames));
+    EXPECT_EQ(frames.back(), frame(kFrames - 1));
+}
+
 TEST_F(SimulatedReceiverTest, PacedOutputKeepsToTheLineRate)
 {
     Start();

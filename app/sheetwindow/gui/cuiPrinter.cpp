@@ -10,6 +10,7 @@
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/DialogFont.h"
 #include "app/widgets/FormHelpers.h"
+#include "platform/AtomicFile.h"
 
 #include <QDialog>
 #include <QFile>
@@ -18,10 +19,11 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 namespace sheetwindow {
 namespace {
@@ -196,18 +198,20 @@ int cuiPrinter::PrintSpec(const std::string& spec)
     return paginator_->PrintSheet(spec, printable_, fontPoints_, options);
 }
 
-// A document printed to a file goes to a scratch file beside it first,
-// which replaces the file only when the document is complete.
+// A document printed to a file goes to a temporary file beside it first,
+// named as the file writers name theirs, which replaces the file only when
+// the document is complete; one that a print cut short by the end of the
+// program left behind goes at the next save or print in that folder.
 bool cuiPrinter::BeginDocument()
 {
     target_ = printer_.outputFileName();
     partial_.clear();
     if (!target_.isEmpty()) {
-        QTemporaryFile scratch(target_ + ".XXXXXX");
-        if (!scratch.open())
+        const std::optional<std::filesystem::path> scratch =
+            platform::CreateTemporaryFileBeside(QFile::encodeName(target_).toStdString());
+        if (!scratch)
             return false;
-        scratch.setAutoRemove(false);
-        partial_ = scratch.fileName();
+        partial_ = QFile::decodeName(scratch->c_str());
         printer_.setOutputFileName(partial_);
     }
     painter_ = std::make_unique<QPainter>();

@@ -8,21 +8,27 @@
 #include "app/sheet/datCh.h"
 #include "platform/AtomicFile.h"
 #include "support/FakePrompts.h"
+#include "support/InterruptedWriter.h"
+#include "support/NamedCase.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
 
 using namespace cloning;
 using testing_support::FakePrompts;
+using testing_support::PrintTo;
 using testing_support::TempFolder;
 
 bool BelowRevision2(void*, int revision)
@@ -216,18 +222,78 @@ TEST_F(cmcZcfFileTest, DataBeyondTheReceiverPartFailsOnlyTheCoverage)
     EXPECT_EQ(checked.GetByte(0xC540), 0);
 }
 
-TEST_F(cmcZcfFileTest, AFailedWriteIsReportedAndLeavesWhatWasThere)
+// While it lives, files this process writes cannot grow beyond a few bytes:
+// a write past them fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : oldHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit limited{bytes, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int);
+};
+
+// Where a clone file cannot be written, and what the user is told. No
+// folder is made for it.
+struct FailedWriteCase {
+    const char* name;
+    const char* path; // below the test's folder
+    bool fullDisk;
+    int result;
+    const char* message;
+};
+
+const FailedWriteCase kFailedWrites[] = {
+    {"MissingFolder", "no such folder/clone.zcf", false, ZcfFileOpen, "File error.\n\nCannot open the file."},
+    {"FileInPlaceOfTheFolder", "blocker/clone.zcf", false, ZcfFileOpen, "File error.\n\nCannot open the file."},
+    {"FolderInPlaceOfTheFile", "folder", false, ZcfFileOpen, "File error.\n\nCannot open the file."},
+    {"FullDisk", "clone.zcf", true, ZcfFileAccess, "File error.\n\nCannot access the file."},
+};
+
+class cmcZcfFileFailedWrite : public cmcZcfFileTest, public ::testing::WithParamInterface<FailedWriteCase> {};
+
+TEST_P(cmcZcfFileFailedWrite, IsReportedAndLeavesWhatWasThere)
 {
-    const std::filesystem::path blocker = folder / "blocker";
-    ASSERT_TRUE(platform::WriteFileAtomically(blocker, "old"));
+    const FailedWriteCase& c = GetParam();
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "blocker", "old"));
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "clone.zcf", "old"));
+    std::filesystem::create_directory(folder / "folder");
     cmcEeprom image(ImageSize);
 
-    EXPECT_EQ(FileFor(image, ModelSingle).Write(blocker / "clone.zcf", FileRanges(ModelSingle)), ZcfFileAccess);
+    int result = ZcfOk;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (c.fullDisk)
+            limit.emplace(1000);
+        result = FileFor(image, ModelSingle).Write(folder / c.path, FileRanges(ModelSingle));
+    }
 
-    EXPECT_EQ(Got(blocker), "old");
+    EXPECT_EQ(result, c.result);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, "File error.\n\nCannot access the file.");
+    EXPECT_EQ(prompts.shown[0].text, c.message);
+    EXPECT_EQ(Got(folder / "blocker"), "old");
+    EXPECT_EQ(Got(folder / "clone.zcf"), "old");
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "folder"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()),
+              3)
+        << "nothing made, nothing left";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, cmcZcfFileFailedWrite, ::testing::ValuesIn(kFailedWrites),
+                         testing_support::CaseName());
 
 TEST_F(cmcZcfFileTest, AWriteReplacesTheOldFileWhole)
 {
@@ -238,6 +304,23 @@ TEST_F(cmcZcfFileTest, AWriteReplacesTheOldFileWhole)
     ASSERT_EQ(FileFor(image, ModelSingle).Write(path, ranges), ZcfOk);
 
     EXPECT_EQ(Got(path), Header + "00000100\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 1);
+}
+
+// A save of the clone file killed in the middle leaves its temporary file
+// beside it; the next save there removes it.
+TEST_F(cmcZcfFileTest, ASaveRemovesWhatAKilledSaveLeft)
+{
+    const std::filesystem::path path = folder / "clone.zcf";
+    testing_support::InterruptedWriter killed(path, std::string(256 * 1024, 'x'));
+    ASSERT_TRUE(killed.Stopped());
+    killed.Kill();
+    ASSERT_EQ(killed.TemporaryFiles().size(), 1u);
+    cmcEeprom image(ImageSize);
+
+    ASSERT_EQ(FileFor(image, ModelSingle).Write(path, FileRanges(ModelSingle)), ZcfOk);
+
+    EXPECT_TRUE(killed.TemporaryFiles().empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 1);
 }
 

@@ -163,14 +163,14 @@ TEST_P(CloneDocument, ACancelledOrFailedSaveKeepsTheDocumentModified)
 {
     EditChannel(145000000);
     EXPECT_EQ(editor.Save(), 1);
-    // A file where the folder should be.
+    // A file where the folder should be: the file cannot be opened.
     std::ofstream(folder / "plain") << "x";
     view.saveAnswer = Path("plain/list.zcf");
     EXPECT_EQ(editor.Save(), 1);
     EXPECT_TRUE(editor.IsUntitled());
     EXPECT_TRUE(editor.IsModified());
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, "File error.\n\nCannot access the file.");
+    EXPECT_EQ(prompts.shown[0].text, "File error.\n\nCannot open the file.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, CloneDocument, ::testing::Values(cloning::ModelSingle, cloning::ModelDual),

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using core::ColorValue;
@@ -69,6 +71,37 @@ TEST(FontSpecTest, ReadsEveryKindOfField)
     EXPECT_EQ(font.style, core::fsStrikeOut);
     core::ParseFontSpec(",,,,,fsbold", font); // nothing known: the style stays
     EXPECT_EQ(font.style, core::fsStrikeOut);
+}
+
+// A percentage of any size gives the percentage of the value, truncated
+// toward zero, kept within the range of int.
+TEST(FontSpecTest, APercentageOfAnySizeStaysWithinTheRangeOfInt)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    struct Case {
+        int height;
+        int size;
+        const char* spec;
+        int expectedHeight;
+        int expectedSize;
+    };
+    const Case cases[] = {
+        {-11, 8, ",,,%247777770,%247777770", -27255554, 19822221},
+        {-11, 8, ",,,%2147483647,%2147483647", -236223201, 171798691},
+        {-11, 8, ",,,%-2147483648,%-2147483648", 236223201, -171798691},
+        {kLeast, kMost, ",,,%200,%200", kLeast, kMost},
+        {kLeast, kMost, ",,,%-200,%-200", kMost, kLeast},
+        {kMost, kLeast, ",,,%100,%100", kMost, kLeast},
+    };
+    for (const Case& c : cases) {
+        FontSpec font;
+        font.height = c.height;
+        font.size = c.size;
+        core::ParseFontSpec(c.spec, font);
+        EXPECT_EQ(font.height, c.expectedHeight) << c.height << " " << c.spec;
+        EXPECT_EQ(font.size, c.expectedSize) << c.size << " " << c.spec;
+    }
 }
 
 TEST(FontSpecTest, LeavesPropertiesForUnknownOrZeroFields)

@@ -31,12 +31,20 @@ TEST(CleanTableText, TrimsRemovesAndCutsCountingOnlyRealChanges)
         {"double-byte blank trimmed", "NAME\x81\x40", 8, "NAME", 0, core::AnsiCodePage::Japanese},
         {"double-byte character kept whole", "ABCDEFG\x82\xA0", 8, "ABCDEFG", 1, core::AnsiCodePage::Japanese},
         {"double-byte character fits", "ABCDEF\x82\xA0", 8, "ABCDEF\x82\xA0", 0, core::AnsiCodePage::Japanese},
+        // What ends the cleaned text is never a blank, so it cleans to itself.
+        {"cut on a blank", "ABCDEFG HIJ", 8, "ABCDEFG", 1},
+        {"cut after blanks", "ABCD    EFGH", 8, "ABCD", 1},
+        {"blank before a control character", "NAME \x01", 8, "NAME", 1},
+        {"cut on a double-byte blank", "ABCDEF\x81\x40GH", 8, "ABCDEF", 1, core::AnsiCodePage::Japanese},
     };
     for (const CleanCase& test : cases) {
         core::SetAnsiCodePage(test.codePage);
         int counter = 5;
         EXPECT_EQ(memory::CleanTableText(test.text, test.limit, counter), test.expected) << test.what;
         EXPECT_EQ(counter, 5 + test.counted) << test.what;
+        int again = 0;
+        EXPECT_EQ(memory::CleanTableText(test.expected, test.limit, again), test.expected) << test.what;
+        EXPECT_EQ(again, 0) << test.what;
     }
     core::SetAnsiCodePage(core::AnsiCodePage::Western);
 }

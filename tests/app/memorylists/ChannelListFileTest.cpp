@@ -4,6 +4,7 @@
 
 #include "ListFileFixture.h"
 #include "support/FullListTables.h"
+#include "support/InterruptedWriter.h"
 #include "support/MemoryChannelRecords.h"
 #include "support/NamedCase.h"
 
@@ -164,6 +165,30 @@ TEST_F(ChannelListFileTest, AHandWrittenMonitorListReadsToItsChannels)
     EXPECT_EQ(bank.Ch[24], last);
     for (int c = 1; c < 24; ++c)
         EXPECT_EQ(bank.Ch[c], testing_support::BlankChannel()) << c;
+}
+
+// Texts that end in a blank once cleaned as validation cleans them, unless
+// the blanks are trimmed last: the bank name and a channel's name and remark
+// cut at 64 bytes on a blank, and a blank before a control character.
+TEST_F(ChannelListFileTest, AMonitorListReadAndSavedTwiceGivesTheSameFile)
+{
+    const std::string cutOnABlank = std::string(63, 'N') + " and more";
+    const std::string blankBeforeAControl = "Tower \x01";
+    Write("hand.mul", "[Type]\r\nAPP=ZN-DYXVora\r\nDATA=Multi CH Monitor\r\nDATAVER=1.00-00\r\n"
+                      "[BANK00]\r\nBANKNAME=" + cutOnABlank + "\r\nACTIVECH=0\r\nCSV\r\nCH No,Name,Frequency,Mode,Remark\r\n"
+                      "01," + cutOnABlank + ",118.1,AM," + blankBeforeAControl + "\r\n"
+                      "[BANK01]\r\nBANKNAME=" + blankBeforeAControl + "\r\nACTIVECH=0\r\nCSV\r\nCH No,Name,Frequency,Mode,Remark\r\n"
+                      "01," + blankBeforeAControl + ",118.1,AM," + cutOnABlank + "\r\n");
+    ASSERT_TRUE(memory::ReadMcmFile(*tables, Path("hand.mul"), context));
+    ASSERT_TRUE(memory::WriteMcmFile(*tables, Path("first.mul"), context));
+    ASSERT_TRUE(memory::ReadMcmFile(*tables, Path("first.mul"), context));
+    ASSERT_TRUE(memory::WriteMcmFile(*tables, Path("second.mul"), context));
+
+    EXPECT_EQ(Read("second.mul"), Read("first.mul"));
+    EXPECT_EQ(tables->McmBank[0].Name, std::string(63, 'N'));
+    EXPECT_EQ(tables->McmBank[0].Ch[0].Name, std::string(63, 'N'));
+    EXPECT_EQ(tables->McmBank[0].Ch[0].Remark, "Tower");
+    EXPECT_EQ(tables->McmBank[1].Name, "Tower");
 }
 
 // A damaged copy of a written list and what reading it gives.
@@ -399,6 +424,26 @@ TEST_F(ChannelListFileTest, AWriteThatFailsIsReportedAndLeavesTheOldFile)
     ASSERT_TRUE(memory::WriteMemChFile(*full, Path("list.mch"), context));
     EXPECT_EQ(Read("list.mch").substr(0, 8), "[Type]\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+// Saves killed in the middle leave their temporary files beside the list
+// and the bank file; the next save in that folder removes them.
+TEST_F(ChannelListFileTest, ASaveRemovesWhatKilledSavesLeftInItsFolder)
+{
+    std::vector<std::filesystem::path> leftovers;
+    for (const char* name : {"list.mul", "bank.csv"}) {
+        testing_support::InterruptedWriter killed(Path(name), std::string(256 * 1024, 'x'));
+        ASSERT_TRUE(killed.Stopped()) << name;
+        killed.Kill();
+        ASSERT_EQ(killed.TemporaryFiles().size(), 1u) << name;
+        leftovers.push_back(killed.TemporaryFiles().front());
+    }
+
+    ASSERT_TRUE(memory::WriteMcmFile(*full, Path("list.mul"), context));
+
+    for (const std::filesystem::path& leftover : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(leftover)) << leftover;
+    EXPECT_EQ(Read("list.mul").substr(0, 8), "[Type]\r\n");
 }
 
 TEST_F(ChannelListFileTest, ABankCsvMovesEveryChannelToAnotherBank)

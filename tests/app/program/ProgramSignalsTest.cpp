@@ -8,6 +8,7 @@
 #include "platform/Registry.h"
 #include "sim/SimulatedReceiver.h"
 #include "support/Eventually.h"
+#include "support/FileReplacements.h"
 #include "support/NamedCase.h"
 
 #include <gmock/gmock.h>
@@ -49,13 +50,23 @@ TEST_P(ProgramSignalsTest, RunTheClosingSequenceAndEndWithStatusZero)
     ASSERT_TRUE(
         Eventually([&] { return receiver.Powered() || program.WaitForExit({}).has_value(); }, kProcessPatienceMs));
     ASSERT_FALSE(program.WaitForExit({}).has_value()) << program.Output();
+    platform::Registry store(folder / "registry");
+    testing_support::FileReplacements replaced(folder / "registry");
+    ASSERT_TRUE(replaced.Watching());
+
+    const std::string hive = store.HiveFile(platform::Hive::CurrentUser).filename().string();
 
     program.Signal(GetParam().signal);
+    // The closing switches the receiver off first; what it stores from then
+    // on, and what the windows store as they go, is written once, at the end
+    // (the write may come before the count is taken).
+    ASSERT_TRUE(receiver.WaitForCommand("H100", kProcessPatienceMs)) << program.Output();
+    const int writtenBeforeTheEnd = replaced.Count(hive);
     EXPECT_EQ(program.WaitForExit(kProcessPatienceMs), 0) << program.Output();
     EXPECT_FALSE(receiver.Powered());
-    EXPECT_NE(receiver.Transcript().find("H100"), std::string::npos);
+    EXPECT_LE(replaced.Count(hive) - writtenBeforeTheEnd, 1) << "writes after the power-off";
+    EXPECT_GE(replaced.Count(hive), 1);
 
-    platform::Registry store(folder / "registry");
     const core::RegistryHelper registry(store);
     EXPECT_EQ(registry.RegReadIntRange(program::kUser, program::Key(program::kCommonKey), "Power", 0, 1, 9), 1u);
     EXPECT_EQ(registry.RegReadString(program::kUser, program::Key(program::kPortKey), "Com"),
@@ -109,6 +120,7 @@ TEST(ProgramStartUpSignalTest, ASignalWhileTheDamagedSettingsBoxIsUpRunsTheClosi
 {
     testing_support::TempFolder folder;
     const std::filesystem::path file = platform::Registry(folder / "registry").HiveFile(platform::Hive::CurrentUser);
+    std::filesystem::create_directory(file.parent_path());
     ASSERT_TRUE(platform::WriteFileAtomically(file, "not a hive\n"));
     ProgramProcess program(folder, "program.txt");
     ASSERT_TRUE(program.Started());

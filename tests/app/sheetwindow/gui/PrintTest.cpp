@@ -5,6 +5,8 @@
 #include "app/sheetwindow/gui/cuiPreview.h"
 #include "app/sheetwindow/gui/TFormPrintSetting.h"
 #include "app/sheetwindow/gui/cuiPrinter.h"
+#include "support/ChildProcess.h"
+#include "support/Eventually.h"
 #include "support/FakePrompts.h"
 #include "support/PdfPrinting.h"
 #include "support/TempFolder.h"
@@ -22,8 +24,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sheetwindow_testing {
 namespace {
@@ -264,6 +271,62 @@ TEST_F(Printing, ACancelledPrintLeavesAnEarlierFileAsItWas)
     std::getline(kept, content);
     EXPECT_EQ(content, "earlier");
     EXPECT_EQ(FilesInFolder(), 1);
+}
+
+// Set in the environment of a process of this program that a test below
+// starts to print into the file it names until the test kills it.
+constexpr const char* kPrintUntilKilled = "DYX_PRINT_UNTIL_KILLED";
+
+// Not a test of its own: the print that the next test kills, run in a
+// process of its own. Every bank of a long list prints, one per tick.
+TEST_F(Printing, PrintsForTheTestThatKillsIt)
+{
+    const char* target = std::getenv(kPrintUntilKilled);
+    if (!target)
+        GTEST_SKIP() << "run by KilledInTheMiddleLeavesNothingOnceTheFolderIsPrintedToAgain";
+    pdf = QString::fromLocal8Bit(target);
+    UseChannel(0, "ALPHA", 145000000);
+    Open(BankA);
+    MakePrinter();
+    printer->SpecList() = std::vector<std::string>(40, BankA);
+    AnswerPreview(true);
+    printer->Print(true, window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !printer->Busy(); }, 60000)) << "the print did not end";
+}
+
+// A print that ends with its program in the middle leaves a partial file
+// beside the one it printed to; the next print in that folder removes it.
+TEST_F(Printing, KilledInTheMiddleLeavesNothingOnceTheFolderIsPrintedToAgain)
+{
+    testing_support::TempFolder childTemporaries;
+    std::vector<std::string> environment = {std::string(kPrintUntilKilled) + "=" + pdf.toStdString(),
+                                            "TMPDIR=" + childTemporaries.Path().string()};
+    // Without this run's choice of cases: the child runs the one it is
+    // given, whatever shard this process is.
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("GTEST_"))
+            environment.emplace_back(*variable);
+    }
+    testing_support::ChildProcess child(
+        {.arguments = {std::filesystem::read_symlink("/proc/self/exe").string(),
+                       "--gtest_filter=*Printing.PrintsForTheTestThatKillsIt"},
+         .environment = std::move(environment)});
+    ASSERT_TRUE(child.Started());
+    ASSERT_TRUE(testing_support::Eventually([&] { return FilesInFolder() > 0 || child.WaitForExit(0); }, 60000))
+        << "the print's file did not appear";
+    child.Signal(SIGKILL);
+    ASSERT_EQ(child.WaitForExit(30000), 128 + SIGKILL) << "the print ended before it was killed";
+    ASSERT_FALSE(PdfExists()) << "a print cut short replaces nothing";
+    ASSERT_EQ(FilesInFolder(), 1) << "the partial file is left";
+
+    UseChannel(0, "ALPHA", 145000000);
+    Open(BankA);
+    MakePrinter();
+    AnswerPreview(true);
+    printer->Print(false, window);
+    ASSERT_TRUE(PdfExists());
+    EXPECT_TRUE(PdfText().contains("ALPHA"));
+    EXPECT_EQ(FilesInFolder(), 1) << "the partial file of the killed print is gone";
 }
 
 TEST_F(Printing, ThePreviewPagesZoomsAndReplansAtAnotherFontSize)
