@@ -26,8 +26,8 @@ namespace {
 
 // The shots ask nothing.
 class NoPrompts final : public core::Prompts {
-public:
-    core::PromptAnswer Show(std::string_view, core::PromptIcon, core::PromptButtons) override
+private:
+    core::PromptAnswer Ask(std::string_view, core::PromptIcon, core::PromptButtons, core::PromptAnswer) override
     {
         return core::PromptAnswer::Ok;
     }

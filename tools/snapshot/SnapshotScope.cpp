@@ -32,8 +32,8 @@ constexpr int32_t StepHz = 5000;
 
 // Every question answered with OK; the shots ask none.
 class QuietPrompts final : public core::Prompts {
-public:
-    core::PromptAnswer Show(std::string_view, core::PromptIcon, core::PromptButtons) override
+private:
+    core::PromptAnswer Ask(std::string_view, core::PromptIcon, core::PromptButtons, core::PromptAnswer) override
     {
         return core::PromptAnswer::Ok;
     }

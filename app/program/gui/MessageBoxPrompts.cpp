@@ -60,20 +60,34 @@ QMessageBox::StandardButtons ButtonsOf(core::PromptButtons buttons)
     return QMessageBox::Ok;
 }
 
+// The answers and the buttons that give them.
+struct AnswerButton {
+    core::PromptAnswer answer;
+    QMessageBox::StandardButton button;
+};
+constexpr AnswerButton kAnswerButtons[] = {{core::PromptAnswer::Ok, QMessageBox::Ok},
+                                           {core::PromptAnswer::Cancel, QMessageBox::Cancel},
+                                           {core::PromptAnswer::Yes, QMessageBox::Yes},
+                                           {core::PromptAnswer::No, QMessageBox::No},
+                                           {core::PromptAnswer::Retry, QMessageBox::Retry}};
+
+QMessageBox::StandardButton ButtonOf(core::PromptAnswer answer)
+{
+    for (const AnswerButton& pair : kAnswerButtons) {
+        if (pair.answer == answer)
+            return pair.button;
+    }
+    return QMessageBox::NoButton;
+}
+
+// A box closed without a button of its own (its close box) is cancelled.
 core::PromptAnswer AnswerOf(int button)
 {
-    switch (button) {
-    case QMessageBox::Ok:
-        return core::PromptAnswer::Ok;
-    case QMessageBox::Yes:
-        return core::PromptAnswer::Yes;
-    case QMessageBox::No:
-        return core::PromptAnswer::No;
-    case QMessageBox::Retry:
-        return core::PromptAnswer::Retry;
-    default:
-        return core::PromptAnswer::Cancel;
+    for (const AnswerButton& pair : kAnswerButtons) {
+        if (pair.button == button)
+            return pair.answer;
     }
+    return core::PromptAnswer::Cancel;
 }
 
 } // namespace
@@ -97,12 +111,14 @@ bool MessageBoxPrompts::TellUnattended(std::string_view caption, std::string_vie
     return true;
 }
 
-core::PromptAnswer MessageBoxPrompts::Show(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons)
+core::PromptAnswer MessageBoxPrompts::Ask(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons,
+                                          core::PromptAnswer defaultButton)
 {
     if (TellUnattended(caption_(), text))
         return EscapeAnswer(buttons);
     QMessageBox box(IconOf(icon), widgets::FromAnsi(caption_()), widgets::FromAnsi(text), ButtonsOf(buttons),
                     widgets::AskingWindow(idleOwner_));
+    box.setDefaultButton(ButtonOf(defaultButton));
     return AnswerOf(box.exec());
 }
 

@@ -71,7 +71,9 @@ protected:
     }
 
     // The message boxes the next steps open are answered with these
-    // buttons, in turn; each one is recorded as it opened.
+    // buttons, in turn (Enter, for kEnter); each one is recorded as it
+    // opened.
+    static constexpr QMessageBox::StandardButton kEnter = QMessageBox::NoButton;
     void AnswerBoxes(std::vector<QMessageBox::StandardButton> answers)
     {
         auto* poll = new QTimer(form_.get());
@@ -80,11 +82,24 @@ protected:
             if (!box || !box->isVisible())
                 return;
             seen_.push_back({box->text().toStdString(), box->parentWidget(), box->frameGeometry().center()});
-            box->button(answers[next])->click();
+            if (answers[next] == kEnter)
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                box->button(answers[next])->click();
             if (++next == answers.size())
                 poll->deleteLater();
         });
         poll->start(5);
+    }
+
+    // The memory channel in use on the frequency.
+    static memory::memchtable& UseChannel(int bank, int ch, uint32_t hz)
+    {
+        memory::memchtable& channel = memory::LiveTables.Bank[bank].Ch[ch];
+        channel = memory::BlankTemplate.Bank[bank].Ch[ch];
+        channel.Used = 1;
+        channel.Freq = hz;
+        return channel;
     }
 
     // The box centred on the window, within a pixel of rounding.
@@ -107,10 +122,7 @@ protected:
 TEST_F(ProgramPromptsTest, TheMemoryEditorsOverwriteQuestionOpensOnTheEditor)
 {
     core::SetFrequency(core::RxMain, 145000000);
-    memory::memchtable& channel = memory::LiveTables.Bank[2].Ch[11];
-    channel = memory::BlankTemplate.Bank[2].Ch[11];
-    channel.Used = 1;
-    channel.Freq = 439000000;
+    const memory::memchtable& channel = UseChannel(2, 11, 439000000);
     editors::TFormMemCH& editor = editors_->MemoryEditor();
     ShowActive(editor, {360, 140, 420, 320});
     editor.Editor().SelectBank(2);
@@ -123,6 +135,25 @@ TEST_F(ProgramPromptsTest, TheMemoryEditorsOverwriteQuestionOpensOnTheEditor)
     EXPECT_EQ(seen_[0].owner, &editor);
     ExpectCentredOn(seen_[0], editor);
     EXPECT_EQ(channel.Freq, 439000000u);
+}
+
+// Enter in the question before a TV preset replaces a bank in use keeps
+// the bank: Cancel is the box's default button.
+TEST_F(ProgramPromptsTest, EnterInTheTvPresetsQuestionKeepsTheBank)
+{
+    const memory::memchtable& channel = UseChannel(0, 7, 439000000);
+    editors::TFormMemCH& editor = editors_->MemoryEditor();
+    ShowActive(editor, {360, 140, 420, 320});
+    editor.Editor().SelectBank(0);
+    QAction* japan = editor.MenuAction(QStringLiteral("JAPAN"));
+    ASSERT_NE(japan, nullptr);
+
+    AnswerBoxes({kEnter});
+    japan->trigger();
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(seen_[0].text, "All TV CH will be replaced with 'JAPAN' table.");
+    EXPECT_EQ(channel.Freq, 439000000u);
+    EXPECT_FALSE(memory::IsMemChModified());
 }
 
 // The conversion's question opens on the conversion dialog, which stands
