@@ -8,13 +8,18 @@
 namespace program {
 
 EditorWindows::EditorWindows(TForm1& controlBar, core::Prompts& prompts)
-    : clone_(prompts, controlBar.Logic().Registry(), controlBar.Logic().GetAppTitle())
-    , memoryEditor_(prompts, controlBar.Logic().Registry(),
+    : clonePrompts_(prompts, [this] { return &clone_; })
+    , memoryPrompts_(prompts, [this] { return &memoryEditor_; })
+    , monitorPrompts_(prompts, [this] { return &monitorEditor_; })
+    , p25IdListPrompts_(prompts, [this] { return &p25IdList_; })
+    , clone_(clonePrompts_, controlBar.Logic().Registry(), controlBar.Logic().GetAppTitle())
+    , memoryEditor_(memoryPrompts_, controlBar.Logic().Registry(),
                     [&logic = controlBar.Logic()] { return logic.GetAppTitle(); }, controlBar.Logic().FontSizeMch())
-    , monitorEditor_(prompts, controlBar.Logic().Registry(),
+    , monitorEditor_(monitorPrompts_, controlBar.Logic().Registry(),
                      [&logic = controlBar.Logic()] { return logic.GetAppTitle(); }, controlBar.Logic().FontSizeMcm())
     , monitorBox_(controlBar.Logic().Registry(), monitorEditor_)
-    , p25IdList_(prompts, controlBar.Logic().Registry(), [&logic = controlBar.Logic()] { return logic.GetAppTitle(); })
+    , p25IdList_(p25IdListPrompts_, controlBar.Logic().Registry(),
+                 [&logic = controlBar.Logic()] { return logic.GetAppTitle(); })
     , cloneWindow_(clone_, {})
     , memoryWindow_(memoryEditor_, {})
     , monitorWindow_(monitorEditor_, {.selectBank = [this](int bank) { monitorEditor_.Editor().SelectBank(bank); }})

@@ -3,7 +3,10 @@
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/FormHelpers.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <atomic>
 #include <iostream>
@@ -90,6 +93,26 @@ core::PromptAnswer AnswerOf(int button)
     return core::PromptAnswer::Cancel;
 }
 
+// Room a title bar takes beside its caption, in lines of text: the window's
+// icon and its close, minimise and maximise buttons, with margins.
+constexpr int kTitleBarControlLines = 8;
+
+// A box's width is its text's and buttons': a short text would leave the
+// title bar too narrow for the caption, which the window manager then cuts.
+// The box is made as wide as the whole caption needs, in a bold font.
+void WidenForCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarControlLines * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 } // namespace
 
 MessageBoxPrompts::MessageBoxPrompts(Caption caption, QWidget* idleOwner)
@@ -119,6 +142,7 @@ core::PromptAnswer MessageBoxPrompts::Ask(std::string_view text, core::PromptIco
     QMessageBox box(IconOf(icon), widgets::FromAnsi(caption_()), widgets::FromAnsi(text), ButtonsOf(buttons),
                     widgets::AskingWindow(idleOwner_));
     box.setDefaultButton(ButtonOf(defaultButton));
+    WidenForCaption(box);
     return AnswerOf(box.exec());
 }
 

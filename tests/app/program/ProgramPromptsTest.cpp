@@ -18,15 +18,21 @@
 #include "app/sheetwindow/SheetVariants.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "support/FakeLink.h"
+#include "support/NamedCase.h"
+#include "support/TempFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,11 +44,14 @@
 namespace program_testing {
 namespace {
 
+using testing_support::PrintTo;
+
 // A message box as it opened, and the button that answered it.
 struct SeenBox {
     std::string text;
     const QWidget* owner = nullptr;
     QPoint centre;
+    int width = 0;
 };
 
 class ProgramPromptsTest : public ControlBarFormTest {
@@ -81,13 +90,29 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            seen_.push_back({box->text().toStdString(), box->parentWidget(), box->frameGeometry().center()});
+            seen_.push_back(
+                {box->text().toStdString(), box->parentWidget(), box->frameGeometry().center(), box->width()});
             if (answers[next] == kEnter)
                 QTest::keyClick(box, Qt::Key_Return);
             else
                 box->button(answers[next])->click();
             if (++next == answers.size())
                 poll->deleteLater();
+        });
+        poll->start(5);
+    }
+
+    // The next file dialog that opens is answered with the file.
+    void AnswerFileDialog(const std::filesystem::path& file)
+    {
+        auto* poll = new QTimer(form_.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll->deleteLater();
+            dialog->selectFile(QString::fromStdString(file.string()));
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
         poll->start(5);
     }
@@ -115,6 +140,7 @@ protected:
     // Made after the control bar, whose link binding it stands in for.
     std::optional<testing_support::FakeLink> link_;
     std::vector<SeenBox> seen_;
+    testing_support::TempFolder folder_;
 };
 
 // MW in the memory editor at the right of the screen over a channel in use
@@ -155,6 +181,66 @@ TEST_F(ProgramPromptsTest, EnterInTheTvPresetsQuestionKeepsTheBank)
     EXPECT_EQ(channel.Freq, 439000000u);
     EXPECT_FALSE(memory::IsMemChModified());
 }
+
+// A box that follows a file dialog, when no window is active for a moment,
+// still opens on the editor that asks, wide enough for a title bar to show
+// its whole caption: the caption in a bold font beside a window's icon and
+// three buttons, each about two lines of text wide.
+struct FileBoxCase {
+    const char* name;
+    // The window: 0 the memory editor, 1 the clone window.
+    int window;
+    const char* item;
+    // The file chosen and its contents.
+    const char* file;
+    const char* contents;
+    // The clone document has changes.
+    bool changed;
+    const char* text;
+    QMessageBox::StandardButton answer;
+};
+
+class ProgramFileBoxTest : public ProgramPromptsTest, public ::testing::WithParamInterface<FileBoxCase> {};
+
+TEST_P(ProgramFileBoxTest, OpensOnTheWindowThatAskedWithItsWholeCaption)
+{
+    const FileBoxCase& c = GetParam();
+    const std::filesystem::path file = folder_ / c.file;
+    std::ofstream(file, std::ios::binary) << c.contents;
+    QWidget* window = c.window == 0 ? static_cast<QWidget*>(&editors_->MemoryEditor()) : &editors_->Clone();
+    ShowActive(*window, {300, 120, 480, 360});
+    QAction* item = c.window == 0 ? editors_->MemoryEditor().MenuAction(QString::fromUtf8(c.item))
+                                  : editors_->Clone().MenuAction(QString::fromUtf8(c.item));
+    ASSERT_NE(item, nullptr);
+    if (c.changed)
+        editors_->Clone().Editor().Image().SetByte(0x100, 0x5A);
+
+    AnswerFileDialog(file);
+    AnswerBoxes({c.answer});
+    item->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !seen_.empty(); }));
+    EXPECT_EQ(seen_[0].text, c.text);
+    EXPECT_EQ(seen_[0].owner, window);
+    ExpectCentredOn(seen_[0], *window);
+    QFont bold = window->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    EXPECT_GE(seen_[0].width, metrics.horizontalAdvance(QStringLiteral("ZN-DYXVora")) + 8 * metrics.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ProgramFileBoxTest,
+    ::testing::Values(
+        FileBoxCase{"DamagedList", 0, "&Open...", "damaged.mch", "not a list\r\n", false,
+                    "File error.\r\nIllegal data format.", QMessageBox::Ok},
+        FileBoxCase{"EmptyList", 0, "&Open...", "empty.mch", "", false, "File error.\r\nIllegal data format.", QMessageBox::Ok},
+        FileBoxCase{"DamagedCsv", 0, "&Import...", "damaged.csv", "a,b\r\n1\r\n", false,
+                    "File error.\r\nIllegal data format.", QMessageBox::Ok},
+        FileBoxCase{"DamagedCloneFile", 1, "&Open...", "damaged.zcf", "garbage\r\n", false,
+                    "File error.\n\nIllegal data.", QMessageBox::Ok},
+        FileBoxCase{"CloneChanges", 1, "&Open...", "other.zcf", "garbage\r\n", true,
+                    "Clone Data have changed.\nSave the changes to Untitled?", QMessageBox::Cancel}),
+    testing_support::CaseName());
 
 // The conversion's question opens on the conversion dialog, which stands
 // centred on the clone window; the clone window's own question on closing
