@@ -20,7 +20,7 @@ EditorWindows::EditorWindows(TForm1& controlBar, core::Prompts& prompts)
     , monitorBox_(controlBar.Logic().Registry(), monitorEditor_)
     , p25IdList_(p25IdListPrompts_, controlBar.Logic().Registry(),
                  [&logic = controlBar.Logic()] { return logic.GetAppTitle(); })
-    , cloneWindow_(clone_, {})
+    , cloneWindow_(clone_, {.closes = true})
     , memoryWindow_(memoryEditor_, {})
     , monitorWindow_(monitorEditor_, {.selectBank = [this](int bank) { monitorEditor_.Editor().SelectBank(bank); }})
     , monitorBoxWindow_(monitorBox_, {.painter = &monitorBox_,

@@ -242,6 +242,48 @@ INSTANTIATE_TEST_SUITE_P(
                     "Clone Data have changed.\nSave the changes to Untitled?", QMessageBox::Cancel}),
     testing_support::CaseName());
 
+// The clone key closes a clone window with changes as its close box does:
+// the window asks first on itself; Cancel keeps the window and its image,
+// No closes it and drops the changes, Yes saves them through Save As and
+// closes it.
+struct CloneKeyCase {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    bool staysOpen;
+    bool saved;
+};
+
+class ProgramCloneKeyTest : public ProgramPromptsTest, public ::testing::WithParamInterface<CloneKeyCase> {};
+
+TEST_P(ProgramCloneKeyTest, ClosesAWindowWithChangesAsItsCloseBoxDoes)
+{
+    const CloneKeyCase& c = GetParam();
+    cloneeditor::TFormClone& clone = editors_->Clone();
+    QWidget* cloneKey = form_->MenuKey(panels::KeyMenuClone);
+    QTest::mouseClick(cloneKey, Qt::LeftButton);
+    ASSERT_TRUE(clone.isVisible());
+    clone.Editor().Image().SetByte(0x100, 0x5A);
+    const std::filesystem::path file = folder_ / "kept.zcf";
+    if (c.saved)
+        AnswerFileDialog(file);
+
+    AnswerBoxes({c.answer});
+    QTest::mouseClick(cloneKey, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return seen_.size() == 1u && clone.isVisible() == c.staysOpen; }))
+        << seen_.size() << clone.isVisible();
+    EXPECT_EQ(seen_[0].text, "Clone Data have changed.\nSave the changes to Untitled?");
+    EXPECT_EQ(seen_[0].owner, &clone);
+    EXPECT_EQ(std::filesystem::exists(file), c.saved);
+    EXPECT_EQ(clone.Editor().Image().GetByte(0x100) == 0x5A, c.staysOpen);
+    EXPECT_EQ(clone.Editor().IsModified(), c.staysOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ProgramCloneKeyTest,
+                         ::testing::Values(CloneKeyCase{"Cancel", QMessageBox::Cancel, true, false},
+                                           CloneKeyCase{"No", QMessageBox::No, false, false},
+                                           CloneKeyCase{"Yes", QMessageBox::Yes, false, true}),
+                         testing_support::CaseName());
+
 // The conversion's question opens on the conversion dialog, which stands
 // centred on the clone window; the clone window's own question on closing
 // with changes opens on the clone window.
