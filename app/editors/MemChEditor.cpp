@@ -42,6 +42,7 @@ constexpr BankListShape Shape = {
     "\\Display\\memory",
     "MemoryPath",
     "Memory Channel Data have changed.\nSave the changes?",
+    "mch",
 };
 constexpr int TvPresetKind = 1;
 constexpr int AllBanks = 255;

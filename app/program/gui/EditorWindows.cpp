@@ -53,6 +53,16 @@ bool EditorWindows::QuerySaveChanges()
            p25IdList_.Editor().QuerySaveChanges();
 }
 
+void EditorWindows::KeepUnsavedChanges()
+{
+    memoryEditor_.Editor().CommitBankName();
+    monitorEditor_.Editor().CommitBankName();
+    memoryEditor_.Editor().KeepUnsavedChanges();
+    monitorEditor_.Editor().KeepUnsavedChanges();
+    p25IdList_.Editor().KeepUnsavedChanges();
+    clone_.Editor().KeepUnsavedChanges();
+}
+
 void EditorWindows::OpenLastFiles()
 {
     memoryEditor_.Editor().OpenLastFile();

@@ -40,6 +40,9 @@ public:
     // typed kept, are asked about unsaved changes; false at the first that
     // the user cancels.
     bool QuerySaveChanges();
+    // Nobody is there to answer: the same editors' and the clone window's
+    // unsaved changes are kept in recovery files instead.
+    void KeepUnsavedChanges();
     // At power-on: each editor reads its last file again when asked to.
     void OpenLastFiles();
     void UpdateTitles(const std::string& title);
