@@ -7,7 +7,9 @@
 #include "app/clone/cmcZcfFile.h"
 #include "app/core/AnsiCodePage.h"
 #include "app/core/Common.h"
+#include "app/core/DataFolder.h"
 #include "app/core/InternalFault.h"
+#include "app/core/RecoveryFile.h"
 #include "app/core/RegionVariant.h"
 #include "app/core/TextHelpers.h"
 #include "app/image/BankSlotIndex.h"
@@ -421,9 +423,8 @@ int cuiMain::OpenFile(const std::string& path)
     return result == cloning::ZcfOk ? 0 : 1;
 }
 
-int cuiMain::SaveFile(const std::string& path)
+bool cuiMain::WriteImage(const std::string& path)
 {
-    sheet::CommitCellEdit();
     NormaliseImage(image_);
     view_.SetBusyCursor(true);
     cloning::cmcZcfFile file(prompts_);
@@ -433,10 +434,27 @@ int cuiMain::SaveFile(const std::string& path)
     file.SetMapRevision(1);
     const int result = file.Write(path, cloning::FileRanges(Model()));
     view_.SetBusyCursor(false);
-    if (result != cloning::ZcfOk)
+    return result == cloning::ZcfOk;
+}
+
+int cuiMain::SaveFile(const std::string& path)
+{
+    sheet::CommitCellEdit();
+    if (!WriteImage(path))
         return 1;
     FileTaken(path);
     return 0;
+}
+
+void cuiMain::KeepUnsavedChanges()
+{
+    sheet::CommitCellEdit();
+    if (!IsModified())
+        return;
+    const std::string name = fs::path(FileNamePart()).stem().string();
+    core::KeepInRecoveryFile(prompts_, core::GetUserDataFolder(), name, sheet::GTex().GetLine("GI_Sys_Dialog_FOpen", 0),
+                             "Clone Data have changed.",
+                             [this](const fs::path& path) { return WriteImage(path.string()); });
 }
 
 // The document is the file's now: its folder, its name, first of the recent

@@ -197,6 +197,10 @@ public:
     // Save As for an untitled document, else save under its path.
     int Save();
     int AskSaveChanges(bool askNewName);
+    // Nobody is there to answer the question (a signal ends the program):
+    // unsaved changes are kept in a new recovery file of the data folder,
+    // and the prompts told which; the document's own file is left as it is.
+    void KeepUnsavedChanges();
 
     // Document state.
     std::string GetFilePath() const;
@@ -293,6 +297,9 @@ private:
     std::string FileNamePart() const;
     bool Confirm(const std::string& text);
     void FileTaken(const std::string& path);
+    // The image normalised and written to the file; false when the writer
+    // failed (it showed its box).
+    bool WriteImage(const std::string& path);
 
     core::Prompts& prompts_;
     cuiMainView& view_;

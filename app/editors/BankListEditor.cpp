@@ -55,7 +55,7 @@ std::string ReadBankName(MemChView& view)
 BankListEditor::BankListEditor(const BankListShape& shape, MemChView& view, FileChooser& files,
                                EditorPrinting& printing, core::Prompts& prompts, const core::RegistryHelper& registry,
                                std::function<std::string()> appTitle, int32_t& fontScale)
-    : ListFileCommands(files, printing, prompts, shape.changedQuestion),
+    : ListFileCommands(files, printing, prompts, shape.changedQuestion, shape.listExtension),
       shape_(shape),
       view_(view),
       registry_(registry),

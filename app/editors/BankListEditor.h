@@ -62,6 +62,7 @@ struct BankListShape {
     const char* displayKey;
     const char* pathValue;
     const char* changedQuestion;
+    const char* listExtension;
 };
 
 // The editor of a table of channel banks below its window: one bank at a

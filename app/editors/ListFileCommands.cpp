@@ -1,6 +1,7 @@
 #include "app/editors/ListFileCommands.h"
 
 #include "app/core/DataFolder.h"
+#include "app/core/RecoveryFile.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
 
@@ -10,12 +11,18 @@ namespace editors {
 namespace {
 
 constexpr std::string_view NotOpenText = "FILE Not Open.\n";
+// The name of a list that has no file yet.
+constexpr std::string_view UntitledName = "Untitled";
 
 } // namespace
 
 ListFileCommands::ListFileCommands(FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
-                                   std::string changedQuestion)
-    : files_(files), printing_(printing), prompts_(prompts), changedQuestion_(std::move(changedQuestion))
+                                   std::string changedQuestion, std::string listExtension)
+    : files_(files),
+      printing_(printing),
+      prompts_(prompts),
+      changedQuestion_(std::move(changedQuestion)),
+      listExtension_(std::move(listExtension))
 {
 }
 
@@ -71,6 +78,17 @@ bool ListFileCommands::QuerySaveChanges()
 {
     sheet::EvMan().Send(sheet::EvCommitEdits);
     return AskSaveChanges();
+}
+
+void ListFileCommands::KeepUnsavedChanges()
+{
+    CommitEdits();
+    if (!IsModified())
+        return;
+    const std::string name = lastFile_.empty() ? std::string(UntitledName) : lastFile_.stem().string();
+    const std::string_view what = std::string_view(changedQuestion_).substr(0, changedQuestion_.find('\n'));
+    core::KeepInRecoveryFile(prompts_, core::GetUserDataFolder(), name, listExtension_, what,
+                             [this](const std::filesystem::path& path) { return WriteList(path); });
 }
 
 bool ListFileCommands::AskSaveChanges()

@@ -28,11 +28,16 @@ public:
     bool SaveListAs();
     // True when the caller may go on: nothing to save, saved, or dropped.
     bool QuerySaveChanges();
+    // Nobody is there to answer the question (a signal ends the program):
+    // unsaved changes are kept in a new recovery file of the data folder,
+    // and the prompts told which; the list's own file is left as it is.
+    void KeepUnsavedChanges();
 
 protected:
-    // The question asked before unsaved changes are dropped.
+    // The question asked before unsaved changes are dropped; the list
+    // file's extension.
     ListFileCommands(FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
-                     std::string changedQuestion);
+                     std::string changedQuestion, std::string listExtension);
     virtual ~ListFileCommands() = default;
 
     // Edits still open in the window are taken into the tables.
@@ -63,6 +68,7 @@ private:
     bool AskSaveChanges();
 
     std::string changedQuestion_;
+    std::string listExtension_;
 };
 
 } // namespace editors

@@ -26,6 +26,7 @@ constexpr BankListShape Shape = {
     "\\Display\\multichmon",
     "MulPath",
     "Multi CH Monitor Data have changed.\nSave the changes?",
+    "mul",
 };
 
 memory::mcmbanktable& Bank(int bank)

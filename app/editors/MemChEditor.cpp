@@ -42,6 +42,7 @@ constexpr BankListShape Shape = {
     "\\Display\\memory",
     "MemoryPath",
     "Memory Channel Data have changed.\nSave the changes?",
+    "mch",
 };
 constexpr int TvPresetKind = 1;
 constexpr int AllBanks = 255;
@@ -241,7 +242,8 @@ bool MemChEditor::LoadTvPreset(int preset)
         char question[96];
         std::snprintf(question, sizeof question, "All TV CH will be replaced with '%s' table.",
                       memory::TvPresetName(preset).c_str());
-        if (prompts_.Show(question, core::PromptIcon::Warning, core::PromptButtons::OkCancel) != core::PromptAnswer::Ok)
+        if (prompts_.Show(question, core::PromptIcon::Warning, core::PromptButtons::OkCancel,
+                          core::PromptAnswer::Cancel) != core::PromptAnswer::Ok)
             return false;
     }
     memory::LoadTvPreset(TvPresetKind, CurrentBank(), preset);

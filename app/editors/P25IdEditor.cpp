@@ -26,7 +26,7 @@ bool DualModel()
 
 P25IdEditor::P25IdEditor(P25IdView& view, FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
                          const core::RegistryHelper& registry, std::function<std::string()> appTitle)
-    : ListFileCommands(files, printing, prompts, std::string(ChangedQuestion)),
+    : ListFileCommands(files, printing, prompts, std::string(ChangedQuestion), "pid"),
       view_(view),
       registry_(registry),
       appTitle_(std::move(appTitle))

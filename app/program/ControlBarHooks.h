@@ -49,6 +49,9 @@ public:
     // Asks the memory-channel, multi-channel-monitor and P25-ID editors in
     // turn about unsaved changes; false when one of them aborts.
     virtual bool QueryEditorsSaveChanges() { return true; }
+    // Nobody is there to answer (a signal ends the program): the editors'
+    // and the clone window's unsaved changes are kept in recovery files.
+    virtual void KeepEditorsUnsavedChanges() {}
     virtual void ReopenEditorFiles() {}
     virtual void HideEditorWindows() {}
     virtual void ApplyCloneModelChange() {}

@@ -271,6 +271,12 @@ bool ControlBarLogic::QueryCloseEditors()
     return BarHooks().QueryEditorsSaveChanges();
 }
 
+void ControlBarLogic::KeepUnsavedChanges()
+{
+    sheet::CommitCellEdit();
+    BarHooks().KeepEditorsUnsavedChanges();
+}
+
 void ControlBarLogic::FormClose()
 {
     // A clone job holds the link's raw channel: it ends before the receiver

@@ -119,6 +119,9 @@ public:
     void FormShow();
     // False when the clone window is open or an editor keeps its changes.
     bool QueryCloseEditors();
+    // The close without questions (a signal): the cell edits committed and
+    // the editors' unsaved changes kept in recovery files.
+    void KeepUnsavedChanges();
     // Ends a running clone job, stops the timers, powers off, and writes the
     // port, audio and scan settings; whether the receiver was on is kept for
     // the next start. From here on the settings that the program and its

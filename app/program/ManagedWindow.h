@@ -70,6 +70,10 @@ public:
     // Shows the window, restored when it was minimised.
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    // Closed by its menu key: hidden, or, for a window that asks before it
+    // closes (the clone window and its unsaved changes), closed as its close
+    // box closes it, which the answer may refuse.
+    virtual void Close() { Hide(); }
     // Shown as a modal box (the about box).
     virtual void ShowModal() { Show(); }
     // Places the window above the others without activating it.

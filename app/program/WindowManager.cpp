@@ -321,7 +321,7 @@ void WindowManager::ToggleWindow(WindowRole role)
     }
     if (!window->ConfirmHide())
         return;
-    window->Hide();
+    window->Close();
     if (IsComponentPanel(role))
         window->SetComponentVisible(false);
     core::SetRefreshFlag();

@@ -92,8 +92,9 @@ public:
     // receivers shown); their current places and widths decide which touch.
     void ReflowDockedComponents(bool dual);
 
-    // A menu key's window: hidden when visible, else shown; a component
-    // panel hidden this way does not come back with its arrangement.
+    // A menu key's window: hidden (closed, for a window that asks first)
+    // when visible, else shown; a component panel hidden this way does not
+    // come back with its arrangement.
     void ToggleWindow(WindowRole role);
 
     // Called with each window's role once its stored place is dealt with,

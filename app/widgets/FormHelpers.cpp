@@ -56,10 +56,41 @@ bool IsCursorOverControl(const QWidget* control)
     return control->geometry().contains(at);
 }
 
+namespace {
+
+// The window named by the outermost AskedBy, if any: a dialog's boxes, asked
+// through its window's, are the dialog's.
+QPointer<QWidget> Asker;
+
+// The window is the one given or owned by it, at any depth.
+bool IsOwnedBy(const QWidget* window, const QWidget* owner)
+{
+    for (; window; window = window->parentWidget()) {
+        if (window == owner)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QWidget* AskingWindow(QWidget* otherwise)
 {
     QWidget* active = QApplication::activeWindow();
+    if (Asker && Asker->isVisible())
+        return IsOwnedBy(active, Asker) ? active : Asker.data();
     return active ? active : otherwise;
+}
+
+AskedBy::AskedBy(QWidget* window) : previous_(Asker)
+{
+    if (!Asker)
+        Asker = window;
+}
+
+AskedBy::~AskedBy()
+{
+    Asker = previous_;
 }
 
 bool ConfirmWarning(const QString& caption, const QString& text)

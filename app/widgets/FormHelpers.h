@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 class QString;
-class QWidget;
 
 namespace widgets {
 
@@ -24,9 +26,26 @@ void BringFormToFront(QWidget& form);
 bool IsCursorOverControl(const QWidget* control);
 
 // The window that asks the user: the program's active window, in which the
-// user acted; while none is active, the one given. A message box is owned
-// by it and opens centred on it.
+// user acted; while none is active, the one given. While an AskedBy names a
+// window that shows, that window asks instead, or the window of its own
+// that is active (one of its dialogs). A message box is owned by it and
+// opens centred on it.
 QWidget* AskingWindow(QWidget* otherwise = nullptr);
+
+// While it lives, the window given (when there is one) is the one that asks
+// (AskingWindow): a window's boxes are its own even when no window is active
+// at that moment, as right after a file dialog has closed. Within another
+// AskedBy, the outer one's window asks.
+class AskedBy {
+public:
+    explicit AskedBy(QWidget* window);
+    ~AskedBy();
+    AskedBy(const AskedBy&) = delete;
+    AskedBy& operator=(const AskedBy&) = delete;
+
+private:
+    QPointer<QWidget> previous_;
+};
 
 // A warning box with OK and Cancel over the asking window; true on OK.
 bool ConfirmWarning(const QString& caption, const QString& text);

@@ -88,8 +88,8 @@ constexpr double kFrequencyCommandLineMs = 18 * 10 * 1000.0 / 38400.0;
 
 // Message boxes nobody answers: each is printed and cancelled.
 class PrintedPrompts final : public core::Prompts {
-public:
-    core::PromptAnswer Show(std::string_view text, core::PromptIcon, core::PromptButtons) override
+private:
+    core::PromptAnswer Ask(std::string_view text, core::PromptIcon, core::PromptButtons, core::PromptAnswer) override
     {
         std::fprintf(stderr, "message: %.*s\n", int(text.size()), text.data());
         return core::PromptAnswer::Cancel;

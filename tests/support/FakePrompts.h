@@ -17,17 +17,13 @@ public:
         std::string text;
         core::PromptIcon icon;
         core::PromptButtons buttons;
+        // The button Enter presses.
+        core::PromptAnswer defaultButton;
     };
 
     explicit FakePrompts(core::PromptAnswer always = core::PromptAnswer::Ok)
         : answer([always](const Shown&) { return always; })
     {
-    }
-
-    core::PromptAnswer Show(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons) override
-    {
-        shown.push_back({std::string(text), icon, buttons});
-        return answer(shown.back());
     }
 
     // The texts of the boxes shown so far, and none from now on.
@@ -42,6 +38,14 @@ public:
 
     std::function<core::PromptAnswer(const Shown&)> answer;
     std::vector<Shown> shown;
+
+private:
+    core::PromptAnswer Ask(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons,
+                           core::PromptAnswer defaultButton) override
+    {
+        shown.push_back({std::string(text), icon, buttons, defaultButton});
+        return answer(shown.back());
+    }
 };
 
 } // namespace testing_support

@@ -133,14 +133,13 @@ QImage FlagBitsShot()
     return image;
 }
 
-// Questions are answered with the first button; nothing is shown.
+// Questions are answered with their default button; nothing is shown.
 class SilentPrompts final : public core::Prompts {
-public:
-    core::PromptAnswer Show(std::string_view, core::PromptIcon, core::PromptButtons buttons) override
+private:
+    core::PromptAnswer Ask(std::string_view, core::PromptIcon, core::PromptButtons,
+                           core::PromptAnswer defaultButton) override
     {
-        return buttons == core::PromptButtons::YesNo || buttons == core::PromptButtons::YesNoCancel
-                   ? core::PromptAnswer::Yes
-                   : core::PromptAnswer::Ok;
+        return defaultButton;
     }
 };
 

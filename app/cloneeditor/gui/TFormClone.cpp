@@ -109,13 +109,14 @@ TFormClone::TFormClone(core::Prompts& prompts, const core::RegistryHelper& regis
     , toolBarImages_(CloneToolBarImages())
     , menuDefinition_(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Menu)
     , toolBarDefinition_(sheet::GTex(), "GI_ToolBar_Main", ItemDefinition::Shape::ToolBar)
+    , conversionPrompts_(prompts_, [this] { return conversion_.get(); })
 {
     setWindowTitle(QString::fromStdString(appTitle_));
     setFont(widgets::DialogFont());
     setMinimumSize(MinimumWidth, MinimumHeight);
     cells::InstallCellServices(&services_);
     AttachCloneEditor(editor_.get());
-    conversion_ = std::make_unique<cloning::TFormCloneConv>(this, *this, prompts_);
+    conversion_ = std::make_unique<cloning::TFormCloneConv>(this, *this, conversionPrompts_);
     printSetting_ = new sheetwindow::TFormPrintSetting(this);
     LoadSettings();
     editor_->InitCurrentDirectory(core::GetUserDataFolder().string());

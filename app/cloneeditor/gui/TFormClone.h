@@ -6,6 +6,7 @@
 #include "app/cloneeditor/indMain.h"
 #include "app/sheetwindow/EditorSheetFont.h"
 #include "app/sheetwindow/gui/cuiPrinter.h"
+#include "app/widgets/WindowPrompts.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -149,6 +150,8 @@ private:
     QFrame* sheetPanel_ = nullptr;
     QLabel* status_ = nullptr;
     QPointer<sheetwindow::SheetWindow> sheet_;
+    // The conversion dialog's boxes, its own.
+    widgets::WindowPrompts conversionPrompts_;
     std::unique_ptr<cloning::TFormCloneConv> conversion_;
     QPointer<CloneInformationDialog> information_;
 };

@@ -8,14 +8,19 @@
 namespace program {
 
 EditorWindows::EditorWindows(TForm1& controlBar, core::Prompts& prompts)
-    : clone_(prompts, controlBar.Logic().Registry(), controlBar.Logic().GetAppTitle())
-    , memoryEditor_(prompts, controlBar.Logic().Registry(),
+    : clonePrompts_(prompts, [this] { return &clone_; })
+    , memoryPrompts_(prompts, [this] { return &memoryEditor_; })
+    , monitorPrompts_(prompts, [this] { return &monitorEditor_; })
+    , p25IdListPrompts_(prompts, [this] { return &p25IdList_; })
+    , clone_(clonePrompts_, controlBar.Logic().Registry(), controlBar.Logic().GetAppTitle())
+    , memoryEditor_(memoryPrompts_, controlBar.Logic().Registry(),
                     [&logic = controlBar.Logic()] { return logic.GetAppTitle(); }, controlBar.Logic().FontSizeMch())
-    , monitorEditor_(prompts, controlBar.Logic().Registry(),
+    , monitorEditor_(monitorPrompts_, controlBar.Logic().Registry(),
                      [&logic = controlBar.Logic()] { return logic.GetAppTitle(); }, controlBar.Logic().FontSizeMcm())
     , monitorBox_(controlBar.Logic().Registry(), monitorEditor_)
-    , p25IdList_(prompts, controlBar.Logic().Registry(), [&logic = controlBar.Logic()] { return logic.GetAppTitle(); })
-    , cloneWindow_(clone_, {})
+    , p25IdList_(p25IdListPrompts_, controlBar.Logic().Registry(),
+                 [&logic = controlBar.Logic()] { return logic.GetAppTitle(); })
+    , cloneWindow_(clone_, {.closes = true})
     , memoryWindow_(memoryEditor_, {})
     , monitorWindow_(monitorEditor_, {.selectBank = [this](int bank) { monitorEditor_.Editor().SelectBank(bank); }})
     , monitorBoxWindow_(monitorBox_, {.painter = &monitorBox_,
@@ -46,6 +51,16 @@ bool EditorWindows::QuerySaveChanges()
     monitorEditor_.Editor().CommitBankName();
     return memoryEditor_.Editor().QuerySaveChanges() && monitorEditor_.Editor().QuerySaveChanges() &&
            p25IdList_.Editor().QuerySaveChanges();
+}
+
+void EditorWindows::KeepUnsavedChanges()
+{
+    memoryEditor_.Editor().CommitBankName();
+    monitorEditor_.Editor().CommitBankName();
+    memoryEditor_.Editor().KeepUnsavedChanges();
+    monitorEditor_.Editor().KeepUnsavedChanges();
+    p25IdList_.Editor().KeepUnsavedChanges();
+    clone_.Editor().KeepUnsavedChanges();
 }
 
 void EditorWindows::OpenLastFiles()

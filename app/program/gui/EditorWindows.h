@@ -8,6 +8,7 @@
 #include "app/editors/gui/TFormP25IdList.h"
 #include "app/program/WindowManager.h"
 #include "app/program/gui/QtManagedWindow.h"
+#include "app/widgets/WindowPrompts.h"
 
 #include <string>
 
@@ -18,7 +19,8 @@ class TForm1;
 // The editors' windows that the control bar's keys and menus open: the
 // clone window, the memory channel editor, the multi-channel-monitor editor
 // and its box, and the P25 ID list, made hidden at start-up and registered with the
-// window management by role while they live.
+// window management by role while they live. Each window's message boxes
+// are owned by and centred on it.
 class EditorWindows final {
 public:
     EditorWindows(TForm1& controlBar, core::Prompts& prompts);
@@ -38,11 +40,19 @@ public:
     // typed kept, are asked about unsaved changes; false at the first that
     // the user cancels.
     bool QuerySaveChanges();
+    // Nobody is there to answer: the same editors' and the clone window's
+    // unsaved changes are kept in recovery files instead.
+    void KeepUnsavedChanges();
     // At power-on: each editor reads its last file again when asked to.
     void OpenLastFiles();
     void UpdateTitles(const std::string& title);
 
 private:
+    // Each window's boxes, its own.
+    widgets::WindowPrompts clonePrompts_;
+    widgets::WindowPrompts memoryPrompts_;
+    widgets::WindowPrompts monitorPrompts_;
+    widgets::WindowPrompts p25IdListPrompts_;
     cloneeditor::TFormClone clone_;
     editors::TFormMemCH memoryEditor_;
     editors::TFormMcm monitorEditor_;

@@ -3,7 +3,10 @@
 #include "app/widgets/AnsiText.h"
 #include "app/widgets/FormHelpers.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <atomic>
 #include <iostream>
@@ -60,20 +63,54 @@ QMessageBox::StandardButtons ButtonsOf(core::PromptButtons buttons)
     return QMessageBox::Ok;
 }
 
+// The answers and the buttons that give them.
+struct AnswerButton {
+    core::PromptAnswer answer;
+    QMessageBox::StandardButton button;
+};
+constexpr AnswerButton kAnswerButtons[] = {{core::PromptAnswer::Ok, QMessageBox::Ok},
+                                           {core::PromptAnswer::Cancel, QMessageBox::Cancel},
+                                           {core::PromptAnswer::Yes, QMessageBox::Yes},
+                                           {core::PromptAnswer::No, QMessageBox::No},
+                                           {core::PromptAnswer::Retry, QMessageBox::Retry}};
+
+QMessageBox::StandardButton ButtonOf(core::PromptAnswer answer)
+{
+    for (const AnswerButton& pair : kAnswerButtons) {
+        if (pair.answer == answer)
+            return pair.button;
+    }
+    return QMessageBox::NoButton;
+}
+
+// A box closed without a button of its own (its close box) is cancelled.
 core::PromptAnswer AnswerOf(int button)
 {
-    switch (button) {
-    case QMessageBox::Ok:
-        return core::PromptAnswer::Ok;
-    case QMessageBox::Yes:
-        return core::PromptAnswer::Yes;
-    case QMessageBox::No:
-        return core::PromptAnswer::No;
-    case QMessageBox::Retry:
-        return core::PromptAnswer::Retry;
-    default:
-        return core::PromptAnswer::Cancel;
+    for (const AnswerButton& pair : kAnswerButtons) {
+        if (pair.button == button)
+            return pair.answer;
     }
+    return core::PromptAnswer::Cancel;
+}
+
+// Room a title bar takes beside its caption, in lines of text: the window's
+// icon and its close, minimise and maximise buttons, with margins.
+constexpr int kTitleBarControlLines = 8;
+
+// A box's width is its text's and buttons': a short text would leave the
+// title bar too narrow for the caption, which the window manager then cuts.
+// The box is made as wide as the whole caption needs, in a bold font.
+void WidenForCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarControlLines * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 } // namespace
@@ -97,12 +134,15 @@ bool MessageBoxPrompts::TellUnattended(std::string_view caption, std::string_vie
     return true;
 }
 
-core::PromptAnswer MessageBoxPrompts::Show(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons)
+core::PromptAnswer MessageBoxPrompts::Ask(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons,
+                                          core::PromptAnswer defaultButton)
 {
     if (TellUnattended(caption_(), text))
         return EscapeAnswer(buttons);
     QMessageBox box(IconOf(icon), widgets::FromAnsi(caption_()), widgets::FromAnsi(text), ButtonsOf(buttons),
                     widgets::AskingWindow(idleOwner_));
+    box.setDefaultButton(ButtonOf(defaultButton));
+    WidenForCaption(box);
     return AnswerOf(box.exec());
 }
 

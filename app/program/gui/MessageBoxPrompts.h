@@ -28,9 +28,11 @@ public:
     // to the standard error and gives true; otherwise false.
     static bool TellUnattended(std::string_view caption, std::string_view text);
 
-    core::PromptAnswer Show(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons) override;
-
 private:
+    core::PromptAnswer Ask(std::string_view text, core::PromptIcon icon, core::PromptButtons buttons,
+                           core::PromptAnswer defaultButton) override;
+
+
     Caption caption_;
     QWidget* idleOwner_;
 };

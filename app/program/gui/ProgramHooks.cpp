@@ -178,6 +178,12 @@ bool ProgramHooks::QueryEditorsSaveChanges()
     return !parts_.editors || parts_.editors->QuerySaveChanges();
 }
 
+void ProgramHooks::KeepEditorsUnsavedChanges()
+{
+    if (parts_.editors)
+        parts_.editors->KeepUnsavedChanges();
+}
+
 void ProgramHooks::ReopenEditorFiles()
 {
     if (parts_.editors)

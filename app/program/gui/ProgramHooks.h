@@ -85,6 +85,7 @@ public:
     bool IsCloneWindowVisible() const override;
     void RaiseCloneWindow() override;
     bool QueryEditorsSaveChanges() override;
+    void KeepEditorsUnsavedChanges() override;
     void ReopenEditorFiles() override;
     void HideEditorWindows() override;
     void ApplyCloneModelChange() override;

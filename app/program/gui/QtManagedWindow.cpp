@@ -49,6 +49,14 @@ void QtManagedWindow::Hide()
     window_.hide();
 }
 
+void QtManagedWindow::Close()
+{
+    if (parts_.closes)
+        window_.close();
+    else
+        Hide();
+}
+
 void QtManagedWindow::Raise()
 {
     widgets::BringFormToFront(window_);

@@ -26,6 +26,9 @@ public:
         std::function<void()> hide;
         // Whether the window may hide, when it may ask first.
         std::function<bool()> confirmHide;
+        // Its menu key closes it as its close box does, its close query
+        // first, rather than hiding it.
+        bool closes = false;
         // Takes the note of whether it reopens at the next power-on.
         std::function<void(bool)> noteShown;
         // A window of pages: the page shown, and showing one.
@@ -42,6 +45,7 @@ public:
     void Show() override;
     void ShowModal() override;
     void Hide() override;
+    void Close() override;
     void Raise() override;
     void SetEnabled(bool enabled) override;
     core::WindowRect Geometry() const override;

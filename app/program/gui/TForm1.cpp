@@ -320,6 +320,7 @@ void TForm1::CloseForSignal()
         return;
     }
     if (!closed_) {
+        logic_->KeepUnsavedChanges();
         logic_->FormClose();
         closed_ = true;
     }

@@ -64,8 +64,9 @@ public:
     void LoadStartupState();
     TFormInit& Init() { return *init_; }
     // A signal asks the program to end: the closing sequence of the exit key,
-    // without the editors' questions, which nobody may be there to answer;
-    // then every event loop ends. Before the start-up restore has run the
+    // without the editors' questions, which nobody may be there to answer
+    // (their unsaved changes are kept in recovery files instead); then every
+    // event loop ends. Before the start-up restore has run the
     // close waits for it, so that what the close writes back is what was
     // stored, not the state the windows were made with.
     void CloseForSignal();

@@ -255,6 +255,9 @@ TEST_F(MemChEditorTest, ATvPresetAsksOnlyOverAChannelInUse)
     prompts.answer = [](const auto&) { return PromptAnswer::Cancel; };
     const memory::banktable usa = LiveTables.Bank[0];
     EXPECT_FALSE(editor.LoadTvPreset(10));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    // Enter keeps the bank.
+    EXPECT_EQ(prompts.shown[0].defaultButton, PromptAnswer::Cancel);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"All TV CH will be replaced with 'JAPAN' table."}));
     EXPECT_TRUE(LiveTables.Bank[0] == usa);
 }

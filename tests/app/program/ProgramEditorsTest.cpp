@@ -3,6 +3,7 @@
 #include "app/clone/gui/CloneProgressForm.h"
 #include "app/clone/gui/CloneProgressWindow.h"
 #include "app/core/Common.h"
+#include "app/core/DataFolder.h"
 #include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
 #include "app/core/ScanSet.h"
@@ -12,6 +13,7 @@
 #include "app/digital/indVRig.h"
 #include "app/memory/LiveTables.h"
 #include "app/memory/TableFlags.h"
+#include "app/memorylists/MemChListFile.h"
 #include "app/memorylists/P25IdListFile.h"
 #include "app/memorylists/TableReset.h"
 #include "app/mode/gui/TFormAudioSet.h"
@@ -32,6 +34,11 @@
 #include "app/widgets/LogStatusBar.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
+#include "app/sheet/ChannelKind.h"
+#include "app/sheet/datCh.h"
+#include "app/sheetwindow/SheetVariants.h"
+#include "app/sheetwindow/gui/SheetWindow.h"
+#include "app/sheetwindow/gui/cuiGrid.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/PortMap.h"
 #include "platform/Registry.h"
@@ -42,6 +49,7 @@
 #include "support/TempFolder.h"
 #include "sim/SimulatedReceiver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QWidget>
 #include <QPushButton>
@@ -151,6 +159,17 @@ protected:
 
     void PressExit() { QTest::mouseClick(form_->MenuKey(panels::KeyMenuExit), Qt::LeftButton); }
 
+    // The event loop as main runs it; 99 when it has not ended in time.
+    static constexpr int kLoopPatienceMs = 20000;
+    static int RunEventLoop()
+    {
+        QTimer patience;
+        patience.setSingleShot(true);
+        QObject::connect(&patience, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        patience.start(kLoopPatienceMs);
+        return QCoreApplication::exec();
+    }
+
     testing_support::TempFolder folder_;
     platform::Registry store_{folder_ / "registry"};
     core::RegistryHelper registry_{store_};
@@ -208,6 +227,65 @@ TEST_F(ProgramEditorsTest, TheExitKeyAsksEachEditorInTurnAndCancelKeepsTheProgra
     EXPECT_EQ(registry_.RegReadInt(program::kUser, key, "Left"), idList.x());
     EXPECT_EQ(registry_.RegReadInt(program::kUser, key, "Height"), 420);
     EXPECT_EQ(registry_.RegReadInt(program::kUser, key, "Tab"), 1);
+}
+
+// A signal closes the program with nobody there to answer the editors'
+// questions: a frequency typed into an empty row of the memory editor and a
+// channel added in the clone window are each kept in a new recovery file of
+// the data folder, never over a recovery file left before, and the prompts
+// (the standard error, while a signal ends the program) say which file
+// holds what.
+TEST_F(ProgramEditorsTest, ASignalKeepsUnsavedChangesInNewRecoveryFiles)
+{
+    const testing_support::ScopedEnvironment documents{"XDG_DOCUMENTS_DIR", (folder_ / "Documents").string()};
+    const std::filesystem::path data = core::GetUserDataFolder();
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "Untitled (recovered).mch") << "left before\r\n";
+    program::EndBySignal endBySignal;
+    Start();
+    endBySignal.Attach(*form_);
+    form_->LoadStartupState();
+
+    form_->Windows().ToggleWindow(WindowRole::MemCh);
+    editors::TFormMemCH& editor = editors_->MemoryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    QApplication::setActiveWindow(&editor);
+    editor.SheetWindow().Grid().setFocus();
+    static_cast<sheetwindow::iuiSh_ColCutDyxVora&>(editor.SheetWindow().Sheet()).GoToChannel(5);
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    for (const char c : std::string_view("145.5"))
+        QTest::keyClicks(QApplication::focusWidget(), QString(QChar(c)));
+    press(Qt::Key_Return);
+    ASSERT_EQ(memory::LiveTables.Bank[0].Ch[5].Freq, 145500000u);
+
+    form_->Windows().ToggleWindow(WindowRole::Clone);
+    cloneeditor::TFormClone& clone = editors_->Clone();
+    sheet::datCh channel(&clone.Editor().Image());
+    channel.Load(sheet::KindCloneCh, 0);
+    channel.Used = 1;
+    channel.Freq = 146520000;
+    channel.Store(sheet::KindCloneCh, 5);
+
+    std::raise(SIGTERM);
+    EXPECT_EQ(RunEventLoop(), 0);
+    const std::filesystem::path memoryFile = data / "Untitled (recovered 2).mch";
+    const std::filesystem::path cloneFile = data / "Untitled (recovered).zcf";
+    EXPECT_EQ(prompts_.TakeTexts(),
+              (std::vector<std::string>{"Memory Channel Data have changed.\nThe changes are kept in " + memoryFile.string(),
+                                        "Clone Data have changed.\nThe changes are kept in " + cloneFile.string()}));
+    EXPECT_EQ(FileText(data / "Untitled (recovered).mch"), "left before\r\n");
+
+    const auto kept = std::make_unique<memory::cmap_eepPc>();
+    ASSERT_TRUE(memory::ReadMemChFile(*kept, memoryFile, {.prompts = &prompts_}));
+    EXPECT_EQ(kept->Bank[0].Ch[5].Used, 1);
+    EXPECT_EQ(kept->Bank[0].Ch[5].Freq, 145500000u);
+    prompts_.answer = [](const auto&) { return PromptAnswer::No; };
+    ASSERT_EQ(clone.Editor().OpenFile(cloneFile.string()), 0);
+    channel.Load(sheet::KindCloneCh, 5);
+    EXPECT_TRUE(channel.Used);
+    EXPECT_EQ(channel.Freq, 146520000u);
 }
 
 // The monitor box comes with the monitor editor: its SET button shows and
@@ -409,16 +487,6 @@ protected:
         registry_.RegWriteString(program::kUser, program::Key(program::kPortKey), "Com", "COM" + std::to_string(kCom));
         registry_.RegWriteInt(program::kUser, program::Key(program::kCommonKey), "Power", 1);
         registry_.RegWriteInt(program::kUser, program::Key(program::kPortKey), "UsbAudEna", 0);
-    }
-
-    // The event loop as main runs it; 99 when it has not ended in time.
-    static int RunEventLoop()
-    {
-        QTimer patience;
-        patience.setSingleShot(true);
-        QObject::connect(&patience, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        patience.start(kPatienceMs);
-        return QCoreApplication::exec();
     }
 
     const std::filesystem::path portMap_ = folder_ / "portmap";
