@@ -47,18 +47,6 @@ bool InModes(uint32_t mode, uint32_t modes)
 constexpr int32_t kScanOnBits = 0x7F;
 constexpr int32_t kToneScanOnBits = 0x03;
 
-// Wrapping tick differences; a clock that went back counts as no time.
-uint32_t ElapsedMs(uint32_t from, uint32_t to)
-{
-    const uint32_t elapsed = to - from;
-    return elapsed > 0x7FFFFFFFu ? 0 : elapsed;
-}
-
-bool Reached(uint32_t now, uint32_t tick)
-{
-    return now - tick <= 0x7FFFFFFFu;
-}
-
 struct GroupItem {
     enum class Kind : uint8_t { Freq, Squelch, Setting };
 
@@ -214,7 +202,7 @@ void CLumCtrl::Body(const platform::StopToken& stop)
 
 void CLumCtrl::TxScheduler(const platform::StopToken& stop)
 {
-    const uint32_t now = clock_.TickCount();
+    const uint64_t now = clock_.TickCount64();
     nextPassDue_ = (nextPassDue_ ? *nextPassDue_ : now) + kPassMs;
     const bool clone = CloneMode();
     const int position = cyclePosition_;
@@ -225,12 +213,25 @@ void CLumCtrl::TxScheduler(const platform::StopToken& stop)
         return;
     if (!mutex_.LockUnlessStopped(stop))
         return;
-    std::lock_guard lock(mutex_, std::adopt_lock);
-    if (serve) {
-        ServeGroup(position, stop);
-        EndOneShotMutes(now);
+    {
+        std::lock_guard lock(mutex_, std::adopt_lock);
+        if (serve) {
+            ServeGroup(position, stop);
+            EndOneShotMutes(now);
+        }
+        FlushCloneSend();
     }
-    FlushCloneSend();
+    FollowLongPass();
+}
+
+// A pass that ran into the time of the next one (slow commands, a long wait
+// for the link mutex) missed no pass: the next group follows it a pass
+// period after it ended.
+void CLumCtrl::FollowLongPass()
+{
+    const uint64_t end = clock_.TickCount64();
+    if (end > *nextPassDue_)
+        nextPassDue_ = end + kPassMs;
 }
 
 bool CLumCtrl::HasWork() const
@@ -245,19 +246,20 @@ bool CLumCtrl::HasWork() const
 
 void CLumCtrl::SkipMissedPasses()
 {
-    if (!nextPassDue_)
+    const uint64_t now = clock_.TickCount64();
+    if (!nextPassDue_ || now <= *nextPassDue_)
         return;
     // Every pass due before now is missed; one due now is not.
-    const uint32_t late = ElapsedMs(*nextPassDue_, clock_.TickCount());
-    const uint32_t missed = (late + kPassMs - 1) / kPassMs;
+    const uint64_t missed = (now - *nextPassDue_ + kPassMs - 1) / kPassMs;
     *nextPassDue_ += missed * kPassMs;
     if (!CloneMode())
-        cyclePosition_ = static_cast<int>((static_cast<uint32_t>(cyclePosition_) + missed) % kCycleLength);
+        cyclePosition_ = static_cast<int>((static_cast<uint64_t>(cyclePosition_) + missed) % kCycleLength);
 }
 
 uint32_t CLumCtrl::MsToNextPass() const
 {
-    return nextPassDue_ ? ElapsedMs(clock_.TickCount(), *nextPassDue_) : 0;
+    const uint64_t now = clock_.TickCount64();
+    return nextPassDue_ && *nextPassDue_ > now ? static_cast<uint32_t>(*nextPassDue_ - now) : 0;
 }
 
 bool CLumCtrl::QueueCloneSend(std::span<const uint8_t> bytes)
@@ -359,12 +361,12 @@ void CLumCtrl::ServeSetting(Rx rx, Pending pending, uint32_t modes)
         TxSetting(pending);
 }
 
-bool CLumCtrl::OneShotEnded(Rx rx, uint32_t now) const
+bool CLumCtrl::OneShotEnded(Rx rx, uint64_t now) const
 {
-    return oneShotRunning_[Index(rx)] && Reached(now, oneShotEnd_[Index(rx)]);
+    return oneShotRunning_[Index(rx)] && now >= oneShotEnd_[Index(rx)];
 }
 
-bool CLumCtrl::AnyOneShotEnded(uint32_t now) const
+bool CLumCtrl::AnyOneShotEnded(uint64_t now) const
 {
     return OneShotEnded(Rx::Main, now) || OneShotEnded(Rx::Sub, now);
 }
@@ -374,7 +376,7 @@ bool CLumCtrl::AnyOneShotRunning() const
     return oneShotRunning_[Index(Rx::Main)] || oneShotRunning_[Index(Rx::Sub)];
 }
 
-void CLumCtrl::EndOneShotMutes(uint32_t now)
+void CLumCtrl::EndOneShotMutes(uint64_t now)
 {
     for (Rx rx : {Rx::Main, Rx::Sub}) {
         if (OneShotEnded(rx, now)) {
@@ -445,7 +447,7 @@ void CLumCtrl::TxOneShotAfMute(Rx rx, uint32_t ms)
         return;
     }
     Transmit(CommandSet::AfOff(rx));
-    oneShotEnd_[Index(rx)] = clock_.TickCount() + ms;
+    oneShotEnd_[Index(rx)] = clock_.TickCount64() + ms;
     oneShotRunning_[Index(rx)] = true;
     Wake();
 }

@@ -56,7 +56,9 @@ public:
     // the one-shot mutes (none in clone mode), then the queued clone bytes.
     // A pass with nothing to send leaves the link mutex alone. Gives up when
     // the stop is requested. The next pass is due a pass period after this
-    // one was (after the first pass, a pass period from now).
+    // one was (after the first pass, a pass period from now); after a pass
+    // that ended later than that, a pass period after its end, with the
+    // next group.
     void TxScheduler(const platform::StopToken& stop);
     // The thread's loop runs, while HasWork: SkipMissedPasses, a wait of
     // MsToNextPass, TxScheduler.
@@ -64,8 +66,9 @@ public:
     // A pending flag that a group would send (its mode allowing), a one-shot
     // mute running, or queued clone bytes. Looks without the link mutex.
     bool HasWork() const;
-    // The passes whose time went by unrun (an idle spell, a held-up thread)
-    // count as empty passes: the cycle goes on as if they had run.
+    // The passes whose time went by unrun (an idle spell of any length, a
+    // held-up thread) count as empty passes: the cycle goes on as if they
+    // had run.
     void SkipMissedPasses();
     // Time until the next pass is due; 0 when it is.
     uint32_t MsToNextPass() const;
@@ -102,8 +105,8 @@ private:
     bool ReceiverAbsent(Rx rx) const;
     bool GroupHasWork(int cyclePosition) const;
     // A receiver's one-shot mute has run its time.
-    bool OneShotEnded(Rx rx, uint32_t now) const;
-    bool AnyOneShotEnded(uint32_t now) const;
+    bool OneShotEnded(Rx rx, uint64_t now) const;
+    bool AnyOneShotEnded(uint64_t now) const;
     bool AnyOneShotRunning() const;
     // Sends one command inside the link mutex; false (and the link error
     // flag latched) when all attempts failed.
@@ -117,7 +120,8 @@ private:
     // Sends a setting while the receiver's mode is one of modes (a set of bits).
     void ServeSetting(Rx rx, Pending pending, uint32_t modes);
     // Restores the AF of the receivers whose one-shot mute has ended.
-    void EndOneShotMutes(uint32_t now);
+    void EndOneShotMutes(uint64_t now);
+    void FollowLongPass();
     // Writes the queued clone bytes; a failed write drops them and latches
     // the link error flag.
     void FlushCloneSend();
@@ -129,13 +133,14 @@ private:
     const CommandSet commands_;
     std::atomic<bool> cloneMode_{false};
 
-    // The scheduler's own.
+    // The scheduler's own. Its grid is kept on the 64-bit tick count, which
+    // does not wrap, so that no idle spell reads as a clock that went back.
     int cyclePosition_ = 0;
-    std::optional<uint32_t> nextPassDue_;
+    std::optional<uint64_t> nextPassDue_;
     // Each receiver's one-shot AF mute: running, and the tick it ends at.
     // Written under the link mutex; the scheduler looks without it.
     std::array<std::atomic<bool>, kReceiverCount> oneShotRunning_{};
-    std::array<std::atomic<uint32_t>, kReceiverCount> oneShotEnd_{};
+    std::array<std::atomic<uint64_t>, kReceiverCount> oneShotEnd_{};
     // Under the link mutex.
     CloneSendBuffer cloneSend_;
     // Clone bytes are queued: the scheduler's look without the link mutex.

@@ -58,6 +58,17 @@ int32_t Flag(uint32_t bits, uint32_t bit)
     return (bits & bit) != 0 ? 1 : 0;
 }
 
+// Stores a value; whether it differs from the one it replaced.
+bool Store(std::atomic<int32_t>& field, int32_t value)
+{
+    return field.exchange(value) != value;
+}
+
+EventDelivery Delivery(bool changed)
+{
+    return changed ? EventDelivery::Wait : EventDelivery::Join;
+}
+
 // Bytes written as pairs of hexadecimal digits.
 void HexBytes(std::string_view text, std::span<uint8_t> bytes)
 {
@@ -150,8 +161,9 @@ void ReplyParser::WxAlertStatus(Rx rx, std::string_view fields, const RaiseEvent
 
 void ReplyParser::AnswerRequest(Request request, Rx rx, std::string_view fields, const RaiseEvent& raise)
 {
+    const int32_t before = state_.RequestStatus(request, rx);
     state_.ReportRequestStatus(request, rx, Value(fields));
-    raise(RxNotifyStatus);
+    raise(RxNotifyStatus, Delivery(state_.RequestStatus(request, rx) != before));
     MarkAnswered();
 }
 
@@ -159,14 +171,15 @@ void ReplyParser::StatusBits(Rx rx, std::string_view fields, const RaiseEvent& r
 {
     const uint32_t bits = HexField2(fields);
     ReceiverStatus& status = state_.Status(rx);
-    status.busy = Flag(bits, kBusyBit);
-    status.afOpen = Flag(bits, kAfOpenBit);
-    status.vscBusy = Flag(bits, kVscBusyBit);
-    status.sqlOpen = Flag(bits, kSqlOpenBit);
-    status.toneDetected = Flag(bits, kToneDetectedBit);
-    status.rxError = Flag(bits, kRxErrorBit);
+    // Every bit is stored, whichever changed.
+    bool changed = Store(status.busy, Flag(bits, kBusyBit));
+    changed |= Store(status.afOpen, Flag(bits, kAfOpenBit));
+    changed |= Store(status.vscBusy, Flag(bits, kVscBusyBit));
+    changed |= Store(status.sqlOpen, Flag(bits, kSqlOpenBit));
+    changed |= Store(status.toneDetected, Flag(bits, kToneDetectedBit));
+    changed |= Store(status.rxError, Flag(bits, kRxErrorBit));
     MarkAnswered();
-    raise(RxNotifyStatus);
+    raise(RxNotifyStatus, Delivery(changed));
 }
 
 void ReplyParser::SMeter(Rx rx, std::string_view fields, const RaiseEvent&)
@@ -198,21 +211,21 @@ void ReplyParser::P25RxId(Rx, std::string_view fields, const RaiseEvent& raise)
                                   static_cast<int32_t>(HexField4(FieldAt(fields, 2))),
                                   static_cast<int32_t>(HexField6(FieldAt(fields, 6))));
     MarkAnswered();
-    raise(RxNotifyP25RxID);
+    raise(RxNotifyP25RxID, EventDelivery::Wait);
 }
 
 void ReplyParser::P25Mute(Rx, std::string_view fields, const RaiseEvent& raise)
 {
     state_.Digital().p25Mute = static_cast<uint8_t>(HexField2(fields));
     MarkAnswered();
-    raise(RxNotifyP25Mute);
+    raise(RxNotifyP25Mute, EventDelivery::Wait);
 }
 
 void ReplyParser::P25StConnect(Rx, std::string_view fields, const RaiseEvent& raise)
 {
     state_.Digital().p25StConnect = static_cast<uint8_t>(HexField2(fields));
     MarkAnswered();
-    raise(RxNotifyP25StConnect);
+    raise(RxNotifyP25StConnect, EventDelivery::Wait);
 }
 
 void ReplyParser::CallSign(Rx, std::string_view fields, const RaiseEvent& raise)
@@ -223,14 +236,14 @@ void ReplyParser::CallSign(Rx, std::string_view fields, const RaiseEvent& raise)
     HexBytes(FieldAt(fields, 2 * header.size()), callSign);
     state_.Digital().StoreCallSign(header, callSign);
     MarkAnswered();
-    raise(RxNotifyCallSign);
+    raise(RxNotifyCallSign, EventDelivery::Wait);
 }
 
 void ReplyParser::TalkEnd(Rx, std::string_view fields, const RaiseEvent& raise)
 {
     state_.Digital().talkEnd = static_cast<uint8_t>(HexField2(fields));
     MarkAnswered();
-    raise(RxNotifyTalkEnd);
+    raise(RxNotifyTalkEnd, EventDelivery::Wait);
 }
 
 void ReplyParser::Message(Rx, std::string_view fields, const RaiseEvent& raise)
@@ -239,7 +252,7 @@ void ReplyParser::Message(Rx, std::string_view fields, const RaiseEvent& raise)
     HexBytes(fields, message);
     state_.Digital().StoreMessage(message);
     MarkAnswered();
-    raise(RxNotifyMessage);
+    raise(RxNotifyMessage, EventDelivery::Wait);
 }
 
 void ReplyParser::SlowData(Rx, std::string_view fields, const RaiseEvent& raise)
@@ -251,7 +264,7 @@ void ReplyParser::SlowData(Rx, std::string_view fields, const RaiseEvent& raise)
     HexBytes(FieldAt(fields, 2), bytes);
     state_.Digital().PushSlowData(static_cast<int32_t>(count), bytes);
     MarkAnswered();
-    raise(RxNotifySlowData);
+    raise(RxNotifySlowData, EventDelivery::Wait);
 }
 
 void ReplyParser::ScopeSamples(Rx, std::string_view fields, const RaiseEvent&)

@@ -4,17 +4,28 @@
 #include "link/RxSettings.h"
 #include "link/RxState.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
 namespace rigcore {
+
+// How a link event is to reach the host.
+enum class EventDelivery : uint8_t {
+    // The host is to see the state of this reply before the next reply
+    // changes it: the reader waits until the host took the event.
+    Wait,
+    // The reply changed no value the host reads: its event may join one
+    // still waiting for the host, and the reader goes on.
+    Join,
+};
 
 // Turns each complete reply of the receiver into what it reports: the
 // values go into the receiver state record, and a reply the host must react
 // to raises a link event. Runs on the port's reader thread only.
 class ReplyParser {
 public:
-    using RaiseEvent = std::function<void(RxNotify)>;
+    using RaiseEvent = std::function<void(RxNotify, EventDelivery)>;
 
     explicit ReplyParser(RxState& state);
 
@@ -33,7 +44,8 @@ private:
     bool ParseIdentification(std::string_view frame);
     // The receiver has answered since the power-on.
     void MarkAnswered();
-    // The status that settles a scan or weather-alert request.
+    // The status that settles a scan or weather-alert request; its event
+    // waits for the host when the status the host reads changed.
     void AnswerRequest(Request request, Rx rx, std::string_view fields, const RaiseEvent& raise);
 
     void PowerState(Rx rx, std::string_view fields, const RaiseEvent& raise);

@@ -107,37 +107,37 @@ bool RxCommPort::StoreCloneBytes(const uint8_t* data, size_t count, size_t& pos,
 void RxCommPort::FrameReplyChar(char c, const platform::StopToken& stop)
 {
     if (const auto reply = framer_.FrameReplyChar(c))
-        parser_.ParseReply(*reply, [&](RxNotify event) { Notify(event, stop); });
+        parser_.ParseReply(*reply, [&](RxNotify event, EventDelivery delivery) { Notify(event, delivery, stop); });
 }
 
-void RxCommPort::Notify(RxNotify event, const platform::StopToken& stop)
+void RxCommPort::Notify(RxNotify event, EventDelivery delivery, const platform::StopToken& stop)
 {
-    if (event == RxNotifyStatus) {
-        NotifyStatus();
+    if (delivery == EventDelivery::Join) {
+        NotifyJoining(event);
         return;
     }
     for (int attempt = 0; attempt < eventLimits_.tries; ++attempt) {
         const platform::WindowHandle window = notifyWindow_;
         if (window == 0 || suppressed_ || stop.StopRequested())
             return;
-        // A window that is gone fails at once; only a busy one is offered
-        // the event again.
+        // A window that is gone fails at once, and one whose handler has
+        // taken the event has it; only an event still waiting in a busy
+        // window's queue is offered again.
         if (platform::SendMessageTimeout(window, messageNumber_, event, kRxNotifyLParam, eventLimits_.timeoutMs) !=
             platform::SendStatus::TimedOut)
             return;
     }
 }
 
-// The status event carries nothing of its own: the host reads the latest
-// scan, weather-alert and status values with the getters. So the reader does
-// not wait for the window, and status events raised before the window takes
-// the queued one join it: the host wakes once for a batch of replies and
-// still handles the event after the last of them.
-void RxCommPort::NotifyStatus()
+// An event of a reply that changed nothing the host reads: the host reads
+// the same values whenever it handles it. So the reader does not wait for
+// the window, and such events raised before the window takes the queued one
+// join it: the host wakes once for a batch of them.
+void RxCommPort::NotifyJoining(RxNotify event)
 {
     const platform::WindowHandle window = notifyWindow_;
     if (window != 0 && !suppressed_)
-        platform::SendNotifyMessage(window, messageNumber_, RxNotifyStatus, kRxNotifyLParam);
+        platform::SendNotifyMessage(window, messageNumber_, event, kRxNotifyLParam);
 }
 
 } // namespace rigcore

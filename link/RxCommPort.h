@@ -64,11 +64,12 @@ private:
     // it; false (nothing stored) when the reader is stopping.
     bool StoreCloneBytes(const uint8_t* data, size_t count, size_t& pos, const platform::StopToken& stop);
     void FrameReplyChar(char c, const platform::StopToken& stop);
-    // Raises a link event: the status event as a notification, every other
-    // one as a send, repeated until the window takes it, within the tries,
-    // and while the window exists and the reader is not stopping.
-    void Notify(RxNotify event, const platform::StopToken& stop);
-    void NotifyStatus();
+    // Raises a link event. One that waits is sent, and offered again until
+    // the window takes it, within the tries, while the window exists and
+    // the reader is not stopping: the reader reads nothing meanwhile. One
+    // that may join is a notification.
+    void Notify(RxNotify event, EventDelivery delivery, const platform::StopToken& stop);
+    void NotifyJoining(RxNotify event);
 
     platform::Clock& clock_;
     const LinkEventLimits eventLimits_;

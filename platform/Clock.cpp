@@ -8,7 +8,7 @@ namespace {
 
 class SteadyClock final : public Clock {
 public:
-    uint32_t TickCount() const override { return GetTickCount(); }
+    uint64_t TickCount64() const override { return GetTickCount64(); }
     void Sleep(uint32_t ms) override { SleepMs(ms); }
 };
 
@@ -22,8 +22,13 @@ Clock& SystemClock()
 
 uint32_t GetTickCount()
 {
+    return static_cast<uint32_t>(GetTickCount64());
+}
+
+uint64_t GetTickCount64()
+{
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 void SleepMs(uint32_t ms)

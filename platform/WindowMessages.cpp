@@ -244,7 +244,8 @@ private:
     WindowTable() = default;
 
     // Queues a send for the owner thread and waits for its reply; on time-out
-    // a send the owner has not started yet is taken back.
+    // a send the owner has not started yet is taken back, and one it has
+    // started is left to run.
     static SendStatus SendAcross(std::unique_lock<std::mutex>& lock, Window& window, QueuedMessage item,
                                  uint32_t timeoutMs, MessageResult* result)
     {
@@ -264,7 +265,7 @@ private:
             Withdraw(window, send);
             break;
         case PendingSend::Stage::Running:
-            break; // the handler runs it to its end; nobody waits for it
+            return SendStatus::Started; // the handler runs it to its end; nobody waits for it
         }
         return SendStatus::TimedOut;
     }

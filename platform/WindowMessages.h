@@ -28,14 +28,17 @@ WindowHandle CreateMessageWindow(MessageHandler handler);
 void DestroyMessageWindow(WindowHandle window);
 bool IsMessageWindow(WindowHandle window);
 
-enum class SendStatus { Delivered, TimedOut, InvalidWindow };
+// Started: the handler took the message but had not returned within the
+// time-out; it runs to its end, the sender does not wait for it, and there
+// is no result.
+enum class SendStatus { Delivered, Started, TimedOut, InvalidWindow };
 
 // Sends a message and waits for the handler. From the owner thread the
 // handler is called directly. From another thread the message is queued and
 // the caller waits until the owner has run it or timeoutMs has passed; a
-// message that timed out is withdrawn and never delivered later (when the
-// handler has already started it runs to its end, but the sender does not
-// wait for it). An unknown window fails at once.
+// message the owner has not taken by then is withdrawn, never delivered
+// later, and TimedOut; one whose handler has started is Started. An unknown
+// window fails at once.
 SendStatus SendMessageTimeout(WindowHandle window, uint32_t message, WParam wParam, LParam lParam,
                               uint32_t timeoutMs, MessageResult* result = nullptr);
 

@@ -122,7 +122,7 @@ bool ListFileCommands::ReadLastFile()
 
 std::filesystem::path ListFileCommands::DialogStart() const
 {
-    return lastFile_.empty() ? core::GetUserDataFolder() : lastFile_.parent_path();
+    return core::GetUserDataFolder();
 }
 
 } // namespace editors

@@ -55,7 +55,8 @@ protected:
     // opened is reported and forgotten; one the reader refuses is forgotten
     // too, so that the next Save cannot overwrite it. False: no file read.
     bool ReadLastFile();
-    // Where the file dialogs start: the last file's folder or the data folder.
+    // Where the file dialogs start: the data folder (Save As starts with the
+    // last file when there is one).
     std::filesystem::path DialogStart() const;
 
     FileChooser& files_;

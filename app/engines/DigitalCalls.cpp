@@ -362,6 +362,7 @@ void ResetCallIndications(int rx)
     p25Pen.state = KeepState::Idle;
     SetDvCallKind(DvCallNone);
     Main().DvCallState = DvCallInProgress;
+    Main().P25CallActive = 0;
     SetP25Emergency(false);
 }
 

@@ -135,9 +135,10 @@ void BlinkPocketBeep()
 
 void PocketBeepTimerStep()
 {
+    // A hit found in this step shows lit until the next step turns it.
+    BlinkPocketBeep();
     for (int rx = 0; rx < core::ReceiverCount; ++rx)
         CheckPocketBeep(rx);
-    BlinkPocketBeep();
 }
 
 bool IsPocketBeepShown(int rx, int arm)

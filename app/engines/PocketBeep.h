@@ -31,7 +31,7 @@ void ResetPocketBeep(int rx);
 void ClearPocketBeepHit(int rx);
 void StopPocketBlinkIfIdle();
 void BlinkPocketBeep();
-// The mode panel's timer step: both receivers checked, then the blink.
+// The mode panel's timer step: the blink, then both receivers checked.
 void PocketBeepTimerStep();
 // The arm is set, or the hit blinks in its on phase: the LCD shows the
 // indicator.

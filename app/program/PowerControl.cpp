@@ -246,11 +246,12 @@ void PowerControl::StopEngines()
         core::Engines().ClearPocketBeep(rx);
         hooks.StopWxWatch(rx);
         hooks.SetAfcEnabled(rx, false);
+        // Each receiver's turn clears the reasons of both.
+        core::ClearMuteReasons();
+        core::ClearSmeterHideReasons();
+        core::ClearBusyHideReasons();
         hooks.ResetCallIndications(rx);
     }
-    core::ClearMuteReasons();
-    core::ClearSmeterHideReasons();
-    core::ClearBusyHideReasons();
     hooks.StopMcm();
     hooks.StopScope();
 }

@@ -155,15 +155,16 @@ public:
     }
 
 private:
-    // The step of a band at f (the auto-mode range's when one holds f);
-    // with auto mode on, f is first aligned to it.
+    // The step of a band at f (the auto-mode range's when one holds f; the
+    // USER step's size is the band's); with auto mode on, f is first
+    // aligned to it.
     uint64_t BandStep(int band, uint64_t& f) const
     {
         StepChoice step{Sys[rx_].Ts, static_cast<uint32_t>(Ram.rx[rx_].UserTsHz)};
         if (const bandmem_s* memory = BandMemoryOf(rx_, band))
             step = {memory->Ts, static_cast<uint32_t>(memory->UserTs)};
         if (const memory::autotable* entry = FindAutoModeEntry(f, rx_))
-            step = {entry->Ts, static_cast<uint32_t>(entry->UserTs)};
+            step.index = entry->Ts;
         const uint64_t m = StepHz(step);
         if (step.index != UserStepIndex && Sys[rx_].Auto)
             f = up_ ? (f + m - 1) / m * m : f / m * m;

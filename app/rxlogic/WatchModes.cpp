@@ -3,7 +3,6 @@
 #include "app/core/ChangeFlags.h"
 #include "app/core/Common.h"
 #include "app/core/Ram.h"
-#include "app/core/ScanSet.h"
 #include "app/core/StateSizes.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/DialogHooks.h"
@@ -38,7 +37,7 @@ void StopSubEngines(bool single)
     engines.LeaveWxChannel(RxSub);
     if (engines.ScanKind(RxSub) != ScanNone || engines.PrioState(RxSub) != PrioOff)
         engines.StopScan(RxSub);
-    if (ScanSet[RxSub].WxOn)
+    if (engines.IsWxWatchEnabled(RxSub))
         engines.SuspendWxWatch(RxSub, single);
     engines.ClearPocketBeep(RxSub);
 }

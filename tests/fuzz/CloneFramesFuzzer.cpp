@@ -32,11 +32,11 @@ class SteppingClock final : public platform::Clock {
 public:
     static constexpr uint32_t kMsPerReading = 20;
 
-    uint32_t TickCount() const override { return now_.fetch_add(kMsPerReading); }
+    uint64_t TickCount64() const override { return now_.fetch_add(kMsPerReading); }
     void Sleep(uint32_t ms) override { now_.fetch_add(ms); }
 
 private:
-    mutable std::atomic<uint32_t> now_{0};
+    mutable std::atomic<uint64_t> now_{0};
 };
 
 // Timers that never fire: the job is stepped by hand.

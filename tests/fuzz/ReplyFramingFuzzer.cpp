@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         if (!IsReplyText(*reply))
             __builtin_trap();
-        parser.ParseReply(*reply, [](rigcore::RxNotify) {});
+        parser.ParseReply(*reply, [](rigcore::RxNotify, rigcore::EventDelivery) {});
     }
     return 0;
 }

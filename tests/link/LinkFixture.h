@@ -50,6 +50,17 @@ protected:
         return Sent();
     }
 
+    // A turn of the scheduler's loop as its thread runs it while there is
+    // work, on the fake clock: the missed passes skipped, the wait for the
+    // next pass, the pass; what it sent.
+    Commands LoopPass()
+    {
+        link_->SkipMissedPasses();
+        clock_.Advance(link_->MsToNextPass());
+        link_->TxScheduler(noStop_);
+        return Sent();
+    }
+
     // Passes until the cycle is back where it started; what each sent.
     std::vector<Commands> Cycle()
     {

@@ -3,11 +3,13 @@
 
 #include "LinkFixture.h"
 #include "support/Eventually.h"
+#include "support/NamedCase.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <utility>
@@ -16,7 +18,9 @@ namespace link_testing {
 namespace {
 
 using rigcore::PowerSequences;
+using testing_support::CaseName;
 using testing_support::Eventually;
+using testing_support::PrintTo;
 
 constexpr int kComNumber = 7;
 // Beyond the fixed COM numbers, and not in the port map.
@@ -33,7 +37,7 @@ public:
         , onSleep_(std::move(onSleep))
     {
     }
-    uint32_t TickCount() const override { return clock_.TickCount(); }
+    uint64_t TickCount64() const override { return clock_.TickCount64(); }
     void Sleep(uint32_t ms) override
     {
         onSleep_();
@@ -104,6 +108,68 @@ TEST_F(PowerSequencesTest, AReplyWhileTheReceiverSwitchesOffLeavesThePowerOnStat
     EXPECT_EQ(Sent(), Commands{"H100"});
     EXPECT_EQ(state_.Ident().powerOnStatus.Value(), 0);
 }
+
+// The scheduler thread after weeks without a pass: left idle, a change
+// goes out; left powered off, the next power-on's resend follows it.
+struct LongSpellCase {
+    const char* name;
+    uint64_t days;
+    bool poweredOff;
+};
+
+const LongSpellCase kLongSpellCases[] = {
+    {"Idle24Days", 24, false},       {"Idle25Days", 25, false},       {"Idle40Days", 40, false},
+    {"Idle50Days", 50, false},       {"PoweredOff24Days", 24, true},  {"PoweredOff25Days", 25, true},
+    {"PoweredOff40Days", 40, true},  {"PoweredOff50Days", 50, true},
+};
+
+class SchedulerAfterALongSpell : public PowerSequencesTest, public ::testing::WithParamInterface<LongSpellCase> {
+protected:
+    static constexpr uint64_t kMsPerDay = 24ull * 60 * 60 * 1000;
+    // The fake clock stands still while the receiver is powered on: no
+    // answer is waited for beyond this.
+    static constexpr uint32_t kAnswerMs = 100;
+
+    ~SchedulerAfterALongSpell() override { power_.PowerOff(); }
+
+    // Powers on and waits until the scheduler has sent the whole state.
+    bool PowerOnAndResend()
+    {
+        power_.PowerOn(kAnswerMs);
+        return Eventually([&] { return !link_->HasWork(); });
+    }
+
+    bool WasSent(const std::string& command)
+    {
+        return Eventually([&] {
+            const Commands writes = device_->Writes();
+            return std::find(writes.begin(), writes.end(), command) != writes.end();
+        });
+    }
+};
+
+TEST_P(SchedulerAfterALongSpell, GoesOnAtOnce)
+{
+    const LongSpellCase& c = GetParam();
+    power_.SetComportNum(kComNumber);
+    state_.Set(rigcore::Setting::AfGainMain, 0x20);
+    ASSERT_TRUE(PowerOnAndResend()) << "the first power-on's resend did not end";
+    ASSERT_TRUE(WasSent("J4020"));
+    Sent();
+
+    if (c.poweredOff) {
+        power_.PowerOff();
+        clock_.Advance(c.days * kMsPerDay);
+        state_.Set(rigcore::Setting::AfGainMain, 0x33);
+        EXPECT_TRUE(PowerOnAndResend()) << "the resend after the power-on did not follow";
+    } else {
+        clock_.Advance(c.days * kMsPerDay);
+        state_.Set(rigcore::Setting::AfGainMain, 0x33);
+    }
+    EXPECT_TRUE(WasSent("J4033")) << "the AF gain was not sent";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SchedulerAfterALongSpell, ::testing::ValuesIn(kLongSpellCases), CaseName());
 
 } // namespace
 } // namespace link_testing

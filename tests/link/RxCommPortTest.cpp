@@ -101,7 +101,8 @@ TEST_F(CloneReceive, AFullRingRefusesBytesAndRaisesTheCommError)
 
 // The port of a running reader on a fake device, with a window of the
 // test's that takes messages only when the test pumps it. Its handler
-// records each event with MAIN's busy bit as the host would read it then.
+// records each event with MAIN's busy bit and scan status as the host would
+// read them then.
 class EventDelivery : public ::testing::Test {
 protected:
     std::unique_ptr<rigcore::RxCommPort> MakePort(rigcore::LinkEventLimits limits)
@@ -120,40 +121,82 @@ protected:
     struct Handled {
         platform::WParam code;
         int32_t busy;
+        int32_t scan;
         bool operator==(const Handled&) const = default;
     };
+    friend void PrintTo(const Handled& handled, std::ostream* os)
+    {
+        *os << "{event " << handled.code << ", busy " << handled.busy << ", scan " << handled.scan << "}";
+    }
 
     // Feeds the replies and waits until the reader has gone through them:
     // the last one sets MAIN's S-meter to smeter and raises no event.
     void FeedAndWait(std::string_view replies, int32_t smeter)
     {
         device_->Feed(replies);
-        ASSERT_TRUE(Eventually([&] { return state_.Status(Rx::Main).smeter == smeter; }));
+        ASSERT_TRUE(Eventually([&] { return state_.Status(Rx::Main).smeter == smeter; }))
+            << "the reader did not reach the S-meter reply";
+    }
+
+    // Takes the window's events as the host does, until the reader has gone
+    // through the replies up to the one that sets MAIN's S-meter to smeter.
+    void HandleUntilSMeter(int32_t smeter)
+    {
+        ASSERT_TRUE(Eventually([&] {
+            platform::PumpMessages(window_);
+            return state_.Status(Rx::Main).smeter == smeter;
+        })) << "the reader did not reach the S-meter reply";
+        platform::PumpMessages(window_);
     }
 
     std::vector<Handled> handled_;
+    // A handler that takes this long, when set.
+    uint32_t handlerMs_ = 0;
     const platform::WindowHandle window_ =
         platform::CreateMessageWindow([this](uint32_t, platform::WParam code, platform::LParam) {
-            handled_.push_back({code, state_.Status(Rx::Main).busy});
+            handled_.push_back({code, state_.Status(Rx::Main).busy, state_.RequestStatus(rigcore::Request::Scan, Rx::Main)});
+            platform::SleepMs(handlerMs_);
             return platform::MessageResult{0};
         });
 };
 
-TEST_F(EventDelivery, StatusEventsRaisedBeforeTheWindowTakesOneJoinItAndNoneIsLost)
+// Each reply that changes a status value the host reads reaches the host
+// with its own state, however busy the window is: the reader waits until
+// the host took its event. Replies that change nothing may join.
+TEST_F(EventDelivery, AStatusChangeIsHandledBeforeTheNextReplyAndUnchangedStatusJoins)
 {
     const auto port = MakePort({});
     ASSERT_TRUE(port->Connect("/dev/fake", 38400));
-    // Three status events while the window takes nothing: the reader does
-    // not wait for it, and the window has one event to take, which finds the
-    // last status.
-    FeedAndWait("I000H901I003I101", 1);
-    EXPECT_EQ(platform::PumpMessages(window_), 1);
-    EXPECT_THAT(handled_, ElementsAre(Handled{rigcore::RxNotifyStatus, 1}));
+    device_->Feed("I001I000H910H901I101");
+    HandleUntilSMeter(1);
+    EXPECT_THAT(handled_, ElementsAre(Handled{rigcore::RxNotifyStatus, 1, 0}, Handled{rigcore::RxNotifyStatus, 0, 0},
+                                      Handled{rigcore::RxNotifyStatus, 0, 16}, Handled{rigcore::RxNotifyStatus, 0, 1}));
 
-    // A status event after the window took the last one comes on its own.
-    FeedAndWait("I000I102", 2);
+    // The same values again while the window takes nothing: the reader does
+    // not wait for it, and the window has one event to take.
+    handled_.clear();
+    FeedAndWait("I000H901I000H901I102", 2);
     EXPECT_EQ(platform::PumpMessages(window_), 1);
-    EXPECT_THAT(handled_, ElementsAre(Handled{rigcore::RxNotifyStatus, 1}, Handled{rigcore::RxNotifyStatus, 0}));
+    EXPECT_THAT(handled_, ElementsAre(Handled{rigcore::RxNotifyStatus, 0, 1}));
+}
+
+// An event whose handler runs past the send's time-out has been taken: it is
+// not offered again, and the reader goes on once the handler has started.
+TEST_F(EventDelivery, AnEventWhoseHandlerOverrunsTheTimeOutIsHandledOnce)
+{
+    const auto port = MakePort({.timeoutMs = 100, .tries = 20});
+    handlerMs_ = 300;
+    ASSERT_TRUE(port->Connect("/dev/fake", 38400));
+    device_->Feed("JC701I101");
+    HandleUntilSMeter(1);
+    // The next event, taken at once, marks the end of what came of the first.
+    handlerMs_ = 0;
+    device_->Feed("JB701I102");
+    HandleUntilSMeter(2);
+    std::vector<platform::WParam> codes;
+    for (const Handled& handled : handled_)
+        codes.push_back(handled.code);
+    EXPECT_THAT(codes, ElementsAre(rigcore::RxNotifyTalkEnd, rigcore::RxNotifyP25Mute));
 }
 
 TEST_F(EventDelivery, AnEventTheWindowNeverTakesIsGivenUpAfterItsTries)

@@ -191,10 +191,7 @@ protected:
     uint32_t TickOfFirstSend()
     {
         for (int turn = 0; turn < 2 * 9 && link_->HasWork(); ++turn) {
-            link_->SkipMissedPasses();
-            clock_.Advance(link_->MsToNextPass());
-            link_->TxScheduler(noStop_);
-            if (!Sent().empty())
+            if (!LoopPass().empty())
                 return clock_.TickCount();
         }
         return 0;
@@ -215,6 +212,23 @@ TEST_P(SchedulerIdleGap, AChangeGoesOutInThePassThatAnUnbrokenGridGives)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SchedulerIdleGap, ::testing::ValuesIn(kIdleGapCases), CaseName());
+
+// A pass that runs into the next one's time loses no group: the next pass
+// follows it a pass period after its end and serves the next group.
+TEST_F(SchedulerTest, APassThatOverrunsItsTimeIsFollowedByTheNextGroup)
+{
+    state_.Set(Setting::FreqMain, 100000000);
+    state_.Set(Setting::AfGainMain, 0x40);
+    // The frequency command goes out at its second attempt, after a pause
+    // that keeps group A's pass busy for 20 ms.
+    device_->FailWrites(1);
+    EXPECT_THAT(LoopPass(), ElementsAre("K00100000000000000"));
+    const uint32_t passEnd = clock_.TickCount();
+    ASSERT_GT(passEnd, kPassMs) << "the pass did not overrun";
+
+    EXPECT_THAT(LoopPass(), ElementsAre("J4040")) << "group B comes next";
+    EXPECT_EQ(clock_.TickCount(), passEnd + kPassMs);
+}
 
 TEST_F(SchedulerTest, ASettingThatItsModeHoldsBackIsNoWork)
 {

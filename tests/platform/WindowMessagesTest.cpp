@@ -219,7 +219,7 @@ TEST_F(WindowMessagesDelivery, SendWhoseHandlerOverrunsTheTimeOutDoesNotWaitForI
     ASSERT_TRUE(WaitForMessage(window_, LongTimeoutMs));
     EXPECT_EQ(PumpMessages(window_), 1);
     const SendOutcome outcome = sender.get();
-    EXPECT_EQ(outcome.status, SendStatus::TimedOut);
+    EXPECT_EQ(outcome.status, SendStatus::Started) << "the handler took it: it is not to be sent again";
     EXPECT_LT(outcome.took, Prompt);
 }
 

@@ -10,14 +10,14 @@ namespace testing_support {
 // it by the time asked for and returns at once.
 class FakeClock final : public platform::Clock {
 public:
-    explicit FakeClock(uint32_t start = 0) : now_(start) {}
-    uint32_t TickCount() const override { return now_.load(); }
+    explicit FakeClock(uint64_t start = 0) : now_(start) {}
+    uint64_t TickCount64() const override { return now_.load(); }
     void Sleep(uint32_t ms) override { Advance(ms); }
-    void Advance(uint32_t ms) { now_.fetch_add(ms); }
-    void Set(uint32_t tick) { now_.store(tick); }
+    void Advance(uint64_t ms) { now_.fetch_add(ms); }
+    void Set(uint64_t tick) { now_.store(tick); }
 
 private:
-    std::atomic<uint32_t> now_;
+    std::atomic<uint64_t> now_;
 };
 
 } // namespace testing_support

@@ -49,6 +49,7 @@ public:
     bool prioShown[2]{};
     bool prioHoldsVfo[2]{};
     int wxState[2]{};
+    bool wxEnabled[2]{};
     bool wxBusy[2]{};
     bool parkedOnWx[2]{};
     int mcmState = 0;
@@ -82,6 +83,7 @@ public:
         return prioStarts;
     }
     int WxState(int rx) const override { return wxState[rx]; }
+    bool IsWxWatchEnabled(int rx) const override { return wxEnabled[rx]; }
     bool IsWxBusy(int rx) const override { return wxBusy[rx]; }
     bool IsParkedOnWx(int rx) const override { return parkedOnWx[rx]; }
     void EndWxAlert(int rx) override { Add(Request("EndWxAlert", rx)); }

@@ -41,8 +41,8 @@ bool ProgramHooks::OpenSlowDataOutput(int com, int baud)
 
 void ProgramHooks::SlowDataOutputStep()
 {
-    parts_.slowDataOutput.CheckPort();
     parts_.slowDataOutput.Port().SendPending();
+    parts_.slowDataOutput.CheckPort();
 }
 
 void ProgramHooks::StopCallLogs()

@@ -43,22 +43,25 @@ public:
 // The file dialogs: each answers with the next path, or cancels.
 class FakeFiles final : public editors::FileChooser {
 public:
-    std::optional<std::filesystem::path> ChooseOpen(FileKind kind, const std::filesystem::path&) override
+    std::optional<std::filesystem::path> ChooseOpen(FileKind kind, const std::filesystem::path& start) override
     {
-        return Next(kind);
+        return Next(kind, start);
     }
-    std::optional<std::filesystem::path> ChooseSave(FileKind kind, const std::filesystem::path&) override
+    std::optional<std::filesystem::path> ChooseSave(FileKind kind, const std::filesystem::path& start) override
     {
-        return Next(kind);
+        return Next(kind, start);
     }
 
     std::optional<std::filesystem::path> next;
     std::vector<FileKind> asked;
+    // Where each dialog started.
+    std::vector<std::filesystem::path> starts;
 
 private:
-    std::optional<std::filesystem::path> Next(FileKind kind)
+    std::optional<std::filesystem::path> Next(FileKind kind, const std::filesystem::path& start)
     {
         asked.push_back(kind);
+        starts.push_back(start);
         return std::exchange(next, std::nullopt);
     }
 };
@@ -301,6 +304,23 @@ TEST_F(MemChEditorTest, TheFirstPowerOnOpensThePresetWhereItWasInstalled)
         EXPECT_EQ(Channel(0, 4).Name, installed ? "Preset" : "") << installed;
         EXPECT_TRUE(Shown().empty()) << installed;
     }
+}
+
+// The open dialogs start in the data folder, wherever the last file is;
+// Save As starts with the last file.
+TEST_F(MemChEditorTest, TheFileDialogsStartInTheDataFolder)
+{
+    const testing_support::ScopedEnvironment documents("XDG_DOCUMENTS_DIR", (folder / "Documents").string());
+    const std::filesystem::path saved = SavedAndChanged();
+    ASSERT_NE(saved.parent_path(), core::GetUserDataFolder());
+    ASSERT_TRUE(editor.SaveList());
+    files.starts.clear();
+
+    EXPECT_FALSE(editor.OpenList());
+    EXPECT_FALSE(editor.ImportBankCsv());
+    EXPECT_FALSE(editor.SaveListAs());
+    EXPECT_EQ(files.starts, (std::vector<std::filesystem::path>{core::GetUserDataFolder(), core::GetUserDataFolder(),
+                                                                 saved}));
 }
 
 TEST_F(MemChEditorTest, PrintingNeedsAChannelInUse)

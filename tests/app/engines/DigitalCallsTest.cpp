@@ -169,6 +169,29 @@ TEST_F(DigitalCallsTest, P25EmergencyComesBackOnlyForTheSameCall)
     }
 }
 
+// Power-on starts with no call: a P25 call open when the link went down is
+// not kept aside by the next watch check, and its emergency does not return.
+TEST_F(DigitalCallsTest, ResettingTheIndicationsEndsTheOpenCalls)
+{
+    engines::OnTalkEvent(false);
+    engines::SetDvCallKind(engines::DvCallBreakIn);
+    Main().P25CallActive = 1;
+    Main().P25CallUnitId = 1234;
+    Main().P25CallTgid = 5;
+    Main().P25CallFlags = 2;
+    engines::SetP25Emergency(true);
+
+    engines::ResetCallIndications(RxMain);
+    EXPECT_EQ(Main().P25CallActive, 0);
+    EXPECT_EQ(Main().P25Emergency, 0);
+    EXPECT_EQ(engines::GetDvCallKind(), engines::DvCallNone);
+
+    engines::BeginDigitalCheck();
+    engines::EndDigitalCheck();
+    EXPECT_FALSE(engines::TakeP25Call(2, 5, 1234)) << "the old call was kept aside";
+    EXPECT_EQ(Main().P25Emergency, 0);
+}
+
 TEST_F(DigitalCallsTest, P25IdsShowNamesOrNumbersForTwoSeconds)
 {
     struct Case {

@@ -70,9 +70,12 @@ TEST_F(PocketBeepTest, TriggeredBeepBlinksUntilAcknowledged)
     Arm(RxSub, engines::ArmDtcs);
     timers.Advance(40);
     ASSERT_EQ(core::Ram.rx[RxSub].PocketBeepHit, 1);
+    // The step that found the hit blinked before it looked: the hit shows
+    // lit until the next step.
+    bool shown = engines::IsPocketBeepShown(RxSub, engines::ArmDtcs);
+    EXPECT_TRUE(shown);
     // The indicator's phases, in 10-ms samples over 3 s.
     std::vector<int> runs{0};
-    bool shown = engines::IsPocketBeepShown(RxSub, engines::ArmDtcs);
     for (int ms = 0; ms < 3000; ms += 10) {
         timers.Advance(10);
         const bool now = engines::IsPocketBeepShown(RxSub, engines::ArmDtcs);
@@ -83,7 +86,7 @@ TEST_F(PocketBeepTest, TriggeredBeepBlinksUntilAcknowledged)
     }
     ASSERT_GE(runs.size(), 5u);
     for (size_t i = 1; i + 1 < runs.size(); ++i) {
-        const int expected = (i % 2 == 1) ? 600 : 400;   // off first, then on
+        const int expected = (i % 2 == 1) ? 400 : 600;   // off after the first step, then on
         EXPECT_NEAR(runs[i], expected, 40) << "phase " << i;
     }
     core::Engines().ClearPocketBeep(RxSub);

@@ -17,6 +17,7 @@
 #include "app/program/Identification.h"
 #include "app/program/PowerControl.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/ReasonManagers.h"
 #include "app/rxlogic/ReceiverLogicServices.h"
 #include "platform/PortMap.h"
 #include "platform/WindowMessages.h"
@@ -257,6 +258,24 @@ TEST_F(PowerControlTest, PowerOffStopsEverythingAndRestoresWhatWasSetAside)
     // Off already: the link is not asked again.
     power_.PowerOff();
     EXPECT_EQ(link_.CallsTo("RsPowerOff").size(), 1u);
+}
+
+// Each receiver's turn of the power-off ends the mute reasons of both, so
+// the receiver hears both unmutes twice.
+TEST_F(PowerControlTest, PowerOffUnmutesBothReceiversInEachReceiversTurn)
+{
+    power_.PowerOn();
+    core::SetMuteReason(1, true, core::RxMain);
+    link_.Clear();
+
+    power_.PowerOff();
+    std::vector<std::string> unmutes;
+    for (const auto& call : link_.Calls()) {
+        if (call.name == "RsSendMute" || call.name == "RsSendMute_Sub")
+            unmutes.push_back(call.name + "(" + std::to_string(call.args.at(0)) + ")");
+    }
+    EXPECT_THAT(unmutes, ElementsAre("RsSendMute(0)", "RsSendMute_Sub(0)", "RsSendMute(0)", "RsSendMute_Sub(0)"));
+    EXPECT_EQ(core::GetMuteReason(core::RxMain), 0);
 }
 
 } // namespace

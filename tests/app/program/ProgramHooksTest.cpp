@@ -100,4 +100,22 @@ TEST_F(ProgramHooksTest, TheControlBarReachesTheSlowDataOutputAndTheDialogsThrou
     EXPECT_FALSE(slowDataOutput_.Port().IsOpen());
 }
 
+// The heartbeat's slow-data step sends what waits, then checks the port: a
+// write that fails in the step is told in the same step.
+TEST_F(ProgramHooksTest, TheSlowDataStepSendsWhatWaitsThenChecksThePort)
+{
+    const program::ProgramHooks hooks({dialogs_, reception_, slowDataOutput_});
+    ASSERT_TRUE(program::BarHooks().OpenSlowDataOutput(kSlowDataCom, 0));
+    // More than the driver is given at once: the rest waits for the next send.
+    const std::vector<uint8_t> burst(3000, 'Q');
+    slowDataOutput_.Port().Write(burst.data(), burst.size());
+    ASSERT_GT(slowDataOutput_.Port().PendingOutput(), 0);
+
+    far_.Close(); // the second port is unplugged
+    program::BarHooks().SlowDataOutputStep();
+    ASSERT_EQ(prompts_.shown.size(), 1U) << "the failed send was not told in its step";
+    EXPECT_EQ(prompts_.shown[0].text, "COM Port Error.\n  (for Slow data)");
+    EXPECT_FALSE(slowDataOutput_.Port().IsOpen());
+}
+
 } // namespace

@@ -110,6 +110,24 @@ TEST_F(DialStepTest, AProgramScanKeepsTheDialInsideItsEdgesAndSkipAreas)
     EXPECT_EQ(core::ComputeDialStep(RxMain, true), 145100000u);
 }
 
+// Past a skip area the dial keeps to the band's grid: an auto-mode range
+// gives the step, and the USER step's size is the band memory's.
+TEST_F(DialStepTest, ASkipAreaInAnAutoModeRangeOfTheUserStepIsPassedOnTheBandsUserStep)
+{
+    constexpr int StepUser = 26;
+    testing_support::FillBandMemory(8);
+    engines.scanKind[RxMain] = core::ScanProgram;
+    engines.edges[RxMain] = {false, 144000000, 146000000};
+    memory::LiveTables.Skip[0] = {1, "", 145100000, 145200000, 1};
+    memory::LiveTables.Auto[0] = {1, "", 144000000, 146000000, core::ModeFm, StepUser, core::Filter15k, 0, 25000};
+    Place(RxMain, 145075000, StepUser);
+    core::BandMem[RxMain][core::Sys[RxMain].Band].UserTs = 30000;
+    core::Ram.rx[RxMain].UserTsHz = 25000;
+    core::Sys[RxMain].Auto = 1;
+    // 145100000 is skipped on the 30-kHz grid, not the range's 25 kHz.
+    EXPECT_EQ(core::ComputeDialStep(RxMain, true), 145220000u);
+}
+
 TEST_F(DialStepTest, TheDialOnlyTurnsARunningScan)
 {
     engines.scanKind[RxMain] = core::ScanProgram;

@@ -49,14 +49,30 @@ TEST_F(WatchModesTest, SingleWatchChangesNothingThatIsAlreadySoOrOnTheSingleMode
     EXPECT_TRUE(engines.Requests().empty());
 }
 
+// SUB's weather-alert watch rests during single watch when it is enabled,
+// whatever the stored setting says.
 TEST_F(WatchModesTest, AnEnabledWeatherWatchRestsDuringSingleWatch)
 {
-    core::ScanSet[RxSub].WxOn = 1;
-    core::SetSingleWatch(true);
-    core::SetSingleWatch(false);
-    EXPECT_EQ(Common.Dual, 1);
-    EXPECT_TRUE(engines.Has("SuspendWx(1)"));
-    EXPECT_TRUE(engines.Has("ResumeWx(1)"));
+    const struct {
+        const char* what;
+        uint8_t wxOn;
+        bool enabled;
+    } cases[] = {
+        {"enabled", 1, true},
+        {"enabled, the setting not yet stored", 0, true},
+        {"the setting stored, the watch not enabled", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engines.Clear();
+        core::ScanSet[RxSub].WxOn = c.wxOn;
+        engines.wxEnabled[RxSub] = c.enabled;
+        core::SetSingleWatch(true);
+        core::SetSingleWatch(false);
+        EXPECT_EQ(Common.Dual, 1);
+        EXPECT_EQ(engines.Has("SuspendWx(1)"), c.enabled);
+        EXPECT_EQ(engines.Has("ResumeWx(1)"), c.enabled);
+    }
 }
 
 TEST_F(WatchModesTest, DiversityNeedsSingleWatchButLeavingItKeepsTheWatch)
