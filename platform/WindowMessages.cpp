@@ -45,8 +45,15 @@ struct QueuedMessage {
 
     bool SameNotification(const QueuedMessage& other) const
     {
-        return notification && other.notification && message == other.message && wParam == other.wParam &&
-               lParam == other.lParam;
+        return notification && other.notification && SameMessage(other);
+    }
+    // A notification that a send of the same message makes redundant.
+    bool SupersededBy(const QueuedMessage& send) const { return notification && SameMessage(send); }
+
+private:
+    bool SameMessage(const QueuedMessage& other) const
+    {
+        return message == other.message && wParam == other.wParam && lParam == other.lParam;
     }
 };
 
@@ -85,11 +92,17 @@ QueuedMessage TakeFirst(Window& window)
     return item;
 }
 
-void Withdraw(Window& window, const std::shared_ptr<PendingSend>& send)
+template <class Which>
+void Withdraw(Window& window, Which which)
 {
-    std::erase_if(window.queue, [&](const QueuedMessage& item) { return item.send == send; });
+    std::erase_if(window.queue, which);
     if (window.queue.empty())
         fdio::DrainEvent(window.eventFd);
+}
+
+void Withdraw(Window& window, const std::shared_ptr<PendingSend>& send)
+{
+    Withdraw(window, [&](const QueuedMessage& item) { return item.send == send; });
 }
 
 void Finish(PendingSend& send, PendingSend::Stage stage, MessageResult result = 0)
@@ -251,6 +264,9 @@ private:
     {
         auto send = std::make_shared<PendingSend>();
         item.send = send;
+        // The send's handler reads the state as it runs: an equal
+        // notification still queued would only run the same handler first.
+        Withdraw(window, [&](const QueuedMessage& queued) { return queued.SupersededBy(item); });
         Enqueue(window, std::move(item));
         send->finished.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
             return send->stage == PendingSend::Stage::Done || send->stage == PendingSend::Stage::Failed;

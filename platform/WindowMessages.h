@@ -55,9 +55,10 @@ bool PostMessageTimeout(WindowHandle window, uint32_t message, WParam wParam, LP
 // is queued and the caller returns at once; a notification equal to one that
 // is still queued (the same message, wParam and lParam, not yet taken by the
 // owner) is not queued again, so the owner runs it once for all of them, and
-// one made after the owner took the queued one is queued anew. For a message
-// whose handler reads the latest state: however often it is notified, the
-// owner wakes once per batch and still runs it after the last notification.
+// one made after the owner took the queued one is queued anew; a send of the
+// same message from another thread takes its place. For a message whose
+// handler reads the latest state: however often it is notified, the owner
+// wakes once per batch and still runs it after the last notification.
 // False for an unknown window.
 bool SendNotifyMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam);
 

@@ -256,6 +256,20 @@ TEST_F(WindowMessagesDelivery, NotificationsFromAnotherThreadJoinTheQueuedOneAnd
     EXPECT_EQ(DeliveredWParams(), (std::vector<WParam>{1, 1, 3, 1}));
 }
 
+// A send takes the place of an equal notification still queued, since its
+// handler reads the same state; other queued messages stay where they are.
+// (The send, not taken in time, is withdrawn: what stays queued shows it.)
+TEST_F(WindowMessagesDelivery, ASendTakesThePlaceOfAnEqualQueuedNotification)
+{
+    std::async(std::launch::async, [this] {
+        EXPECT_TRUE(SendNotifyMessage(window_, TestMessage, 1, 0));
+        EXPECT_TRUE(SendNotifyMessage(window_, TestMessage, 3, 0));
+    }).get();
+    EXPECT_EQ(SendFromAnotherThread(window_, 1, 50).get().status, SendStatus::TimedOut);
+    EXPECT_EQ(PumpMessages(window_), 1);
+    EXPECT_EQ(DeliveredWParams(), (std::vector<WParam>{3}));
+}
+
 TEST_F(WindowMessagesDelivery, NotificationFromTheOwnerThreadCallsTheHandlerDirectly)
 {
     EXPECT_TRUE(SendNotifyMessage(window_, TestMessage, 4, 0));
