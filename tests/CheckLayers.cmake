@@ -1,4 +1,5 @@
-# Checks every quoted #include of the sources against the table of layers.
+# Checks every quoted #include of the sources against the table of layers,
+# and the README's table of the folders against it.
 #   cmake -DROOT=<source root> -DTABLE=<layers.txt> -P CheckLayers.cmake
 # An include names a file from the including file's folder, from the source
 # root, or (in tests and benchmarks) from tests/ or bench/. The folder that
@@ -106,8 +107,57 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 
+# The README's layout table: a row's first column names folders of the table
+# in backticks, its last column the folders they may use, which are the
+# table's; a last column without backticks tells the uses in words. Every
+# folder of the table has its row.
+file(READ "${ROOT}/README.md" readme)
+string(REPLACE ";" "," readme "${readme}")
+string(REPLACE "\n" ";" readme "${readme}")
+set(readme_faults 0)
+set(described "")
+foreach(row IN LISTS readme)
+  if(NOT row MATCHES "^\\| `[^|]*\\|[^|]*\\|([^|]*)\\|")
+    continue()
+  endif()
+  string(REGEX MATCHALL "`[^`]+`" row_uses "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "^\\|([^|]*)\\|" _ "${row}")
+  string(REGEX MATCHALL "`[^`]+`" row_folders "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "`([^`]+)`" "\\1" row_uses "${row_uses}")
+  string(REGEX REPLACE "`([^`]+)`" "\\1" row_folders "${row_folders}")
+  list(SORT row_uses)
+  foreach(folder IN LISTS row_folders)
+    string(REGEX REPLACE "/$" "" folder "${folder}")
+    if(NOT folder IN_LIST folders)
+      continue()
+    endif()
+    list(APPEND described "${folder}")
+    if(NOT row_uses)
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER "${folder}" id)
+    set(uses ${direct_${id}})
+    list(SORT uses)
+    if(NOT uses STREQUAL row_uses)
+      string(REPLACE ";" " " row_uses "${row_uses}")
+      string(REPLACE ";" " " uses "${uses}")
+      message(SEND_ERROR "README.md: ${folder} may use ${row_uses}, but the table of layers says ${uses}")
+      math(EXPR readme_faults "${readme_faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+foreach(folder IN LISTS folders)
+  if(NOT folder IN_LIST described)
+    message(SEND_ERROR "README.md: ${folder} has no row in the layout table")
+    math(EXPR readme_faults "${readme_faults} + 1")
+  endif()
+endforeach()
+
 list(LENGTH sources checked)
 if(faults GREATER 0)
   message(FATAL_ERROR "${faults} include(s) break the layers")
 endif()
-message(STATUS "${checked} files follow the layers")
+if(readme_faults GREATER 0)
+  message(FATAL_ERROR "${readme_faults} row(s) of the README's layout table differ from the table of layers")
+endif()
+message(STATUS "${checked} files follow the layers, and the README's layout table says the same")

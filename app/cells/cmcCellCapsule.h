@@ -76,7 +76,6 @@ public:
 
     // Every field 0, null or "".
     void Clear() { *this = cmcCellCapsule(); }
-    void CopyFrom(const cmcCellCapsule& other) { *this = other; }
 
     bool FixedTextCell(std::span<char> field);
     bool TextCell(std::string& text, std::size_t maximum);

@@ -1054,14 +1054,6 @@ int indActiveCell::Process(cmcCellCapsule& c, bool notify)
     return c.editRequest;
 }
 
-int RunActiveCell(const cmcCellObj& cell, int32_t command)
-{
-    cmcCellCapsule capsule;
-    capsule.cell = &cell;
-    capsule.command = command;
-    return indActiveCell::Process(capsule, false);
-}
-
 std::string RunActiveCellText(const cmcCellObj& cell, int32_t command)
 {
     cmcCellCapsule capsule;

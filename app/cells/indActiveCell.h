@@ -27,9 +27,8 @@ public:
     static int Process(cmcCellCapsule& capsule, bool notify);
 };
 
-// Runs the engine once for the cell and the command on a fresh capsule.
-int RunActiveCell(const sheet::cmcCellObj& cell, int32_t command);
-// The same, giving the value text.
+// Runs the engine once for the cell and the command on a fresh capsule,
+// giving the value text.
 std::string RunActiveCellText(const sheet::cmcCellObj& cell, int32_t command);
 
 } // namespace cells

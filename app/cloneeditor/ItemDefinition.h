@@ -67,7 +67,6 @@ public:
     ItemDefinition(const ItemDefinition&) = delete;
     ItemDefinition& operator=(const ItemDefinition&) = delete;
 
-    const sheet::cmcCellObj& BaseCell() const { return *base_; }
     std::vector<DefinitionItem>& Items() { return items_; }
     const std::vector<DefinitionItem>& Items() const { return items_; }
 

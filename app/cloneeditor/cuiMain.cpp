@@ -179,7 +179,7 @@ void cuiMain::OnFormClose()
 
 bool cuiMain::OnFormCloseQuery(bool windowEnabled)
 {
-    return windowEnabled && AskSaveChanges(false) != AnswerCancel;
+    return windowEnabled && AskSaveChanges(false) != core::PromptAnswer::Cancel;
 }
 
 void cuiMain::ApplyModelChange()
@@ -352,29 +352,29 @@ void cuiMain::MarkModified()
 
 // --- file commands ---------------------------------------------------------
 
-int cuiMain::AskSaveChanges(bool askNewName)
+core::PromptAnswer cuiMain::AskSaveChanges(bool askNewName)
 {
     sheet::CommitCellEdit();
     // Compared afresh, so that a change no cell reported is not lost.
     if (!IsModified())
-        return AnswerYes;
+        return core::PromptAnswer::Yes;
     const std::string text = askNewName ? std::string("Clone Data have changed.\nSave the changes ?")
                                         : "Clone Data have changed.\nSave the changes to " + FileNamePart() + "?";
     switch (prompts_.Show(text, core::PromptIcon::Warning, core::PromptButtons::YesNoCancel)) {
     case core::PromptAnswer::Yes: {
         const int failed = IsUntitled() || askNewName ? SaveAsDialog() : SaveFile(GetFilePath());
-        return failed ? AnswerCancel : AnswerYes;
+        return failed ? core::PromptAnswer::Cancel : core::PromptAnswer::Yes;
     }
     case core::PromptAnswer::No:
-        return AnswerNo;
+        return core::PromptAnswer::No;
     default:
-        return AnswerCancel;
+        return core::PromptAnswer::Cancel;
     }
 }
 
 void cuiMain::FileNew()
 {
-    if (AskSaveChanges(false) == AnswerCancel)
+    if (AskSaveChanges(false) == core::PromptAnswer::Cancel)
         return;
     image_.Assign(defaults_);
     MarkSaved();
@@ -396,7 +396,7 @@ bool cuiMain::CheckMapRevision(void*, int revision)
 
 int cuiMain::OpenFile(const std::string& path)
 {
-    if (AskSaveChanges(core::AnsiSameText(path, path_)) == AnswerCancel)
+    if (AskSaveChanges(core::AnsiSameText(path, path_)) == core::PromptAnswer::Cancel)
         return 1;
     cloning::cmcEeprom copy(image_.GetSize());
     view_.SetBusyCursor(true);
@@ -576,7 +576,7 @@ void cuiMain::StartIdCheck(cloning::indCloneMan::Handler completion)
 
 void cuiMain::CloneRead()
 {
-    if (AskSaveChanges(false) == AnswerCancel) {
+    if (AskSaveChanges(false) == core::PromptAnswer::Cancel) {
         core::SetCloneBusy(false);
         return;
     }

@@ -128,11 +128,6 @@ public:
     static constexpr int RecentFiles = 4;
     static constexpr int ReceiverInfoSize = 24;
 
-    // Answers of AskSaveChanges.
-    static constexpr int AnswerYes = 6;
-    static constexpr int AnswerNo = 7;
-    static constexpr int AnswerCancel = 2;
-
     cuiMain(core::Prompts& prompts, cuiMainView& view, cloning::CloneProgressView& progress,
             const core::RegistryHelper& registry);
     virtual ~cuiMain();
@@ -196,7 +191,10 @@ public:
     int SaveAsDialog();
     // Save As for an untitled document, else save under its path.
     int Save();
-    int AskSaveChanges(bool askNewName);
+    // Whether unsaved changes may go: Yes when there were none or they were
+    // saved, No when the user declined saving, Cancel when the user
+    // cancelled or the saving failed.
+    core::PromptAnswer AskSaveChanges(bool askNewName);
     // Nobody is there to answer the question (a signal ends the program):
     // unsaved changes are kept in a new recovery file of the data folder,
     // and the prompts told which; the document's own file is left as it is.

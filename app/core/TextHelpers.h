@@ -41,11 +41,6 @@ inline bool IsPrintableAscii(int c)
     return c >= 32 && c <= 126;
 }
 
-inline bool IsInRange(int v, int lo, int hi)
-{
-    return lo <= v && v <= hi;
-}
-
 // The value lines 0, 1, 2, ... of a key of the keyed text table joined with
 // "\n", stopping before the first non-empty line that begins with '#'. The
 // table offers GetLine(key, n), the n-th value line of the key.

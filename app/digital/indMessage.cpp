@@ -46,14 +46,6 @@ void indMessage::SetMessage(int n, const std::string& text)
         data_.Message[n] = text;
 }
 
-void indMessage::SetCaller(int n, const std::string& caller, const std::string& suffix)
-{
-    if (!IsEntry(n))
-        return;
-    data_.Caller[n] = caller;
-    data_.CallerSuffix[n] = suffix;
-}
-
 void indMessage::InsertMessage(int n, const std::string& text)
 {
     if (IsEntry(n))

@@ -22,7 +22,6 @@ public:
     void ClearCallers(int first = 0, int end = VRigEntryCount);
 
     void SetMessage(int n, const std::string& text);
-    void SetCaller(int n, const std::string& caller, const std::string& suffix);
     // Entries n..99 move one place down (entry 100 is lost), then entry n is
     // set.
     void InsertMessage(int n, const std::string& text);

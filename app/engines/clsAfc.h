@@ -22,7 +22,6 @@ public:
     clsAfc& operator=(const clsAfc&) = delete;
 
     void SetReceiver(int rx) { rx_ = rx; }
-    bool GetEnable() const { return on_ != 0; }
     void SetEnable(bool on);
 
     // After a retune: the new frequency is the centre, corrections wait.

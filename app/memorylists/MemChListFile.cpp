@@ -30,9 +30,4 @@ bool ImportMemBankCsv(cmap_eepPc& tables, const std::filesystem::path& path, int
     return ImportBankCsv<&cmap_eepPc::Bank>(tables, path, bank, MemChKind, context);
 }
 
-void CopyMemCh(memchtable& destination, const memchtable& source)
-{
-    destination = source;
-}
-
 } // namespace memory

@@ -20,7 +20,4 @@ bool ExportMemBankCsv(const cmap_eepPc& tables, const std::filesystem::path& pat
 // Replaces the channels of the bank that the file's rows name.
 bool ImportMemBankCsv(cmap_eepPc& tables, const std::filesystem::path& path, int bank, const ListFileContext& context);
 
-// Every field of a channel, both reserved bytes included.
-void CopyMemCh(memchtable& destination, const memchtable& source);
-
 } // namespace memory

@@ -12,14 +12,16 @@ using core::TunerPanel;
 
 // What differs between the tuner's snapping and the other windows'.
 struct PanelDocking::Rules {
-    int32_t sideSnapDistance;    // tests 3 to 5: aligned left edges, right of, left of
+    int32_t sideSnapDistance; // the side rules: aligned left edges, right of, left of
     int32_t sideReleaseDistance;
-    bool correctAboveAnchor;     // test 2 corrects a freshly taken anchor
+    bool correctAboveAnchor; // the above rule moves a freshly taken anchor towards the edge
 };
 
 namespace {
 
-constexpr int32_t H = PanelDocking::WindowHeight;
+using core::WindowRect;
+
+constexpr int32_t kHeight = PanelDocking::WindowHeight;
 
 bool Within(int32_t value, int32_t low, int32_t high)
 {
@@ -35,6 +37,105 @@ void AnchorTowards(int32_t& anchor, int32_t cursor, int32_t edge, int32_t d)
     else if (edge < anchor)
         anchor -= d;
 }
+
+bool OverlapsHorizontally(const MoveRect& moving, const WindowRect& partner)
+{
+    return Within(moving.left, partner.left, partner.Right()) || Within(moving.right, partner.left, partner.Right());
+}
+
+bool OverlapsVertically(const MoveRect& moving, const WindowRect& partner)
+{
+    return Within(moving.top, partner.top, partner.Bottom()) || Within(moving.bottom, partner.top, partner.Bottom());
+}
+
+bool Stacked(const MoveRect& moving, const WindowRect& partner)
+{
+    return partner.Bottom() == moving.top || partner.top == moving.bottom;
+}
+
+bool Beside(const MoveRect& moving, const WindowRect& partner)
+{
+    return partner.Right() == moving.left || partner.left == moving.right;
+}
+
+// Which edge a rule moves: the top edge, held by the vertical latch, or the
+// left edge, held by the horizontal latch.
+enum class SnapAxis { Top, Left };
+
+// How a rule takes the anchor of its latch when the latch is free: the
+// cursor itself, the cursor moved by the gap towards the rule's anchor edge,
+// or that only where the rules ask for it (the tuner's above rule).
+enum class AnchorTaking { Cursor, TowardsEdge, TowardsEdgeWhenCorrected };
+
+// One edge of the moving window snapping to an edge of the partner: when the
+// gap between the two edges is below the snap distance (the side distance
+// for the left-edge rules) and the windows line up as `lined` says, the
+// moving window's edge goes to `place` and the latch of the axis holds it.
+struct SnapRule {
+    SnapAxis axis;
+    int32_t (*gap)(const MoveRect& moving, const WindowRect& partner);
+    bool (*lined)(const MoveRect& moving, const WindowRect& partner);
+    int32_t (*place)(const WindowRect& partner, int32_t width);
+    AnchorTaking anchor = AnchorTaking::Cursor;
+    int32_t (*anchorEdge)(const WindowRect& partner) = nullptr;
+};
+
+// Below the partner: the top edge on the partner's bottom edge.
+constexpr SnapRule Below{
+    .axis = SnapAxis::Top,
+    .gap = [](const MoveRect& moving, const WindowRect& partner) { return std::abs(moving.top - partner.Bottom()); },
+    .lined = OverlapsHorizontally,
+    .place = [](const WindowRect& partner, int32_t) { return partner.Bottom(); },
+    .anchor = AnchorTaking::TowardsEdge,
+    .anchorEdge = [](const WindowRect& partner) { return partner.Bottom(); },
+};
+
+// Above the partner: the bottom edge on the partner's top edge.
+constexpr SnapRule Above{
+    .axis = SnapAxis::Top,
+    .gap = [](const MoveRect& moving, const WindowRect& partner) { return std::abs(moving.bottom - partner.top); },
+    .lined = OverlapsHorizontally,
+    .place = [](const WindowRect& partner, int32_t) { return partner.top - partner.height; },
+    .anchor = AnchorTaking::TowardsEdgeWhenCorrected,
+    .anchorEdge = [](const WindowRect& partner) { return partner.top - kHeight; },
+};
+
+// Left edges aligned, once stacked on the partner.
+constexpr SnapRule LeftAligned{
+    .axis = SnapAxis::Left,
+    .gap = [](const MoveRect& moving, const WindowRect& partner) { return std::abs(moving.left - partner.left); },
+    .lined = Stacked,
+    .place = [](const WindowRect& partner, int32_t) { return partner.left; },
+};
+
+// Right of the partner: the left edge on the partner's right edge.
+constexpr SnapRule RightOf{
+    .axis = SnapAxis::Left,
+    .gap = [](const MoveRect& moving, const WindowRect& partner) { return std::abs(moving.left - partner.Right()); },
+    .lined = OverlapsVertically,
+    .place = [](const WindowRect& partner, int32_t) { return partner.Right(); },
+};
+
+// Left of the partner: the right edge on the partner's left edge.
+constexpr SnapRule LeftOf{
+    .axis = SnapAxis::Left,
+    .gap = [](const MoveRect& moving, const WindowRect& partner) { return std::abs(moving.right - partner.left); },
+    .lined = OverlapsVertically,
+    .place = [](const WindowRect& partner, int32_t width) { return partner.left - width; },
+};
+
+// Top edges aligned, once beside the partner.
+constexpr SnapRule TopAligned{
+    .axis = SnapAxis::Top,
+    .gap = [](const MoveRect& moving, const WindowRect& partner) { return std::abs(moving.top - partner.top); },
+    .lined = Beside,
+    .place = [](const WindowRect& partner, int32_t) { return partner.top; },
+    .anchor = AnchorTaking::TowardsEdge,
+    .anchorEdge = [](const WindowRect& partner) { return partner.top; },
+};
+
+// Tried in this order, each on the rectangle as the rules before it left it.
+constexpr SnapRule SnapRules[] = {Below, Above, LeftAligned, RightOf, LeftOf, TopAligned};
 
 } // namespace
 
@@ -71,77 +172,35 @@ void PanelDocking::DetachAll(DockedPanel window)
         SetAttached(window, partner, false);
 }
 
-bool PanelDocking::SnapToPartner(const Rules& rules, DockedPanel window, MoveRect& r, const core::WindowRect& p,
-                                 ScreenPoint cursor)
+bool PanelDocking::SnapToPartner(const Rules& rules, DockedPanel window, MoveRect& moving,
+                                 const core::WindowRect& partner, ScreenPoint cursor)
 {
-    SnapState& s = snap_[window];
-    const int32_t width = r.right - r.left;
-    const auto horizontalOverlap = [&] { return Within(r.left, p.left, p.Right()) || Within(r.right, p.left, p.Right()); };
-    const auto verticalOverlap = [&] { return Within(r.top, p.top, p.Bottom()) || Within(r.bottom, p.top, p.Bottom()); };
-    const auto latchH = [&] {
-        if (!s.latchH) {
-            s.anchorX = cursor.x;
-            s.latchH = true;
-        }
-    };
-    const auto placeTop = [&](int32_t top) {
-        r.top = top;
-        r.bottom = top + H;
-    };
-    const auto placeLeft = [&](int32_t left) {
-        r.left = left;
-        r.right = left + width;
-    };
+    SnapState& snap = snap_[window];
+    const int32_t width = moving.right - moving.left;
     bool acted = false;
-    // 1. Below the partner.
-    if (int32_t d = std::abs(r.top - p.Bottom()); d < SnapDistance && horizontalOverlap()) {
-        placeTop(p.Bottom());
-        if (!s.latchV) {
-            AnchorTowards(s.anchorY, cursor.y, p.Bottom(), d);
-            s.latchV = true;
+    for (const SnapRule& rule : SnapRules) {
+        const bool top = rule.axis == SnapAxis::Top;
+        const int32_t gap = rule.gap(moving, partner);
+        if (gap >= (top ? SnapDistance : rules.sideSnapDistance) || !rule.lined(moving, partner))
+            continue;
+        const int32_t placed = rule.place(partner, width);
+        if (top) {
+            moving.top = placed;
+            moving.bottom = placed + kHeight;
+        } else {
+            moving.left = placed;
+            moving.right = placed + width;
         }
-        acted = true;
-    }
-    // 2. Above the partner: its bottom edge on the partner's top edge.
-    if (int32_t d = std::abs(r.bottom - p.top); d < SnapDistance && horizontalOverlap()) {
-        placeTop(p.top - p.height);
-        if (!s.latchV) {
-            s.anchorY = cursor.y;
-            if (rules.correctAboveAnchor) {
-                if (s.anchorY + H < p.top)
-                    s.anchorY += d;
-                else if (s.anchorY + H > p.top)
-                    s.anchorY -= d;
-            }
-            s.latchV = true;
-        }
-        acted = true;
-    }
-    // 3. Left edges aligned, once stacked on the partner.
-    if (int32_t d = std::abs(r.left - p.left);
-        d < rules.sideSnapDistance && (p.Bottom() == r.top || p.top == r.bottom)) {
-        placeLeft(p.left);
-        latchH();
-        acted = true;
-    }
-    // 4. Right of the partner.
-    if (int32_t d = std::abs(r.left - p.Right()); d < rules.sideSnapDistance && verticalOverlap()) {
-        placeLeft(p.Right());
-        latchH();
-        acted = true;
-    }
-    // 5. Left of the partner: its right edge on the partner's left edge.
-    if (int32_t d = std::abs(r.right - p.left); d < rules.sideSnapDistance && verticalOverlap()) {
-        placeLeft(p.left - width);
-        latchH();
-        acted = true;
-    }
-    // 6. Top edges aligned, once beside the partner.
-    if (int32_t d = std::abs(r.top - p.top); d < SnapDistance && (p.Right() == r.left || p.left == r.right)) {
-        placeTop(p.top);
-        if (!s.latchV) {
-            AnchorTowards(s.anchorY, cursor.y, p.top, d);
-            s.latchV = true;
+        bool& latched = top ? snap.latchV : snap.latchH;
+        if (!latched) {
+            int32_t& anchor = top ? snap.anchorY : snap.anchorX;
+            const int32_t along = top ? cursor.y : cursor.x;
+            if (rule.anchor == AnchorTaking::TowardsEdge ||
+                (rule.anchor == AnchorTaking::TowardsEdgeWhenCorrected && rules.correctAboveAnchor))
+                AnchorTowards(anchor, along, rule.anchorEdge(partner), gap);
+            else
+                anchor = along;
+            latched = true;
         }
         acted = true;
     }
@@ -153,7 +212,7 @@ void PanelDocking::Release(DockedPanel window, MoveRect& r, const Rules& rules, 
     SnapState& s = snap_[window];
     if (s.latchV && std::abs(s.anchorY - cursor.y) > ReleaseDistance) {
         r.top = cursor.y - GripOffset;
-        r.bottom = cursor.y + H - GripOffset;
+        r.bottom = cursor.y + kHeight - GripOffset;
         s.latchV = false;
         DetachAll(window);
     }

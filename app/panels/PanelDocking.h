@@ -106,7 +106,7 @@ public:
 
 private:
     struct Rules;
-    bool SnapToPartner(const Rules& rules, DockedPanel window, MoveRect& r, const core::WindowRect& partner,
+    bool SnapToPartner(const Rules& rules, DockedPanel window, MoveRect& moving, const core::WindowRect& partner,
                        ScreenPoint cursor);
     void Release(DockedPanel window, MoveRect& r, const Rules& rules, ScreenPoint cursor);
     void DetachAll(DockedPanel window);

@@ -304,16 +304,6 @@ void SetP25Squelch(int rx, int32_t value)
     MarkChanged();
 }
 
-bool IsTsqlNormal(int rx)
-{
-    return Sys[rx].TsqlR == 0;
-}
-
-bool IsDtcsNormal(int rx)
-{
-    return Sys[rx].DtcsR == 0;
-}
-
 void UpdateOptionPower()
 {
     const EngineHooks& engines = Engines();

@@ -43,8 +43,6 @@ void CloseToneDialogs(int rx);
 
 void SetDvSquelch(int rx, int32_t value);
 void SetP25Squelch(int rx, int32_t value);
-bool IsTsqlNormal(int rx);
-bool IsDtcsNormal(int rx);
 
 // The MAIN receiver's forced power of the digital options while an engine
 // scans: P25's is on in P25 mode, and both are off while nothing scans.

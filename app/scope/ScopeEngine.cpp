@@ -351,11 +351,6 @@ ScopePauseMark GetScopePauseMark()
     return Engine.pause;
 }
 
-void ClearScopePauseMarker()
-{
-    Engine.pause = {};
-}
-
 void ResetScopeEngine()
 {
     Engine = {};

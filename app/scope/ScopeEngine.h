@@ -75,7 +75,6 @@ struct ScopePauseMark {
     uint32_t receiverHz = 0;
 };
 ScopePauseMark GetScopePauseMark();
-void ClearScopePauseMarker();
 
 // Back to the state at program start (engine state, capture and tracks).
 void ResetScopeEngine();

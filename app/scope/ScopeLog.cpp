@@ -123,11 +123,6 @@ int ScopeLogKind()
     return Log.kind == ScopeKindTime ? core::ScopeLogTime : core::ScopeLogFreq;
 }
 
-const std::filesystem::path& ScopeLogName()
-{
-    return Log.name;
-}
-
 void SetScopeLogClock(std::function<LocalTime()> clock)
 {
     Log.clock = std::move(clock);

@@ -26,7 +26,6 @@ void ResetScopeLog();
 bool IsScopeLogOpen();
 // The kind of the open log for the key layer (core::ScopeLogFreq/Time).
 int ScopeLogKind();
-const std::filesystem::path& ScopeLogName();
 
 // The wall clock the rows are stamped with; an empty function restores the
 // local time.

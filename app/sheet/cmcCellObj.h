@@ -70,7 +70,6 @@ public:
     // Deep copy.
     void Assign(const cmcCellObj& other);
 
-    void SetText(std::string_view text) { text_ = std::string(text); }
     std::string GetText() const { return text_.value_or(""); }
     bool HasText() const { return text_.has_value(); }
     // The cell's own pop-up menu name if not empty, else its parent's, up the

@@ -70,7 +70,6 @@ public:
     int PrintSheet(std::string_view spec, const CellRect& printable, int fontPoints, const Options& options);
     // A page was printed: the next one needs a new sheet of paper.
     bool PageStarted() const { return pageStarted_; }
-    void ResetPageStarted() { pageStarted_ = false; }
 
     // Draws a page of the list as the printer would, its block stretched to
     // the printed block's proportions. False for a page that cannot be

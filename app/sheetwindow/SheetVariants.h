@@ -20,8 +20,6 @@ public:
     // 1 when the cell's column is to be cut.
     virtual int IsCutColumn(const sheet::cmcCellObj& cell) const;
 
-    uint8_t GroupBits() const { return groupBits_; }
-
 protected:
     // The decimal numbers of the parameters; a missing one reads 0.
     int Item(std::size_t index) const;

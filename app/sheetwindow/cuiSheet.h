@@ -105,7 +105,6 @@ public:
 
     // Parameters, spec and options, set before Build.
     virtual std::string SetParams(std::string_view params);
-    const std::string& GetParams() const { return params_; }
     void SetSpec(std::string_view spec) { spec_ = std::string(spec); }
     const std::string& GetSpec() const { return spec_; }
     const std::string& Name() const { return name_; }
@@ -157,9 +156,7 @@ public:
     const sheet::cmcCellObj& BasicCell() const { return basic_; }
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }
-    int RangeModeOf() const { return rangeMode_; }
     bool ColSizing() const { return options_ & OptionColSizing; }
-    int NumberBase() const { return numberBase_; }
 
     // Cell access; outside the table an internal fault.
     uint8_t& GetCellEntry(int col, int row);
@@ -236,7 +233,6 @@ protected:
     // below 0) and repaints, without a rebuild.
     void ShiftNumberBase(int newBase);
     sheet::cmcGTex& Texts() const { return texts_; }
-    bool WidthLoading() const { return widthLoading_; }
     void SetWidthLoading(bool on) { widthLoading_ = on; }
     // An event of the bus: repaints, commits; a variant adds its answers.
     virtual void HandleEvent(const sheet::cmcEvent& event);

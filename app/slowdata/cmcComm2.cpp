@@ -68,7 +68,6 @@ bool cmcComm2::Open(int comNumber, std::string_view parameters)
 {
     if (IsOpen())
         return false;
-    portNumber_ = comNumber;
     if (!port_.OpenCom(comNumber, LineOf(parameters)))
         return false;
     port_.Purge();

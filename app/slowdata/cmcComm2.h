@@ -44,7 +44,6 @@ public:
     // queue is empty, and runs again while bytes wait.
     void SendPending();
 
-    int PortNumber() const { return portNumber_; }
     // The line that a parameter text asks for: speed, parity (only "N", no
     // parity, is used), data bits limited to 5..8 (the serial driver has no
     // smaller frame) and stop bits ("1.5" and "2" give two).
@@ -52,7 +51,6 @@ public:
 
 private:
     platform::SerialPort port_;
-    int portNumber_ = 0;
     bool WriteError = false;
     core::cmcBuff TxBuffer;
     core::cmcTask TxTask;

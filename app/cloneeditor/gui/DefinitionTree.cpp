@@ -132,15 +132,6 @@ DefinitionItem* DefinitionTree::SelectedItem() const
     return ItemOf(currentItem());
 }
 
-QTreeWidgetItem* DefinitionTree::NodeOf(const DefinitionItem& item) const
-{
-    for (QTreeWidgetItemIterator it(const_cast<DefinitionTree*>(this)); *it; ++it) {
-        if (ItemOf(*it) == &item)
-            return *it;
-    }
-    return nullptr;
-}
-
 void DefinitionTree::NoteExpansion(QTreeWidgetItem* node, bool expanded)
 {
     ItemOf(node)->expanded = expanded;

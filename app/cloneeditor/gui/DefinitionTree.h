@@ -39,8 +39,6 @@ public:
     void ShowMarks();
     void SelectRoot();
     DefinitionItem* SelectedItem() const;
-    // The node of the item, nullptr when it shows none.
-    QTreeWidgetItem* NodeOf(const DefinitionItem& item) const;
 
 private:
     static void OnEvent(void* user, const sheet::cmcEvent& event);

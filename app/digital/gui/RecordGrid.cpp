@@ -5,14 +5,7 @@
 
 #include <QHeaderView>
 
-#include <algorithm>
-
 namespace digital {
-namespace {
-
-constexpr int kScrollBarRoom = 20;
-
-} // namespace
 
 RecordGrid::RecordGrid(QWidget* parent, std::span<const GridColumn> columns)
     : QTableWidget(VRigShownCount, static_cast<int>(columns.size()), parent), columns_(columns)
@@ -40,14 +33,6 @@ RecordGrid::RecordGrid(QWidget* parent, std::span<const GridColumn> columns)
         for (int row = 0; row < rowCount(); ++row)
             setItem(row, column, new QTableWidgetItem);
     }
-}
-
-int RecordGrid::ContentWidth() const
-{
-    int width = kScrollBarRoom;
-    for (const GridColumn& column : columns_)
-        width += std::max(column.width, 0);
-    return width;
 }
 
 void RecordGrid::SetRow(int row, const std::vector<std::string>& texts)

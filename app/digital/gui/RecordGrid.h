@@ -19,8 +19,6 @@ public:
 
     RecordGrid(QWidget* parent, std::span<const GridColumn> columns);
 
-    // The width that shows every visible column and a scroll bar.
-    int ContentWidth() const;
     // Row `row` (0 = entry 0) gets one text per column.
     void SetRow(int row, const std::vector<std::string>& texts);
     // Every cell empty.

@@ -30,19 +30,19 @@ TFormDtmfMes::TFormDtmfMes(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QApplication::applicationName() + QStringLiteral(" DTMF Decode Message"));
     setFont(widgets::DialogFont());
-    Label1 = new QLabel(this);
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOk->setDefault(true);
-    connect(ButtonOk, &QPushButton::clicked, this, &QWidget::hide);
+    text_ = new QLabel(this);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QWidget::hide);
     PlaceControls();
 }
 
 void TFormDtmfMes::ShowMessage(const std::string& text)
 {
-    Label1->setText(QString::fromStdString(text));
+    text_->setText(QString::fromStdString(text));
     PlaceControls();
     if (const QScreen* screen = QApplication::primaryScreen()) {
         QRect frame = rect();
@@ -59,11 +59,11 @@ void TFormDtmfMes::PlaceControls()
 {
     const int designHeight = JapaneseFont() ? 24 : 27;
     const int gap = JapaneseFont() ? 12 : 9;
-    const int labelHeight = std::max(designHeight, Label1->heightForWidth(LabelWidth));
-    Label1->setGeometry(Margin, Margin, LabelWidth, labelHeight);
+    const int labelHeight = std::max(designHeight, text_->heightForWidth(LabelWidth));
+    text_->setGeometry(Margin, Margin, LabelWidth, labelHeight);
     const int width = Margin + LabelWidth + Margin;
     const int buttonTop = Margin + labelHeight + gap;
-    ButtonOk->setGeometry(width - Margin - ButtonWidth, buttonTop, ButtonWidth, ButtonHeight);
+    ok_->setGeometry(width - Margin - ButtonWidth, buttonTop, ButtonWidth, ButtonHeight);
     setFixedSize(width, buttonTop + ButtonHeight + Margin);
 }
 

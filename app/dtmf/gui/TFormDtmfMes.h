@@ -19,11 +19,14 @@ public:
     // Shows the text (UTF-8) in the centre of the screen.
     void ShowMessage(const std::string& text);
 
-    QLabel* Label1;
-    QPushButton* ButtonOk;
+    const QLabel& TextLabel() const { return *text_; }
+    QPushButton& OkButton() { return *ok_; }
 
 private:
     void PlaceControls();
+
+    QLabel* text_;
+    QPushButton* ok_;
 };
 
 } // namespace dtmf

@@ -2,7 +2,6 @@
 
 #include "app/core/ChangeFlags.h"
 #include "app/core/ScopeSet.h"
-#include "app/rxlogic/WatchModes.h"
 #include "app/display/LcdEngine.h"
 #include "app/display/ReceiverLook.h"
 #include "app/mode/ModeLayout.h"
@@ -17,6 +16,7 @@
 #include "app/panels/gui/KnobBox.h"
 #include "app/panels/gui/PaintBox.h"
 #include "app/panels/gui/SkinLabel.h"
+#include "app/panels/gui/SkinPictures.h"
 #include "app/panels/gui/TRotate.h"
 #include "app/rxlogic/WatchModes.h"
 #include "app/rxpanel/ReceiverKeys.h"
@@ -30,7 +30,6 @@
 #include "app/tuner/gui/PanelText.h"
 #include "app/tuner/gui/SqlMarker.h"
 #include "app/widgets/AnsiText.h"
-#include "app/panels/gui/SkinPictures.h"
 
 #include <QLabel>
 

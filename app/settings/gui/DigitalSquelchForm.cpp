@@ -16,17 +16,17 @@ DigitalSquelchForm::DigitalSquelchForm(const DigitalSquelchFields& fields, QWidg
     squelch_ = new QButtonGroup(this);
     squelch_->addButton(firstKind_, fields.firstId);
     squelch_->addButton(secondKind_, fields.secondId);
-    chkPocket = new QCheckBox(QStringLiteral("Pocket Beep"), this);
+    pocket_ = new QCheckBox(QStringLiteral("Pocket Beep"), this);
     connect(squelch_, &QButtonGroup::idClicked, this,
             [this, setKind = fields.setKind](int kind) { Take([setKind, kind] { setKind(kind); }); });
-    connect(chkPocket, &QCheckBox::clicked, this,
+    connect(pocket_, &QCheckBox::clicked, this,
             [this, arm = fields.pocketArm](bool on) { Take([arm, on] { SetPocketBeepArm(arm, on); }); });
 }
 
 void DigitalSquelchForm::ShowSquelch(int kind, bool pocket)
 {
     CheckRadio(*squelch_, kind);
-    chkPocket->setChecked(pocket);
+    pocket_->setChecked(pocket);
 }
 
 void DigitalSquelchForm::showEvent(QShowEvent* event)

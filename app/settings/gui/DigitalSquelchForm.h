@@ -31,7 +31,7 @@ class DigitalSquelchForm : public OptionDialogForm {
 public:
     DigitalSquelchForm(const DigitalSquelchFields& fields, QWidget* parent);
 
-    QCheckBox* chkPocket = nullptr;
+    QCheckBox& PocketBox() { return *pocket_; }
 
 protected:
     // The kind and the pocket beep show the view.
@@ -44,6 +44,7 @@ protected:
     // The first and the second kind.
     QRadioButton* firstKind_ = nullptr;
     QRadioButton* secondKind_ = nullptr;
+    QCheckBox* pocket_ = nullptr;
 
 private:
     QButtonGroup* squelch_ = nullptr;

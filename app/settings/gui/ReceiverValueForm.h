@@ -39,7 +39,6 @@ public:
     // one turns to the operated receiver first, so that it next opens on
     // the receiver the user works.
     void RefreshFor(int rx);
-    bool IsShowing(int rx) const { return isVisible() && rx == receiver_; }
 
     void SetDialogData() override;
     void Apply();

@@ -39,7 +39,7 @@ TFormAP25::TFormAP25(QWidget* parent) : DigitalSquelchForm(Fields, parent)
     auto* layout = new QGridLayout(this);
     layout->addWidget(rbNac, 0, 0);
     layout->addWidget(rbSelective, 0, 1, 1, 2);
-    layout->addWidget(chkPocket, 0, 3, 1, 2);
+    layout->addWidget(pocket_, 0, 3, 1, 2);
     layout->addWidget(label("NAC", false), 1, 0);
     layout->addWidget(edNac, 1, 1);
     layout->addWidget(label("(0-FFF)", false), 1, 2);

@@ -20,15 +20,16 @@ public:
     void SetDialogData() override;
     void GetDialogData();
 
-    QRadioButton* rbDsql = nullptr;
-    QRadioButton* rbCsql = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
+    QRadioButton& CsqlButton() { return *secondKind_; }
+    QLineEdit& CallSignField() { return *callSign_; }
+    QLineEdit& CodeField() { return *code_; }
 
 protected:
     void ApplyFields() override;
 
 private:
+    QLineEdit* callSign_ = nullptr;
+    QLineEdit* code_ = nullptr;
     QLabel* callSignLabel_ = nullptr;
     QLabel* codeLabel_ = nullptr;
 };

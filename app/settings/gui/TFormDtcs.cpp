@@ -18,16 +18,15 @@ const ToneSquelchFields Fields{"DTCS", DtcsKind, "Code", 104, panels::DtcsCodeNa
 
 TFormDtcs::TFormDtcs(QWidget* parent) : ToneSquelchForm(Fields, parent)
 {
-    ComboDtcs = list_;
     auto* polarity = new QGroupBox(QStringLiteral("Polarity"), this);
-    PolarityNormal = new QRadioButton(QStringLiteral("Normal"), polarity);
-    PolarityReverse = new QRadioButton(QStringLiteral("Reverse"), polarity);
+    polarityNormal_ = new QRadioButton(QStringLiteral("Normal"), polarity);
+    polarityReverse_ = new QRadioButton(QStringLiteral("Reverse"), polarity);
     RadioPola = new QButtonGroup(this);
-    RadioPola->addButton(PolarityNormal, 0);
-    RadioPola->addButton(PolarityReverse, 1);
+    RadioPola->addButton(polarityNormal_, 0);
+    RadioPola->addButton(polarityReverse_, 1);
     auto* polarityLayout = new QHBoxLayout(polarity);
-    polarityLayout->addWidget(PolarityNormal);
-    polarityLayout->addWidget(PolarityReverse);
+    polarityLayout->addWidget(polarityNormal_);
+    polarityLayout->addWidget(polarityReverse_);
     LayOut({polarity});
     connect(RadioPola, &QButtonGroup::idClicked, this, [this] { GetDialogData(); });
 }
@@ -39,18 +38,18 @@ void TFormDtcs::TakeListItem(int)
 
 void TFormDtcs::ShowView(const ToneSquelchView& view)
 {
-    (view.polarity == 1 ? PolarityReverse : PolarityNormal)->setChecked(true);
+    (view.polarity == 1 ? polarityReverse_ : polarityNormal_)->setChecked(true);
 }
 
 void TFormDtcs::GetDialogData()
 {
-    Take([this] { SelectDtcsCode(ComboDtcs->currentIndex(), RadioPola->checkedId() == 1 ? 1 : 0); });
+    Take([this] { SelectDtcsCode(list_->currentIndex(), RadioPola->checkedId() == 1 ? 1 : 0); });
 }
 
 void TFormDtcs::showEvent(QShowEvent* event)
 {
     ToneSquelchForm::showEvent(event);
-    chkReverse->setFocus();
+    reverse_->setFocus();
 }
 
 } // namespace settings

@@ -15,10 +15,10 @@ class TFormDtcs final : public ToneSquelchForm {
 public:
     explicit TFormDtcs(QWidget* parent = nullptr);
 
-    // The code list.
-    QComboBox* ComboDtcs = nullptr;
-    QRadioButton* PolarityNormal = nullptr;
-    QRadioButton* PolarityReverse = nullptr;
+    // The code list and the polarity.
+    QComboBox& CodeList() { return *list_; }
+    QRadioButton& NormalPolarity() { return *polarityNormal_; }
+    QRadioButton& ReversePolarity() { return *polarityReverse_; }
 
 protected:
     void TakeListItem(int index) override;
@@ -28,6 +28,8 @@ protected:
 private:
     void GetDialogData();
 
+    QRadioButton* polarityNormal_ = nullptr;
+    QRadioButton* polarityReverse_ = nullptr;
     QButtonGroup* RadioPola = nullptr;
 };
 

@@ -27,31 +27,31 @@ QToolButton* Arrow(Qt::ArrowType type, QWidget* parent)
 
 TFormTrain::TFormTrain(QWidget* parent) : OptionDialogForm(QStringLiteral("Train Canceller"), parent)
 {
-    Edit1 = AppliedField(MaxDigits, 60, IsDecimalFieldChar, [this] { ApplyEdit(); });
-    UpButton = Arrow(Qt::UpArrow, this);
-    DownButton = Arrow(Qt::DownArrow, this);
-    connect(UpButton, &QToolButton::clicked, this, [this] { UpDown1ChangingEx(true); });
-    connect(DownButton, &QToolButton::clicked, this, [this] { UpDown1ChangingEx(false); });
+    frequency_ = AppliedField(MaxDigits, 60, IsDecimalFieldChar, [this] { ApplyEdit(); });
+    up_ = Arrow(Qt::UpArrow, this);
+    down_ = Arrow(Qt::DownArrow, this);
+    connect(up_, &QToolButton::clicked, this, [this] { UpDown1ChangingEx(true); });
+    connect(down_, &QToolButton::clicked, this, [this] { UpDown1ChangingEx(false); });
 
     auto* layout = new QGridLayout(this);
     layout->setHorizontalSpacing(2);
     layout->addWidget(new QLabel(QStringLiteral("Frequency (Hz)"), this), 0, 0, 2, 1);
     layout->addItem(new QSpacerItem(8, 0), 0, 1);
-    layout->addWidget(Edit1, 0, 2, 2, 1);
-    layout->addWidget(UpButton, 0, 3, Qt::AlignBottom);
-    layout->addWidget(DownButton, 1, 3, Qt::AlignTop);
+    layout->addWidget(frequency_, 0, 2, 2, 1);
+    layout->addWidget(up_, 0, 3, Qt::AlignBottom);
+    layout->addWidget(down_, 1, 3, Qt::AlignTop);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TFormTrain::SetDialogData()
 {
     const core::ReentryGuard guard(filling_);
-    Edit1->setText(QString::fromStdString(TrainFreqText()));
+    frequency_->setText(QString::fromStdString(TrainFreqText()));
 }
 
 void TFormTrain::ApplyEdit()
 {
-    Take([this] { ApplyTrainFreqText(Edit1->text().toStdString()); });
+    Take([this] { ApplyTrainFreqText(frequency_->text().toStdString()); });
 }
 
 void TFormTrain::UpDown1ChangingEx(bool up)

@@ -19,9 +19,9 @@ public:
     void SetDialogData() override;
     void ApplyEdit();
 
-    QLineEdit* Edit1 = nullptr;
-    QToolButton* UpButton = nullptr;
-    QToolButton* DownButton = nullptr;
+    QLineEdit& FrequencyField() { return *frequency_; }
+    QToolButton& UpArrow() { return *up_; }
+    QToolButton& DownArrow() { return *down_; }
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -29,6 +29,10 @@ protected:
 private:
     // The arrows apply a half-typed field first, then step.
     void UpDown1ChangingEx(bool up);
+
+    QLineEdit* frequency_ = nullptr;
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
 };
 
 } // namespace settings

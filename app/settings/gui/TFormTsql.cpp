@@ -11,7 +11,6 @@ const ToneSquelchFields Fields{"TSQL", TsqlKind, "Frequency", 51, panels::CtcssT
 
 TFormTsql::TFormTsql(QWidget* parent) : ToneSquelchForm(Fields, parent)
 {
-    ComboBox1 = list_;
     LayOut({});
 }
 

@@ -13,7 +13,7 @@ public:
     explicit TFormTsql(QWidget* parent = nullptr);
 
     // The tone list.
-    QComboBox* ComboBox1 = nullptr;
+    QComboBox& ToneList() { return *list_; }
 
 protected:
     void TakeListItem(int index) override;

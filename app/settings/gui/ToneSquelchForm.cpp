@@ -17,17 +17,17 @@ constexpr int VisibleItems = 16;
 ToneSquelchForm::ToneSquelchForm(const ToneSquelchFields& fields, QWidget* parent)
     : OptionDialogForm(QString::fromLatin1(fields.title), parent), fields_(fields)
 {
-    chkReverse = new QCheckBox(QStringLiteral("Reverse Action"), this);
-    chkPocket = new QCheckBox(QStringLiteral("Pocket Beep"), this);
+    reverse_ = new QCheckBox(QStringLiteral("Reverse Action"), this);
+    pocket_ = new QCheckBox(QStringLiteral("Pocket Beep"), this);
     list_ = new QComboBox(this);
     for (int item = 1; item <= fields.listLength; ++item)
         list_->addItem(QString::fromLatin1(fields.itemName(item)));
     list_->setMaxVisibleItems(VisibleItems);
 
     connect(list_, &QComboBox::activated, this, [this](int index) { TakeListItem(index); });
-    connect(chkReverse, &QCheckBox::clicked, this,
+    connect(reverse_, &QCheckBox::clicked, this,
             [this](bool on) { Take([this, on] { SetReverseAction(fields_.kind, on); }); });
-    connect(chkPocket, &QCheckBox::clicked, this,
+    connect(pocket_, &QCheckBox::clicked, this,
             [this](bool on) { Take([this, on] { SetPocketBeepArm(fields_.kind.arm, on); }); });
 }
 
@@ -39,8 +39,8 @@ void ToneSquelchForm::LayOut(std::initializer_list<QWidget*> rows)
     int row = 1;
     for (QWidget* widget : rows)
         layout->addWidget(widget, row++, 0, 1, 2);
-    layout->addWidget(chkReverse, row++, 0, 1, 2);
-    layout->addWidget(chkPocket, row, 0, 1, 2);
+    layout->addWidget(reverse_, row++, 0, 1, 2);
+    layout->addWidget(pocket_, row, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -50,9 +50,9 @@ void ToneSquelchForm::SetDialogData()
     const ToneSquelchView view = ToneSquelchDialogData(fields_.kind);
     list_->setCurrentIndex(view.index);
     ShowView(view);
-    chkReverse->setChecked(view.reverse);
-    chkPocket->setChecked(view.pocket);
-    chkPocket->setEnabled(view.pocketEnabled);
+    reverse_->setChecked(view.reverse);
+    pocket_->setChecked(view.pocket);
+    pocket_->setEnabled(view.pocketEnabled);
 }
 
 } // namespace settings

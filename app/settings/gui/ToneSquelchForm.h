@@ -33,8 +33,8 @@ public:
 
     void SetDialogData() override;
 
-    QCheckBox* chkReverse = nullptr;
-    QCheckBox* chkPocket = nullptr;
+    QCheckBox& ReverseBox() { return *reverse_; }
+    QCheckBox& PocketBox() { return *pocket_; }
 
 protected:
     // The list with its caption, the rows between, then the reverse action
@@ -46,6 +46,8 @@ protected:
     virtual void ShowView(const ToneSquelchView&) {}
 
     QComboBox* list_ = nullptr;
+    QCheckBox* reverse_ = nullptr;
+    QCheckBox* pocket_ = nullptr;
 
 private:
     const ToneSquelchFields& fields_;

@@ -29,8 +29,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QMenu>
-#include <QPointer>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,7 +42,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <cstring>
 #include <filesystem>
 #include <functional>

@@ -139,8 +139,8 @@ TEST_F(OptionDialogsTest, EscapeHidesAndChangesNothing)
     Inject(panels::KeyTrainRight);
     settings::TFormTrain& train = dialogs.train;
     ASSERT_TRUE(train.isVisible());
-    Type(train.Edit1, QStringLiteral("2000"));
-    QTest::keyClick(train.Edit1, Qt::Key_Escape);
+    Type(&train.FrequencyField(), QStringLiteral("2000"));
+    QTest::keyClick(&train.FrequencyField(), Qt::Key_Escape);
     EXPECT_FALSE(train.isVisible());
     EXPECT_EQ(core::Sys[RxMain].TrainFreq, 1500);
     EXPECT_EQ(prompts.shown.size(), 0u);
@@ -239,24 +239,24 @@ TEST_F(OptionDialogsTest, TrainOpensOnlyInFmWithTheCancellerOnAndSendsTheRounded
     Inject(panels::KeyTrainRight);
     settings::TFormTrain& form = dialogs.train;
     ASSERT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("1500"));
+    EXPECT_EQ(form.FrequencyField().text(), QStringLiteral("1500"));
 
-    Type(form.Edit1, QStringLiteral("2285"));
-    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    Type(&form.FrequencyField(), QStringLiteral("2285"));
+    QTest::keyClick(&form.FrequencyField(), Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].TrainFreq, 2290);
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("2290"));
+    EXPECT_EQ(form.FrequencyField().text(), QStringLiteral("2290"));
     EXPECT_EQ(Flushed("RsSetToneCanceler"), std::vector<int64_t>{program::ToneCancellerValue(core::Sys[RxMain])});
 
-    Type(form.Edit1, QStringLiteral("10x00"));
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("1000")) << "letters are not typed";
-    QTest::mouseClick(form.UpButton, Qt::LeftButton);
+    Type(&form.FrequencyField(), QStringLiteral("10x00"));
+    EXPECT_EQ(form.FrequencyField().text(), QStringLiteral("1000")) << "letters are not typed";
+    QTest::mouseClick(&form.UpArrow(), Qt::LeftButton);
     EXPECT_EQ(core::Sys[RxMain].TrainFreq, 1010) << "the typed value first, then the step";
 
-    Type(form.Edit1, QStringLiteral("12"));
+    Type(&form.FrequencyField(), QStringLiteral("12"));
     form.hide();
     EXPECT_EQ(core::Sys[RxMain].TrainFreq, 300) << "hiding applies the field";
     form.ShowGuarded();
-    QTest::mouseClick(form.DownButton, Qt::LeftButton);
+    QTest::mouseClick(&form.DownArrow(), Qt::LeftButton);
     EXPECT_EQ(core::Sys[RxMain].TrainFreq, 300);
 }
 
@@ -267,26 +267,26 @@ TEST_F(OptionDialogsTest, TsqlShowsTheToneAndReverseActionMovesTheToneTypeAndDis
     Inject(panels::KeyCtcssRight);
     settings::TFormTsql& form = dialogs.tsql;
     ASSERT_TRUE(form.isVisible());
-    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("74.4Hz"));
-    EXPECT_EQ(form.ComboBox1->count(), 51);
+    EXPECT_EQ(form.ToneList().currentText(), QStringLiteral("74.4Hz"));
+    EXPECT_EQ(form.ToneList().count(), 51);
 
-    form.ComboBox1->setCurrentIndex(13);
-    emit form.ComboBox1->activated(13);
+    form.ToneList().setCurrentIndex(13);
+    emit form.ToneList().activated(13);
     EXPECT_EQ(core::Sys[RxMain].Ctcss, 14);
     EXPECT_EQ(Flushed("RsSetCtcss"), std::vector<int64_t>{program::CtcssValue(core::Sys[RxMain])});
 
-    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    QTest::mouseClick(&form.PocketBox(), Qt::LeftButton);
     EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmTsql)) << "the pocket beep is armed";
-    QTest::mouseClick(form.chkReverse, Qt::LeftButton);
+    QTest::mouseClick(&form.ReverseBox(), Qt::LeftButton);
     EXPECT_EQ(core::Sys[RxMain].Tone, 5);
     EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, engines::ArmTsql)) << "reverse action disarms it";
-    EXPECT_FALSE(form.chkPocket->isChecked());
-    EXPECT_FALSE(form.chkPocket->isEnabled());
-    QTest::mouseClick(form.chkReverse, Qt::LeftButton);
+    EXPECT_FALSE(form.PocketBox().isChecked());
+    EXPECT_FALSE(form.PocketBox().isEnabled());
+    QTest::mouseClick(&form.ReverseBox(), Qt::LeftButton);
     EXPECT_EQ(core::Sys[RxMain].Tone, core::ToneTsql);
-    EXPECT_TRUE(form.chkPocket->isEnabled());
-    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
-    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    EXPECT_TRUE(form.PocketBox().isEnabled());
+    QTest::mouseClick(&form.PocketBox(), Qt::LeftButton);
+    QTest::mouseClick(&form.PocketBox(), Qt::LeftButton);
     EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, engines::ArmTsql)) << "unticking disarms it";
 }
 
@@ -295,7 +295,7 @@ TEST_F(OptionDialogsTest, ReverseActionKeepsAToneTypeOfTheOtherSquelch)
     core::Sys[RxMain].Tone = core::ToneTsql;
     Inject(panels::KeyCtcssRight);
     core::Sys[RxMain].Tone = core::ToneDtcs;
-    QTest::mouseClick(dialogs.tsql.chkReverse, Qt::LeftButton);
+    QTest::mouseClick(&dialogs.tsql.ReverseBox(), Qt::LeftButton);
     EXPECT_EQ(core::Sys[RxMain].Tone, core::ToneDtcs);
     EXPECT_EQ(core::Sys[RxMain].TsqlR, 1);
 }
@@ -307,15 +307,15 @@ TEST_F(OptionDialogsTest, DtcsTakesCodeAndPolarityAndArmsItsPocketBeep)
     Inject(panels::KeyDtcsRight);
     settings::TFormDtcs& form = dialogs.dtcs;
     ASSERT_TRUE(form.isVisible());
-    EXPECT_EQ(form.ComboDtcs->currentText(), QStringLiteral("023"));
-    EXPECT_TRUE(form.PolarityNormal->isChecked());
+    EXPECT_EQ(form.CodeList().currentText(), QStringLiteral("023"));
+    EXPECT_TRUE(form.NormalPolarity().isChecked());
 
-    QTest::mouseClick(form.PolarityReverse, Qt::LeftButton);
+    QTest::mouseClick(&form.ReversePolarity(), Qt::LeftButton);
     EXPECT_EQ(core::Sys[RxMain].DtcsP, 1);
     EXPECT_EQ(Flushed("RsSetDtcs"), std::vector<int64_t>{program::DtcsValue(core::Sys[RxMain])});
-    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    QTest::mouseClick(&form.PocketBox(), Qt::LeftButton);
     EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmDtcs));
-    QTest::mouseClick(form.chkReverse, Qt::LeftButton);
+    QTest::mouseClick(&form.ReverseBox(), Qt::LeftButton);
     EXPECT_EQ(core::Sys[RxMain].Tone, 6);
     EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, engines::ArmDtcs));
 }
@@ -356,7 +356,7 @@ TEST_F(OptionDialogsTest, P25FieldsAreLimitedAndShownInBothNotations)
     QTest::keyClick(form.edUnitidDec, Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].UnitId, 1) << "a text that is not a number keeps the value";
 
-    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    QTest::mouseClick(&form.PocketBox(), Qt::LeftButton);
     EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmP25));
     Type(form.edNac, QStringLiteral("1"));
     QTest::keyClick(form.edNac, Qt::Key_Escape);
@@ -372,35 +372,35 @@ TEST_F(OptionDialogsTest, DvCallSignIsPaddedOrRejectedAndTheCodeLimited)
     Inject(panels::KeyDsqlRight);
     settings::TFormDstar& form = dialogs.dstar;
     ASSERT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("JA1ABC"));
-    EXPECT_FALSE(form.Edit2->isEnabled());
+    EXPECT_EQ(form.CallSignField().text(), QStringLiteral("JA1ABC"));
+    EXPECT_FALSE(form.CodeField().isEnabled());
 
-    Type(form.Edit1, QStringLiteral("ab/1-"));
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("AB/1")) << "capitals; a hyphen is not typed";
-    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    Type(&form.CallSignField(), QStringLiteral("ab/1-"));
+    EXPECT_EQ(form.CallSignField().text(), QStringLiteral("AB/1")) << "capitals; a hyphen is not typed";
+    QTest::keyClick(&form.CallSignField(), Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].dstar.CallSign, "AB/1    ");
 
-    form.Edit1->setText(QStringLiteral("AB-1"));
-    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    form.CallSignField().setText(QStringLiteral("AB-1"));
+    QTest::keyClick(&form.CallSignField(), Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].dstar.CallSign, "AB/1    ") << "a pasted hyphen is rejected";
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("AB/1"));
+    EXPECT_EQ(form.CallSignField().text(), QStringLiteral("AB/1"));
 
-    form.Edit1->clear();
-    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    form.CallSignField().clear();
+    QTest::keyClick(&form.CallSignField(), Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].dstar.CallSign, "        ");
-    EXPECT_EQ(form.Edit1->text(), QString());
+    EXPECT_EQ(form.CallSignField().text(), QString());
 
-    QTest::mouseClick(form.rbCsql, Qt::LeftButton);
+    QTest::mouseClick(&form.CsqlButton(), Qt::LeftButton);
     EXPECT_EQ(core::Sys[RxMain].dstar.DvSql, 2);
-    ASSERT_TRUE(form.Edit2->isEnabled());
-    Type(form.Edit2, QStringLiteral("42"));
-    QTest::keyClick(form.Edit2, Qt::Key_Return);
+    ASSERT_TRUE(form.CodeField().isEnabled());
+    Type(&form.CodeField(), QStringLiteral("42"));
+    QTest::keyClick(&form.CodeField(), Qt::Key_Return);
     EXPECT_EQ(Flushed("RsSetDSDSQL"), std::vector<int64_t>{42});
     EXPECT_EQ(Flushed("RsSetDSMode").empty(), false);
 
-    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    QTest::mouseClick(&form.PocketBox(), Qt::LeftButton);
     EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmDv));
-    QTest::mouseClick(form.chkPocket, Qt::LeftButton);
+    QTest::mouseClick(&form.PocketBox(), Qt::LeftButton);
     EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, engines::ArmDv));
 }
 

@@ -337,11 +337,11 @@ TEST_F(TFormDtmfTest, RemoteActionsShowPlainTextAndPlayOnTheWavePlayers)
 
     dtmf::RunDtmfAction({"1", 0, "<b>Gate</b> open"});
     EXPECT_TRUE(message.isVisible());
-    EXPECT_EQ(message.Label1->textFormat(), Qt::PlainText);
-    EXPECT_EQ(message.Label1->text(), "<b>Gate</b> open");
+    EXPECT_EQ(message.TextLabel().textFormat(), Qt::PlainText);
+    EXPECT_EQ(message.TextLabel().text(), "<b>Gate</b> open");
     dtmf::RunDtmfAction({"1", 0, "Second"});
-    EXPECT_EQ(message.Label1->text(), "Second");
-    QTest::mouseClick(message.ButtonOk, Qt::LeftButton);
+    EXPECT_EQ(message.TextLabel().text(), "Second");
+    QTest::mouseClick(&message.OkButton(), Qt::LeftButton);
     EXPECT_FALSE(message.isVisible());
 
     dtmf::RunDtmfAction({"1", 2, (temp / "alarm.wav").string()});
