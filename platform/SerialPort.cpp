@@ -41,6 +41,9 @@ constexpr tcflag_t kDataBits[] = {CS5, CS6, CS7, CS8};
 // pseudo-terminal closed.
 constexpr short kHangUpEvents = POLLHUP | POLLERR | POLLNVAL;
 
+// How often a write that waits for room tries again.
+constexpr auto kRoomLook = std::chrono::milliseconds(10);
+
 std::optional<speed_t> SpeedCode(uint32_t baud)
 {
     const auto* rate = std::find_if(std::begin(kBaudRates), std::end(kBaudRates),
@@ -233,14 +236,16 @@ bool SerialPort::Write(const uint8_t* data, size_t length, uint32_t deadlineMs)
             length -= static_cast<size_t>(written);
             continue;
         }
-        // The driver's buffer is full: wait for room, but not past the deadline.
-        if (SteadyClock::now() >= deadline)
+        // The driver's buffer is full: wait for room, but not past the
+        // deadline, and look again every little while: a pseudo-terminal
+        // signals room only once its reader has nearly emptied it, long
+        // after the room was there.
+        const auto now = SteadyClock::now();
+        if (now >= deadline)
             return Fail(ETIMEDOUT);
-        const int events = PollUntil(fd_, POLLOUT, deadline);
+        const int events = PollUntil(fd_, POLLOUT, std::min(deadline, now + kRoomLook));
         if (events < 0)
             return Fail(errno);
-        if (events == 0)
-            return Fail(ETIMEDOUT);
         if (events & kHangUpEvents)
             return Fail(EIO);
     }

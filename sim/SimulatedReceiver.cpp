@@ -22,11 +22,6 @@ constexpr uint32_t kRetryWaitMs = 1;
 constexpr std::string_view kSweepPrefix = "ME00001";
 constexpr int64_t kMinSweepMs = 100;
 
-// Paced sending: the time one byte takes on the line, and how much unused
-// line time may be made up in one burst after the thread was held up.
-constexpr auto kByteTime = std::chrono::nanoseconds(std::chrono::seconds(1)) /
-                           SimulatedReceiver::kLineBytesPerSecond;
-constexpr auto kMostCatchUp = std::chrono::milliseconds(20);
 // How long a change of pace waits for the serving thread's next turn.
 constexpr uint32_t kTurnWaitMs = 5000;
 
@@ -238,6 +233,12 @@ std::vector<SimulatedReceiver::Bytes> SimulatedReceiver::CloneFrames() const
     return cloneFrames_.Newest();
 }
 
+std::chrono::milliseconds SimulatedReceiver::LongestHoldUp() const
+{
+    std::lock_guard lock(mutex_);
+    return std::chrono::ceil<std::chrono::milliseconds>(longestHoldUp_);
+}
+
 size_t SimulatedReceiver::BytesSent() const
 {
     std::lock_guard lock(mutex_);
@@ -281,6 +282,7 @@ void SimulatedReceiver::Serve(const platform::StopToken& stop)
     {
         std::lock_guard lock(mutex_);
         ++turns_;
+        NoteTurn();
     }
     changed_.notify_all();
     if (stopping_) {
@@ -299,21 +301,30 @@ void SimulatedReceiver::Serve(const platform::StopToken& stop)
     // it appears: no line time was left over to make up.
     if (inputIdle_) {
         if (terminal_.WaitReadable(WaitMs())) {
-            nextInputDue_ = SteadyClock::now() + kByteTime;
+            inputLine_.Restart(SteadyClock::now());
             inputIdle_ = false;
         }
         WriteHost();
         return;
     }
-    const size_t inputDue = BytesDue(nextInputDue_);
+    const size_t inputDue = inputLine_.Due(SteadyClock::now());
     if (inputDue == 0)
-        stop.WaitFor(std::max<uint32_t>(1, std::min(WaitMs(), MsUntil(nextInputDue_))));
+        stop.WaitFor(std::max<uint32_t>(1, std::min(WaitMs(), MsUntil(inputLine_.NextDue()))));
     else
         terminal_.WaitReadable(WaitMs());
     const size_t taken = ReadHost(inputDue);
-    nextInputDue_ += static_cast<int64_t>(taken) * kByteTime;
+    inputLine_.Spend(taken);
     inputIdle_ = taken < inputDue;
     WriteHost();
+}
+
+void SimulatedReceiver::NoteTurn()
+{
+    const SteadyClock::time_point now = SteadyClock::now();
+    const bool bytesWaited = (pacedInput_ && !inputIdle_) || (paced_ && !output_.empty());
+    if (bytesWaited)
+        longestHoldUp_ = std::max(longestHoldUp_, now - lastTurn_);
+    lastTurn_ = now;
 }
 
 size_t SimulatedReceiver::ReadHost(size_t most)
@@ -341,7 +352,7 @@ void SimulatedReceiver::WriteHost()
     if (output_.empty())
         return;
     const bool paced = paced_;
-    const size_t count = paced ? std::min(output_.size(), BytesDue(nextByteDue_)) : output_.size();
+    const size_t count = paced ? std::min(output_.size(), outputLine_.Due(SteadyClock::now())) : output_.size();
     if (count == 0)
         return;
     const int written = terminal_.Write(reinterpret_cast<const uint8_t*>(output_.data()), count);
@@ -350,7 +361,7 @@ void SimulatedReceiver::WriteHost()
     output_.erase(0, static_cast<size_t>(written));
     bytesSent_ += static_cast<size_t>(written);
     if (paced)
-        nextByteDue_ += written * kByteTime;
+        outputLine_.Spend(static_cast<size_t>(written));
 }
 
 uint32_t SimulatedReceiver::WaitMs()
@@ -360,23 +371,13 @@ uint32_t SimulatedReceiver::WaitMs()
         return liveSpectrum_ && sweepState_ != 0 ? std::min(kIdleWaitMs, MsUntil(nextSweep_)) : kIdleWaitMs;
     if (!paced_)
         return kRetryWaitMs;
-    return MsUntil(nextByteDue_);
+    return MsUntil(outputLine_.NextDue());
 }
 
 uint32_t SimulatedReceiver::MsUntil(SteadyClock::time_point due) const
 {
     const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now());
     return static_cast<uint32_t>(std::clamp<int64_t>(untilDue.count(), 0, kIdleWaitMs));
-}
-
-size_t SimulatedReceiver::BytesDue(SteadyClock::time_point& nextDue)
-{
-    const auto now = SteadyClock::now();
-    // Line time left unused while there was nothing to move is lost.
-    nextDue = std::max(nextDue, now - kMostCatchUp);
-    if (now < nextDue)
-        return 0;
-    return static_cast<size_t>((now - nextDue) / kByteTime) + 1;
 }
 
 void SimulatedReceiver::Take(const uint8_t* data, size_t count)
@@ -480,6 +481,9 @@ void SimulatedReceiver::Queue(std::string bytes, bool isReply)
         Garble(bytes);
         garbleNext_ = false;
     }
+    // The line carried nothing: its time begins anew.
+    if (output_.empty())
+        outputLine_.Restart(SteadyClock::now());
     output_ += bytes;
     terminal_.Wake();
 }

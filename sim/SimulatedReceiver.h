@@ -4,6 +4,7 @@
 #include "platform/WorkerThread.h"
 #include "sim/CloneResponder.h"
 #include "sim/CommandSplitter.h"
+#include "sim/LineTime.h"
 #include "sim/RecentRecord.h"
 #include "sim/ReceiverIdentity.h"
 #include "sim/ScanResponder.h"
@@ -127,6 +128,11 @@ public:
     std::vector<Bytes> CloneFrames() const;
     // How many bytes it has sent to the host.
     size_t BytesSent() const;
+    // The longest time the serving thread waited for its next turn (it did
+    // not get the processor) while bytes waited on the paced line. The line
+    // keeps its time meanwhile, so the host sees the hold-up only when it
+    // is longer than its own time-outs.
+    std::chrono::milliseconds LongestHoldUp() const;
     bool Powered() const;
     // Forgets the transcript, the commands, the clone frames and the count
     // of bytes sent; the
@@ -150,10 +156,11 @@ private:
     size_t ReadHost(size_t most);
     void WriteHost();
     uint32_t WaitMs();
-    size_t BytesDue(SteadyClock::time_point& nextDue);
     uint32_t MsUntil(SteadyClock::time_point due) const;
 
     // Under the mutex.
+    // Records how long the thread waited for this turn while bytes waited.
+    void NoteTurn();
     void Take(const uint8_t* data, size_t count);
     void TakeCloneByte(uint8_t byte);
     void Handle(ReceivedCommand command);
@@ -179,13 +186,15 @@ private:
     CommandSplitter splitter_;
     bool cloneFrameOpen_ = false;
     Bytes cloneFrame_;
-    SteadyClock::time_point nextByteDue_;
-    SteadyClock::time_point nextInputDue_;
+    LineTime inputLine_{kLineBytesPerSecond};
     bool inputIdle_ = true; // the host's side of the line carries nothing
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     uint64_t turns_ = 0; // turns of the serving thread, under mutex_
+    SteadyClock::time_point lastTurn_ = SteadyClock::now();
+    SteadyClock::duration longestHoldUp_{};
+    LineTime outputLine_{kLineBytesPerSecond};
     RecentRecord<std::string, kKeptBytes> transcript_;
     RecentRecord<std::vector<ReceivedCommand>, kKeptCommands> commands_;
     std::map<std::string, std::vector<int64_t>, std::less<>> settings_;

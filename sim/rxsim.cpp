@@ -11,6 +11,10 @@
 //
 // While the program asks for band-scope sweeps the receiver answers with a
 // few slowly drifting carriers over noise around its frequency.
+//
+// Each time the serving thread was held up (did not get the processor) for
+// longer than ever before while bytes waited on the line, from a tenth of a
+// second on, it says so on its output.
 
 #include "platform/PortMap.h"
 #include "sim/SimulatedReceiver.h"
@@ -28,6 +32,7 @@ namespace {
 
 constexpr int kDefaultCom = 200;
 constexpr int kUsageError = 2;
+constexpr std::chrono::milliseconds kReportedHoldUp{100};
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -115,6 +120,17 @@ std::optional<Options> ParseOptions(int argc, char** argv)
     return options;
 }
 
+// Says when the longest hold-up of the line has grown past the one last said.
+void ReportHoldUp(const sim::SimulatedReceiver& receiver, std::chrono::milliseconds& reported)
+{
+    const std::chrono::milliseconds holdUp = receiver.LongestHoldUp();
+    if (holdUp <= reported)
+        return;
+    reported = holdUp;
+    std::printf("rxsim: held up for %lld ms while bytes waited on the line\n", static_cast<long long>(holdUp.count()));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -141,8 +157,11 @@ int main(int argc, char** argv)
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    while (!stopRequested)
+    std::chrono::milliseconds reported = kReportedHoldUp - std::chrono::milliseconds(1);
+    while (!stopRequested) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ReportHoldUp(receiver, reported);
+    }
 
     platform::PortMap::RemoveEntry(portMap, options->com);
     return 0;

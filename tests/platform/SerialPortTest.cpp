@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -150,6 +151,37 @@ TEST_F(SerialPortTest, WriteLargerThanTheDriverBufferFinishesWhileTheFarEndReads
 
     EXPECT_TRUE(written) << "errno " << port.LastError();
     EXPECT_EQ(received, bytes);
+}
+
+// A pseudo-terminal whose far end reads a little at a time has room again
+// long before it tells a waiting writer so (it tells once its reader has
+// nearly emptied it): the write takes the room as it appears, not at its
+// deadline.
+TEST_F(SerialPortTest, WriteWaitingForRoomTakesItWhenTheFarEndReadsALittle)
+{
+    SerialPort port;
+    ASSERT_TRUE(port.Open(slavePath_, kBaud));
+    const Bytes filler(1024, 0x55);
+    while (port.Write(filler.data(), filler.size(), 0)) {
+    }
+    ASSERT_EQ(port.LastError(), ETIMEDOUT);
+
+    const Bytes line(100, 0xAA);
+    std::atomic<bool> written = false;
+    std::thread writer([&] { written = port.Write(line.data(), line.size(), 60000); });
+    // The writer waits for room; the far end then reads a little.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    uint8_t taken[500];
+    EXPECT_EQ(::read(master_, taken, sizeof taken), static_cast<ssize_t>(sizeof taken));
+    const auto deadline = SteadyClock::now() + kPatience;
+    while (!written && SteadyClock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(written) << "the write did not take the room the far end made within "
+                         << std::chrono::duration_cast<std::chrono::seconds>(kPatience).count() << " s";
+    // A write still waiting ends once the far end has read everything.
+    if (!written)
+        ReceiveAtFarEnd(64 * 1024);
+    writer.join();
 }
 
 TEST_F(SerialPortTest, WriteFailsAtItsDeadlineWhenTheFarEndStopsReading)

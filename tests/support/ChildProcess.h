@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
@@ -31,7 +32,7 @@ public:
         int endSignal = SIGKILL;
     };
 
-    explicit ChildProcess(Launch launch) : endSignal_(launch.endSignal)
+    explicit ChildProcess(Launch launch) : name_(launch.arguments.at(0)), endSignal_(launch.endSignal)
     {
         const std::vector<char*> argv = Pointers(launch.arguments);
         const std::vector<char*> envp = launch.environment ? Pointers(*launch.environment) : std::vector<char*>();
@@ -45,12 +46,19 @@ public:
         posix_spawn_file_actions_destroy(&actions);
     }
 
+    // A process that outlives its end signal by the patience is killed, and
+    // says so on the standard error.
     ~ChildProcess()
     {
-        if (started_ && !exitStatus_) {
-            ::kill(pid_, endSignal_);
-            ::waitpid(pid_, nullptr, 0);
-        }
+        if (!started_ || exitStatus_)
+            return;
+        ::kill(pid_, endSignal_);
+        if (WaitForExit(kEndPatienceMs))
+            return;
+        std::fprintf(stderr, "%s (process %d) did not end within %u s of signal %d: killed\n", name_.c_str(),
+                     static_cast<int>(pid_), kEndPatienceMs / 1000, endSignal_);
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
     }
 
     ChildProcess(const ChildProcess&) = delete;
@@ -89,6 +97,9 @@ private:
         return pointers;
     }
 
+    static constexpr uint32_t kEndPatienceMs = 20000;
+
+    std::string name_;
     pid_t pid_ = 0;
     bool started_ = false;
     int endSignal_;

@@ -102,12 +102,20 @@ protected:
     }
 
     // Chooses a Clone menu item and waits until its transfer has ended.
-    bool Transfer(const char* caption)
+    ::testing::AssertionResult Transfer(const char* caption)
     {
         Choose(caption);
-        return WaitUntil([this] { return !Clone().Editor().JobManager().IsBusy() && core::Ram.CloneBusy == 0; },
-                         kTransferPatienceMs);
+        if (WaitUntil([this] { return !Clone().Editor().JobManager().IsBusy() && core::Ram.CloneBusy == 0; },
+                      kTransferPatienceMs))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << caption << ": the transfer did not end within "
+                                             << kTransferPatienceMs / 1000 << " s. " << SimulatorSays();
     }
+
+    // What the simulator said: the port it serves, and how long it was held
+    // up while bytes waited on its line (the program's time-outs are a
+    // receiver's, who is never held up).
+    std::string SimulatorSays() const { return "The simulator said:\n" + FileText(files_ / "rxsim.txt"); }
 
     // Saves the document under the path through Save As and its file dialog.
     void SaveAs(const std::filesystem::path& path)
@@ -201,7 +209,7 @@ TEST_F(ProgramCloneTest, AReadSavedWrittenAndReadAgainGivesTheSameImage)
     prompts_.answer = [](const auto&) { return core::PromptAnswer::Ok; };
 
     ASSERT_TRUE(Transfer("&Read <- Receiver"));
-    EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{});
+    EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{}) << SimulatorSays();
     EXPECT_EQ(FrequencyOfChannel(0), 145000000u);
     EXPECT_TRUE(Clone().isEnabled());
     AddChannel(5, 146520000, "SIMPLX");
@@ -211,10 +219,10 @@ TEST_F(ProgramCloneTest, AReadSavedWrittenAndReadAgainGivesTheSameImage)
     ASSERT_TRUE(Transfer("&Write -> Receiver"));
     const std::vector<std::string> shown = prompts_.TakeTexts();
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), "Cloning is succeeded.");
+    EXPECT_EQ(shown.back(), "Cloning is succeeded.") << SimulatorSays();
 
     ASSERT_TRUE(Transfer("&Read <- Receiver"));
-    EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{});
+    EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{}) << SimulatorSays();
     EXPECT_EQ(FrequencyOfChannel(5), 146520000u);
     const std::filesystem::path second = files_ / "second.zcf";
     SaveAs(second);

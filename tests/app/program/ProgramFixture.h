@@ -21,6 +21,7 @@
 #include "support/ReceiverLogicFixture.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
+#include "support/UnansweredBoxes.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -179,6 +180,9 @@ protected:
 
     FakeBarHooks hooks_;
     testing_support::FakeEngines engines_;
+    // A box the program shows that the test does not answer ends the test
+    // with its text, within the patience for what should happen soon.
+    testing_support::UnansweredBoxes unansweredBoxes_{kPatienceMs};
     testing_support::FakePrompts prompts_{core::PromptAnswer::Cancel};
 
 private:
