@@ -5,8 +5,8 @@
 #include "sim/CloneResponder.h"
 #include "sim/CommandSplitter.h"
 #include "sim/LineTime.h"
-#include "sim/RecentRecord.h"
 #include "sim/ReceiverIdentity.h"
+#include "sim/RecentRecord.h"
 #include "sim/ScanResponder.h"
 #include "sim/SpectrumModel.h"
 

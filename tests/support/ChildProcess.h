@@ -3,8 +3,8 @@
 #include "platform/Clock.h"
 
 #include <csignal>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
