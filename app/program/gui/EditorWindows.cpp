@@ -55,8 +55,7 @@ bool EditorWindows::QuerySaveChanges()
 
 void EditorWindows::KeepUnsavedChanges()
 {
-    memoryEditor_.Editor().CommitBankName();
-    monitorEditor_.Editor().CommitBankName();
+    // Each editor commits its edits, its bank name among them, first.
     memoryEditor_.Editor().KeepUnsavedChanges();
     monitorEditor_.Editor().KeepUnsavedChanges();
     p25IdList_.Editor().KeepUnsavedChanges();
