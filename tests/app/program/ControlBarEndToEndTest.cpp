@@ -224,7 +224,10 @@ TEST_F(ControlBarEndToEndTest, ARaisedSendFlagIsFlushedAtOnce)
     StoreManualPort(kReceiverCom);
     program::ControlBarLogic& logic = Start();
     ASSERT_TRUE(WaitForPowerOn());
+    // The scheduler's cycle may start anywhere after power-on: its last group
+    // and its frequency group's last item both mark the whole state gone out.
     ASSERT_TRUE(WaitForSetting("J83", 0)) << "the whole state has gone out";
+    ASSERT_TRUE(Receiver().WaitForCommand("J42", kPatienceMs)) << "the frequency group has gone out";
     const auto retune = [](uint32_t frequency) {
         core::Sys[core::RxMain].Freq = frequency;
         core::SetSendFlag();
