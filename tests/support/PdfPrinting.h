@@ -7,7 +7,10 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QString>
+#include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
@@ -28,6 +31,18 @@ inline void PrintToPdf(sheetwindow::cuiPrinter& printer, const QString& pdf)
     printer.SetPreviewHook([](sheetwindow::cuiPreview& preview) {
         QTimer::singleShot(0, &preview, [&preview] { preview.Button("Print").click(); });
     });
+}
+
+// Waits for the printer to finish its print. The bound is far above what a
+// print of many pages takes on a loaded machine, where the tests that compute
+// run at the lowest priority, and below the test's own limit: a print that
+// has not ended by then is stuck.
+inline ::testing::AssertionResult PrintEnds(const sheetwindow::cuiPrinter& printer)
+{
+    constexpr int boundMs = 150000;
+    if (QTest::qWaitFor([&printer] { return !printer.Busy(); }, boundMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the print did not end within " << boundMs / 1000 << " s";
 }
 
 // Runs one of the PDF tools and gives what it wrote on its standard output.

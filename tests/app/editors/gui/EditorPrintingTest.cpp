@@ -88,7 +88,7 @@ protected:
     {
         const QString pdf = ToPdf(memory_->Printer(), name);
         memory_->MenuAction("&Current Bank...")->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !memory_->Printer().Busy(); }, 30000));
+        EXPECT_TRUE(testing_support::PrintEnds(memory_->Printer()));
         return pdf;
     }
 
@@ -140,7 +140,7 @@ TEST_F(EditorPrintingTest, EachEditorPrintsItsOwnSheetThroughItsOwnPrinter)
     for (const Case& c : cases) {
         const QString pdf = ToPdf(c.printer(), (std::to_string(n++) + ".pdf").c_str());
         c.print();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.printer().Busy(); }, 30000)) << c.what;
+        ASSERT_TRUE(testing_support::PrintEnds(c.printer())) << c.what;
         const QString text = testing_support::PdfText(pdf);
         for (const QString& name : c.printed)
             EXPECT_TRUE(text.contains(name)) << c.what << ": " << name.toStdString();
@@ -265,7 +265,7 @@ TEST_F(EditorPrintingTest, APrintForTheSystemsPrinterWithoutOneShowsNoPrinterIsF
     prompts.shown.clear();
     const QString pdf = ToPdf(printer, "file.pdf");
     memory_->MenuAction("&Current Bank...")->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !printer.Busy(); }, 30000));
+    ASSERT_TRUE(testing_support::PrintEnds(printer));
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_TRUE(testing_support::PdfText(pdf).contains("MEMCHAN"));
 }

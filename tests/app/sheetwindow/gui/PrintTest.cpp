@@ -216,7 +216,7 @@ TEST_F(Printing, AllBanksPrintOneSheetPerTickSkippingBanksWithoutChannels)
     AnswerPreview(true);
     printer->Print(true, window);
     EXPECT_FALSE(host->isEnabled()) << "the editor waits while the sheets print";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !printer->Busy(); }, 30000));
+    ASSERT_TRUE(testing_support::PrintEnds(*printer));
     EXPECT_TRUE(host->isEnabled());
     EXPECT_TRUE(printer->SpecList().empty());
     ASSERT_TRUE(PdfExists());
@@ -248,7 +248,7 @@ TEST_F(Printing, CancelAnywhereLeavesNoDocument)
         printer->Print(c.all, window);
         if (QDialog* printing = printer->PrintingWindow())
             printing->findChild<QPushButton*>("Cancel")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !printer->Busy(); }, 30000)) << c.where;
+        ASSERT_TRUE(testing_support::PrintEnds(*printer)) << c.where;
         EXPECT_FALSE(PdfExists()) << c.where;
         EXPECT_EQ(FilesInFolder(), 0) << c.where;
         EXPECT_TRUE(host->isEnabled()) << c.where;
@@ -265,7 +265,7 @@ TEST_F(Printing, ACancelledPrintLeavesAnEarlierFileAsItWas)
     AnswerPreview(true);
     printer->Print(true, window);
     printer->PrintingWindow()->findChild<QPushButton*>("Cancel")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !printer->Busy(); }, 30000));
+    ASSERT_TRUE(testing_support::PrintEnds(*printer));
     std::ifstream kept(pdf.toStdString());
     std::string content;
     std::getline(kept, content);
@@ -291,7 +291,7 @@ TEST_F(Printing, PrintsForTheTestThatKillsIt)
     printer->SpecList() = std::vector<std::string>(40, BankA);
     AnswerPreview(true);
     printer->Print(true, window);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !printer->Busy(); }, 60000)) << "the print did not end";
+    EXPECT_TRUE(testing_support::PrintEnds(*printer));
 }
 
 // A print that ends with its program in the middle leaves a partial file
