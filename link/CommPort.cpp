@@ -137,6 +137,15 @@ void CommPort::OnReceive(const uint8_t*, size_t, const platform::StopToken&)
 {
 }
 
+std::optional<uint32_t> CommPort::QuietBound() const
+{
+    return std::nullopt;
+}
+
+void CommPort::OnQuiet()
+{
+}
+
 void CommPort::OnCommError(const char*, int)
 {
     ShowPortErrorBox();
@@ -149,8 +158,8 @@ void CommPort::Body(const platform::StopToken& stop)
 
 void CommPort::ReaderLoop(const platform::StopToken& stop)
 {
-    // Blocks until bytes arrive or the stop: an idle link costs no wake-up.
-    switch (device_->Wait(stop)) {
+    // Blocks until bytes arrive, the stop, or the quiet bound if any.
+    switch (device_->Wait(stop, QuietBound())) {
     case SerialDevice::WaitResult::Vanished:
         linkError_.Set();
         return;
@@ -158,6 +167,9 @@ void CommPort::ReaderLoop(const platform::StopToken& stop)
         return;
     case SerialDevice::WaitResult::Timeout:
         stop.WaitFor(kReadErrorPauseMs);
+        return;
+    case SerialDevice::WaitResult::Quiet:
+        OnQuiet();
         return;
     case SerialDevice::WaitResult::Data:
         break;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,11 @@ protected:
     // Bytes just read, on the reader thread. The stop token is the reader's:
     // any wait in here must give way to it.
     virtual void OnReceive(const uint8_t* data, size_t count, const platform::StopToken& stop);
+    // How long the line may stay quiet before the reader says so (OnQuiet);
+    // none by default: an idle link costs no wake-up.
+    virtual std::optional<uint32_t> QuietBound() const;
+    // The line carried nothing for the quiet bound, on the reader thread.
+    virtual void OnQuiet();
     // The device could not be opened (context, errno): the port error box,
     // whatever the context and the code.
     virtual void OnCommError(const char* context, int code);

@@ -13,7 +13,6 @@ constexpr uint8_t kCloneFrameEnd = 0xFD;
 RxCommPort::RxCommPort(std::unique_ptr<SerialDevice> device, platform::Clock& clock, RxState& state,
                        LinkEventLimits eventLimits)
     : CommPort(std::move(device), clock, state.LinkError())
-    , clock_(clock)
     , eventLimits_(eventLimits)
     , messageNumber_(platform::RegisterWindowMessage(kRxNotifyMessageName))
     , parser_(state)
@@ -65,7 +64,6 @@ size_t RxCommPort::ReadClone(std::span<uint8_t> bytes)
 
 void RxCommPort::OnReceive(const uint8_t* data, size_t count, const platform::StopToken& stop)
 {
-    EndStaleCloneFrame();
     size_t pos = 0;
     while (pos < count) {
         if (!IsCloneByte(data[pos]))
@@ -80,10 +78,14 @@ bool RxCommPort::IsCloneByte(uint8_t byte) const
     return cloneChannelOpen_ && (byte == kCloneFrameStart || cloneFrameOpen_);
 }
 
-void RxCommPort::EndStaleCloneFrame()
+std::optional<uint32_t> RxCommPort::QuietBound() const
 {
-    if (cloneFrameOpen_ && clock_.TickCount() - lastCloneByteTick_ >= kCloneFrameGapMs)
-        cloneFrameOpen_ = false;
+    return cloneFrameOpen_ ? std::optional(kCloneFrameGapMs) : std::nullopt;
+}
+
+void RxCommPort::OnQuiet()
+{
+    cloneFrameOpen_ = false;
 }
 
 bool RxCommPort::StoreCloneBytes(const uint8_t* data, size_t count, size_t& pos, const platform::StopToken& stop)
@@ -93,7 +95,6 @@ bool RxCommPort::StoreCloneBytes(const uint8_t* data, size_t count, size_t& pos,
     std::lock_guard lock(linkMutex_, std::adopt_lock);
     // Text cut by a clone frame is no reply.
     framer_.Cancel();
-    lastCloneByteTick_ = clock_.TickCount();
     for (; pos < count && IsCloneByte(data[pos]); ++pos) {
         // A full ring refuses the byte: the transfer is broken, and the host
         // learns so from the communication error.

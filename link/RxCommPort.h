@@ -29,7 +29,10 @@ struct LinkEventLimits {
 // separates the clone frames from the text and keeps them for the host.
 class RxCommPort : public CommPort {
 public:
-    // A clone frame whose end byte was lost ends this long after its last byte.
+    // A clone frame whose end byte was lost ends once the line has carried
+    // nothing for this long. The line's silence is the device's measure, not
+    // the reader's: a reader that ran late finds the frame's bytes waiting
+    // and the frame still open.
     static constexpr uint32_t kCloneFrameGapMs = 1000;
 
     RxCommPort(std::unique_ptr<SerialDevice> device, platform::Clock& clock, RxState& state,
@@ -55,11 +58,11 @@ public:
 
 protected:
     void OnReceive(const uint8_t* data, size_t count, const platform::StopToken& stop) override;
+    std::optional<uint32_t> QuietBound() const override;
+    void OnQuiet() override;
 
 private:
     bool IsCloneByte(uint8_t byte) const;
-    // Ends a frame in progress whose gap has run out.
-    void EndStaleCloneFrame();
     // Stores the run of clone bytes that starts at pos and moves pos past
     // it; false (nothing stored) when the reader is stopping.
     bool StoreCloneBytes(const uint8_t* data, size_t count, size_t& pos, const platform::StopToken& stop);
@@ -71,7 +74,6 @@ private:
     void Notify(RxNotify event, EventDelivery delivery, const platform::StopToken& stop);
     void NotifyJoining(RxNotify event);
 
-    platform::Clock& clock_;
     const LinkEventLimits eventLimits_;
     // The link mutex (one mutex per name): it guards the receive ring.
     LinkMutex linkMutex_;
@@ -80,10 +82,8 @@ private:
     std::atomic<bool> suppressed_{false};
     std::atomic<bool> cloneChannelOpen_{false};
     CloneReceiveRing ring_;
-    // The clone frame in progress: open from its 0xFE to its 0xFD, and when
-    // its last byte came.
+    // The clone frame in progress: open from its 0xFE to its 0xFD.
     std::atomic<bool> cloneFrameOpen_{false};
-    std::atomic<uint32_t> lastCloneByteTick_{0};
     // The reader thread's own.
     ReplyFramer framer_;
     ReplyParser parser_;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace rigcore {
@@ -22,10 +23,11 @@ public:
     virtual bool Open(const std::string& devicePath, uint32_t baud) = 0;
     virtual void Close() = 0;
 
-    // Waits without a time-out until there are bytes to read (Data), the
-    // device vanished (reported once; later waits end only with the stop) or
-    // the stop is requested (Woken). Timeout: the wait itself failed.
-    virtual WaitResult Wait(const platform::StopToken& stop) = 0;
+    // Waits until there are bytes to read (Data), the device vanished
+    // (reported once; later waits end only with the stop) or the stop is
+    // requested (Woken); with a quiet bound, also until the line has carried
+    // nothing for that long (Quiet). Timeout: the wait itself failed.
+    virtual WaitResult Wait(const platform::StopToken& stop, std::optional<uint32_t> quietMs) = 0;
     // Reads what is buffered, at most max bytes: 0 when nothing is, -1 on an
     // error.
     virtual int Read(uint8_t* data, size_t max) = 0;

@@ -12,9 +12,9 @@ void SystemSerialDevice::Close()
     port_.Close();
 }
 
-SerialDevice::WaitResult SystemSerialDevice::Wait(const platform::StopToken& stop)
+SerialDevice::WaitResult SystemSerialDevice::Wait(const platform::StopToken& stop, std::optional<uint32_t> quietMs)
 {
-    return port_.WaitUntilReadable(stop.WakeDescriptor());
+    return port_.WaitUntilReadable(stop.WakeDescriptor(), quietMs);
 }
 
 int SystemSerialDevice::Read(uint8_t* data, size_t max)

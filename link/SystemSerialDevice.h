@@ -10,7 +10,7 @@ class SystemSerialDevice final : public SerialDevice {
 public:
     bool Open(const std::string& devicePath, uint32_t baud) override;
     void Close() override;
-    WaitResult Wait(const platform::StopToken& stop) override;
+    WaitResult Wait(const platform::StopToken& stop, std::optional<uint32_t> quietMs) override;
     int Read(uint8_t* data, size_t max) override;
     bool Write(const uint8_t* data, size_t length, uint32_t deadlineMs) override;
     int OutQueueCount() const override;

@@ -175,19 +175,23 @@ SerialPort::WaitResult SerialPort::Wait(uint32_t ms)
     return WaitResult::Timeout;
 }
 
-SerialPort::WaitResult SerialPort::WaitUntilReadable(int wakeFd)
+SerialPort::WaitResult SerialPort::WaitUntilReadable(int wakeFd, std::optional<uint32_t> quietMs)
 {
+    const auto deadline = quietMs ? std::optional(DeadlineIn(*quietMs)) : std::nullopt;
     for (;;) {
         if (TakeVanishReport())
             return WaitResult::Vanished;
         pollfd entries[] = {{wakeFd, POLLIN, 0}, {fd_, POLLIN, 0}};
         const nfds_t watched = IsOpen() && !vanished_ ? 2 : 1;
-        if (::poll(entries, watched, -1) < 0) {
+        const int ready = ::poll(entries, watched, deadline ? MsUntil(*deadline) : -1);
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             Fail(errno); // poll itself failed: let the reader look again later
             return WaitResult::Timeout;
         }
+        if (ready == 0)
+            return WaitResult::Quiet;
         if (entries[0].revents != 0)
             return WaitResult::Woken;
         if (entries[1].revents & kHangUpEvents)

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -27,7 +28,7 @@ struct SerialLine {
 // Wait/Read while another writes, as a reader thread and its writers do.
 class SerialPort {
 public:
-    enum class WaitResult { Data, Timeout, Vanished, Woken };
+    enum class WaitResult { Data, Timeout, Vanished, Woken, Quiet };
 
     SerialPort() = default;
     ~SerialPort();
@@ -49,10 +50,13 @@ public:
     // reported once as Vanished; after that every wait sleeps its full time
     // and returns Timeout, so a reader never spins on a dead device.
     WaitResult Wait(uint32_t ms);
-    // Waits without a time-out until there are bytes to read or wakeFd polls
-    // readable (Woken). A vanished device is reported once as Vanished; after
-    // that only wakeFd ends the wait, so a reader never spins on a dead device.
-    WaitResult WaitUntilReadable(int wakeFd);
+    // Waits until there are bytes to read or wakeFd polls readable (Woken);
+    // with a quiet bound, also until the line has carried nothing for that
+    // long (Quiet: the kernel's measure, however late the caller runs). A
+    // vanished device is reported once as Vanished; after that only wakeFd
+    // ends the wait, so a reader never spins on a dead device. Timeout: the
+    // wait itself failed.
+    WaitResult WaitUntilReadable(int wakeFd, std::optional<uint32_t> quietMs = std::nullopt);
     bool HasVanished() const;
 
     // Reads what is buffered, at most max bytes; 0 when nothing is; -1 on an

@@ -24,10 +24,10 @@ class CountingDevice final : public rigcore::SerialDevice {
 public:
     bool Open(const std::string& devicePath, uint32_t baud) override { return device_.Open(devicePath, baud); }
     void Close() override { device_.Close(); }
-    WaitResult Wait(const platform::StopToken& stop) override
+    WaitResult Wait(const platform::StopToken& stop, std::optional<uint32_t> quietMs) override
     {
         ++waits_;
-        return device_.Wait(stop);
+        return device_.Wait(stop, quietMs);
     }
     int Read(uint8_t* data, size_t max) override { return device_.Read(data, max); }
     bool Write(const uint8_t* data, size_t length, uint32_t deadlineMs) override

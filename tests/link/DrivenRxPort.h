@@ -24,8 +24,10 @@ class DrivenRxPortTest : public ::testing::Test {
 protected:
     class DrivenPort final : public rigcore::RxCommPort {
     public:
-        using RxCommPort::RxCommPort;
+        using RxCommPort::OnQuiet;
         using RxCommPort::OnReceive;
+        using RxCommPort::QuietBound;
+        using RxCommPort::RxCommPort;
     };
 
     struct Event {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -74,14 +75,20 @@ TEST_F(CloneReceive, AFrameCutsTheReplyInProgress)
     EXPECT_EQ(state_.Status(Rx::Main).busy, 0);
 }
 
-TEST_F(CloneReceive, AnUnfinishedFrameEndsOneSecondAfterItsLastByte)
+// The reader waits for the line with a bound of a second while a frame is
+// open; a reader that ran late (a busy machine) finds the frame's next bytes
+// waiting, and the frame goes on.
+TEST_F(CloneReceive, AnUnfinishedFrameEndsOnlyWhenTheLineHasBeenQuietForASecond)
 {
+    EXPECT_EQ(port_->QuietBound(), std::nullopt) << "no frame open: an idle wait has no bound";
     Receive(Bytes{0xFE, 0xFE, 0x01});
-    clock_.Advance(999);
+    EXPECT_EQ(port_->QuietBound(), std::optional<uint32_t>(1000));
+    clock_.Advance(5000);
     Receive(Text("I0"));
     EXPECT_EQ(ReadAll(), (Bytes{0xFE, 0xFE, 0x01, 'I', '0'})) << "still the frame";
 
-    clock_.Advance(1000);
+    port_->OnQuiet();
+    EXPECT_EQ(port_->QuietBound(), std::nullopt);
     Receive(Text("I001"));
     EXPECT_THAT(ReadAll(), IsEmpty());
     EXPECT_EQ(state_.Status(Rx::Main).busy, 1);

@@ -3,9 +3,13 @@
 #include "link/SerialDevice.h"
 #include "platform/FdIo.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,7 +24,8 @@ namespace testing_support {
 // A serial device for the link's port that records every write and hands
 // out the bytes a test feeds in. A test can make writes fail, the driver's
 // output queue look full, reads fail and the device vanish. Safe to use from
-// the port's reader and writer threads and the test's own.
+// the port's reader and writer threads and the test's own. A wait with a
+// quiet bound ends Quiet when nothing is fed for that long.
 class FakeCommDevice final : public rigcore::SerialDevice {
 public:
     FakeCommDevice() = default;
@@ -123,12 +128,13 @@ public:
         std::lock_guard lock(mutex_);
         open_ = false;
     }
-    WaitResult Wait(const platform::StopToken& stop) override
+    WaitResult Wait(const platform::StopToken& stop, std::optional<uint32_t> quietMs) override
     {
         {
             std::lock_guard lock(mutex_);
             ++waitCalls_;
         }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(quietMs.value_or(0));
         for (;;) {
             {
                 std::lock_guard lock(mutex_);
@@ -141,7 +147,9 @@ public:
                     return WaitResult::Data;
             }
             pollfd entries[] = {{stop.WakeDescriptor(), POLLIN, 0}, {changed_, POLLIN, 0}};
-            ::poll(entries, 2, -1);
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (::poll(entries, 2, quietMs ? static_cast<int>(std::max<int64_t>(left.count(), 0)) : -1) == 0)
+                return WaitResult::Quiet;
             if (entries[0].revents != 0)
                 return WaitResult::Woken;
             platform::fdio::DrainEvent(changed_);
