@@ -92,16 +92,16 @@ TEST_F(OptionDialogsTest, UserStepOpensForTheKeysReceiverAndEnterStoresAndCloses
     settings::TFormUserTs& form = dialogs.userTs;
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.Receiver(), RxSub);
-    EXPECT_EQ(form.Edit->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(form.ValueField().text(), QStringLiteral("12.5"));
 
-    Type(form.Edit, QStringLiteral("6.25"));
-    QTest::keyClick(form.Edit, Qt::Key_Return);
+    Type(&form.ValueField(), QStringLiteral("6.25"));
+    QTest::keyClick(&form.ValueField(), Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(core::GetTuningStepHz(RxSub), 6250u);
-    EXPECT_EQ(form.Edit->text(), QStringLiteral("6.25"));
+    EXPECT_EQ(form.ValueField().text(), QStringLiteral("6.25"));
 
     Inject(panels::KeySubUserTsPick);
-    QTest::keyClick(form.Edit, Qt::Key_Return);
+    QTest::keyClick(&form.ValueField(), Qt::Key_Return);
     EXPECT_FALSE(form.isVisible()) << "Enter closes even when nothing changed";
 }
 
@@ -112,10 +112,10 @@ TEST_F(OptionDialogsTest, AUserStepThatIsNotANumberIsRefusedAndTheWindowStays)
     const int32_t stored = core::Ram.rx[RxMain].UserTsHz;
     for (const QString& text : {QString(), QStringLiteral("1.2.5")}) {
         prompts.shown.clear();
-        Type(form.Edit, text);
+        Type(&form.ValueField(), text);
         if (text.isEmpty())
-            form.Edit->clear();
-        QTest::keyClick(form.Edit, Qt::Key_Return);
+            form.ValueField().clear();
+        QTest::keyClick(&form.ValueField(), Qt::Key_Return);
         EXPECT_TRUE(form.isVisible()) << text.toStdString();
         ASSERT_EQ(prompts.shown.size(), 1u) << text.toStdString();
         EXPECT_EQ(prompts.shown[0].text, "The entry is not a number.");
@@ -129,8 +129,8 @@ TEST_F(OptionDialogsTest, EscapeHidesAndChangesNothing)
     settings::TFormOffset& offset = dialogs.offset;
     ASSERT_TRUE(offset.isVisible());
     const int32_t stored = core::Ram.rx[RxMain].DupOffsetHz;
-    Type(offset.Edit, QStringLiteral("12"));
-    QTest::keyClick(offset.Edit, Qt::Key_Escape);
+    Type(&offset.ValueField(), QStringLiteral("12"));
+    QTest::keyClick(&offset.ValueField(), Qt::Key_Escape);
     EXPECT_FALSE(offset.isVisible());
     EXPECT_EQ(core::Ram.rx[RxMain].DupOffsetHz, stored);
 
@@ -178,21 +178,21 @@ TEST_F(OptionDialogsTest, OffsetOfSubIsSetFromSubsKeyAndClosesWithTheOperatedRec
     Inject(panels::KeySubDupRight);
     settings::TFormOffset& form = dialogs.offset;
     ASSERT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Edit->text(), QStringLiteral("5.0"));
+    EXPECT_EQ(form.ValueField().text(), QStringLiteral("5.0"));
 
-    Type(form.Edit, QStringLiteral("5.6"));
-    QTest::keyClick(form.Edit, Qt::Key_Return);
+    Type(&form.ValueField(), QStringLiteral("5.6"));
+    QTest::keyClick(&form.ValueField(), Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(core::Ram.rx[RxSub].DupOffsetHz, 5600000);
     EXPECT_EQ(core::Ram.rx[RxMain].DupOffsetHz, mainOffset);
     EXPECT_EQ(Flushed("RsSetFrequency_Sub"), std::vector<int64_t>{440600000}) << "SUB listens on its duplex frequency";
 
     Inject(panels::KeySubDupRight);
-    Type(form.Edit, QStringLiteral("5000"));
-    QTest::keyClick(form.Edit, Qt::Key_Return);
+    Type(&form.ValueField(), QStringLiteral("5000"));
+    QTest::keyClick(&form.ValueField(), Qt::Key_Return);
     EXPECT_EQ(core::Ram.rx[RxSub].DupOffsetHz, 1000000000);
     Inject(panels::KeySubDupRight);
-    EXPECT_EQ(form.Edit->text(), QStringLiteral("1000.0"));
+    EXPECT_EQ(form.ValueField().text(), QStringLiteral("1000.0"));
     Inject(panels::KeyLcdSub);
     EXPECT_FALSE(form.isVisible());
 }
@@ -219,14 +219,14 @@ TEST_F(OptionDialogsTest, AClosedReceiverDialogTurnsToTheOperatedReceiverWhenIts
     settings::TFormOffset& offset = dialogs.offset;
     ASSERT_TRUE(userTs.isVisible());
     ASSERT_TRUE(offset.isVisible());
-    QTest::keyClick(userTs.Edit, Qt::Key_Escape);
+    QTest::keyClick(&userTs.ValueField(), Qt::Key_Escape);
 
     Inject(panels::KeySubChUp);
     EXPECT_EQ(core::Sys[RxSub].Freq, 435500000u);
     EXPECT_EQ(userTs.Receiver(), RxMain);
-    EXPECT_EQ(userTs.Edit->text(), QStringLiteral("9.0"));
+    EXPECT_EQ(userTs.ValueField().text(), QStringLiteral("9.0"));
     EXPECT_EQ(offset.Receiver(), RxSub);
-    EXPECT_EQ(offset.Edit->text(), QStringLiteral("7.0"));
+    EXPECT_EQ(offset.ValueField().text(), QStringLiteral("7.0"));
 }
 
 TEST_F(OptionDialogsTest, TrainOpensOnlyInFmWithTheCancellerOnAndSendsTheRoundedFrequency)
@@ -329,37 +329,37 @@ TEST_F(OptionDialogsTest, P25FieldsAreLimitedAndShownInBothNotations)
     Inject(panels::KeyDsqlRight);
     settings::TFormAP25& form = dialogs.p25;
     ASSERT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.rbNac->isChecked());
-    EXPECT_FALSE(form.edTgidDec->isEnabled()) << "greyed with NAC";
-    EXPECT_EQ(form.edTgidDec->text(), QStringLiteral("100")) << "but still showing the stored value";
-    EXPECT_EQ(form.edUnitidHex->text(), QStringLiteral("000005"));
+    EXPECT_TRUE(form.NacButton().isChecked());
+    EXPECT_FALSE(form.TalkgroupDecimalField().isEnabled()) << "greyed with NAC";
+    EXPECT_EQ(form.TalkgroupDecimalField().text(), QStringLiteral("100")) << "but still showing the stored value";
+    EXPECT_EQ(form.UnitHexField().text(), QStringLiteral("000005"));
 
-    Type(form.edNac, QStringLiteral("fff"));
-    QTest::keyClick(form.edNac, Qt::Key_Return);
+    Type(&form.NacField(), QStringLiteral("fff"));
+    QTest::keyClick(&form.NacField(), Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].Nac, 4095);
-    EXPECT_EQ(form.edNac->text(), QStringLiteral("FFF"));
+    EXPECT_EQ(form.NacField().text(), QStringLiteral("FFF"));
     EXPECT_EQ(Flushed("RsSetApco25NACSet"), std::vector<int64_t>{4095});
 
-    QTest::mouseClick(form.rbSelective, Qt::LeftButton);
+    QTest::mouseClick(&form.SelectiveButton(), Qt::LeftButton);
     EXPECT_EQ(core::Sys[RxMain].P25Sql, 2);
-    ASSERT_TRUE(form.edTgidHex->isEnabled());
-    Type(form.edTgidHex, QStringLiteral("FFFFF"));
-    EXPECT_EQ(form.edTgidHex->text(), QStringLiteral("FFFF")) << "four characters at most";
-    QTest::keyClick(form.edTgidHex, Qt::Key_Return);
+    ASSERT_TRUE(form.TalkgroupHexField().isEnabled());
+    Type(&form.TalkgroupHexField(), QStringLiteral("FFFFF"));
+    EXPECT_EQ(form.TalkgroupHexField().text(), QStringLiteral("FFFF")) << "four characters at most";
+    QTest::keyClick(&form.TalkgroupHexField(), Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].Tgid, 65535);
-    EXPECT_EQ(form.edTgidDec->text(), QStringLiteral("65535"));
+    EXPECT_EQ(form.TalkgroupDecimalField().text(), QStringLiteral("65535"));
 
-    Type(form.edUnitidDec, QStringLiteral("0"));
-    QTest::keyClick(form.edUnitidDec, Qt::Key_Return);
+    Type(&form.UnitDecimalField(), QStringLiteral("0"));
+    QTest::keyClick(&form.UnitDecimalField(), Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].UnitId, 1);
-    Type(form.edUnitidDec, QStringLiteral("#"));
-    QTest::keyClick(form.edUnitidDec, Qt::Key_Return);
+    Type(&form.UnitDecimalField(), QStringLiteral("#"));
+    QTest::keyClick(&form.UnitDecimalField(), Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].UnitId, 1) << "a text that is not a number keeps the value";
 
     QTest::mouseClick(&form.PocketBox(), Qt::LeftButton);
     EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmP25));
-    Type(form.edNac, QStringLiteral("1"));
-    QTest::keyClick(form.edNac, Qt::Key_Escape);
+    Type(&form.NacField(), QStringLiteral("1"));
+    QTest::keyClick(&form.NacField(), Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(core::Sys[RxMain].Nac, 4095) << "Esc drops what was typed";
 }
