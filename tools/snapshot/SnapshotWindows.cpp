@@ -122,9 +122,9 @@ private:
             const char* name;
             QMenu* menu;
             int top;
-        } menus[] = {{"compo", bar_->PopupCompo, bar_->MenuKey(panels::KeyMenuCompo)->y()},
-                     {"digital", bar_->pmDigital, bar_->MenuKey(panels::KeyMenuDigital)->y()},
-                     {"about", bar_->pmAbout, 0}};
+        } menus[] = {{"compo", &bar_->ComponentMenu(), bar_->MenuKey(panels::KeyMenuCompo)->y()},
+                     {"digital", &bar_->DigitalMenu(), bar_->MenuKey(panels::KeyMenuDigital)->y()},
+                     {"about", &bar_->AboutMenu(), 0}};
         for (const auto& open : menus) {
             open.menu->adjustSize();
             const QImage menu = open.menu->grab().toImage();

@@ -146,27 +146,27 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
     EXPECT_FALSE(dialog.Execute(session));
     EXPECT_EQ(session.ComPort, 3);
-    ASSERT_EQ(dialog.cbSelect->count(), 2);
-    EXPECT_EQ(dialog.cbSelect->itemText(0), QStringLiteral("RX0001  COM=39"));
+    ASSERT_EQ(dialog.ReceiverList().count(), 2);
+    EXPECT_EQ(dialog.ReceiverList().itemText(0), QStringLiteral("RX0001  COM=39"));
 
     QTimer::singleShot(0, &dialog, [&dialog] {
         Snapshot(dialog, "port-setting");
-        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+        QTest::mouseClick(&dialog.OkButton(), Qt::LeftButton);
     });
     EXPECT_TRUE(dialog.Execute(session));
     EXPECT_EQ(session.ComPort, 39) << "of two equal receivers the first is taken";
     EXPECT_EQ(session.WaveInDevice, 1);
     EXPECT_EQ(session.usbid, "RX0001");
-    EXPECT_EQ(dialog.cbSelect->currentIndex(), 0);
+    EXPECT_EQ(dialog.ReceiverList().currentIndex(), 0);
 
     core::Common.UsbAudEna = 1;
     QTimer::singleShot(0, &dialog, [&dialog] {
-        dialog.rbManual->click();
-        EXPECT_TRUE(dialog.cbComm->isEnabled());
-        EXPECT_TRUE(dialog.cbAudio->isEnabled());
-        EXPECT_FALSE(dialog.cbSelect->isEnabled());
-        dialog.cbComm->setEditText(QStringLiteral("COM150"));
-        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+        dialog.ManualButton().click();
+        EXPECT_TRUE(dialog.PortList().isEnabled());
+        EXPECT_TRUE(dialog.AudioList().isEnabled());
+        EXPECT_FALSE(dialog.ReceiverList().isEnabled());
+        dialog.PortList().setEditText(QStringLiteral("COM150"));
+        QTest::mouseClick(&dialog.OkButton(), Qt::LeftButton);
     });
     EXPECT_TRUE(dialog.Execute(session));
     EXPECT_EQ(core::Common.PortSelType, 1);
@@ -175,9 +175,9 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
 
     core::ControlBar.LinkPowered = 1;
     QTimer::singleShot(0, &dialog, [&dialog] {
-        EXPECT_FALSE(dialog.btSearch->isVisible());
-        dialog.cbComm->setEditText(QStringLiteral("COM1"));
-        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+        EXPECT_FALSE(dialog.SearchButton().isVisible());
+        dialog.PortList().setEditText(QStringLiteral("COM1"));
+        QTest::mouseClick(&dialog.OkButton(), Qt::LeftButton);
     });
     EXPECT_TRUE(dialog.Execute(session));
     EXPECT_EQ(session.ComPort, 150) << "while the receiver is on OK stores nothing";
@@ -200,17 +200,17 @@ TEST_F(SettingsDialogsTest, PortDialogSaysWhenTheSearchFindsNoReceiver)
                                         "Search; or choose Manual and the receiver's COM port.");
     QTimer::singleShot(0, &dialog, [&] {
         Snapshot(dialog, "port-setting-no-receiver");
-        EXPECT_EQ(dialog.cbSelect->count(), 0);
-        EXPECT_TRUE(dialog.lblNoReceiver->isVisible()) << "the first search found nothing";
-        EXPECT_EQ(dialog.lblNoReceiver->text(), note);
-        dialog.rbManual->click();
-        EXPECT_FALSE(dialog.lblNoReceiver->isVisible()) << "the manual mode needs no receiver found";
-        dialog.rbAuto->click();
-        EXPECT_TRUE(dialog.lblNoReceiver->isVisible());
+        EXPECT_EQ(dialog.ReceiverList().count(), 0);
+        EXPECT_TRUE(dialog.NoReceiverLabel().isVisible()) << "the first search found nothing";
+        EXPECT_EQ(dialog.NoReceiverLabel().text(), note);
+        dialog.ManualButton().click();
+        EXPECT_FALSE(dialog.NoReceiverLabel().isVisible()) << "the manual mode needs no receiver found";
+        dialog.AutomaticButton().click();
+        EXPECT_TRUE(dialog.NoReceiverLabel().isVisible());
         plugged = true;
-        QTest::mouseClick(dialog.btSearch, Qt::LeftButton);
-        EXPECT_EQ(dialog.cbSelect->count(), 2);
-        EXPECT_FALSE(dialog.lblNoReceiver->isVisible()) << "the search found the receivers";
+        QTest::mouseClick(&dialog.SearchButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.ReceiverList().count(), 2);
+        EXPECT_FALSE(dialog.NoReceiverLabel().isVisible()) << "the search found the receivers";
         dialog.reject();
     });
     dialog.Execute(session);
@@ -231,14 +231,15 @@ TEST_F(SettingsDialogsTest, WhileTheReceiverIsOnThePortInUseIsShownAndTheNoteSay
     TFormPortSelect dialog(sources, registry);
     QTimer::singleShot(0, &dialog, [&dialog] {
         Snapshot(dialog, "port-setting-powered");
-        EXPECT_EQ(dialog.cbComm->currentText(), QStringLiteral("COM150"));
-        EXPECT_TRUE(dialog.rbManual->isChecked());
-        for (QWidget* control : std::initializer_list<QWidget*>{dialog.cbSelect, dialog.cbComm, dialog.cbAudio,
-                                                                dialog.rbAuto, dialog.rbManual, dialog.cbUsbAudioEna})
+        EXPECT_EQ(dialog.PortList().currentText(), QStringLiteral("COM150"));
+        EXPECT_TRUE(dialog.ManualButton().isChecked());
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{&dialog.ReceiverList(), &dialog.PortList(), &dialog.AudioList(),
+                                             &dialog.AutomaticButton(), &dialog.ManualButton(), &dialog.UsbAudioBox()})
             EXPECT_FALSE(control->isEnabled());
-        EXPECT_FALSE(dialog.btSearch->isVisible());
-        EXPECT_TRUE(dialog.lblReceiverOn->isVisible());
-        EXPECT_EQ(dialog.lblReceiverOn->text(),
+        EXPECT_FALSE(dialog.SearchButton().isVisible());
+        EXPECT_TRUE(dialog.ReceiverOnLabel().isVisible());
+        EXPECT_EQ(dialog.ReceiverOnLabel().text(),
                   QStringLiteral("The receiver is on: switch it off to change the port setting."));
         dialog.accept();
     });
@@ -250,17 +251,17 @@ TEST_F(SettingsDialogsTest, WhileTheReceiverIsOnThePortInUseIsShownAndTheNoteSay
     session.PortRecordCount = sources.findReceivers(session.PortRecordTable.data(), sizeof(session.PortRecordTable));
     TFormPortSelect later(sources, registry);
     QTimer::singleShot(0, &later, [&later] {
-        ASSERT_EQ(later.cbSelect->count(), 2);
-        EXPECT_EQ(later.cbSelect->currentText(), QStringLiteral("RX0001  COM=39"));
-        EXPECT_TRUE(later.rbAuto->isChecked());
+        ASSERT_EQ(later.ReceiverList().count(), 2);
+        EXPECT_EQ(later.ReceiverList().currentText(), QStringLiteral("RX0001  COM=39"));
+        EXPECT_TRUE(later.AutomaticButton().isChecked());
         later.accept();
     });
     later.Execute(session);
 
     core::ControlBar.LinkPowered = 0;
     QTimer::singleShot(0, &later, [&later] {
-        EXPECT_FALSE(later.lblReceiverOn->isVisible()) << "the receiver is off";
-        EXPECT_TRUE(later.cbSelect->isEnabled());
+        EXPECT_FALSE(later.ReceiverOnLabel().isVisible()) << "the receiver is off";
+        EXPECT_TRUE(later.ReceiverList().isEnabled());
         later.accept();
     });
     later.Execute(session);
