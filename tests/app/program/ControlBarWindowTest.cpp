@@ -232,7 +232,7 @@ TEST_F(ControlBarWindowTest, TheComponentMenuTicksThePanelsThatShow)
     using Ticks = std::vector<bool>;
     EXPECT_EQ(ticks(), (Ticks{true, true, true, true}));
 
-    QTest::mouseClick(panels_->Mode().ImageClose, Qt::LeftButton);
+    QTest::mouseClick(&panels_->Mode().CloseImage(), Qt::LeftButton);
     ASSERT_FALSE(panels_->Mode().isVisible());
     EXPECT_EQ(ticks(), (Ticks{true, false, true, true}));
 

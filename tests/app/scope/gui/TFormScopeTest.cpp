@@ -311,7 +311,7 @@ TEST_F(TFormScopeTest, TheCloseButtonHidesThePanelAndItsPlaceIsKept)
     panel->move(40, 300);
     panel->show();
     EXPECT_TRUE(panel->ComponentVisible());
-    QTest::mouseClick(panel->ImageClose, Qt::LeftButton);
+    QTest::mouseClick(&panel->CloseImage(), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(panel->ComponentVisible());
     panel.reset();
