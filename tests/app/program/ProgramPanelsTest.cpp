@@ -312,7 +312,7 @@ TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
     // and in neither in the compact arrangement.
     switchAround([this](int mode) {
         EXPECT_EQ(core::Ram.ScopeKind, scope::ScopeKindFreq);
-        EXPECT_TRUE(panels_->Scope().Timer1->isActive());
+        EXPECT_TRUE(panels_->Scope().StepTimer().isActive());
         EXPECT_EQ(panels_->Scope().IsPlotVisible(), mode != core::PanelCompact);
     });
 }

@@ -135,7 +135,7 @@ protected:
             return modePanel.Key(code);
         if (code < panels::KeyScopeStop)
             return meter.Key(code);
-        return scopePanel.keys[code - panels::KeyScopeStop];
+        return scopePanel.Key(code);
     }
 
     testing_support::FakePrompts prompts;
