@@ -292,9 +292,9 @@ void SaveSettingPages(const QDir& folder, const core::RegistryHelper& registry, 
         setting.ShowDigitalPages(dual, dual);
         setting.show();
         for (int page = 0; page < settings::SettingPageCount; ++page) {
-            if (!setting.SettingPageControl->isTabVisible(page))
+            if (!setting.Pages().isTabVisible(page))
                 continue;
-            setting.SettingPageControl->setCurrentIndex(page);
+            setting.Pages().setCurrentIndex(page);
             SaveImage(folder, QStringLiteral("setting-%1-%2.png").arg(QLatin1String(kPageNames[page]), QLatin1String(modelFile)),
                       setting.grab().toImage());
         }
