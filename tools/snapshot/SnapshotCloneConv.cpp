@@ -40,9 +40,9 @@ void SaveCloneConvShots(const QDir& folder)
     SaveImage(folder, QStringLiteral("clone-convert-pc-to-receiver.png"), dialog.grab().toImage());
     dialog.ShowPanel(false);
     SaveImage(folder, QStringLiteral("clone-convert-receiver-to-pc.png"), dialog.grab().toImage());
-    dialog.cbR2Dyx_NameKeep->click();
-    dialog.cbR2Dyx_Edge->click();
-    dialog.cbR2Dyx_SkipArea->click();
+    dialog.ToPcNameKeepBox().click();
+    dialog.ToPcEdgeBox().click();
+    dialog.ToPcSkipAreaBox().click();
     SaveImage(folder, QStringLiteral("clone-convert-receiver-to-pc-edges-and-skips.png"), dialog.grab().toImage());
     dialog.hide();
     cloning::ConvOptions = kept;

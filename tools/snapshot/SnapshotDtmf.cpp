@@ -67,7 +67,7 @@ void ShootWindow(const QDir& folder, const std::filesystem::path& scratch, bool 
     }
     // Typing a command: the edit's focus gives the window its active title.
     QApplication::setActiveWindow(&form);
-    form.EditCode->setFocus();
+    form.CodeField().setFocus();
     SaveImage(folder, QStringLiteral("%1-editing.png").arg(name), form.grab().toImage());
 }
 

@@ -122,9 +122,9 @@ private:
             const char* name;
             QMenu* menu;
             int top;
-        } menus[] = {{"compo", bar_->PopupCompo, bar_->MenuKey(panels::KeyMenuCompo)->y()},
-                     {"digital", bar_->pmDigital, bar_->MenuKey(panels::KeyMenuDigital)->y()},
-                     {"about", bar_->pmAbout, 0}};
+        } menus[] = {{"compo", &bar_->ComponentMenu(), bar_->MenuKey(panels::KeyMenuCompo)->y()},
+                     {"digital", &bar_->DigitalMenu(), bar_->MenuKey(panels::KeyMenuDigital)->y()},
+                     {"about", &bar_->AboutMenu(), 0}};
         for (const auto& open : menus) {
             open.menu->adjustSize();
             const QImage menu = open.menu->grab().toImage();
@@ -292,9 +292,9 @@ void SaveSettingPages(const QDir& folder, const core::RegistryHelper& registry, 
         setting.ShowDigitalPages(dual, dual);
         setting.show();
         for (int page = 0; page < settings::SettingPageCount; ++page) {
-            if (!setting.SettingPageControl->isTabVisible(page))
+            if (!setting.Pages().isTabVisible(page))
                 continue;
-            setting.SettingPageControl->setCurrentIndex(page);
+            setting.Pages().setCurrentIndex(page);
             SaveImage(folder, QStringLiteral("setting-%1-%2.png").arg(QLatin1String(kPageNames[page]), QLatin1String(modelFile)),
                       setting.grab().toImage());
         }

@@ -41,7 +41,35 @@ public:
 
     const RecordingWindowLayout& Layout() const { return layout_; }
 
-    // The controls, by their names, for the tests and the snapshot.
+    // The controls the tests click and read.
+    QToolButton& MainRecordButton() { return *btMrec; }
+    QToolButton& MainStopButton() { return *btMstop; }
+    QToolButton& MainPauseButton() { return *btMpause; }
+    QToolButton& SubRecordButton() { return *btSrec; }
+    const QLabel& MainFileLabel() const { return *lblMname; }
+    QPushButton& SetButton() { return *btSet; }
+    const QGroupBox& SettingsGroup() const { return *GroupBox1; }
+    QCheckBox& StereoBox() { return *chkStereo; }
+    QComboBox& MainRateList() { return *cbMsample; }
+    QComboBox& SubRateList() { return *cbSsample; }
+    QCheckBox& SubRemoteBox() { return *chkSremote; }
+    QLineEdit& FolderField() { return *ebFolder; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Placed;
+
+    void Build();
+    void FormShow();
+    void ApplyHeight();
+    QToolButton* SpeedButton(const char* name, RecordingGlyph glyph, bool sticky);
+    void Connect();
+
     QToolButton* btMrec;
     QToolButton* btMstop;
     QToolButton* btMpause;
@@ -62,22 +90,6 @@ public:
     QCheckBox* chkSremote;
     QLineEdit* ebFolder;
     QPushButton* btFolder;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    struct Placed;
-
-    void Build();
-    void FormShow();
-    void ApplyHeight();
-    QToolButton* SpeedButton(const char* name, RecordingGlyph glyph, bool sticky);
-    void Connect();
-
     RecordingControl& control_;
     RecordingWindowLayout layout_;
     std::vector<Placed> placed_;

@@ -71,21 +71,20 @@ public:
     // panels::KeyImageSource
     panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
 
-    // The controls, by their names, for the tests and the snapshot.
-    panels::KeyImageLabel* ImageOnoff;
-    panels::KeyImageLabel* ImageRemote;
-    panels::KeyImageLabel* ImageSet;
-    panels::KeyImageLabel* ImageDetail;
-    std::array<panels::KeyImageLabel*, 5> ImageTab{};
-    panels::KeyImageLabel* ImageMes;
-    panels::KeyImageLabel* ImageExe;
-    panels::KeyImageLabel* ImagePlay;
-    std::array<QLabel*, 20> ImageDecode{};
-    QLabel* imgAbout;
-    QLabel* ImageMin;
-    QLabel* ImageClose;
-    QLineEdit* EditCode;
-    QLineEdit* EditPath;
+    // The controls the tests and the snapshot click, type into and read.
+    panels::KeyImageLabel& OnOffKey() { return *ImageOnoff; }
+    panels::KeyImageLabel& RemoteKey() { return *ImageRemote; }
+    panels::KeyImageLabel& SetKey() { return *ImageSet; }
+    panels::KeyImageLabel& DetailFileKey() { return *ImageDetail; }
+    // The entry's tab (0 to 4).
+    panels::KeyImageLabel& TabKey(int index) { return *ImageTab.at(static_cast<size_t>(index)); }
+    panels::KeyImageLabel& ExeKey() { return *ImageExe; }
+    panels::KeyImageLabel& PlayKey() { return *ImagePlay; }
+    // The 20 decoded digits, the first on the left.
+    const std::array<QLabel*, 20>& DecodeImages() const { return ImageDecode; }
+    QLabel& CloseImage() { return *ImageClose; }
+    QLineEdit& CodeField() { return *EditCode; }
+    QLineEdit& PathField() { return *EditPath; }
 
 protected:
     // The SUB receiver's window.
@@ -115,6 +114,20 @@ private:
     void DrawDtmfDigits(const display::lcdIF_dtmf_tag& dtmf, bool forced);
     void PaintDtmfKeys();
 
+    panels::KeyImageLabel* ImageOnoff;
+    panels::KeyImageLabel* ImageRemote;
+    panels::KeyImageLabel* ImageSet;
+    panels::KeyImageLabel* ImageDetail;
+    std::array<panels::KeyImageLabel*, 5> ImageTab{};
+    panels::KeyImageLabel* ImageMes;
+    panels::KeyImageLabel* ImageExe;
+    panels::KeyImageLabel* ImagePlay;
+    std::array<QLabel*, 20> ImageDecode{};
+    QLabel* imgAbout;
+    QLabel* ImageMin;
+    QLabel* ImageClose;
+    QLineEdit* EditCode;
+    QLineEdit* EditPath;
     const int rx_;
     const skin::ControlBarSheets& sheets_;
     const core::RegistryHelper& registry_;

@@ -107,6 +107,11 @@ void TFormMcmBox::timInfoDispTimer()
         timInfoDisp->stop();
 }
 
+bool TFormMcmBox::InfoStripRunning() const
+{
+    return timInfoDisp->isActive();
+}
+
 void TFormMcmBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -42,14 +42,13 @@ public:
     // One step of the strip's timer.
     void timInfoDispTimer();
 
-    // The controls, by their names, for the tests and the snapshot.
-    TMcmPanel* ImageMcmbox;
-    TMcmInfoPanel* ImageInfo;
-    QPushButton* btStart;
-    QLabel* lblBank;
-    QComboBox* cmbBank;
-    QPushButton* btSet;
-    QTimer* timInfoDisp;
+    TMcmPanel& CellPanel() { return *ImageMcmbox; }
+    TMcmInfoPanel& InfoStrip() { return *ImageInfo; }
+    QPushButton& StartButton() { return *btStart; }
+    QComboBox& BankList() { return *cmbBank; }
+    QPushButton& SetButton() { return *btSet; }
+    // Whether the strip's timer runs.
+    bool InfoStripRunning() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,6 +56,14 @@ protected:
 
 private:
     void cmbBankChange(int index);
+
+    TMcmPanel* ImageMcmbox;
+    TMcmInfoPanel* ImageInfo;
+    QPushButton* btStart;
+    QLabel* lblBank;
+    QComboBox* cmbBank;
+    QPushButton* btSet;
+    QTimer* timInfoDisp;
 
     McmBox box_;
     TFormMcm& editor_;

@@ -45,22 +45,21 @@ public:
     // Replaces the file dialog (an empty function restores it).
     void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
-    // The controls, by their names, for the tests and the snapshot.
-    QRadioButton* rbReceiver;
-    QRadioButton* rbPc;
-    QScrollBar* scrMmAfMain;
-    QScrollBar* scrMmAfSub;
-    QScrollBar* scrPcAfMain;
-    QScrollBar* scrPcAfSub;
-    QCheckBox* cbMmMuteMain;
-    QCheckBox* cbMmMuteSub;
-    QCheckBox* cbPcMuteMain;
-    QCheckBox* cbPcMuteSub;
-    QCheckBox* cbAudMix;
-    QCheckBox* cbBeepOn;
-    QLineEdit* ebPBeepFile;
-    QPushButton* btnFindFile;
-    QLineEdit* ebRepeat;
+    // The controls the tests click, type into and read: the receiver's
+    // ("Mm") and the PC's volumes and mutes, MAIN and SUB.
+    QRadioButton& PcButton() { return *rbPc; }
+    QScrollBar& ReceiverMainVolume() { return *scrMmAfMain; }
+    QScrollBar& ReceiverSubVolume() { return *scrMmAfSub; }
+    QScrollBar& PcMainVolume() { return *scrPcAfMain; }
+    QScrollBar& PcSubVolume() { return *scrPcAfSub; }
+    QCheckBox& ReceiverMainMute() { return *cbMmMuteMain; }
+    QCheckBox& ReceiverSubMute() { return *cbMmMuteSub; }
+    QCheckBox& PcSubMute() { return *cbPcMuteSub; }
+    QCheckBox& MixBox() { return *cbAudMix; }
+    QCheckBox& BeepBox() { return *cbBeepOn; }
+    QLineEdit& BeepFileField() { return *ebPBeepFile; }
+    QPushButton& FindFileButton() { return *btnFindFile; }
+    QLineEdit& RepeatField() { return *ebRepeat; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -80,6 +79,21 @@ private:
     void FindFile();
     bool BarKey(QScrollBar* bar, int key);
 
+    QRadioButton* rbReceiver;
+    QRadioButton* rbPc;
+    QScrollBar* scrMmAfMain;
+    QScrollBar* scrMmAfSub;
+    QScrollBar* scrPcAfMain;
+    QScrollBar* scrPcAfSub;
+    QCheckBox* cbMmMuteMain;
+    QCheckBox* cbMmMuteSub;
+    QCheckBox* cbPcMuteMain;
+    QCheckBox* cbPcMuteSub;
+    QCheckBox* cbAudMix;
+    QCheckBox* cbBeepOn;
+    QLineEdit* ebPBeepFile;
+    QPushButton* btnFindFile;
+    QLineEdit* ebRepeat;
     const core::RegistryHelper& registry_;
     AudioSettings settings_;
     std::filesystem::path dataFolder_;

@@ -51,11 +51,11 @@ public:
     // panels::KeyImageSource
     panels::KeyImage* FindImage(panels::PanelWindow window, std::string_view name) const override;
 
-    // The controls, by their names, for the tests and the snapshot.
-    panels::KeyImageLabel* ImageOnoff;
-    panels::KeyImageLabel* ImageAnf;
-    panels::KeyImageLabel* ImageNr;
-    panels::KnobBox* ImageVrNr2;
+    // The keys and the noise reduction level knob.
+    panels::KeyImageLabel& OnOffKey() { return *ImageOnoff; }
+    panels::KeyImageLabel& AnfKey() { return *ImageAnf; }
+    panels::KeyImageLabel& NrKey() { return *ImageNr; }
+    panels::KnobBox& NrLevelKnob() const { return *ImageVrNr2; }
 
 protected:
     void Shown() override;
@@ -66,6 +66,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    panels::KeyImageLabel* ImageOnoff;
+    panels::KeyImageLabel* ImageAnf;
+    panels::KeyImageLabel* ImageNr;
+    panels::KnobBox* ImageVrNr2;
     const panels::TRotate& rotate_;
     panels::AboutImage* imgAbout;
 };

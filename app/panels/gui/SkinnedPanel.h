@@ -33,8 +33,8 @@ public:
     // The start-up restore and the control bar's menu set it.
     void SetComponentVisible(bool visible) { componentVisible_ = visible; }
 
-    QLabel* ImageMin;
-    QLabel* ImageClose;
+    // The close button, which hides the window.
+    QLabel& CloseImage() { return *ImageClose; }
 
 protected:
     // The base bitmap, with the title strip for the focused look (and the
@@ -55,6 +55,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+    QLabel* ImageMin;
+    QLabel* ImageClose;
 
 private:
     const skin::ControlBarSheets& sheets_;

@@ -164,7 +164,7 @@ const QWidget* ComponentPanels::DialOf(int rx) const
 const QWidget* ComponentPanels::KnobOf(int kind) const
 {
     if (kind == panels::KnobNrLevel)
-        return dsp_.ImageVrNr2;
+        return &dsp_.NrLevelKnob();
     const KnobPlace place = KnobPlaceOf(kind);
     switch (core::ControlBar.PanelMode) {
     case core::PanelComponents:

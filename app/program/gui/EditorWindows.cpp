@@ -13,10 +13,12 @@ EditorWindows::EditorWindows(TForm1& controlBar, core::Prompts& prompts)
     , monitorPrompts_(prompts, [this] { return &monitorEditor_; })
     , p25IdListPrompts_(prompts, [this] { return &p25IdList_; })
     , clone_(clonePrompts_, controlBar.Logic().Registry(), controlBar.Logic().GetAppTitle())
-    , memoryEditor_(memoryPrompts_, controlBar.Logic().Registry(),
-                    [&logic = controlBar.Logic()] { return logic.GetAppTitle(); }, controlBar.Logic().FontSizeMch())
-    , monitorEditor_(monitorPrompts_, controlBar.Logic().Registry(),
-                     [&logic = controlBar.Logic()] { return logic.GetAppTitle(); }, controlBar.Logic().FontSizeMcm())
+    , memoryEditor_(
+          memoryPrompts_, controlBar.Logic().Registry(), [&logic = controlBar.Logic()] { return logic.GetAppTitle(); },
+          controlBar.Logic().FontSizeMch())
+    , monitorEditor_(
+          monitorPrompts_, controlBar.Logic().Registry(), [&logic = controlBar.Logic()] { return logic.GetAppTitle(); },
+          controlBar.Logic().FontSizeMcm())
     , monitorBox_(controlBar.Logic().Registry(), monitorEditor_)
     , p25IdList_(p25IdListPrompts_, controlBar.Logic().Registry(),
                  [&logic = controlBar.Logic()] { return logic.GetAppTitle(); })
@@ -25,7 +27,7 @@ EditorWindows::EditorWindows(TForm1& controlBar, core::Prompts& prompts)
     , monitorWindow_(monitorEditor_, {.selectBank = [this](int bank) { monitorEditor_.Editor().SelectBank(bank); }})
     , monitorBoxWindow_(monitorBox_, {.painter = &monitorBox_,
                                       .noteShown = [this](bool shown) { monitorBox_.SetShownFlag(shown); },
-                                      .selectedBank = [this] { return monitorBox_.cmbBank->currentIndex(); }})
+                                      .selectedBank = [this] { return monitorBox_.BankList().currentIndex(); }})
     , p25IdListWindow_(p25IdList_, {.activePage = [this] { return p25IdList_.Tabs().currentIndex(); },
                                     .setActivePage = [this](int page) { p25IdList_.Tabs().setCurrentIndex(page); }})
     , registered_(controlBar.Windows(), {{WindowRole::Clone, cloneWindow_},

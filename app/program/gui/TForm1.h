@@ -79,9 +79,9 @@ public:
     MenuKeyImage* MenuKey(uint16_t code) const;
 
     // The pop-up menus, filled with their entries as they stand.
-    QMenu* PopupCompo;
-    QMenu* pmDigital;
-    QMenu* pmAbout;
+    QMenu& ComponentMenu() { return *PopupCompo; }
+    QMenu& DigitalMenu() { return *pmDigital; }
+    QMenu& AboutMenu() { return *pmAbout; }
     void FillComponentMenu();
     void FillDigitalMenu();
     void FillAboutMenu();
@@ -118,6 +118,9 @@ private:
     void DrawMenuKey(int stateIndex);
     void OnKeyHover(uint16_t code, bool entered);
 
+    QMenu* PopupCompo;
+    QMenu* pmDigital;
+    QMenu* pmAbout;
     std::string title_;
     MessageBoxPrompts prompts_;
     skin::ControlBarSheets sheets_;

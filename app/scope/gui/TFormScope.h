@@ -5,6 +5,7 @@
 #include "app/core/cmcTick.h"
 #include "app/display/KeySprites.h"
 #include "app/display/LcdPainter.h"
+#include "app/panels/KeyCodes.h"
 #include "app/panels/KeyImage.h"
 #include "app/panels/gui/KeyImageLabel.h"
 #include "app/panels/gui/SkinnedPanel.h"
@@ -86,7 +87,33 @@ public:
     std::optional<std::filesystem::path> AskLogFileName(const std::filesystem::path& folder) override;
     void ShowMessage(std::string_view text, core::PromptIcon icon) override;
 
-    // The controls, by their names, for the tests and the snapshot.
+    // The scope key of the code (79 to 87), as the other panels give theirs.
+    panels::KeyImageLabel* Key(uint16_t code) const
+    {
+        return keys.at(static_cast<std::size_t>(code - panels::KeyScopeStop));
+    }
+    ScopePlotBox& Plot() { return *PaintBox1; }
+    // The LCD items: the step caption, the captions of the plot's left
+    // edge, its middle and its right edge, and the indicators.
+    const QLabel& StepCaption() const { return *Label1; }
+    const QLabel& LeftCaption() const { return *Label2; }
+    const QLabel& SpanCaption() const { return *LabelSpan; }
+    const QLabel& RightCaption() const { return *Label3; }
+    const QLabel& StepIndicator() const { return *ImageLcStep; }
+    const QLabel& SaveIndicator() const { return *ImageLcSave; }
+    const QLabel& LimitIndicator() const { return *ImageLimit; }
+    const QLabel& PauseIndicator() const { return *ImageLcPause; }
+    const QTimer& StepTimer() const { return *Timer1; }
+    const QTimer& BlinkTimer() const { return *TimerBlink; }
+
+protected:
+    void Shown() override;
+
+private:
+    void ApplyLayout(bool dual);
+    void ArmStepTimer();
+    void SetSkinImage(QLabel* image, const char* name);
+
     std::array<panels::KeyImageLabel*, 9> keys{};
     QLabel* ImageLcScope;
     QLabel* ImageLcStep;
@@ -101,15 +128,6 @@ public:
     QLabel* ImageSpanTime;
     QTimer* Timer1;
     QTimer* TimerBlink;
-
-protected:
-    void Shown() override;
-
-private:
-    void ApplyLayout(bool dual);
-    void ArmStepTimer();
-    void SetSkinImage(QLabel* image, const char* name);
-
     core::Prompts& prompts_;
     LogFileChooser chooser_;
     ScopePlotBox* receiverStrip_ = nullptr;

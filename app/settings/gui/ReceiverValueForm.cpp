@@ -21,13 +21,13 @@ ReceiverValueForm::ReceiverValueForm(const ReceiverValueFields& fields, core::Pr
     , fields_(fields)
     , prompts_(prompts)
 {
-    Edit = new QLineEdit(this);
-    Edit->setMaxLength(fields.maxLength);
-    Edit->setFixedWidth(FieldWidth);
-    ApplyOnEnter(Edit, [this] { Apply(); });
+    value_ = new QLineEdit(this);
+    value_->setMaxLength(fields.maxLength);
+    value_->setFixedWidth(FieldWidth);
+    ApplyOnEnter(value_, [this] { Apply(); });
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(new QLabel(QString::fromLatin1(fields.caption), this));
-    layout->addWidget(Edit);
+    layout->addWidget(value_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -50,16 +50,16 @@ void ReceiverValueForm::RefreshFor(int rx)
 void ReceiverValueForm::SetDialogData()
 {
     const core::ReentryGuard guard(filling_);
-    Edit->setText(QString::fromStdString(fields_.valueText(receiver_)));
+    value_->setText(QString::fromStdString(fields_.valueText(receiver_)));
 }
 
 void ReceiverValueForm::Apply()
 {
     if (filling_)
         return;
-    if (fields_.applyText(Edit->text().toStdString(), receiver_) == ValueEntry::NotANumber) {
+    if (fields_.applyText(value_->text().toStdString(), receiver_) == ValueEntry::NotANumber) {
         prompts_.Show(NotANumberText, core::PromptIcon::Warning, core::PromptButtons::Ok);
-        Edit->setFocus();
+        value_->setFocus();
         return;
     }
     HideGuarded();
@@ -69,7 +69,7 @@ void ReceiverValueForm::Apply()
 void ReceiverValueForm::showEvent(QShowEvent* event)
 {
     OptionDialogForm::showEvent(event);
-    Edit->setFocus();
+    value_->setFocus();
 }
 
 } // namespace settings

@@ -43,7 +43,7 @@ public:
     void SetDialogData() override;
     void Apply();
 
-    QLineEdit* Edit = nullptr;
+    QLineEdit& ValueField() { return *value_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,6 +52,7 @@ private:
     const ReceiverValueFields& fields_;
     core::Prompts& prompts_;
     int receiver_ = 0;
+    QLineEdit* value_ = nullptr;
 };
 
 } // namespace settings

@@ -22,8 +22,6 @@ constexpr DigitalSquelchFields Fields{"P25 Digital SQL", "NAC", P25SquelchNac, "
 
 TFormAP25::TFormAP25(QWidget* parent) : DigitalSquelchForm(Fields, parent)
 {
-    rbNac = firstKind_;
-    rbSelective = secondKind_;
     edNac = Field(3, true, P25Sender::Form);
     edTgidDec = Field(5, false, P25Sender::TgidDec);
     edTgidHex = Field(4, true, P25Sender::TgidHex);
@@ -37,8 +35,8 @@ TFormAP25::TFormAP25(QWidget* parent) : DigitalSquelchForm(Fields, parent)
         return shown;
     };
     auto* layout = new QGridLayout(this);
-    layout->addWidget(rbNac, 0, 0);
-    layout->addWidget(rbSelective, 0, 1, 1, 2);
+    layout->addWidget(firstKind_, 0, 0);
+    layout->addWidget(secondKind_, 0, 1, 1, 2);
     layout->addWidget(pocket_, 0, 3, 1, 2);
     layout->addWidget(label("NAC", false), 1, 0);
     layout->addWidget(edNac, 1, 1);

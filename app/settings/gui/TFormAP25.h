@@ -24,19 +24,25 @@ public:
     void SetDialogData() override;
     void GetDialogData(P25Sender sender);
 
-    QRadioButton* rbNac = nullptr;
-    QRadioButton* rbSelective = nullptr;
-    QLineEdit* edNac = nullptr;
-    QLineEdit* edTgidDec = nullptr;
-    QLineEdit* edTgidHex = nullptr;
-    QLineEdit* edUnitidDec = nullptr;
-    QLineEdit* edUnitidHex = nullptr;
+    QRadioButton& NacButton() { return *firstKind_; }
+    QRadioButton& SelectiveButton() { return *secondKind_; }
+    QLineEdit& NacField() { return *edNac; }
+    QLineEdit& TalkgroupDecimalField() { return *edTgidDec; }
+    QLineEdit& TalkgroupHexField() { return *edTgidHex; }
+    QLineEdit& UnitDecimalField() { return *edUnitidDec; }
+    QLineEdit& UnitHexField() { return *edUnitidHex; }
 
 protected:
     void ApplyFields() override;
 
 private:
     QLineEdit* Field(int maxLength, bool hex, P25Sender sender);
+
+    QLineEdit* edNac = nullptr;
+    QLineEdit* edTgidDec = nullptr;
+    QLineEdit* edTgidHex = nullptr;
+    QLineEdit* edUnitidDec = nullptr;
+    QLineEdit* edUnitidHex = nullptr;
 
     // The labels of the talkgroup and unit ID fields, greyed with them.
     std::vector<QLabel*> idLabels_;

@@ -34,19 +34,16 @@ public:
     // Shows the dialog for the session; true when it ended with OK.
     bool Execute(program::LinkSession& session);
 
-    QComboBox* cbSelect = nullptr;
-    QComboBox* cbComm = nullptr;
-    QComboBox* cbAudio = nullptr;
-    QComboBox* cbSamplingRate = nullptr;
-    QRadioButton* rbAuto = nullptr;
-    QRadioButton* rbManual = nullptr;
-    QCheckBox* cbUsbAudioEna = nullptr;
-    QPushButton* btSearch = nullptr;
-    QPushButton* btOk = nullptr;
-    // Shown while the receiver is on, when nothing here can be changed.
-    QLabel* lblReceiverOn = nullptr;
-    // Shown in the automatic mode while the search finds no receiver.
-    QLabel* lblNoReceiver = nullptr;
+    QComboBox& ReceiverList() { return *cbSelect; }
+    QComboBox& PortList() { return *cbComm; }
+    QComboBox& AudioList() { return *cbAudio; }
+    QRadioButton& AutomaticButton() { return *rbAuto; }
+    QRadioButton& ManualButton() { return *rbManual; }
+    QCheckBox& UsbAudioBox() { return *cbUsbAudioEna; }
+    QPushButton& SearchButton() { return *btSearch; }
+    QPushButton& OkButton() { return *btOk; }
+    const QLabel& ReceiverOnLabel() const { return *lblReceiverOn; }
+    const QLabel& NoReceiverLabel() const { return *lblNoReceiver; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,6 +59,20 @@ private:
     void btSearchClick();
     void btOkClick();
     void TakeControls();
+
+    QComboBox* cbSelect = nullptr;
+    QComboBox* cbComm = nullptr;
+    QComboBox* cbAudio = nullptr;
+    QComboBox* cbSamplingRate = nullptr;
+    QRadioButton* rbAuto = nullptr;
+    QRadioButton* rbManual = nullptr;
+    QCheckBox* cbUsbAudioEna = nullptr;
+    QPushButton* btSearch = nullptr;
+    QPushButton* btOk = nullptr;
+    // Shown while the receiver is on, when nothing here can be changed.
+    QLabel* lblReceiverOn = nullptr;
+    // Shown in the automatic mode while the search finds no receiver.
+    QLabel* lblNoReceiver = nullptr;
 
     PortSources sources_;
     const core::RegistryHelper& registry_;

@@ -439,6 +439,16 @@ void TFormScanSet::UpdateWatchButtons()
     btnWXAlert->setText(engines.IsParkedOnWx(receiver_) ? QStringLiteral("OFF") : QStringLiteral("CHECK"));
 }
 
+QAbstractButton& TFormScanSet::BankScanTypeButton(int id) const
+{
+    return *rgBankScanType->button(id);
+}
+
+QAbstractButton& TFormScanSet::SaveIntervalButton(int id) const
+{
+    return *SaveInterval->button(id);
+}
+
 int TFormScanSet::Tab() const
 {
     return EdgePages->currentIndex();

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -59,6 +60,58 @@ public:
     int Tab() const;
     void SetTab(int tab);
 
+    // The controls the tests click, type into and read, panel by panel.
+    const QWidget& ProgramScanPanel() const { return *pnFormProgramScan; }
+    QCheckBox& AllAreaBox() { return *cbProgAllArea; }
+    QLineEdit& ProgramNumberField() { return *Edit2; }
+    const QGroupBox& AutoWriteGroupBox() const { return *AutoWriteGroup; }
+    QComboBox& AutoWriteBankList() { return *ComboBox1; }
+    QTabWidget& EdgeTabs() { return *EdgePages; }
+    sheetwindow::SheetWindow& ProgramEdgeSheet() { return *ProgScanSheet; }
+    sheetwindow::SheetWindow& SkipAreaSheet() { return *SkipSheet; }
+    QMenu& EdgeMenu() { return *MenuPopup; }
+    const QWidget& MemoryScanPanel() const { return *pnFormMemryScan; }
+    QAbstractButton& BankScanTypeButton(int id) const;
+    QCheckBox& ModeSelectBox() { return *CheckModeSel; }
+    // The mode box of the index (ScanModeBox).
+    QCheckBox& ModeBox(int box) { return *ModeBoxes.at(static_cast<std::size_t>(box)); }
+    sheetwindow::SheetWindow& BankSelectSheet() { return *BankSheet; }
+    const QWidget& PriorityPanel() const { return *pnFormPriorityScan; }
+    QLineEdit& PriorityIntervalField() { return *Edit5; }
+    QPushButton& PriorityButton() { return *btPrio; }
+    QCheckBox& WbEnableBox() { return *WbEnable; }
+    const QCheckBox& WbAfMonitorBox() const { return *WbAfMonitor; }
+    QAbstractButton& SaveIntervalButton(int id) const;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* BuildProgramScan();
+    QWidget* BuildMemoryScan();
+    QWidget* BuildPriority();
+    QWidget* BuildScanDelay();
+    QWidget* BuildBandScope();
+    QWidget* BuildWxAlert();
+    QWidget* BuildTimeScope();
+    void PlaceSheets(const core::RegistryHelper& registry);
+    sheetwindow::iuiSh_VoraProgScan& ProgScan() const;
+    void RefreshBankSheet();
+    void FollowProgramNumber();
+    QWidget* PanelOf(int kind) const;
+    ScanSetControls Controls() const;
+    void ShowModeEnabling();
+    void FillBankBoxes();
+    void FillPrioChannels();
+    void SwitchWatchesOff(int rx);
+    void btnMenuClick();
+    void ImportClick(RangeTable table);
+    void ExportClick(RangeTable table);
+    void btAllClrClick();
+    void OnEditChanged(bool acceptable);
+    void OnEvent(const sheet::cmcEvent& event);
+    static void EventListener(void* user, const sheet::cmcEvent& event);
+
     // Program scan (kinds 0 and 1).
     QWidget* pnFormProgramScan = nullptr;
     QCheckBox* cbProgAllArea = nullptr;
@@ -109,36 +162,6 @@ public:
     // Band scope, time kind (kind 7).
     QWidget* pnFormTimeScope = nullptr;
     QButtonGroup* SaveInterval = nullptr;
-
-protected:
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    QWidget* BuildProgramScan();
-    QWidget* BuildMemoryScan();
-    QWidget* BuildPriority();
-    QWidget* BuildScanDelay();
-    QWidget* BuildBandScope();
-    QWidget* BuildWxAlert();
-    QWidget* BuildTimeScope();
-    void PlaceSheets(const core::RegistryHelper& registry);
-    sheetwindow::iuiSh_VoraProgScan& ProgScan() const;
-    void RefreshBankSheet();
-    void FollowProgramNumber();
-    QWidget* PanelOf(int kind) const;
-    ScanSetControls Controls() const;
-    void ShowModeEnabling();
-    void FillBankBoxes();
-    void FillPrioChannels();
-    void SwitchWatchesOff(int rx);
-    void btnMenuClick();
-    void ImportClick(RangeTable table);
-    void ExportClick(RangeTable table);
-    void btAllClrClick();
-    void OnEditChanged(bool acceptable);
-    void OnEvent(const sheet::cmcEvent& event);
-    static void EventListener(void* user, const sheet::cmcEvent& event);
-
     core::Prompts& prompts_;
     int receiver_ = 0;
     int kind_ = 0;

@@ -52,6 +52,38 @@ public:
     // this window hides with itself.
     void SetSlowDataDialog(QWidget* dialog) { slowDataDialog_ = dialog; }
 
+    // The controls the tests and the snapshot click, type into and read.
+    QTabWidget& Pages() { return *SettingPageControl; }
+    QPushButton& MenuButton() { return *btnMenu; }
+    QMenu& AutoModePopupMenu() { return *AutoModePopup; }
+    sheetwindow::SheetWindow& AutoModeTable() { return *AutoModeSheet; }
+    QComboBox& CategoryList() { return *CategoryBox; }
+    QLineEdit& KeyField() { return *Edit1; }
+    QPushButton& AddButton() { return *ButtonAdd; }
+    QPushButton& SlowDataSetButton() { return *dv.btSlowDataSet; }
+    QCheckBox& P25IdDisplayBox() { return *p25.idDisplay; }
+    const QCheckBox& P25HexBox() const { return *p25.hex; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void btnMenu_Click();
+    void OpenAutoMode1Click();
+    void SaveAsAutoMode1Click();
+    QWidget* BuildAutoModePage();
+    QWidget* BuildShortcutPage();
+    QWidget* BuildDvPage();
+    QWidget* BuildP25Page();
+    QWidget* BuildOthersPage();
+    void ShowEditor();
+    void RebuildShortcutGrid();
+    void GetDialogDataDv();
+    void GetDialogDataP25();
+    void rgSQLDelayClick();
+
     QTabWidget* SettingPageControl = nullptr;
     // "MENU" and its pop-up "&Auto Mode" menu: Default, Import, Export.
     QPushButton* btnMenu = nullptr;
@@ -91,27 +123,6 @@ public:
     } p25{};
     QRadioButton* sqlDelayShort = nullptr;
     QRadioButton* sqlDelayLong = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void btnMenu_Click();
-    void OpenAutoMode1Click();
-    void SaveAsAutoMode1Click();
-    QWidget* BuildAutoModePage();
-    QWidget* BuildShortcutPage();
-    QWidget* BuildDvPage();
-    QWidget* BuildP25Page();
-    QWidget* BuildOthersPage();
-    void ShowEditor();
-    void RebuildShortcutGrid();
-    void GetDialogDataDv();
-    void GetDialogDataP25();
-    void rgSQLDelayClick();
-
     const core::RegistryHelper& registry_;
     ShortcutList list_;
     ShortcutEditor editor_;

@@ -64,45 +64,45 @@ protected:
 TEST_F(TFormRecordingTest, RecordPauseAndStopDriveTheRecordingFromTheButtons)
 {
     TFormRecording& form = Form();
-    QTest::mouseClick(form.btMrec, Qt::LeftButton);
+    QTest::mouseClick(&form.MainRecordButton(), Qt::LeftButton);
     ASSERT_TRUE(control_.IsRecording(0));
-    EXPECT_TRUE(form.btMrec->isChecked());
-    EXPECT_EQ(form.lblMname->text(), "261217_001.wav");
+    EXPECT_TRUE(form.MainRecordButton().isChecked());
+    EXPECT_EQ(form.MainFileLabel().text(), "261217_001.wav");
     EXPECT_TRUE(std::filesystem::exists(folder_ / "261217_001.wav"));
-    EXPECT_FALSE(form.cbMsample->isEnabled());
-    EXPECT_FALSE(form.chkStereo->isEnabled());
-    EXPECT_TRUE(form.cbSsample->isEnabled());
+    EXPECT_FALSE(form.MainRateList().isEnabled());
+    EXPECT_FALSE(form.StereoBox().isEnabled());
+    EXPECT_TRUE(form.SubRateList().isEnabled());
 
-    QTest::mouseClick(form.btMpause, Qt::LeftButton);
+    QTest::mouseClick(&form.MainPauseButton(), Qt::LeftButton);
     EXPECT_TRUE(audio::Recording.Setting[0].Paused);
-    EXPECT_TRUE(form.btMpause->isChecked());
+    EXPECT_TRUE(form.MainPauseButton().isChecked());
 
-    QTest::mouseClick(form.btMstop, Qt::LeftButton);
+    QTest::mouseClick(&form.MainStopButton(), Qt::LeftButton);
     EXPECT_FALSE(control_.IsRecording(0));
-    EXPECT_FALSE(form.btMrec->isChecked());
-    EXPECT_FALSE(form.btMpause->isChecked());
-    EXPECT_EQ(form.lblMname->text(), "");
-    EXPECT_TRUE(form.chkStereo->isEnabled());
+    EXPECT_FALSE(form.MainRecordButton().isChecked());
+    EXPECT_FALSE(form.MainPauseButton().isChecked());
+    EXPECT_EQ(form.MainFileLabel().text(), "");
+    EXPECT_TRUE(form.StereoBox().isEnabled());
     EXPECT_TRUE(sounds_.empty()) << "the buttons record without the key sound";
 }
 
 TEST_F(TFormRecordingTest, SettingsGoToTheRecordingSettingsAndTheStereoOptionLocksSub)
 {
     TFormRecording& form = Form();
-    QTest::mouseClick(form.btSet, Qt::LeftButton);
-    ASSERT_TRUE(form.GroupBox1->isVisible());
-    form.cbMsample->setCurrentIndex(2);
-    form.chkSremote->setChecked(true);
-    form.chkStereo->setChecked(true);
+    QTest::mouseClick(&form.SetButton(), Qt::LeftButton);
+    ASSERT_TRUE(form.SettingsGroup().isVisible());
+    form.MainRateList().setCurrentIndex(2);
+    form.SubRemoteBox().setChecked(true);
+    form.StereoBox().setChecked(true);
     EXPECT_EQ(audio::Recording.Setting[0].RateIndex, 2);
     EXPECT_EQ(audio::Recording.Setting[1].RecRemote, 1);
     EXPECT_EQ(audio::Recording.Stereo, 1);
-    EXPECT_FALSE(form.btSrec->isEnabled());
-    EXPECT_FALSE(form.cbSsample->isEnabled());
+    EXPECT_FALSE(form.SubRecordButton().isEnabled());
+    EXPECT_FALSE(form.SubRateList().isEnabled());
 
-    form.ebFolder->setFocus();
-    form.ebFolder->setText(QString::fromStdString((folder_ / "elsewhere").string()));
-    QTest::keyClick(form.ebFolder, Qt::Key_Return);
+    form.FolderField().setFocus();
+    form.FolderField().setText(QString::fromStdString((folder_ / "elsewhere").string()));
+    QTest::keyClick(&form.FolderField(), Qt::Key_Return);
     EXPECT_EQ(audio::Recording.Folder, (folder_ / "elsewhere").string());
 }
 
@@ -115,10 +115,11 @@ TEST_F(TFormRecordingTest, TheFolderBoxShowsTheFolderFromItsStart)
     audio::Recording.Folder = folder.string();
     TFormRecording& form = Form();
     form.btSetClick();
-    ASSERT_TRUE(form.ebFolder->isVisible());
-    ASSERT_GT(form.ebFolder->fontMetrics().horizontalAdvance(form.ebFolder->text()), form.ebFolder->width());
+    ASSERT_TRUE(form.FolderField().isVisible());
+    ASSERT_GT(form.FolderField().fontMetrics().horizontalAdvance(form.FolderField().text()),
+              form.FolderField().width());
     form.grab();
-    EXPECT_EQ(form.ebFolder->cursorPositionAt({0, form.ebFolder->height() / 2}), 0);
+    EXPECT_EQ(form.FolderField().cursorPositionAt({0, form.FolderField().height() / 2}), 0);
 }
 
 // The width a control needs to show its whole caption; 0 for the others.
@@ -154,18 +155,18 @@ TEST_P(TFormRecordingLayoutTest, PlacesTheControlsOfTheModelAndClipsNoText)
     const LayoutCase& c = GetParam();
     TFormRecording& form = Form();
     EXPECT_EQ(form.size(), c.withoutGroup);
-    EXPECT_EQ(form.btMrec->geometry(), c.btMrec);
-    EXPECT_EQ(form.btSrec->isVisible(), c.subShown);
+    EXPECT_EQ(form.MainRecordButton().geometry(), c.btMrec);
+    EXPECT_EQ(form.SubRecordButton().isVisible(), c.subShown);
     form.btSetClick();
-    EXPECT_EQ(form.chkStereo->isVisible(), c.subShown);
+    EXPECT_EQ(form.StereoBox().isVisible(), c.subShown);
     EXPECT_EQ(form.size(), c.withGroup);
-    EXPECT_TRUE(form.GroupBox1->isVisible());
+    EXPECT_TRUE(form.SettingsGroup().isVisible());
     for (QWidget* widget : form.findChildren<QWidget*>()) {
         if (widget->isVisible()) {
             EXPECT_LE(WidthNeeded(*widget), widget->width()) << widget->objectName().toStdString();
         }
     }
-    EXPECT_LE(form.lblMname->geometry().right(), form.width()) << "a file name fits the window";
+    EXPECT_LE(form.MainFileLabel().geometry().right(), form.width()) << "a file name fits the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, TFormRecordingLayoutTest,

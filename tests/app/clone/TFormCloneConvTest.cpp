@@ -91,24 +91,24 @@ TEST_F(TFormCloneConvTest, ShowsOnePanelOverADisabledCloneWindowUntilEsc)
     dialog.ShowPanel(true);
     EXPECT_EQ(dialog.windowTitle(), "Data Convert");
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(dialog.pnlDyx2R->isVisible());
-    EXPECT_FALSE(dialog.pnlR2Dyx->isVisible());
-    EXPECT_EQ(dialog.size(), dialog.pnlDyx2R->size());
+    EXPECT_TRUE(dialog.ToReceiverPanel().isVisible());
+    EXPECT_FALSE(dialog.ToPcPanel().isVisible());
+    EXPECT_EQ(dialog.size(), dialog.ToReceiverPanel().size());
     EXPECT_FALSE(cloneWindow.isEnabled());
     EXPECT_TRUE(dialog.isEnabled());
     const QPoint offCentre = dialog.frameGeometry().center() - cloneWindow.frameGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 2);
-    EXPECT_TRUE(dialog.cbDyx2R_Mch->isChecked());
-    EXPECT_TRUE(dialog.rbDyx2R_BankOn->isChecked());
+    EXPECT_TRUE(dialog.ToReceiverChannelsBox().isChecked());
+    EXPECT_TRUE(dialog.ToReceiverBankOnButton().isChecked());
 
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(cloneWindow.isEnabled());
 
     dialog.ShowPanel(false);
-    EXPECT_FALSE(dialog.pnlDyx2R->isVisible());
-    EXPECT_TRUE(dialog.pnlR2Dyx->isVisible());
-    EXPECT_EQ(dialog.size(), dialog.pnlR2Dyx->size());
+    EXPECT_FALSE(dialog.ToReceiverPanel().isVisible());
+    EXPECT_TRUE(dialog.ToPcPanel().isVisible());
+    EXPECT_EQ(dialog.size(), dialog.ToPcPanel().size());
 }
 
 TEST_F(TFormCloneConvTest, ReceiverToPcStartsFromItsDefaultsWithBankModeFromTheImage)
@@ -123,11 +123,11 @@ TEST_F(TFormCloneConvTest, ReceiverToPcStartsFromItsDefaultsWithBankModeFromTheI
             PutBankedChannel(3, c.used);
         ConvOptions.receiverToPc.scanEdges = true;          // left over from the last opening
         dialog.ShowPanel(false);
-        EXPECT_EQ(dialog.rbR2Dyx_BankOn->isChecked(), c.bankOn);
-        EXPECT_EQ(dialog.rbR2Dyx_BankOff->isChecked(), !c.bankOn);
-        EXPECT_FALSE(dialog.cbR2Dyx_Edge->isChecked());
-        EXPECT_TRUE(dialog.cbR2Dyx_NameKeep->isChecked());
-        EXPECT_FALSE(dialog.cbR2Dyx_SubNameCp->isChecked());
+        EXPECT_EQ(dialog.ToPcBankOnButton().isChecked(), c.bankOn);
+        EXPECT_EQ(dialog.ToPcBankOffButton().isChecked(), !c.bankOn);
+        EXPECT_FALSE(dialog.ToPcEdgeBox().isChecked());
+        EXPECT_TRUE(dialog.ToPcNameKeepBox().isChecked());
+        EXPECT_FALSE(dialog.ToPcSubNameCopyBox().isChecked());
         dialog.hide();
     }
 }
@@ -135,35 +135,34 @@ TEST_F(TFormCloneConvTest, ReceiverToPcStartsFromItsDefaultsWithBankModeFromTheI
 TEST_F(TFormCloneConvTest, BoxesGreyWithTheOptionsTheyDependOn)
 {
     dialog.ShowPanel(false);
-    EXPECT_FALSE(dialog.cbR2Dyx_SubNameCp->isEnabled());
-    Click(dialog.cbR2Dyx_NameKeep);
-    EXPECT_TRUE(dialog.cbR2Dyx_SubNameCp->isEnabled());
+    EXPECT_FALSE(dialog.ToPcSubNameCopyBox().isEnabled());
+    Click(&dialog.ToPcNameKeepBox());
+    EXPECT_TRUE(dialog.ToPcSubNameCopyBox().isEnabled());
     EXPECT_FALSE(ConvOptions.receiverToPc.keepName);
 
-    Click(dialog.cbR2Dyx_Mch);
-    for (QAbstractButton* box :
-         std::initializer_list<QAbstractButton*>{dialog.rbR2Dyx_BankOn, dialog.rbR2Dyx_BankOff, dialog.cbR2Dyx_BankPlus,
-                                                 dialog.cbR2Dyx_NameKeep, dialog.cbR2Dyx_SubNameCp,
-                                                 dialog.cbR2Dyx_SelKeep, dialog.cbR2Dyx_RemKeep,
-                                                 dialog.cbR2Dyx_BankKeep, dialog.cbR2Dyx_BankSel})
+    Click(&dialog.ToPcChannelsBox());
+    for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{
+             &dialog.ToPcBankOnButton(), &dialog.ToPcBankOffButton(), &dialog.ToPcBankPlusBox(),
+             &dialog.ToPcNameKeepBox(), &dialog.ToPcSubNameCopyBox(), &dialog.ToPcSelectKeepBox(),
+             &dialog.ToPcRemarkKeepBox(), &dialog.ToPcBankKeepBox(), &dialog.ToPcBankSelectBox()})
         EXPECT_FALSE(box->isEnabled()) << box->text().toStdString();
-    EXPECT_TRUE(dialog.cbR2Dyx_Edge->isEnabled());
-    EXPECT_TRUE(dialog.cbR2Dyx_SkipArea->isEnabled());
-    EXPECT_TRUE(dialog.cbR2Dyx_AutoMode->isEnabled());
-    EXPECT_FALSE(dialog.cbR2Dyx_Skip_NameKeep->isEnabled());
-    Click(dialog.cbR2Dyx_SkipArea);
-    EXPECT_TRUE(dialog.cbR2Dyx_Skip_NameKeep->isEnabled());
+    EXPECT_TRUE(dialog.ToPcEdgeBox().isEnabled());
+    EXPECT_TRUE(dialog.ToPcSkipAreaBox().isEnabled());
+    EXPECT_TRUE(dialog.ToPcAutoModeBox().isEnabled());
+    EXPECT_FALSE(dialog.ToPcSkipNameKeepBox().isEnabled());
+    Click(&dialog.ToPcSkipAreaBox());
+    EXPECT_TRUE(dialog.ToPcSkipNameKeepBox().isEnabled());
 
     dialog.ShowPanel(true);
-    Click(dialog.rbDyx2R_BankOff);
+    Click(&dialog.ToReceiverBankOffButton());
     EXPECT_FALSE(ConvOptions.pcToReceiver.bankMode);
-    EXPECT_TRUE(dialog.rbDyx2R_BankOn->isEnabled());
-    EXPECT_FALSE(dialog.cbDyx2R_BankPlus->isEnabled());
-    EXPECT_FALSE(dialog.cbDyx2R_BankSel->isEnabled());
+    EXPECT_TRUE(dialog.ToReceiverBankOnButton().isEnabled());
+    EXPECT_FALSE(dialog.ToReceiverBankPlusBox().isEnabled());
+    EXPECT_FALSE(dialog.ToReceiverBankSelectBox().isEnabled());
 
     dialog.hide();                                          // PC --> Receiver keeps its choice
     dialog.ShowPanel(true);
-    EXPECT_TRUE(dialog.rbDyx2R_BankOff->isChecked());
+    EXPECT_TRUE(dialog.ToReceiverBankOffButton().isChecked());
 }
 
 TEST_F(TFormCloneConvTest, StartConvertsWithTheOptionsTickedAndCloses)
@@ -171,10 +170,10 @@ TEST_F(TFormCloneConvTest, StartConvertsWithTheOptionsTickedAndCloses)
     memory::MemChannel(memory::LiveTables, 250).Used = 1;
     memory::MemChannel(memory::LiveTables, 250).Freq = 145000000;
     dialog.ShowPanel(true);
-    Click(dialog.rbDyx2R_BankOff);
-    Click(dialog.cbDyx2R_SkipArea);
+    Click(&dialog.ToReceiverBankOffButton());
+    Click(&dialog.ToReceiverSkipAreaBox());
     const cloning::cmcEeprom before = host.image;
-    Click(dialog.btnDyx2R_Start);
+    Click(&dialog.ToReceiverStartButton());
     EXPECT_TRUE(cloning::IsRowInUse(host.image, 250));           // channel 250 in row 250: no bank mode
     EXPECT_EQ(host.image.GetByte(cloning::layout::SkipTable), before.GetByte(cloning::layout::SkipTable));
     EXPECT_FALSE(dialog.isVisible());
@@ -198,7 +197,7 @@ TEST_F(TFormCloneConvTest, PcToReceiverNamesTheChannelWithItsSubName)
         std::copy_n(cases[i].subName, memory::SubNameLength, memory::MemChannel(memory::LiveTables, i).SubName.begin());
     }
     dialog.ShowPanel(true);
-    Click(dialog.btnDyx2R_Start);
+    Click(&dialog.ToReceiverStartButton());
 
     for (int row = 0; row < 2; ++row) {
         sheet::datCh channel(&host.image);
@@ -220,7 +219,7 @@ TEST_F(TFormCloneConvTest, CancelOnTheQuestionChangesNothingAndKeepsTheDialogOpe
     const memory::cmap_eepPc tables = memory::LiveTables;
     for (const bool pcToReceiver : {true, false}) {
         dialog.ShowPanel(pcToReceiver);
-        Click(pcToReceiver ? dialog.btnDyx2R_Start : dialog.btnR2Dyx_Start);
+        Click(pcToReceiver ? &dialog.ToReceiverStartButton() : &dialog.ToPcStartButton());
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_FALSE(cloneWindow.isEnabled());
     }

@@ -365,14 +365,14 @@ TEST_F(CloneWindowForm, TheConvertItemsOpenTheirPanelAndStartConvertsIntoTheDocu
 
     Choose("&Receiver -> PC");
     EXPECT_TRUE(form->Conversion().isVisible());
-    EXPECT_TRUE(form->Conversion().pnlR2Dyx->isVisible());
-    EXPECT_FALSE(form->Conversion().pnlDyx2R->isVisible());
+    EXPECT_TRUE(form->Conversion().ToPcPanel().isVisible());
+    EXPECT_FALSE(form->Conversion().ToReceiverPanel().isVisible());
     form->Conversion().hide();
 
     Choose("&PC -> Receiver");
-    ASSERT_TRUE(form->Conversion().pnlDyx2R->isVisible());
+    ASSERT_TRUE(form->Conversion().ToReceiverPanel().isVisible());
     EXPECT_FALSE(form->Editor().IsModified());
-    form->Conversion().btnDyx2R_Start->click();
+    form->Conversion().ToReceiverStartButton().click();
     EXPECT_FALSE(form->Conversion().isVisible());
     EXPECT_TRUE(form->Editor().IsModified());
     memory::ClearTables(memory::LiveTables);

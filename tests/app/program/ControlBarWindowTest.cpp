@@ -86,7 +86,7 @@ protected:
     void ChooseTerminal()
     {
         form_->FillDigitalMenu();
-        QAction* entry = form_->pmDigital->actions()[2];
+        QAction* entry = form_->DigitalMenu().actions()[2];
         ASSERT_EQ(entry->text(), "DV Terminal Window");
         entry->trigger();
     }
@@ -186,7 +186,7 @@ TEST_F(ControlBarWindowTest, TheScopeFollowsTheArrangementsTheMenuAndKeepsItsPla
     }
 
     form_->FillComponentMenu();
-    const QList<QAction*> entries = form_->PopupCompo->actions();
+    const QList<QAction*> entries = form_->ComponentMenu().actions();
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[3]->text(), "&Scope");
     for (const QAction* entry : entries)
@@ -197,7 +197,7 @@ TEST_F(ControlBarWindowTest, TheScopeFollowsTheArrangementsTheMenuAndKeepsItsPla
     windows.SetPanelMode(0);
     EXPECT_FALSE(scope.isVisible());
     form_->FillComponentMenu();
-    form_->PopupCompo->actions()[3]->trigger();
+    form_->ComponentMenu().actions()[3]->trigger();
     EXPECT_TRUE(scope.isVisible());
 
     scope.move(123, 45);
@@ -219,7 +219,7 @@ TEST_F(ControlBarWindowTest, TheComponentMenuTicksThePanelsThatShow)
     core::ControlBar.LinkPowered = 1;
     core::ControlBar.PanelMode = core::PanelComponents;
     form_->Windows().SetPanelMode(0);
-    QMenu& menu = *form_->PopupCompo;
+    QMenu& menu = form_->ComponentMenu();
     const auto ticks = [&] {
         QTest::mouseClick(form_->MenuKey(KeyMenuCompo), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 5000)) << "the component menu did not open";
@@ -232,7 +232,7 @@ TEST_F(ControlBarWindowTest, TheComponentMenuTicksThePanelsThatShow)
     using Ticks = std::vector<bool>;
     EXPECT_EQ(ticks(), (Ticks{true, true, true, true}));
 
-    QTest::mouseClick(panels_->Mode().ImageClose, Qt::LeftButton);
+    QTest::mouseClick(&panels_->Mode().CloseImage(), Qt::LeftButton);
     ASSERT_FALSE(panels_->Mode().isVisible());
     EXPECT_EQ(ticks(), (Ticks{true, false, true, true}));
 
@@ -270,7 +270,7 @@ TEST_F(ControlBarWindowTest, TheDigitalMenuReachesTheRecordWindows)
     core::ControlBar.Units.Dstar = 1;
     core::Ram.DvOption = 1;
     form_->FillDigitalMenu();
-    QList<QAction*> entries = form_->pmDigital->actions();
+    QList<QAction*> entries = form_->DigitalMenu().actions();
     ASSERT_EQ(entries.size(), 6);
     EXPECT_EQ(entries[1]->text(), "DV Message");
     EXPECT_TRUE(entries[1]->isVisible() && entries[1]->isEnabled());
@@ -281,7 +281,7 @@ TEST_F(ControlBarWindowTest, TheDigitalMenuReachesTheRecordWindows)
     ASSERT_NE(messages, nullptr);
     EXPECT_TRUE(messages->IsVisible());
     form_->FillDigitalMenu();
-    entries = form_->pmDigital->actions();
+    entries = form_->DigitalMenu().actions();
     EXPECT_TRUE(entries[1]->isChecked());
     EXPECT_FALSE(entries[0]->isChecked());
     entries[1]->trigger();
@@ -397,7 +397,7 @@ TEST_F(ControlBarWindowTest, TheAboutMenuShowsTheBoxModallyUntilOk)
             QTest::mouseClick(ok, Qt::LeftButton);
         });
         form_->FillAboutMenu();
-        const QList<QAction*> entries = form_->pmAbout->actions();
+        const QList<QAction*> entries = form_->AboutMenu().actions();
         ASSERT_EQ(entries.size(), 1);
         entries[0]->trigger();
     };

@@ -159,11 +159,11 @@ TEST_F(ProgramAudioTest, TheAudioDialogsMixPlaysMainAndSubOnBothChannels)
     const std::vector<int16_t> apart = expected;
     audio::MixChannels(expected);
 
-    ASSERT_TRUE(audioSet_->cbAudMix->isEnabled());
-    audioSet_->cbAudMix->click();
+    ASSERT_TRUE(audioSet_->MixBox().isEnabled());
+    audioSet_->MixBox().click();
     Capture(block);
     EXPECT_EQ(LastPlayed(block.size()), expected);
-    audioSet_->cbAudMix->click();
+    audioSet_->MixBox().click();
     Capture(block);
     EXPECT_EQ(LastPlayed(block.size()), apart);
 }
@@ -244,7 +244,7 @@ TEST_F(ProgramAudioTest, WithoutACaptureDeviceNoRecordingStartsAndTheDeviceError
 
     const std::string told = std::string("Recording device error.\n") + audio::AlsaWaveDevices::kNoDevice;
     const std::pair<const char*, std::function<void()>> starts[] = {
-        {"record button", [&] { QTest::mouseClick(window.btMrec, Qt::LeftButton); }},
+        {"record button", [&] { QTest::mouseClick(&window.MainRecordButton(), Qt::LeftButton); }},
         {"shortcut action", [] { settings::ExecuteShortcutAction(settings::CategoryRecording, 0); }},
     };
     prompts_.TakeTexts();
@@ -253,8 +253,8 @@ TEST_F(ProgramAudioTest, WithoutACaptureDeviceNoRecordingStartsAndTheDeviceError
         start();
         EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{told});
         EXPECT_FALSE(recording_->IsRecording(core::RxMain));
-        EXPECT_FALSE(window.btMrec->isChecked());
-        EXPECT_TRUE(window.lblMname->text().isEmpty());
+        EXPECT_FALSE(window.MainRecordButton().isChecked());
+        EXPECT_TRUE(window.MainFileLabel().text().isEmpty());
         EXPECT_TRUE(Recordings().empty());
     }
     EXPECT_TRUE(sounds.plays.empty());
@@ -267,7 +267,7 @@ TEST_F(ProgramAudioTest, TheRecordingWindowRecordsFilesThatReadBackAndPowerOffEn
     audio::TFormRecording& window = recording_->Form();
     ASSERT_TRUE(window.isVisible());
 
-    QTest::mouseClick(window.btMrec, Qt::LeftButton);
+    QTest::mouseClick(&window.MainRecordButton(), Qt::LeftButton);
     ASSERT_TRUE(recording_->IsRecording(core::RxMain));
     std::vector<int16_t> first;
     for (const int start : {10, 3000, 9000}) {
@@ -275,11 +275,11 @@ TEST_F(ProgramAudioTest, TheRecordingWindowRecordsFilesThatReadBackAndPowerOffEn
         Capture(block);
         first.insert(first.end(), block.begin(), block.end());
     }
-    QTest::mouseClick(window.btMstop, Qt::LeftButton);
+    QTest::mouseClick(&window.MainStopButton(), Qt::LeftButton);
     EXPECT_FALSE(recording_->IsRecording(core::RxMain));
 
     // A second recording runs into the power-off, which finishes its file.
-    QTest::mouseClick(window.btMrec, Qt::LeftButton);
+    QTest::mouseClick(&window.MainRecordButton(), Qt::LeftButton);
     const std::vector<int16_t> second = audio_testing::Ramp(kMonoBlock, 20000);
     Capture(second);
     ClickKey(panels::KeyMenuPower);

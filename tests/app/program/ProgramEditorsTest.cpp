@@ -300,13 +300,13 @@ TEST_F(ProgramEditorsTest, TheMonitorBoxShowsItsEditorAndFollowsItsBankNames)
     ASSERT_TRUE(box.isVisible());
     EXPECT_FALSE(monitor.isVisible());
 
-    QTest::mouseClick(box.btSet, Qt::LeftButton);
+    QTest::mouseClick(&box.SetButton(), Qt::LeftButton);
     ASSERT_TRUE(monitor.isVisible());
     monitor.BankNameBox().setEditText(QStringLiteral("Airband"));
     monitor.Editor().CommitBankName();
-    EXPECT_TRUE(box.cmbBank->itemText(0).contains(QStringLiteral("Airband")));
+    EXPECT_TRUE(box.BankList().itemText(0).contains(QStringLiteral("Airband")));
 
-    QTest::mouseClick(box.btSet, Qt::LeftButton);
+    QTest::mouseClick(&box.SetButton(), Qt::LeftButton);
     EXPECT_FALSE(monitor.isVisible());
 }
 

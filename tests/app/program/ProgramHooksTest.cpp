@@ -92,8 +92,8 @@ TEST_F(ProgramHooksTest, TheControlBarReachesTheSlowDataOutputAndTheDialogsThrou
         EXPECT_FALSE(slowDataOutput_.Port().IsOpen());
 
         program::BarHooks().ShowDigitalPages(false, true);
-        EXPECT_FALSE(setting_.SettingPageControl->isTabVisible(settings::TFormShortCut::PageDv));
-        EXPECT_TRUE(setting_.SettingPageControl->isTabVisible(settings::TFormShortCut::PageP25));
+        EXPECT_FALSE(setting_.Pages().isTabVisible(settings::TFormShortCut::PageDv));
+        EXPECT_TRUE(setting_.Pages().isTabVisible(settings::TFormShortCut::PageP25));
     }
     // Gone with the hooks: the defaults answer again.
     EXPECT_TRUE(program::BarHooks().OpenSlowDataOutput(kSlowDataCom, 2));

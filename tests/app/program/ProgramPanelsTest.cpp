@@ -312,7 +312,7 @@ TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
     // and in neither in the compact arrangement.
     switchAround([this](int mode) {
         EXPECT_EQ(core::Ram.ScopeKind, scope::ScopeKindFreq);
-        EXPECT_TRUE(panels_->Scope().Timer1->isActive());
+        EXPECT_TRUE(panels_->Scope().StepTimer().isActive());
         EXPECT_EQ(panels_->Scope().IsPlotVisible(), mode != core::PanelCompact);
     });
 }
@@ -415,22 +415,23 @@ TEST_F(ProgramPanelsTest, AHeldControlStopsRepeatingWhenTheCursorLeavesIt)
          Qt::RightButton},
         {"meter SUB delay", core::PanelComponents, [this] { return panels_->MeterScan().Control(tuner::SubDelayKnob); },
          Qt::RightButton},
-        {"DSP NR level", core::PanelComponents, [this] { return panels_->Dsp().ImageVrNr2; }, Qt::RightButton},
-        {"receiver CH up", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxChDownKey + 1); },
-         Qt::LeftButton},
+        {"DSP NR level", core::PanelComponents, [this] { return &panels_->Dsp().NrLevelKnob(); }, Qt::RightButton},
+        {"receiver CH up", core::PanelReceiver,
+         [this] { return panels_->Receiver().Control(rxpanel::RxChDownKey + 1); }, Qt::LeftButton},
         {"receiver MCL", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxChDownKey + 4); },
          Qt::LeftButton},
         {"receiver MAIN dial", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxMainDial); },
          Qt::LeftButton},
-        {"receiver IF shift", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxIfShiftKnob); },
-         Qt::RightButton},
+        {"receiver IF shift", core::PanelReceiver,
+         [this] { return panels_->Receiver().Control(rxpanel::RxIfShiftKnob); }, Qt::RightButton},
         {"receiver SUB speed", core::PanelReceiver,
          [this] { return panels_->Receiver().Control(rxpanel::RxSubSpeedKnob); }, Qt::RightButton},
         {"compact SUB dial", core::PanelCompact,
          [this] { return panels_->Compact().Control(rxpanel::MainDial + rxpanel::SubShift); }, Qt::RightButton},
         {"compact SUB AF gain", core::PanelCompact,
          [this] { return panels_->Compact().Control(rxpanel::MainAfGainKnob + rxpanel::SubShift); }, Qt::RightButton},
-        {"DSP NR level, compact", core::PanelCompact, [this] { return panels_->Dsp().ImageVrNr2; }, Qt::RightButton},
+        {"DSP NR level, compact", core::PanelCompact, [this] { return &panels_->Dsp().NrLevelKnob(); },
+         Qt::RightButton},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -666,7 +667,7 @@ TEST_F(ProgramPanelsTest, APanelKeyReachesTheLink)
         QWidget* key;
         const char* setter;
     } cases[] = {{panels_->Mode().Key(panels::KeyMainAtt), "RsSetAtt"},
-                 {panels_->Dsp().ImageAnf, "RsSetDspAn"},
+                 {&panels_->Dsp().AnfKey(), "RsSetDspAn"},
                  {panels_->Tune().DialOf(core::RxMain), "RsSetFrequency"}};
     for (const auto& c : cases) {
         program::CommandFlush();
@@ -776,13 +777,13 @@ TEST_F(ProgramPanelsTest, TheReceiverLogicReachesTheAudioAndSubDtmfWindows)
 {
     core::Sys[core::RxMain].AfGainR = 77;
     core::Windows().UpdateAudioControls();
-    EXPECT_EQ(audioSet_->scrMmAfMain->value(), 77);
+    EXPECT_EQ(audioSet_->ReceiverMainVolume().value(), 77);
     core::Windows().ApplyMute(1, core::RxSub, true);
     EXPECT_EQ(core::Sys[core::RxSub].MuteP, 1);
-    EXPECT_TRUE(audioSet_->cbPcMuteSub->isChecked());
+    EXPECT_TRUE(audioSet_->PcSubMute().isChecked());
     core::Windows().ApplyMute(0, core::RxMain, true);
     EXPECT_EQ(core::Sys[core::RxMain].MuteR, 1);
-    EXPECT_TRUE(audioSet_->cbMmMuteMain->isChecked());
+    EXPECT_TRUE(audioSet_->ReceiverMainMute().isChecked());
 
     panels_->DtmfSub().show();
     core::Windows().HideSubDtmfWindow();

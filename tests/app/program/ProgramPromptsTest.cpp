@@ -302,7 +302,7 @@ TEST_F(ProgramPromptsTest, TheCloneWindowsQuestionsOpenOnTheWindowThatAsks)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&conversion));
 
     AnswerBoxes({QMessageBox::Ok, QMessageBox::Cancel});
-    conversion.btnDyx2R_Start->click();
+    conversion.ToReceiverStartButton().click();
     ASSERT_TRUE(clone.Editor().IsModified());
     clone.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&clone));

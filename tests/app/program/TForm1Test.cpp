@@ -43,8 +43,8 @@ TEST_F(TForm1Test, TheTitleStripMovesTheBarOnlyWhileTheButtonIsHeld)
         testing_support::ExpectTitleStripMovesOnlyWhileHeld(*form_, grip);
     }
     QTest::mouseClick(form_.get(), Qt::RightButton, {}, QPoint(30, 10));
-    EXPECT_TRUE(form_->pmAbout->isVisible());
-    form_->pmAbout->hide();
+    EXPECT_TRUE(form_->AboutMenu().isVisible());
+    form_->AboutMenu().hide();
 }
 
 TEST_F(TForm1Test, TheTitleIsWrittenWholeOnItsPlate)

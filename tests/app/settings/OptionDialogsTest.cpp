@@ -92,16 +92,16 @@ TEST_F(OptionDialogsTest, UserStepOpensForTheKeysReceiverAndEnterStoresAndCloses
     settings::TFormUserTs& form = dialogs.userTs;
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.Receiver(), RxSub);
-    EXPECT_EQ(form.Edit->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(form.ValueField().text(), QStringLiteral("12.5"));
 
-    Type(form.Edit, QStringLiteral("6.25"));
-    QTest::keyClick(form.Edit, Qt::Key_Return);
+    Type(&form.ValueField(), QStringLiteral("6.25"));
+    QTest::keyClick(&form.ValueField(), Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(core::GetTuningStepHz(RxSub), 6250u);
-    EXPECT_EQ(form.Edit->text(), QStringLiteral("6.25"));
+    EXPECT_EQ(form.ValueField().text(), QStringLiteral("6.25"));
 
     Inject(panels::KeySubUserTsPick);
-    QTest::keyClick(form.Edit, Qt::Key_Return);
+    QTest::keyClick(&form.ValueField(), Qt::Key_Return);
     EXPECT_FALSE(form.isVisible()) << "Enter closes even when nothing changed";
 }
 
@@ -112,10 +112,10 @@ TEST_F(OptionDialogsTest, AUserStepThatIsNotANumberIsRefusedAndTheWindowStays)
     const int32_t stored = core::Ram.rx[RxMain].UserTsHz;
     for (const QString& text : {QString(), QStringLiteral("1.2.5")}) {
         prompts.shown.clear();
-        Type(form.Edit, text);
+        Type(&form.ValueField(), text);
         if (text.isEmpty())
-            form.Edit->clear();
-        QTest::keyClick(form.Edit, Qt::Key_Return);
+            form.ValueField().clear();
+        QTest::keyClick(&form.ValueField(), Qt::Key_Return);
         EXPECT_TRUE(form.isVisible()) << text.toStdString();
         ASSERT_EQ(prompts.shown.size(), 1u) << text.toStdString();
         EXPECT_EQ(prompts.shown[0].text, "The entry is not a number.");
@@ -129,8 +129,8 @@ TEST_F(OptionDialogsTest, EscapeHidesAndChangesNothing)
     settings::TFormOffset& offset = dialogs.offset;
     ASSERT_TRUE(offset.isVisible());
     const int32_t stored = core::Ram.rx[RxMain].DupOffsetHz;
-    Type(offset.Edit, QStringLiteral("12"));
-    QTest::keyClick(offset.Edit, Qt::Key_Escape);
+    Type(&offset.ValueField(), QStringLiteral("12"));
+    QTest::keyClick(&offset.ValueField(), Qt::Key_Escape);
     EXPECT_FALSE(offset.isVisible());
     EXPECT_EQ(core::Ram.rx[RxMain].DupOffsetHz, stored);
 
@@ -178,21 +178,21 @@ TEST_F(OptionDialogsTest, OffsetOfSubIsSetFromSubsKeyAndClosesWithTheOperatedRec
     Inject(panels::KeySubDupRight);
     settings::TFormOffset& form = dialogs.offset;
     ASSERT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Edit->text(), QStringLiteral("5.0"));
+    EXPECT_EQ(form.ValueField().text(), QStringLiteral("5.0"));
 
-    Type(form.Edit, QStringLiteral("5.6"));
-    QTest::keyClick(form.Edit, Qt::Key_Return);
+    Type(&form.ValueField(), QStringLiteral("5.6"));
+    QTest::keyClick(&form.ValueField(), Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(core::Ram.rx[RxSub].DupOffsetHz, 5600000);
     EXPECT_EQ(core::Ram.rx[RxMain].DupOffsetHz, mainOffset);
     EXPECT_EQ(Flushed("RsSetFrequency_Sub"), std::vector<int64_t>{440600000}) << "SUB listens on its duplex frequency";
 
     Inject(panels::KeySubDupRight);
-    Type(form.Edit, QStringLiteral("5000"));
-    QTest::keyClick(form.Edit, Qt::Key_Return);
+    Type(&form.ValueField(), QStringLiteral("5000"));
+    QTest::keyClick(&form.ValueField(), Qt::Key_Return);
     EXPECT_EQ(core::Ram.rx[RxSub].DupOffsetHz, 1000000000);
     Inject(panels::KeySubDupRight);
-    EXPECT_EQ(form.Edit->text(), QStringLiteral("1000.0"));
+    EXPECT_EQ(form.ValueField().text(), QStringLiteral("1000.0"));
     Inject(panels::KeyLcdSub);
     EXPECT_FALSE(form.isVisible());
 }
@@ -219,14 +219,14 @@ TEST_F(OptionDialogsTest, AClosedReceiverDialogTurnsToTheOperatedReceiverWhenIts
     settings::TFormOffset& offset = dialogs.offset;
     ASSERT_TRUE(userTs.isVisible());
     ASSERT_TRUE(offset.isVisible());
-    QTest::keyClick(userTs.Edit, Qt::Key_Escape);
+    QTest::keyClick(&userTs.ValueField(), Qt::Key_Escape);
 
     Inject(panels::KeySubChUp);
     EXPECT_EQ(core::Sys[RxSub].Freq, 435500000u);
     EXPECT_EQ(userTs.Receiver(), RxMain);
-    EXPECT_EQ(userTs.Edit->text(), QStringLiteral("9.0"));
+    EXPECT_EQ(userTs.ValueField().text(), QStringLiteral("9.0"));
     EXPECT_EQ(offset.Receiver(), RxSub);
-    EXPECT_EQ(offset.Edit->text(), QStringLiteral("7.0"));
+    EXPECT_EQ(offset.ValueField().text(), QStringLiteral("7.0"));
 }
 
 TEST_F(OptionDialogsTest, TrainOpensOnlyInFmWithTheCancellerOnAndSendsTheRoundedFrequency)
@@ -329,37 +329,37 @@ TEST_F(OptionDialogsTest, P25FieldsAreLimitedAndShownInBothNotations)
     Inject(panels::KeyDsqlRight);
     settings::TFormAP25& form = dialogs.p25;
     ASSERT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.rbNac->isChecked());
-    EXPECT_FALSE(form.edTgidDec->isEnabled()) << "greyed with NAC";
-    EXPECT_EQ(form.edTgidDec->text(), QStringLiteral("100")) << "but still showing the stored value";
-    EXPECT_EQ(form.edUnitidHex->text(), QStringLiteral("000005"));
+    EXPECT_TRUE(form.NacButton().isChecked());
+    EXPECT_FALSE(form.TalkgroupDecimalField().isEnabled()) << "greyed with NAC";
+    EXPECT_EQ(form.TalkgroupDecimalField().text(), QStringLiteral("100")) << "but still showing the stored value";
+    EXPECT_EQ(form.UnitHexField().text(), QStringLiteral("000005"));
 
-    Type(form.edNac, QStringLiteral("fff"));
-    QTest::keyClick(form.edNac, Qt::Key_Return);
+    Type(&form.NacField(), QStringLiteral("fff"));
+    QTest::keyClick(&form.NacField(), Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].Nac, 4095);
-    EXPECT_EQ(form.edNac->text(), QStringLiteral("FFF"));
+    EXPECT_EQ(form.NacField().text(), QStringLiteral("FFF"));
     EXPECT_EQ(Flushed("RsSetApco25NACSet"), std::vector<int64_t>{4095});
 
-    QTest::mouseClick(form.rbSelective, Qt::LeftButton);
+    QTest::mouseClick(&form.SelectiveButton(), Qt::LeftButton);
     EXPECT_EQ(core::Sys[RxMain].P25Sql, 2);
-    ASSERT_TRUE(form.edTgidHex->isEnabled());
-    Type(form.edTgidHex, QStringLiteral("FFFFF"));
-    EXPECT_EQ(form.edTgidHex->text(), QStringLiteral("FFFF")) << "four characters at most";
-    QTest::keyClick(form.edTgidHex, Qt::Key_Return);
+    ASSERT_TRUE(form.TalkgroupHexField().isEnabled());
+    Type(&form.TalkgroupHexField(), QStringLiteral("FFFFF"));
+    EXPECT_EQ(form.TalkgroupHexField().text(), QStringLiteral("FFFF")) << "four characters at most";
+    QTest::keyClick(&form.TalkgroupHexField(), Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].Tgid, 65535);
-    EXPECT_EQ(form.edTgidDec->text(), QStringLiteral("65535"));
+    EXPECT_EQ(form.TalkgroupDecimalField().text(), QStringLiteral("65535"));
 
-    Type(form.edUnitidDec, QStringLiteral("0"));
-    QTest::keyClick(form.edUnitidDec, Qt::Key_Return);
+    Type(&form.UnitDecimalField(), QStringLiteral("0"));
+    QTest::keyClick(&form.UnitDecimalField(), Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].UnitId, 1);
-    Type(form.edUnitidDec, QStringLiteral("#"));
-    QTest::keyClick(form.edUnitidDec, Qt::Key_Return);
+    Type(&form.UnitDecimalField(), QStringLiteral("#"));
+    QTest::keyClick(&form.UnitDecimalField(), Qt::Key_Return);
     EXPECT_EQ(core::Sys[RxMain].UnitId, 1) << "a text that is not a number keeps the value";
 
     QTest::mouseClick(&form.PocketBox(), Qt::LeftButton);
     EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmP25));
-    Type(form.edNac, QStringLiteral("1"));
-    QTest::keyClick(form.edNac, Qt::Key_Escape);
+    Type(&form.NacField(), QStringLiteral("1"));
+    QTest::keyClick(&form.NacField(), Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(core::Sys[RxMain].Nac, 4095) << "Esc drops what was typed";
 }
@@ -440,35 +440,35 @@ TEST_F(ScanSetDialogTest, PriorityCheckLightsAndOpeningSubSwitchesMainsPriorityV
     Inject(panels::KeyMainPrioRight);
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Priority Scan"));
-    EXPECT_TRUE(form.pnFormPriorityScan->isVisible());
-    EXPECT_FALSE(form.pnFormProgramScan->isVisible());
-    EXPECT_EQ(form.btPrio->text(), QStringLiteral("CHECK"));
-    QTest::mouseClick(form.btPrio, Qt::LeftButton);
+    EXPECT_TRUE(form.PriorityPanel().isVisible());
+    EXPECT_FALSE(form.ProgramScanPanel().isVisible());
+    EXPECT_EQ(form.PriorityButton().text(), QStringLiteral("CHECK"));
+    QTest::mouseClick(&form.PriorityButton(), Qt::LeftButton);
     EXPECT_TRUE(engines.Has("PrioViewOn(0)"));
-    EXPECT_EQ(form.btPrio->text(), QStringLiteral("OFF"));
+    EXPECT_EQ(form.PriorityButton().text(), QStringLiteral("OFF"));
 
     Inject(panels::KeySubPrioRight);
     EXPECT_TRUE(engines.Has("PrioViewOff(0)"));
     EXPECT_EQ(form.Receiver(), RxSub);
     EXPECT_EQ(sheet::ScanSetReceiver, RxSub);
-    EXPECT_EQ(form.btPrio->text(), QStringLiteral("CHECK"));
+    EXPECT_EQ(form.PriorityButton().text(), QStringLiteral("CHECK"));
 }
 
 TEST_F(ScanSetDialogTest, PriorityIntervalTakesTwoDigitsAsTypedAndIsLimitedWhenLeft)
 {
     Inject(panels::KeyMainPrioRight);
-    Type(form.Edit5, QStringLiteral("1"));
+    Type(&form.PriorityIntervalField(), QStringLiteral("1"));
     EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 5) << "1 waits for a second digit";
-    QTest::keyClicks(form.Edit5, QStringLiteral("5"));
+    QTest::keyClicks(&form.PriorityIntervalField(), QStringLiteral("5"));
     EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 15);
-    Type(form.Edit5, QStringLiteral("70"));
+    Type(&form.PriorityIntervalField(), QStringLiteral("70"));
     EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 7) << "7 is taken as typed, 70 waits";
-    Leave(form.Edit5);
+    Leave(&form.PriorityIntervalField());
     EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 60);
-    EXPECT_EQ(form.Edit5->text(), QStringLiteral("60"));
+    EXPECT_EQ(form.PriorityIntervalField().text(), QStringLiteral("60"));
 
-    Type(form.Edit5, QStringLiteral("1"));
-    QTest::keyClick(form.Edit5, Qt::Key_Escape);
+    Type(&form.PriorityIntervalField(), QStringLiteral("1"));
+    QTest::keyClick(&form.PriorityIntervalField(), Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(core::ScanSet[RxMain].PrioInterval, 60) << "Esc drops what was typed";
 }
@@ -476,44 +476,44 @@ TEST_F(ScanSetDialogTest, PriorityIntervalTakesTwoDigitsAsTypedAndIsLimitedWhenL
 TEST_F(ScanSetDialogTest, AllAreaDisablesTheProgramNumberOnlyOnTheProgramScanPanel)
 {
     Inject(panels::KeyMainProgScanRight);
-    ASSERT_TRUE(form.pnFormProgramScan->isVisible());
-    EXPECT_FALSE(form.AutoWriteGroup->isVisible());
-    Type(form.Edit2, QStringLiteral("12"));
+    ASSERT_TRUE(form.ProgramScanPanel().isVisible());
+    EXPECT_FALSE(form.AutoWriteGroupBox().isVisible());
+    Type(&form.ProgramNumberField(), QStringLiteral("12"));
     EXPECT_EQ(core::ScanSet[RxMain].ProgNo, 12);
-    QTest::mouseClick(form.cbProgAllArea, Qt::LeftButton);
+    QTest::mouseClick(&form.AllAreaBox(), Qt::LeftButton);
     EXPECT_EQ(core::ScanSet[RxMain].ProgAllArea, 1);
-    EXPECT_FALSE(form.Edit2->isEnabled());
+    EXPECT_FALSE(form.ProgramNumberField().isEnabled());
 
     Inject(panels::KeyMainAutoScanRight);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("AutoMW Scan"));
-    EXPECT_TRUE(form.AutoWriteGroup->isVisible());
-    EXPECT_TRUE(form.Edit2->isEnabled());
-    EXPECT_FALSE(form.cbProgAllArea->isEnabled());
-    form.Edit2->setText(QStringLiteral("77"));
-    Leave(form.Edit2);
+    EXPECT_TRUE(form.AutoWriteGroupBox().isVisible());
+    EXPECT_TRUE(form.ProgramNumberField().isEnabled());
+    EXPECT_FALSE(form.AllAreaBox().isEnabled());
+    form.ProgramNumberField().setText(QStringLiteral("77"));
+    Leave(&form.ProgramNumberField());
     EXPECT_EQ(core::ScanSet[RxMain].ProgNo, 12) << "a number beyond 49 is not taken";
-    EXPECT_EQ(form.Edit2->text(), QStringLiteral("12"));
+    EXPECT_EQ(form.ProgramNumberField().text(), QStringLiteral("12"));
 
-    form.ComboBox1->setCurrentIndex(7);
-    emit form.ComboBox1->activated(7);
+    form.AutoWriteBankList().setCurrentIndex(7);
+    emit form.AutoWriteBankList().activated(7);
     EXPECT_EQ(core::ScanSet[RxMain].MwBank, 7);
     sheet::EvMan().Send(sheet::EvProgScanClicked, 0, 31);
     EXPECT_EQ(core::ScanSet[RxMain].ProgNo, 31) << "an entry picked on the edge sheet";
-    EXPECT_EQ(form.Edit2->text(), QStringLiteral("31"));
+    EXPECT_EQ(form.ProgramNumberField().text(), QStringLiteral("31"));
 }
 
 TEST_F(ScanSetDialogTest, SubsModeBoxesStayDisabledWithModeSelect)
 {
     Inject(panels::KeySubMemoScanRight);
-    ASSERT_TRUE(form.pnFormMemryScan->isVisible());
-    QTest::mouseClick(form.CheckModeSel, Qt::LeftButton);
+    ASSERT_TRUE(form.MemoryScanPanel().isVisible());
+    QTest::mouseClick(&form.ModeSelectBox(), Qt::LeftButton);
     EXPECT_EQ(core::ScanSet[RxSub].Mode, 1);
-    EXPECT_TRUE(form.ModeBoxes[settings::BoxFm]->isEnabled());
+    EXPECT_TRUE(form.ModeBox(settings::BoxFm).isEnabled());
     for (int box : {settings::BoxLsb, settings::BoxUsb, settings::BoxCw, settings::BoxDv, settings::BoxP25})
-        EXPECT_FALSE(form.ModeBoxes[box]->isEnabled()) << box;
-    QTest::mouseClick(form.ModeBoxes[settings::BoxWfm], Qt::LeftButton);
+        EXPECT_FALSE(form.ModeBox(box).isEnabled()) << box;
+    QTest::mouseClick(&form.ModeBox(settings::BoxWfm), Qt::LeftButton);
     EXPECT_EQ(core::ScanSet[RxSub].Wfm, 1);
-    form.rgBankScanType->button(2)->click();
+    form.BankScanTypeButton(2).click();
     EXPECT_EQ(core::ScanSet[RxSub].BankScanType, 2) << "Select Bank";
     EXPECT_EQ(core::ScanSet[RxMain].BankScanType, 0);
 }
@@ -522,9 +522,9 @@ TEST_F(ScanSetDialogTest, ScopePanelsFollowTheScopesKindAndOutliveAReceiverChang
 {
     Inject(panels::KeyScopeFreqRight);
     ASSERT_EQ(form.ShownPanel(), core::ScanPanelScopeFreq);
-    QTest::mouseClick(form.WbEnable, Qt::LeftButton);
+    QTest::mouseClick(&form.WbEnableBox(), Qt::LeftButton);
     EXPECT_EQ(core::ScopeSet.Wb_ena, 1);
-    EXPECT_TRUE(form.WbAfMonitor->isEnabled());
+    EXPECT_TRUE(form.WbAfMonitorBox().isEnabled());
     Inject(panels::KeyLcdSub);
     EXPECT_TRUE(form.isVisible()) << "a scope panel stays when the operated receiver changes";
     scope::SetScopeTimeMode();
@@ -532,7 +532,7 @@ TEST_F(ScanSetDialogTest, ScopePanelsFollowTheScopesKindAndOutliveAReceiverChang
 
     Inject(panels::KeyScopeTimeRight);
     ASSERT_EQ(form.ShownPanel(), core::ScanPanelScopeTime);
-    form.SaveInterval->button(3)->click();
+    form.SaveIntervalButton(3).click();
     EXPECT_EQ(core::ScopeSet.TimeFileInterval, 3);
     scope::SetScopeFreqMode();
     EXPECT_FALSE(form.isVisible());
@@ -574,23 +574,23 @@ TEST_F(ScanSetDialogTest, EdgeAndSkipSheetsEditTheLiveTablesInPlace)
 {
     memory::ClearTables(memory::LiveTables);
     Inject(panels::KeyMainProgScanRight);
-    ASSERT_TRUE(form.ProgScanSheet->isVisible());
-    settings_testing::TypeIntoCell(*form.ProgScanSheet, sheet::CT_ScPg, sheet::CL_ScPg_FreqL, 4, "145.5");
+    ASSERT_TRUE(form.ProgramEdgeSheet().isVisible());
+    settings_testing::TypeIntoCell(form.ProgramEdgeSheet(), sheet::CT_ScPg, sheet::CL_ScPg_FreqL, 4, "145.5");
     EXPECT_EQ(memory::LiveTables.Scan[4].Used, 1);
     EXPECT_EQ(memory::LiveTables.Scan[4].FreqLow, 145500000u);
 
-    form.EdgePages->setCurrentIndex(1);
-    ASSERT_TRUE(form.SkipSheet->isVisible());
-    settings_testing::TypeIntoCell(*form.SkipSheet, sheet::CT_ScSk, sheet::CL_ScSk_FreqH, 7, "430.025");
+    form.EdgeTabs().setCurrentIndex(1);
+    ASSERT_TRUE(form.SkipAreaSheet().isVisible());
+    settings_testing::TypeIntoCell(form.SkipAreaSheet(), sheet::CT_ScSk, sheet::CL_ScSk_FreqH, 7, "430.025");
     EXPECT_EQ(memory::LiveTables.Skip[7].Used, 1);
     EXPECT_EQ(memory::LiveTables.Skip[7].FreqHigh, 430025000u);
     EXPECT_EQ(memory::LiveTables.Scan[7].Used, 0);
 
-    settings_testing::TypeIntoCell(*form.SkipSheet, sheet::CT_ScSk, sheet::CL_ScSk_FreqL, 8, "12", Qt::Key_Escape);
-    EXPECT_FALSE(form.SkipSheet->EditorShown());
+    settings_testing::TypeIntoCell(form.SkipAreaSheet(), sheet::CT_ScSk, sheet::CL_ScSk_FreqL, 8, "12", Qt::Key_Escape);
+    EXPECT_FALSE(form.SkipAreaSheet().EditorShown());
     EXPECT_TRUE(form.isVisible()) << "Esc in the sheet's editor leaves the dialog open";
     EXPECT_EQ(memory::LiveTables.Skip[8].Used, 0);
-    QTest::keyClick(&form.SkipSheet->Grid(), Qt::Key_Escape);
+    QTest::keyClick(&form.SkipAreaSheet().Grid(), Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
     memory::ClearTables(memory::LiveTables);
 }
@@ -598,24 +598,25 @@ TEST_F(ScanSetDialogTest, EdgeAndSkipSheetsEditTheLiveTablesInPlace)
 TEST_F(ScanSetDialogTest, TheProgramNumberAndTheEdgeSheetsCursorFollowEachOther)
 {
     Inject(panels::KeyMainProgScanRight);
-    Type(form.Edit2, QStringLiteral("23"));
+    Type(&form.ProgramNumberField(), QStringLiteral("23"));
     EXPECT_EQ(core::ScanSet[RxMain].ProgNo, 23);
-    EXPECT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).number, 23);
+    EXPECT_EQ(settings_testing::CursorCell(form.ProgramEdgeSheet()).number, 23);
 
     // A click on an entry's number picks it.
-    sheetwindow::cuiSheet& sheet = form.ProgScanSheet->Sheet();
+    sheetwindow::cuiSheet& sheet = form.ProgramEdgeSheet().Sheet();
     const sheetwindow::GridCell cursor = sheet.Cursor();
     int numberCol = 0;
     while (numberCol < sheet.ColCount() && sheet.GetCell(numberCol, cursor.row).cell != sheet::CL_Misc_ChNo_0Base)
         ++numberCol;
     ASSERT_EQ(sheet.GetCell(numberCol, cursor.row + 2).number, 25);
-    const sheetwindow::CellRect rect = form.ProgScanSheet->Grid().Geometry().CellRectOf({numberCol, cursor.row + 2});
-    QTest::mouseClick(form.ProgScanSheet->Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
+    const sheetwindow::CellRect rect =
+        form.ProgramEdgeSheet().Grid().Geometry().CellRectOf({numberCol, cursor.row + 2});
+    QTest::mouseClick(form.ProgramEdgeSheet().Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
     ASSERT_TRUE(events.timers.RunUntil([] { return core::ScanSet[RxMain].ProgNo == 25; }, 2000));
-    EXPECT_EQ(form.Edit2->text(), QStringLiteral("25"));
-    EXPECT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).cell, sheet::CL_ScPg_Name);
-    EXPECT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).number, 25);
+    EXPECT_EQ(form.ProgramNumberField().text(), QStringLiteral("25"));
+    EXPECT_EQ(settings_testing::CursorCell(form.ProgramEdgeSheet()).cell, sheet::CL_ScPg_Name);
+    EXPECT_EQ(settings_testing::CursorCell(form.ProgramEdgeSheet()).number, 25);
 }
 
 TEST_F(ScanSetDialogTest, AnImportedEdgeFileShowsOnItsSheetAndACancelledOneChangesNothing)
@@ -626,12 +627,12 @@ TEST_F(ScanSetDialogTest, AnImportedEdgeFileShowsOnItsSheetAndACancelledOneChang
     const std::filesystem::path csv = folder / "edges.csv";
     ASSERT_TRUE(memory::ExportProgScanCsv(*file, csv, settings::ProgramListFileContext(prompts)));
     Inject(panels::KeyMainProgScanRight);
-    QAction* import = settings_testing::MenuItem(*form.MenuPopup, "&Program Scan Edge", "&Import...");
+    QAction* import = settings_testing::MenuItem(form.EdgeMenu(), "&Program Scan Edge", "&Import...");
     ASSERT_NE(import, nullptr);
-    settings_testing::PaintedRows painted(*form.ProgScanSheet);
+    settings_testing::PaintedRows painted(form.ProgramEdgeSheet());
     painted.Take();
-    const int row = form.ProgScanSheet->Sheet().Cursor().row + 6 - core::ScanSet[RxMain].ProgNo;
-    ASSERT_EQ(settings_testing::CursorCell(*form.ProgScanSheet).number, core::ScanSet[RxMain].ProgNo);
+    const int row = form.ProgramEdgeSheet().Sheet().Cursor().row + 6 - core::ScanSet[RxMain].ProgNo;
+    ASSERT_EQ(settings_testing::CursorCell(form.ProgramEdgeSheet()).number, core::ScanSet[RxMain].ProgNo);
 
     settings_testing::ChooseFileThrough(*import, {});
     EXPECT_EQ(painted.Take().count(row), 0u) << "nothing to redraw";
@@ -644,7 +645,7 @@ TEST_F(ScanSetDialogTest, AnImportedEdgeFileShowsOnItsSheetAndACancelledOneChang
 TEST_F(ScanSetDialogTest, TheBankSelectionSheetTakesTheShownReceiversSelection)
 {
     Inject(panels::KeySubMemoScanRight);
-    sheetwindow::SheetWindow& banks = *form.BankSheet;
+    sheetwindow::SheetWindow& banks = form.BankSelectSheet();
     ASSERT_TRUE(banks.isVisible());
     QApplication::setActiveWindow(&form);
     banks.Grid().setFocus();

@@ -129,8 +129,8 @@ protected:
     // The row that shows the entry.
     int RowOf(int entry)
     {
-        sheetwindow::cuiSheet& sheet = setting.AutoModeSheet->Sheet();
-        return sheet.Cursor().row + entry - settings_testing::CursorCell(*setting.AutoModeSheet).number;
+        sheetwindow::cuiSheet& sheet = setting.AutoModeTable().Sheet();
+        return sheet.Cursor().row + entry - settings_testing::CursorCell(setting.AutoModeTable()).number;
     }
 
     testing_support::FakeBandPlan bandPlan;
@@ -146,27 +146,27 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
     EXPECT_FALSE(dialog.Execute(session));
     EXPECT_EQ(session.ComPort, 3);
-    ASSERT_EQ(dialog.cbSelect->count(), 2);
-    EXPECT_EQ(dialog.cbSelect->itemText(0), QStringLiteral("RX0001  COM=39"));
+    ASSERT_EQ(dialog.ReceiverList().count(), 2);
+    EXPECT_EQ(dialog.ReceiverList().itemText(0), QStringLiteral("RX0001  COM=39"));
 
     QTimer::singleShot(0, &dialog, [&dialog] {
         Snapshot(dialog, "port-setting");
-        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+        QTest::mouseClick(&dialog.OkButton(), Qt::LeftButton);
     });
     EXPECT_TRUE(dialog.Execute(session));
     EXPECT_EQ(session.ComPort, 39) << "of two equal receivers the first is taken";
     EXPECT_EQ(session.WaveInDevice, 1);
     EXPECT_EQ(session.usbid, "RX0001");
-    EXPECT_EQ(dialog.cbSelect->currentIndex(), 0);
+    EXPECT_EQ(dialog.ReceiverList().currentIndex(), 0);
 
     core::Common.UsbAudEna = 1;
     QTimer::singleShot(0, &dialog, [&dialog] {
-        dialog.rbManual->click();
-        EXPECT_TRUE(dialog.cbComm->isEnabled());
-        EXPECT_TRUE(dialog.cbAudio->isEnabled());
-        EXPECT_FALSE(dialog.cbSelect->isEnabled());
-        dialog.cbComm->setEditText(QStringLiteral("COM150"));
-        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+        dialog.ManualButton().click();
+        EXPECT_TRUE(dialog.PortList().isEnabled());
+        EXPECT_TRUE(dialog.AudioList().isEnabled());
+        EXPECT_FALSE(dialog.ReceiverList().isEnabled());
+        dialog.PortList().setEditText(QStringLiteral("COM150"));
+        QTest::mouseClick(&dialog.OkButton(), Qt::LeftButton);
     });
     EXPECT_TRUE(dialog.Execute(session));
     EXPECT_EQ(core::Common.PortSelType, 1);
@@ -175,9 +175,9 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
 
     core::ControlBar.LinkPowered = 1;
     QTimer::singleShot(0, &dialog, [&dialog] {
-        EXPECT_FALSE(dialog.btSearch->isVisible());
-        dialog.cbComm->setEditText(QStringLiteral("COM1"));
-        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+        EXPECT_FALSE(dialog.SearchButton().isVisible());
+        dialog.PortList().setEditText(QStringLiteral("COM1"));
+        QTest::mouseClick(&dialog.OkButton(), Qt::LeftButton);
     });
     EXPECT_TRUE(dialog.Execute(session));
     EXPECT_EQ(session.ComPort, 150) << "while the receiver is on OK stores nothing";
@@ -200,17 +200,17 @@ TEST_F(SettingsDialogsTest, PortDialogSaysWhenTheSearchFindsNoReceiver)
                                         "Search; or choose Manual and the receiver's COM port.");
     QTimer::singleShot(0, &dialog, [&] {
         Snapshot(dialog, "port-setting-no-receiver");
-        EXPECT_EQ(dialog.cbSelect->count(), 0);
-        EXPECT_TRUE(dialog.lblNoReceiver->isVisible()) << "the first search found nothing";
-        EXPECT_EQ(dialog.lblNoReceiver->text(), note);
-        dialog.rbManual->click();
-        EXPECT_FALSE(dialog.lblNoReceiver->isVisible()) << "the manual mode needs no receiver found";
-        dialog.rbAuto->click();
-        EXPECT_TRUE(dialog.lblNoReceiver->isVisible());
+        EXPECT_EQ(dialog.ReceiverList().count(), 0);
+        EXPECT_TRUE(dialog.NoReceiverLabel().isVisible()) << "the first search found nothing";
+        EXPECT_EQ(dialog.NoReceiverLabel().text(), note);
+        dialog.ManualButton().click();
+        EXPECT_FALSE(dialog.NoReceiverLabel().isVisible()) << "the manual mode needs no receiver found";
+        dialog.AutomaticButton().click();
+        EXPECT_TRUE(dialog.NoReceiverLabel().isVisible());
         plugged = true;
-        QTest::mouseClick(dialog.btSearch, Qt::LeftButton);
-        EXPECT_EQ(dialog.cbSelect->count(), 2);
-        EXPECT_FALSE(dialog.lblNoReceiver->isVisible()) << "the search found the receivers";
+        QTest::mouseClick(&dialog.SearchButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.ReceiverList().count(), 2);
+        EXPECT_FALSE(dialog.NoReceiverLabel().isVisible()) << "the search found the receivers";
         dialog.reject();
     });
     dialog.Execute(session);
@@ -231,14 +231,15 @@ TEST_F(SettingsDialogsTest, WhileTheReceiverIsOnThePortInUseIsShownAndTheNoteSay
     TFormPortSelect dialog(sources, registry);
     QTimer::singleShot(0, &dialog, [&dialog] {
         Snapshot(dialog, "port-setting-powered");
-        EXPECT_EQ(dialog.cbComm->currentText(), QStringLiteral("COM150"));
-        EXPECT_TRUE(dialog.rbManual->isChecked());
-        for (QWidget* control : std::initializer_list<QWidget*>{dialog.cbSelect, dialog.cbComm, dialog.cbAudio,
-                                                                dialog.rbAuto, dialog.rbManual, dialog.cbUsbAudioEna})
+        EXPECT_EQ(dialog.PortList().currentText(), QStringLiteral("COM150"));
+        EXPECT_TRUE(dialog.ManualButton().isChecked());
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{&dialog.ReceiverList(), &dialog.PortList(), &dialog.AudioList(),
+                                             &dialog.AutomaticButton(), &dialog.ManualButton(), &dialog.UsbAudioBox()})
             EXPECT_FALSE(control->isEnabled());
-        EXPECT_FALSE(dialog.btSearch->isVisible());
-        EXPECT_TRUE(dialog.lblReceiverOn->isVisible());
-        EXPECT_EQ(dialog.lblReceiverOn->text(),
+        EXPECT_FALSE(dialog.SearchButton().isVisible());
+        EXPECT_TRUE(dialog.ReceiverOnLabel().isVisible());
+        EXPECT_EQ(dialog.ReceiverOnLabel().text(),
                   QStringLiteral("The receiver is on: switch it off to change the port setting."));
         dialog.accept();
     });
@@ -250,17 +251,17 @@ TEST_F(SettingsDialogsTest, WhileTheReceiverIsOnThePortInUseIsShownAndTheNoteSay
     session.PortRecordCount = sources.findReceivers(session.PortRecordTable.data(), sizeof(session.PortRecordTable));
     TFormPortSelect later(sources, registry);
     QTimer::singleShot(0, &later, [&later] {
-        ASSERT_EQ(later.cbSelect->count(), 2);
-        EXPECT_EQ(later.cbSelect->currentText(), QStringLiteral("RX0001  COM=39"));
-        EXPECT_TRUE(later.rbAuto->isChecked());
+        ASSERT_EQ(later.ReceiverList().count(), 2);
+        EXPECT_EQ(later.ReceiverList().currentText(), QStringLiteral("RX0001  COM=39"));
+        EXPECT_TRUE(later.AutomaticButton().isChecked());
         later.accept();
     });
     later.Execute(session);
 
     core::ControlBar.LinkPowered = 0;
     QTimer::singleShot(0, &later, [&later] {
-        EXPECT_FALSE(later.lblReceiverOn->isVisible()) << "the receiver is off";
-        EXPECT_TRUE(later.cbSelect->isEnabled());
+        EXPECT_FALSE(later.ReceiverOnLabel().isVisible()) << "the receiver is off";
+        EXPECT_TRUE(later.ReceiverList().isEnabled());
         later.accept();
     });
     later.Execute(session);
@@ -270,17 +271,17 @@ TEST_F(SettingsDialogsTest, MenuKeyPopsUpTheAutoModeMenu)
 {
     TFormShortCut setting(registry, prompts);
     setting.show();
-    EXPECT_EQ(setting.btnMenu->text(), QStringLiteral("MENU"));
+    EXPECT_EQ(setting.MenuButton().text(), QStringLiteral("MENU"));
     QStringList items;
-    for (QAction* menu : setting.AutoModePopup->actions()) {
+    for (QAction* menu : setting.AutoModePopupMenu().actions()) {
         items.append(menu->text());
         for (QAction* item : menu->menu()->actions())
             items.append(item->text());
     }
     EXPECT_EQ(items.join('|'), QStringLiteral("&Auto Mode|&Default|&Import...|&Export..."));
-    QTest::mouseClick(setting.btnMenu, Qt::LeftButton);
-    EXPECT_TRUE(setting.AutoModePopup->isVisible());
-    setting.AutoModePopup->close();
+    QTest::mouseClick(&setting.MenuButton(), Qt::LeftButton);
+    EXPECT_TRUE(setting.AutoModePopupMenu().isVisible());
+    setting.AutoModePopupMenu().close();
 }
 
 TEST_F(SettingsDialogsTest, TheDvPageOpensTheSlowDataDialogAndHidingClosesIt)
@@ -289,8 +290,8 @@ TEST_F(SettingsDialogsTest, TheDvPageOpensTheSlowDataDialogAndHidingClosesIt)
     QDialog slowData;
     setting.SetSlowDataDialog(&slowData);
     setting.show();
-    setting.SettingPageControl->setCurrentIndex(TFormShortCut::PageDv);
-    QTest::mouseClick(setting.dv.btSlowDataSet, Qt::LeftButton);
+    setting.Pages().setCurrentIndex(TFormShortCut::PageDv);
+    QTest::mouseClick(&setting.SlowDataSetButton(), Qt::LeftButton);
     EXPECT_TRUE(slowData.isVisible());
     setting.hide();
     EXPECT_FALSE(slowData.isVisible());
@@ -326,14 +327,14 @@ TEST_F(SettingsDialogsTest, BindingMadeOnThePageReachesItsActionFromEveryWindow)
     {
         TFormShortCut setting(registry, prompts);
         setting.show();
-        setting.SettingPageControl->setCurrentIndex(TFormShortCut::PageShortcut);
-        setting.CategoryBox->setCurrentIndex(settings::CategoryScan);
-        emit setting.CategoryBox->activated(settings::CategoryScan);
-        QTest::keyClick(setting.Edit1, Qt::Key_P, Qt::ControlModifier);
-        EXPECT_EQ(setting.Edit1->text(), QStringLiteral("Ctrl + P"));
-        QTest::mouseClick(setting.ButtonAdd, Qt::LeftButton);
-        QTest::keyClick(setting.Edit1, Qt::Key_Up, Qt::ShiftModifier);
-        QTest::mouseClick(setting.ButtonAdd, Qt::LeftButton);
+        setting.Pages().setCurrentIndex(TFormShortCut::PageShortcut);
+        setting.CategoryList().setCurrentIndex(settings::CategoryScan);
+        emit setting.CategoryList().activated(settings::CategoryScan);
+        QTest::keyClick(&setting.KeyField(), Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(setting.KeyField().text(), QStringLiteral("Ctrl + P"));
+        QTest::mouseClick(&setting.AddButton(), Qt::LeftButton);
+        QTest::keyClick(&setting.KeyField(), Qt::Key_Up, Qt::ShiftModifier);
+        QTest::mouseClick(&setting.AddButton(), Qt::LeftButton);
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.shown[0].text, "Shift + Up is Already registered.");
         Snapshot(setting, "setting-shortcut");
@@ -362,42 +363,42 @@ TEST_F(SettingsDialogsTest, PagesShowTheSettingsAndKeepTheirPage)
     core::Setting.p25.PopIDp = 1;
     {
         TFormShortCut setting(registry, prompts);
-        setting.SettingPageControl->setCurrentIndex(TFormShortCut::PageP25);
+        setting.Pages().setCurrentIndex(TFormShortCut::PageP25);
         setting.show();
-        setting.p25.idDisplay->click();
+        setting.P25IdDisplayBox().click();
         EXPECT_EQ(core::Setting.p25.PopIDp, 0);
-        EXPECT_FALSE(setting.p25.hex->isEnabled());
-        setting.SettingPageControl->setCurrentIndex(TFormShortCut::PageDv);
+        EXPECT_FALSE(setting.P25HexBox().isEnabled());
+        setting.Pages().setCurrentIndex(TFormShortCut::PageDv);
         Snapshot(setting, "setting-dv");
         setting.ShowDigitalPages(false, true);
-        EXPECT_EQ(setting.SettingPageControl->currentIndex(), TFormShortCut::PageAutoMode);
-        setting.SettingPageControl->setCurrentIndex(TFormShortCut::PageOthers);
+        EXPECT_EQ(setting.Pages().currentIndex(), TFormShortCut::PageAutoMode);
+        setting.Pages().setCurrentIndex(TFormShortCut::PageOthers);
     }
     TFormShortCut again(registry, prompts);
-    EXPECT_EQ(again.SettingPageControl->currentIndex(), TFormShortCut::PageOthers);
+    EXPECT_EQ(again.Pages().currentIndex(), TFormShortCut::PageOthers);
 }
 
 TEST_F(AutoModeSheetTest, CellsEditTheWorkingTableAndEscapeStillClosesTheDialog)
 {
-    ASSERT_EQ(setting.SettingPageControl->currentIndex(), TFormShortCut::PageAutoMode);
-    ASSERT_TRUE(setting.AutoModeSheet->isVisible());
-    settings_testing::TypeIntoCell(*setting.AutoModeSheet, sheet::CT_ScAt, sheet::CL_ScAt_FreqL, 3, "7.1");
+    ASSERT_EQ(setting.Pages().currentIndex(), TFormShortCut::PageAutoMode);
+    ASSERT_TRUE(setting.AutoModeTable().isVisible());
+    settings_testing::TypeIntoCell(setting.AutoModeTable(), sheet::CT_ScAt, sheet::CL_ScAt_FreqL, 3, "7.1");
     EXPECT_EQ(memory::LiveTables.Auto[3].Used, 1);
     EXPECT_EQ(memory::LiveTables.Auto[3].FreqLow, 7100000u);
 
-    settings_testing::TypeIntoCell(*setting.AutoModeSheet, sheet::CT_ScAt, sheet::CL_ScAt_FreqH, 3, "7.2",
+    settings_testing::TypeIntoCell(setting.AutoModeTable(), sheet::CT_ScAt, sheet::CL_ScAt_FreqH, 3, "7.2",
                                    Qt::Key_Escape);
     EXPECT_TRUE(setting.isVisible()) << "Esc in the editor drops the edit only";
     EXPECT_NE(memory::LiveTables.Auto[3].FreqHigh, 7200000u);
-    settings_testing::StartTypingIntoCell(*setting.AutoModeSheet, sheet::CT_ScAt, sheet::CL_ScAt_FreqH, 3, "7.2");
-    ASSERT_TRUE(setting.AutoModeSheet->EditorShown());
+    settings_testing::StartTypingIntoCell(setting.AutoModeTable(), sheet::CT_ScAt, sheet::CL_ScAt_FreqH, 3, "7.2");
+    ASSERT_TRUE(setting.AutoModeTable().EditorShown());
     setting.hide();
     EXPECT_EQ(memory::LiveTables.Auto[3].FreqHigh, 7200000u) << "hiding ends the edit";
 
     setting.show();
     QApplication::setActiveWindow(&setting);
-    setting.AutoModeSheet->Grid().setFocus();
-    QTest::keyClick(&setting.AutoModeSheet->Grid(), Qt::Key_Escape);
+    setting.AutoModeTable().Grid().setFocus();
+    QTest::keyClick(&setting.AutoModeTable().Grid(), Qt::Key_Escape);
     EXPECT_FALSE(setting.isVisible());
 }
 
@@ -407,9 +408,9 @@ TEST_F(AutoModeSheetTest, ImportRedrawsTheSheetAndDefaultRefillsTheTable)
     file->Auto[4] = {1, "Shortwave", 9400000, 9900000, 2, 3, 1, 0, 5000};
     const std::filesystem::path csv = folder / "auto.csv";
     ASSERT_TRUE(memory::ExportAutoModeCsv(*file, csv, settings::ProgramListFileContext(prompts)));
-    QAction* import = settings_testing::MenuItem(*setting.AutoModePopup, "&Auto Mode", "&Import...");
+    QAction* import = settings_testing::MenuItem(setting.AutoModePopupMenu(), "&Auto Mode", "&Import...");
     ASSERT_NE(import, nullptr);
-    settings_testing::PaintedRows painted(*setting.AutoModeSheet);
+    settings_testing::PaintedRows painted(setting.AutoModeTable());
     painted.Take();
     const int row = RowOf(4);
     settings_testing::ChooseFileThrough(*import, {});
@@ -419,7 +420,7 @@ TEST_F(AutoModeSheetTest, ImportRedrawsTheSheetAndDefaultRefillsTheTable)
     EXPECT_EQ(memory::LiveTables.Auto[4].FreqLow, 9400000u);
     EXPECT_EQ(painted.Take().count(row), 1u) << "the imported entry is redrawn";
 
-    settings_testing::MenuItem(*setting.AutoModePopup, "&Auto Mode", "&Default")->trigger();
+    settings_testing::MenuItem(setting.AutoModePopupMenu(), "&Auto Mode", "&Default")->trigger();
     EXPECT_TRUE(events.timers.RunUntil([&painted, row] { return painted.Take().count(row) == 1; }, 2000))
         << "the sheet hears that the table was reset";
     EXPECT_NE(memory::LiveTables.Auto[4].FreqLow, 9400000u);
@@ -428,12 +429,11 @@ TEST_F(AutoModeSheetTest, ImportRedrawsTheSheetAndDefaultRefillsTheTable)
 
 TEST_F(AutoModeSheetTest, ColumnWidthsAreKeptWithTheSettings)
 {
-    sheetwindow::cuiSheet& sheet = setting.AutoModeSheet->Sheet();
-    const int col = settings_testing::CursorCell(*setting.AutoModeSheet).cell == sheet::CL_ScAt_Name
-                        ? sheet.Cursor().col
-                        : -1;
+    sheetwindow::cuiSheet& sheet = setting.AutoModeTable().Sheet();
+    const int col =
+        settings_testing::CursorCell(setting.AutoModeTable()).cell == sheet::CL_ScAt_Name ? sheet.Cursor().col : -1;
     ASSERT_GE(col, 0);
-    setting.AutoModeSheet->Grid().Geometry().SetColWidth(col, 123);
+    setting.AutoModeTable().Grid().Geometry().SetColWidth(col, 123);
     sheet.SaveColWidths();
     EXPECT_EQ(registry.RegReadInt(platform::Hive::CurrentUser,
                                   std::string(core::SettingsRootKey) + "\\Display\\setting\\automode\\colwidth",

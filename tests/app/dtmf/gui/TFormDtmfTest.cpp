@@ -110,7 +110,7 @@ protected:
 
     int ShownDigits() const
     {
-        return static_cast<int>(std::count_if(form->ImageDecode.begin(), form->ImageDecode.end(),
+        return static_cast<int>(std::count_if(form->DecodeImages().begin(), form->DecodeImages().end(),
                                               [](const QLabel* digit) { return digit->isVisible(); }));
     }
 
@@ -127,21 +127,21 @@ TEST_F(TFormDtmfTest, TheKeysOfEachWindowSwitchItsReceiversDecoder)
     for (const int rx : {core::RxMain, core::RxSub}) {
         dtmf::TFormDtmf& window = Open(rx);
         const core::dtmf_s& dtmf = core::Dtmf[rx];
-        Click(window.ImageRemote);
+        Click(&window.RemoteKey());
         EXPECT_EQ(dtmf.Remote, 0) << rx;
         EXPECT_THAT(sounds.plays, ElementsAre(testing::Pair(core::SoundErr, testing::_))) << rx;
-        Click(window.ImageOnoff);
-        Click(window.ImageRemote);
+        Click(&window.OnOffKey());
+        Click(&window.RemoteKey());
         EXPECT_EQ(dtmf.Dtmf, 1) << rx;
         EXPECT_EQ(dtmf.Remote, 1) << rx;
         EXPECT_EQ(window.height(), 77) << rx;
-        Click(window.ImageSet);
+        Click(&window.SetKey());
         EXPECT_EQ(dtmf.DtmfDetailOpen, 1) << rx;
         EXPECT_EQ(window.height(), 212) << rx;
-        EXPECT_TRUE(window.ImageTab[4]->isVisible()) << rx;
-        Click(window.ImageSet);
+        EXPECT_TRUE(window.TabKey(4).isVisible()) << rx;
+        Click(&window.SetKey());
         EXPECT_EQ(window.height(), 77) << rx;
-        EXPECT_FALSE(window.ImageTab[0]->isVisible()) << rx;
+        EXPECT_FALSE(window.TabKey(0).isVisible()) << rx;
         sounds.plays.clear();
     }
 }
@@ -167,9 +167,9 @@ TEST_F(TFormDtmfTest, TheKeysLightWithTheDecoderAndTheSelectedEntry)
 TEST_F(TFormDtmfTest, AKeyPressedWithTheRightButtonIsLetGoByItsRelease)
 {
     dtmf::TFormDtmf& window = Open(core::RxMain);
-    Click(window.ImageOnoff, Qt::RightButton);
+    Click(&window.OnOffKey(), Qt::RightButton);
     EXPECT_EQ(panels::KeyLayer.heldKey, panels::KeyNone);
-    Click(window.ImageOnoff);
+    Click(&window.OnOffKey());
     EXPECT_EQ(core::Dtmf[core::RxMain].Dtmf, 1);
 }
 
@@ -177,18 +177,18 @@ TEST_F(TFormDtmfTest, TheTabsAndTheActionChoiceEditTheSelectedEntry)
 {
     SetEntry(2, "12#", 0, "Gate");
     dtmf::TFormDtmf& window = OpenWithDetail(core::RxMain);
-    EXPECT_TRUE(window.EditCode->text().isEmpty());
-    Click(window.ImageTab[2]);
+    EXPECT_TRUE(window.CodeField().text().isEmpty());
+    Click(&window.TabKey(2));
     EXPECT_EQ(core::Dtmf[core::RxMain].DtmfIndex, 2);
-    EXPECT_EQ(window.EditCode->text(), "12#");
-    EXPECT_EQ(window.EditPath->text(), "Gate");
+    EXPECT_EQ(window.CodeField().text(), "12#");
+    EXPECT_EQ(window.PathField().text(), "Gate");
 
-    QTest::mousePress(window.ImageExe, Qt::LeftButton);
+    QTest::mousePress(&window.ExeKey(), Qt::LeftButton);
     EXPECT_EQ(display::HighlightKey, panels::KeyDtmfExe);
-    QTest::mouseRelease(window.ImageExe, Qt::LeftButton);
+    QTest::mouseRelease(&window.ExeKey(), Qt::LeftButton);
     EXPECT_EQ(display::HighlightKey, panels::KeyNone);
     EXPECT_EQ(core::Dtmf[core::RxMain].Actions[2].Action, 1);
-    Click(window.ImagePlay, Qt::RightButton);
+    Click(&window.PlayKey(), Qt::RightButton);
     EXPECT_EQ(core::Dtmf[core::RxMain].Actions[2].Action, 1);
 }
 
@@ -218,10 +218,10 @@ TEST_F(TFormDtmfTest, TheDetailKeyChoosesTheFileOfProgramsAndSoundsOnly)
         dtmf::TFormDtmf& window = c.rx == core::RxMain ? main : Open(c.rx);
         panels::BindKeyImages(window);
         window.show();
-        Click(window.ImageDetail);
+        Click(&window.DetailFileKey());
         EXPECT_EQ(asked, c.asked) << c.name;
         EXPECT_EQ(core::Dtmf[c.rx].Actions[0].Path, c.path) << c.name;
-        EXPECT_EQ(window.EditPath->text().toStdString(), c.path) << c.name;
+        EXPECT_EQ(window.PathField().text().toStdString(), c.path) << c.name;
         panels::ClearKeyImages();
         Close();
     }
@@ -246,10 +246,10 @@ TEST_F(TFormDtmfTest, TheCommandTakesOnlyDtmfCharactersAndOnlyWhileTheDetailArea
         SetEntry(0, "", 0, "");
         dtmf::TFormDtmf& window = c.open ? OpenWithDetail(core::RxMain) : Open(core::RxMain);
         window.activateWindow();
-        window.EditCode->setFocus();
-        QTest::keyClicks(window.EditCode, c.typed);
-        QTest::keyClick(window.EditCode, Qt::Key_Return);
-        EXPECT_EQ(window.EditCode->text().toStdString(), c.shown) << c.name;
+        window.CodeField().setFocus();
+        QTest::keyClicks(&window.CodeField(), c.typed);
+        QTest::keyClick(&window.CodeField(), Qt::Key_Return);
+        EXPECT_EQ(window.CodeField().text().toStdString(), c.shown) << c.name;
         EXPECT_EQ(core::Dtmf[core::RxMain].Actions[0].Command, c.shown) << c.name;
     }
 }
@@ -257,10 +257,10 @@ TEST_F(TFormDtmfTest, TheCommandTakesOnlyDtmfCharactersAndOnlyWhileTheDetailArea
 TEST_F(TFormDtmfTest, PastedTextIsFilteredAndThePathKeeps256Characters)
 {
     dtmf::TFormDtmf& window = OpenWithDetail(core::RxMain);
-    window.EditCode->insert(QStringLiteral("12 xyz 3abc#<b>"));
-    EXPECT_EQ(window.EditCode->text(), "123ABC#B");
+    window.CodeField().insert(QStringLiteral("12 xyz 3abc#<b>"));
+    EXPECT_EQ(window.CodeField().text(), "123ABC#B");
     EXPECT_EQ(core::Dtmf[core::RxMain].Actions[0].Command, "123ABC#B");
-    window.EditPath->insert(QString(300, QLatin1Char('p')));
+    window.PathField().insert(QString(300, QLatin1Char('p')));
     EXPECT_EQ(core::Dtmf[core::RxMain].Actions[0].Path, std::string(256, 'p'));
 }
 
@@ -275,7 +275,7 @@ TEST_F(TFormDtmfTest, DecodedDigitsShowUpToTwentyAndGoAfterSixSecondsOfSilence)
     Redraw();
     EXPECT_EQ(ShownDigits(), 20);
     const QImage star = skin::SkinResources::Load("BMP_DTMF_NE");
-    EXPECT_EQ(window.ImageDecode[1]->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(window.DecodeImages()[1]->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               star.convertToFormat(QImage::Format_RGB32));
     Silence(6000);
     Redraw();
@@ -286,9 +286,9 @@ TEST_F(TFormDtmfTest, TheCloseButtonHidesTheWindowAndTheDecoderGoesOn)
 {
     dtmf::TFormDtmf& window = Open(core::RxMain);
     dtmf::ToggleDtmfDecode(core::RxMain);
-    QTest::mouseClick(window.ImageClose, Qt::RightButton);
+    QTest::mouseClick(&window.CloseImage(), Qt::RightButton);
     EXPECT_TRUE(window.isVisible());
-    QTest::mouseClick(window.ImageClose, Qt::LeftButton);
+    QTest::mouseClick(&window.CloseImage(), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     Send("5");
     EXPECT_EQ(Digits(), "5");

@@ -100,9 +100,9 @@ protected:
 
     static void LcdCycle() { display::TimerLcd(1); }
 
-    void Press(QPoint at) { QTest::mouseClick(box->ImageMcmbox, Qt::LeftButton, {}, at); }
+    void Press(QPoint at) { QTest::mouseClick(&box->CellPanel(), Qt::LeftButton, {}, at); }
 
-    QRgb Pixel(int x, int y) const { return box->ImageMcmbox->Bitmap().pixel(x, y); }
+    QRgb Pixel(int x, int y) const { return box->CellPanel().Bitmap().pixel(x, y); }
 
     // The lit segments of a cell's level bar, read from its picture.
     int LitSegments(int cell) const
@@ -132,17 +132,17 @@ protected:
 TEST_F(TFormMcmBoxTest, TheCellsAndBarsFollowTheScanningEngine)
 {
     Show();
-    EXPECT_EQ(box->cmbBank->currentIndex(), Bank);
-    EXPECT_EQ(box->btStart->text(), "START");
+    EXPECT_EQ(box->BankList().currentIndex(), Bank);
+    EXPECT_EQ(box->StartButton().text(), "START");
     EXPECT_EQ(CellBackground(5), QColor(Qt::black).rgb());   // unused
 
-    box->btStart->click();
+    box->StartButton().click();
     ASSERT_EQ(set.McmState(), core::McmScanning);
     for (const int32_t smeter : {240, 90, 0})   // channels 4, 9 and 20
         EngineStep(smeter);
     LcdCycle();
 
-    EXPECT_EQ(box->btStart->text(), "STOP");
+    EXPECT_EQ(box->StartButton().text(), "STOP");
     const engines::McmLevels& levels = set.Mcm().GetLevels();
     EXPECT_GT(levels[4].bar, levels[9].bar);
     for (const int cell : {4, 9, 20}) {
@@ -151,15 +151,15 @@ TEST_F(TFormMcmBoxTest, TheCellsAndBarsFollowTheScanningEngine)
         EXPECT_EQ(CellBackground(cell), sheetwindow::SheetColour(display::LcdCurrent.mcmbox.box[cell].colour).rgb());
     }
     EXPECT_NE(CellBackground(4), CellBackground(20));   // a strong signal and none
-    EXPECT_EQ(box->ImageMcmbox->Cell(20).frequency, " 127.250.000");
+    EXPECT_EQ(box->CellPanel().Cell(20).frequency, " 127.250.000");
 
     box->timInfoDispTimer();
-    EXPECT_EQ(box->ImageInfo->Disp().message, "SCANNING");
-    EXPECT_TRUE(box->timInfoDisp->isActive());
+    EXPECT_EQ(box->InfoStrip().Disp().message, "SCANNING");
+    EXPECT_TRUE(box->InfoStripRunning());
 
-    box->btStart->click();   // back to watching the selected channel
+    box->StartButton().click(); // back to watching the selected channel
     LcdCycle();
-    EXPECT_EQ(box->btStart->text(), "START");
+    EXPECT_EQ(box->StartButton().text(), "START");
 }
 
 TEST_F(TFormMcmBoxTest, APressOnACellWatchesItAndAPressBetweenCellsDoesNothing)
@@ -181,9 +181,9 @@ TEST_F(TFormMcmBoxTest, APressOnACellWatchesItAndAPressBetweenCellsDoesNothing)
     std::vector<QImage> strip;
     for (int step = 0; step < 19; ++step) {
         box->timInfoDispTimer();
-        strip.push_back(box->ImageInfo->Bitmap());
+        strip.push_back(box->InfoStrip().Bitmap());
     }
-    EXPECT_EQ(box->ImageInfo->Disp().Line(), "10ch  International Airport Ground  121.900.000");
+    EXPECT_EQ(box->InfoStrip().Disp().Line(), "10ch  International Airport Ground  121.900.000");
     EXPECT_EQ(strip[0], strip[16]);
     EXPECT_NE(strip[16], strip[17]);
     EXPECT_NE(strip[17], strip[18]);
@@ -192,19 +192,19 @@ TEST_F(TFormMcmBoxTest, APressOnACellWatchesItAndAPressBetweenCellsDoesNothing)
 TEST_F(TFormMcmBoxTest, OnlyTheChangedCellIsRepainted)
 {
     Show();
-    PaintSpy spy(*box->ImageMcmbox);
+    PaintSpy spy(box->CellPanel());
     LiveTables.McmBank[Bank].Ch[20].Name = "ATIS 2";
     LcdCycle();
     QApplication::processEvents();
     EXPECT_EQ(spy.painted, QRegion(editors::McmQRect(McmCellRect(20))));
-    EXPECT_EQ(box->ImageMcmbox->Cell(20).name1, "ATIS 2");
+    EXPECT_EQ(box->CellPanel().Cell(20).name1, "ATIS 2");
 }
 
 TEST_F(TFormMcmBoxTest, ALongNameIsCutIntoTwoLinesNarrowerThan86Pixels)
 {
     Show();
     const QFontMetrics metrics(widgets::DialogFont(13, 15));
-    const editors::McmPanelDisp& cell = box->ImageMcmbox->Cell(9);
+    const editors::McmPanelDisp& cell = box->CellPanel().Cell(9);
     const std::string name = "International Airport Ground";
     const std::string rest = name.substr(cell.name1.size());
     ASSERT_EQ(name.rfind(cell.name1, 0), 0u);
@@ -226,16 +226,16 @@ TEST_F(TFormMcmBoxTest, TheBankChoiceDrivesTheMonitorAndTheEditorAndFollowsItsNa
     EXPECT_EQ(editor->Editor().CurrentBank(), Bank);
     editor->BankNameBox().setEditText("Harbour");
     editor->Editor().CommitBankName();
-    EXPECT_EQ(box->cmbBank->itemText(Bank), " 3   Harbour");
-    EXPECT_EQ(box->cmbBank->currentIndex(), Bank);
+    EXPECT_EQ(box->BankList().itemText(Bank), " 3   Harbour");
+    EXPECT_EQ(box->BankList().currentIndex(), Bank);
 
-    emit box->cmbBank->activated(5);
+    emit box->BankList().activated(5);
     EXPECT_EQ(set.Mcm().GetBank(), 5);
     EXPECT_EQ(editor->Editor().CurrentBank(), 5);
 
-    emit box->cmbBank->activated(Bank);
+    emit box->BankList().activated(Bank);
     editor->show();
-    box->btStart->click();
+    box->StartButton().click();
     ASSERT_EQ(set.McmState(), core::McmScanning);
     box->hide();
     EXPECT_FALSE(editor->isVisible());

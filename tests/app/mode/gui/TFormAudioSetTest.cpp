@@ -51,15 +51,15 @@ protected:
 
 TEST_F(TFormAudioSetTest, TheControlsReachTheReceiver)
 {
-    QTest::mouseClick(form.cbMmMuteSub, Qt::LeftButton);
-    form.scrMmAfMain->setValue(90);
+    QTest::mouseClick(&form.ReceiverSubMute(), Qt::LeftButton);
+    form.ReceiverMainVolume().setValue(90);
     program::CommandFlush();
     EXPECT_EQ(link.CallsTo("RsSetAfmute_Sub").back().at(0), 1);
     EXPECT_EQ(link.CallsTo("RsSetAfgain").back().at(0), 90);
 
-    QTest::mouseClick(form.rbPc, Qt::LeftButton, {}, {8, 10});
+    QTest::mouseClick(&form.PcButton(), Qt::LeftButton, {}, {8, 10});
     EXPECT_EQ(core::ControlBar.PcAudio, 1);
-    QTest::mouseClick(form.cbBeepOn, Qt::LeftButton);
+    QTest::mouseClick(&form.BeepBox(), Qt::LeftButton);
     EXPECT_EQ(core::Setting.BeepEnable, 0);
 }
 
@@ -68,75 +68,75 @@ TEST_F(TFormAudioSetTest, BarKeysStepTheGainWithinItsRange)
     Sys[RxMain].AfGainP = 255;
     Sys[RxSub].AfGainR = 0;
     form.SetDialogData();
-    QTest::keyClick(form.scrPcAfMain, Qt::Key_Up);
-    QTest::keyClick(form.scrMmAfSub, Qt::Key_PageDown);
+    QTest::keyClick(&form.PcMainVolume(), Qt::Key_Up);
+    QTest::keyClick(&form.ReceiverSubVolume(), Qt::Key_PageDown);
     EXPECT_EQ(Sys[RxMain].AfGainP, 255);
     EXPECT_EQ(Sys[RxSub].AfGainR, 0);
-    QTest::keyClick(form.scrPcAfMain, Qt::Key_Down);
-    QTest::keyClick(form.scrMmAfSub, Qt::Key_Up);
+    QTest::keyClick(&form.PcMainVolume(), Qt::Key_Down);
+    QTest::keyClick(&form.ReceiverSubVolume(), Qt::Key_Up);
     EXPECT_EQ(Sys[RxMain].AfGainP, 254);
     EXPECT_EQ(Sys[RxSub].AfGainR, 1);
-    EXPECT_EQ(form.scrMmAfSub->value(), 1);
+    EXPECT_EQ(form.ReceiverSubVolume().value(), 1);
 }
 
 TEST_F(TFormAudioSetTest, ARepeatOutOfRangeIsLimitedWhenTheFieldIsLeft)
 {
-    form.ebRepeat->setFocus();
-    form.ebRepeat->selectAll();
-    QTest::keyClicks(form.ebRepeat, "7");
+    form.RepeatField().setFocus();
+    form.RepeatField().selectAll();
+    QTest::keyClicks(&form.RepeatField(), "7");
     EXPECT_EQ(core::Setting.PocketBeepRepeat, 7);
-    form.ebRepeat->selectAll();
-    QTest::keyClicks(form.ebRepeat, "0x");
-    EXPECT_EQ(form.ebRepeat->text(), "0");
+    form.RepeatField().selectAll();
+    QTest::keyClicks(&form.RepeatField(), "0x");
+    EXPECT_EQ(form.RepeatField().text(), "0");
     EXPECT_EQ(core::Setting.PocketBeepRepeat, 7);
-    QTest::keyClick(form.ebRepeat, Qt::Key_Return);
+    QTest::keyClick(&form.RepeatField(), Qt::Key_Return);
     EXPECT_EQ(core::Setting.PocketBeepRepeat, 1);
-    EXPECT_EQ(form.ebRepeat->text(), "1");
+    EXPECT_EQ(form.RepeatField().text(), "1");
 }
 
 TEST_F(TFormAudioSetTest, ThePocketBeepFileIsTakenWhenTypedOrChosenAndACancelChangesNothing)
 {
-    form.ebPBeepFile->clear();
-    QTest::keyClicks(form.ebPBeepFile, "chime.wa");
+    form.BeepFileField().clear();
+    QTest::keyClicks(&form.BeepFileField(), "chime.wa");
     EXPECT_EQ(core::Setting.PocketBeepFile, "pocket.wav");
-    QTest::keyClicks(form.ebPBeepFile, "v");
+    QTest::keyClicks(&form.BeepFileField(), "v");
     EXPECT_EQ(core::Setting.PocketBeepFile, "chime.wav");
 
     form.SetFileChooser([](const std::filesystem::path&) { return std::nullopt; });
-    QTest::mouseClick(form.btnFindFile, Qt::LeftButton);
+    QTest::mouseClick(&form.FindFileButton(), Qt::LeftButton);
     EXPECT_EQ(core::Setting.PocketBeepFile, "chime.wav");
     const std::filesystem::path chosen = temp / "chime.wav";
     form.SetFileChooser([&](const std::filesystem::path& folder) {
         EXPECT_EQ(folder, temp.Path());
         return std::optional(chosen);
     });
-    QTest::mouseClick(form.btnFindFile, Qt::LeftButton);
+    QTest::mouseClick(&form.FindFileButton(), Qt::LeftButton);
     EXPECT_EQ(core::Setting.PocketBeepFile, chosen.string());
-    EXPECT_EQ(form.ebPBeepFile->text().toStdString(), chosen.string());
+    EXPECT_EQ(form.BeepFileField().text().toStdString(), chosen.string());
 }
 
 TEST_F(TFormAudioSetTest, ClickingPcWhileAPocketBeepRepeatsStopsIt)
 {
     sounds.playing = true;
-    QTest::mouseClick(form.rbPc, Qt::LeftButton, {}, {8, 10});
+    QTest::mouseClick(&form.PcButton(), Qt::LeftButton, {}, {8, 10});
     EXPECT_GE(sounds.stops, 1);
 }
 
 TEST_F(TFormAudioSetTest, TheSingleModelHidesSubAndClosesTheGaps)
 {
     const int dualHeight = form.height();
-    const int beepTop = form.cbBeepOn->y();
-    const int pcTop = form.rbPc->y();
+    const int beepTop = form.BeepBox().y();
+    const int pcTop = form.PcButton().y();
     form.hide();
     core::Common.mtype = core::ModelSingle;
     core::Common.Dual = 0;
     form.show();
-    const int closed = form.scrMmAfSub->height() + form.scrPcAfSub->height() + form.cbAudMix->height();
+    const int closed = form.ReceiverSubVolume().height() + form.PcSubVolume().height() + form.MixBox().height();
     EXPECT_EQ(form.height(), dualHeight - closed);
-    EXPECT_EQ(form.cbBeepOn->y(), beepTop - closed);
-    EXPECT_FALSE(form.scrMmAfSub->isVisible());
-    EXPECT_FALSE(form.cbAudMix->isVisible());
-    EXPECT_EQ(form.rbPc->y(), pcTop - form.scrMmAfSub->height());
+    EXPECT_EQ(form.BeepBox().y(), beepTop - closed);
+    EXPECT_FALSE(form.ReceiverSubVolume().isVisible());
+    EXPECT_FALSE(form.MixBox().isVisible());
+    EXPECT_EQ(form.PcButton().y(), pcTop - form.ReceiverSubVolume().height());
 }
 
 } // namespace

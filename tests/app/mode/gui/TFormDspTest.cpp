@@ -79,7 +79,8 @@ TEST_F(TFormDspTest, TheKeysReachTheLink)
         panels::KeyImageLabel* key;
         const char* setter;
         int64_t sent;
-    } cases[] = {{form.ImageAnf, "RsSetDspAn", 1}, {form.ImageNr, "RsSetDspNr", 0}, {form.ImageOnoff, "RsSetDspOn", 0}};
+    } cases[] = {
+        {&form.AnfKey(), "RsSetDspAn", 1}, {&form.NrKey(), "RsSetDspNr", 0}, {&form.OnOffKey(), "RsSetDspOn", 0}};
     for (const auto& c : cases) {
         QTest::mouseClick(c.key, Qt::LeftButton);
         program::CommandFlush();
@@ -97,17 +98,17 @@ TEST_F(TFormDspTest, TheKeysReachTheSimulatedReceiverAsItsCommands)
             return linked.Receiver().Setting(prefix) == std::vector<int64_t>{value};
         });
     };
-    QTest::mouseClick(form.ImageAnf, Qt::LeftButton);
+    QTest::mouseClick(&form.AnfKey(), Qt::LeftButton);
     EXPECT_TRUE(received("J83", 1));
-    QTest::mouseClick(form.ImageNr, Qt::LeftButton);
+    QTest::mouseClick(&form.NrKey(), Qt::LeftButton);
     EXPECT_TRUE(received("J82", 0));
-    QTest::mouseClick(form.ImageOnoff, Qt::LeftButton);
+    QTest::mouseClick(&form.OnOffKey(), Qt::LeftButton);
     EXPECT_TRUE(received("J81", 0));
 }
 
 TEST_F(TFormDspTest, HoldingTheKnobStepsOnceThenRepeatsDownToOne)
 {
-    QTest::mousePress(form.ImageVrNr2, Qt::LeftButton);
+    QTest::mousePress(&form.NrLevelKnob(), Qt::LeftButton);
     EXPECT_EQ(SentNr(), 2);
     EXPECT_EQ(timer.period, 200u);
     for (int tick = 0; tick < 4; ++tick)
@@ -115,12 +116,12 @@ TEST_F(TFormDspTest, HoldingTheKnobStepsOnceThenRepeatsDownToOne)
     EXPECT_EQ(SentNr(), 1);
     EXPECT_EQ(timer.period, 0u);
     EXPECT_EQ(Sounds(), std::vector<int>{core::SoundOk});
-    QTest::mouseRelease(form.ImageVrNr2, Qt::LeftButton);
+    QTest::mouseRelease(&form.NrLevelKnob(), Qt::LeftButton);
 }
 
 TEST_F(TFormDspTest, TheWheelStepsOnlyOverTheKnob)
 {
-    const QPoint knob = form.ImageVrNr2->geometry().center();
+    const QPoint knob = form.NrLevelKnob().geometry().center();
     Wheel(knob, -120);
     Wheel(knob, -120);
     EXPECT_EQ(SentNr(), 5);
@@ -134,10 +135,10 @@ TEST_F(TFormDspTest, TheWheelStepsOnlyOverTheKnob)
 TEST_F(TFormDspTest, TheKnobShowsTheLevel)
 {
     display::ForceLcdUpdate();
-    const QImage low = form.ImageVrNr2->pixmap().toImage();
+    const QImage low = form.NrLevelKnob().pixmap().toImage();
     core::DspSet.NrLevel = 15;
     display::TimerLcd(1);
-    EXPECT_NE(form.ImageVrNr2->pixmap().toImage(), low);
+    EXPECT_NE(form.NrLevelKnob().pixmap().toImage(), low);
 }
 
 TEST_F(TFormDspTest, TheTitleStripMovesThePanelOnlyWhileTheButtonIsHeld)
@@ -154,11 +155,11 @@ TEST_F(TFormDspTest, ItsVisibilityAtPowerOffIsWhatIsStored)
             mode::TFormDsp panel(sheets, rotate, registry);
             panel.show();
             // Released outside the button: nothing happens.
-            QTest::mousePress(panel.ImageClose, Qt::LeftButton);
-            QTest::mouseRelease(panel.ImageClose, Qt::LeftButton, {}, {30, 30});
+            QTest::mousePress(&panel.CloseImage(), Qt::LeftButton);
+            QTest::mouseRelease(&panel.CloseImage(), Qt::LeftButton, {}, {30, 30});
             EXPECT_TRUE(panel.isVisible());
             if (close)
-                QTest::mouseClick(panel.ImageClose, Qt::LeftButton);
+                QTest::mouseClick(&panel.CloseImage(), Qt::LeftButton);
             EXPECT_EQ(panel.isVisible(), !close);
             panel.RememberVisibility();
         }

@@ -135,7 +135,7 @@ protected:
             return modePanel.Key(code);
         if (code < panels::KeyScopeStop)
             return meter.Key(code);
-        return scopePanel.keys[code - panels::KeyScopeStop];
+        return scopePanel.Key(code);
     }
 
     testing_support::FakePrompts prompts;
@@ -422,7 +422,7 @@ TEST_F(TFormReceiverTest, APressOnTheDisplaySelectsItsReceiver)
 // strip's current view and redraws everything.
 TEST_F(TFormReceiverTest, ClosedAndShownAgainThePanelShowsTheScopesView)
 {
-    QTest::mouseClick(form.ImageClose, Qt::LeftButton);
+    QTest::mouseClick(&form.CloseImage(), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     core::ScopeSet.Mode = scope::ScopeModeTime;
     display::LcdCurrent.tuner.ms[RxMain].digit.fill(display::LcdBlankDigit);

@@ -78,7 +78,7 @@ protected:
 
     void Click(int key, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(form.keys[static_cast<std::size_t>(key - panels::KeyScopeStop)], button);
+        QTest::mouseClick(form.Key(static_cast<uint16_t>(key)), button);
     }
 
     // The bar of the point k from the centre reaches the row of its level
@@ -111,7 +111,7 @@ TEST_F(TFormScopeTest, SweepLevelsAreDrawnAsBars)
     for (const auto& [k, level] : points)
         core::Ram.ScopeLevels[static_cast<std::size_t>(128 + k)] = level;
     Run(60);
-    const QImage plot = form.PaintBox1->Render();
+    const QImage plot = form.Plot().Render();
     ASSERT_EQ(plot.size(), QSize(501, 62));
     for (const auto& [k, level] : points)
         EXPECT_TRUE(BarDrawn(plot, k, level)) << k;
@@ -130,7 +130,7 @@ TEST_F(TFormScopeTest, SweepsOfTheSimulatedReceiverAreDrawn)
         scope::ScopeStep();
         return std::all_of(frame.begin() + 88, frame.begin() + 169, [](uint8_t level) { return level != 0; });
     }));
-    const QImage plot = form.PaintBox1->Render();
+    const QImage plot = form.Plot().Render();
     for (int k = -40; k <= 40; ++k)
         EXPECT_TRUE(BarDrawn(plot, k, frame[static_cast<std::size_t>(128 + k)])) << k;
 }
@@ -145,7 +145,7 @@ TEST_F(TFormScopeTest, ANewFrameRepaintsOnlyTheColumnsThatChanged)
     Run(60);
     // The bar of point 5 is 5 pixels wide, centred 30 pixels right of the
     // plot's middle.
-    const QRect plot = form.PaintBox1->geometry();
+    const QRect plot = form.Plot().geometry();
     EXPECT_EQ(spy.Painted(), QRegion(plot.left() + plot.width() / 2 + 30 - 2, plot.top(), 5, plot.height()));
     Run(60);
     EXPECT_EQ(spy.Painted(), QRegion());
@@ -166,8 +166,8 @@ TEST_F(TFormScopeTest, TheStepTimerWaitsForTheHeartbeatButForTheResend)
     int ownSteps = 0;
     for (int beat = 0; beat < RunMs / HeartbeatMs; ++beat) {
         form.Timer1Timer();
-        ASSERT_TRUE(form.Timer1->isActive());
-        const int due = form.Timer1->interval();
+        ASSERT_TRUE(form.StepTimer().isActive());
+        const int due = form.StepTimer().interval();
         if (due >= HeartbeatMs) {
             clock.Advance(HeartbeatMs);
             continue;
@@ -183,7 +183,7 @@ TEST_F(TFormScopeTest, TheStepTimerWaitsForTheHeartbeatButForTheResend)
 
     scope::SetScopePause(1);
     form.Timer1Timer();
-    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_FALSE(form.StepTimer().isActive());
 }
 
 TEST_F(TFormScopeTest, ALeftClickOnThePlotTunesMainToThePoint)
@@ -203,7 +203,7 @@ TEST_F(TFormScopeTest, ALeftClickOnThePlotTunesMainToThePoint)
         Tune(Centre, core::ModeFm, 5000);
         StartFreq();
         link.Clear();
-        QTest::mouseClick(form.PaintBox1, c.button, {}, QPoint(c.x, 30));
+        QTest::mouseClick(&form.Plot(), c.button, {}, QPoint(c.x, 30));
         program::CommandFlush();
         EXPECT_EQ(core::Sys[core::RxMain].Freq, c.tuned) << c.name;
         if (c.tuned != Centre) {
@@ -216,7 +216,7 @@ TEST_F(TFormScopeTest, ALeftClickOnThePlotTunesMainToThePoint)
 TEST_F(TFormScopeTest, AKeyPressedWithTheRightButtonIsLetGoByItsRelease)
 {
     StartFreq();
-    QWidget* key = form.keys[panels::KeyScopeFreq - panels::KeyScopeStop];
+    QWidget* key = form.Key(panels::KeyScopeFreq);
     QTest::mousePress(key, Qt::RightButton);
     EXPECT_EQ(panels::KeyLayer.heldKey, panels::KeyScopeFreq);
     QTest::mouseRelease(key, Qt::RightButton);
@@ -259,7 +259,7 @@ TEST_F(TFormScopeTest, EachKeyReachesItsOperation)
         {"StopWhileLoggingBlinks", panels::KeyScopeStop, logging,
          [this] {
              return core::Ram.ScopeKind == scope::ScopeKindFreq && scope::ScopePanelState.blink == 3 &&
-                    form.TimerBlink->isActive();
+                    form.BlinkTimer().isActive();
          }},
     };
     for (const auto& c : cases) {
@@ -280,12 +280,12 @@ TEST_F(TFormScopeTest, TheSaveIndicatorBlinksOffAndOnThenStays)
     std::vector<bool> shown;
     for (int step = 0; step < 4; ++step) {
         display::ForceLcdUpdate();
-        shown.push_back(form.ImageLcSave->isVisible());
+        shown.push_back(form.SaveIndicator().isVisible());
         clock.Advance(200);
         form.TimerBlinkTimer();
     }
     EXPECT_THAT(shown, ElementsAre(false, true, false, true));
-    EXPECT_FALSE(form.TimerBlink->isActive());
+    EXPECT_FALSE(form.BlinkTimer().isActive());
 }
 
 TEST_F(TFormScopeTest, TheHintNamesTheFrequencyUnderTheCursor)
@@ -296,9 +296,9 @@ TEST_F(TFormScopeTest, TheHintNamesTheFrequencyUnderTheCursor)
         const char* hint;
     } cases[] = {{250 + 3 * 6, "freq : 145.015.000"}, {250 - 6, "freq : 144.995.000"}, {3, ""}};
     for (const auto& c : cases) {
-        QHelpEvent help(QEvent::ToolTip, QPoint(c.x, 30), form.PaintBox1->mapToGlobal(QPoint(c.x, 30)));
-        QApplication::sendEvent(form.PaintBox1, &help);
-        EXPECT_EQ(form.PaintBox1->Hint(), c.hint) << c.x;
+        QHelpEvent help(QEvent::ToolTip, QPoint(c.x, 30), form.Plot().mapToGlobal(QPoint(c.x, 30)));
+        QApplication::sendEvent(&form.Plot(), &help);
+        EXPECT_EQ(form.Plot().Hint(), c.hint) << c.x;
         if (*c.hint) {
             EXPECT_EQ(QToolTip::text().toStdString(), c.hint);
         }
@@ -311,7 +311,7 @@ TEST_F(TFormScopeTest, TheCloseButtonHidesThePanelAndItsPlaceIsKept)
     panel->move(40, 300);
     panel->show();
     EXPECT_TRUE(panel->ComponentVisible());
-    QTest::mouseClick(panel->ImageClose, Qt::LeftButton);
+    QTest::mouseClick(&panel->CloseImage(), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(panel->ComponentVisible());
     panel.reset();
@@ -325,7 +325,7 @@ TEST_F(TFormScopeTest, TheCloseButtonHidesThePanelAndItsPlaceIsKept)
 struct CaptionCase {
     const char* name;
     std::function<void()> setup;
-    std::array<const char*, 4> texts;    // Label2, LabelSpan, Label3, Label1; nullptr when hidden
+    std::array<const char*, 4> texts; // left, span, right, step captions; nullptr when hidden
     bool paused;
     bool limit;
     int32_t stepHz = 0;                  // MAIN's tuning step; 0 keeps the fixture's
@@ -357,7 +357,7 @@ TEST_P(ScopeCaptions, FollowTheScope)
         SCOPED_TRACE(dual ? "dual" : "single");
         core::Common.Dual = dual;
         display::ForceLcdUpdate();
-        const QLabel* labels[] = {form.Label2, form.LabelSpan, form.Label3, form.Label1};
+        const QLabel* labels[] = {&form.LeftCaption(), &form.SpanCaption(), &form.RightCaption(), &form.StepCaption()};
         for (std::size_t i = 0; i < std::size(labels); ++i) {
             EXPECT_EQ(labels[i]->isVisible(), c.texts[i] != nullptr) << i;
             if (c.texts[i]) {
@@ -365,9 +365,9 @@ TEST_P(ScopeCaptions, FollowTheScope)
                 EXPECT_TRUE(FitsItsSlot(*labels[i])) << c.texts[i];
             }
         }
-        EXPECT_EQ(form.ImageLcStep->isVisible(), c.texts[3] != nullptr);
-        EXPECT_EQ(form.ImageLcPause->isVisible(), c.paused);
-        EXPECT_EQ(form.ImageLimit->isVisible(), c.limit);
+        EXPECT_EQ(form.StepIndicator().isVisible(), c.texts[3] != nullptr);
+        EXPECT_EQ(form.PauseIndicator().isVisible(), c.paused);
+        EXPECT_EQ(form.LimitIndicator().isVisible(), c.limit);
     }
 }
 
@@ -429,7 +429,7 @@ TEST_F(TFormScopeTest, TheLayoutFollowsTheReceiversShown)
         core::Common.Dual = c.dual;
         display::ForceLcdUpdate();
         EXPECT_EQ(form.width(), c.width);
-        EXPECT_EQ(form.PaintBox1->geometry(), QRect(c.plotLeft, 52, c.plotWidth, 62));
+        EXPECT_EQ(form.Plot().geometry(), QRect(c.plotLeft, 52, c.plotWidth, 62));
         EXPECT_EQ(scope::GetScopePlotWidth(), c.plotWidth);
     }
 }

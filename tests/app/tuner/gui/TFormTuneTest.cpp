@@ -416,10 +416,10 @@ TEST_F(TFormTuneTest, TheCloseButtonHidesThePanelAndItsPlaceIsKept)
     panel->move(40, 300);
     panel->show();
     EXPECT_TRUE(panel->ComponentVisible());
-    QTest::mousePress(panel->ImageClose, Qt::LeftButton);
-    QTest::mouseRelease(panel->ImageClose, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mousePress(&panel->CloseImage(), Qt::LeftButton);
+    QTest::mouseRelease(&panel->CloseImage(), Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_TRUE(panel->isVisible());
-    QTest::mouseClick(panel->ImageClose, Qt::LeftButton);
+    QTest::mouseClick(&panel->CloseImage(), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(panel->ComponentVisible());
     panel.reset();
