@@ -16,7 +16,7 @@
 #include "support/FakePrompts.h"
 #include "support/FakeReceiverHooks.h"
 #include "support/ManualTimerService.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +165,7 @@ void SetConnectedModel(int model);
 // folder. The receiver is powered. The editor itself, and its window, are
 // the deriving fixture's.
 template <typename Timers>
-class CloneEditorEnvironment : public ::testing::Test {
+class CloneEditorEnvironment : public ::testing::Test, protected testing_support::TempSettings {
 protected:
     CloneEditorEnvironment() { EnterCloneEditorState(); }
     ~CloneEditorEnvironment() override { LeaveCloneEditorState(); }
@@ -180,9 +180,6 @@ protected:
     testing_support::FakeEngines engines;
     testing_support::FakeWindows windows;
     testing_support::FakePrompts prompts;
-    testing_support::TempFolder folder;
-    platform::Registry store{folder / "registry"};
-    core::RegistryHelper registry{store};
 };
 
 // The clone editor without its window: what the editor asks of the window

@@ -2,9 +2,9 @@
 // a user does, under the offscreen platform; end to end with the real link
 // library and the simulated receiver on a pseudo-terminal.
 #include "CloneEditorFixture.h"
+#include "app/cells/CellServices.h"
 #include "app/clone/CloneConvOptions.h"
 #include "app/clone/DefaultImages.h"
-#include "app/cells/CellServices.h"
 #include "app/clone/gui/TFormCloneConv.h"
 #include "app/cloneeditor/gui/CloneInformationDialog.h"
 #include "app/cloneeditor/gui/DefinitionToolBar.h"
@@ -22,6 +22,7 @@
 #include "app/sheetwindow/gui/TFormPrintSetting.h"
 #include "app/sheetwindow/gui/cuiFlector.h"
 #include "app/sheetwindow/gui/cuiGrid.h"
+#include "support/FileDialogAnswer.h"
 #include "support/LinkedReceiver.h"
 #include "support/PdfPrinting.h"
 #include "support/RealTimeTimers.h"
@@ -29,7 +30,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -108,20 +108,6 @@ protected:
         const bool ended = WaitFor([this] { return !form->Editor().JobManager().IsBusy() && core::Ram.CloneBusy == 0; });
         form->setEnabled(true);
         return ended;
-    }
-
-    // The file dialog the next command opens takes the path.
-    void AnswerFileDialog(const std::string& path)
-    {
-        auto* poll = new QTimer(form.get());
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                dialog->selectFile(QString::fromStdString(path));
-                QMetaObject::invokeMethod(dialog, "accept");
-                poll->deleteLater();
-            }
-        });
-        poll->start(10);
     }
 
     bool OpenNode(const char* text)
@@ -297,7 +283,7 @@ TEST_F(CloneWindowForm, MenuItemsTakeTheirStatesAfterACommandOnACell)
     QAction* recent = QMenu::menuInAction(form->menuBar()->actions()[0])->actions()[7];
     EXPECT_FALSE(recent->isEnabled());
     ASSERT_TRUE(OpenNode("  0 -  99"));
-    AnswerFileDialog((folder / "relays.zcf").string());
+    testing_support::AnswerFileDialog(*form, folder / "relays.zcf");
     for (QAction* button : form->ToolBar().actions()) {
         if (button->toolTip() == QStringLiteral("Save"))
             button->trigger();
@@ -702,7 +688,7 @@ TEST_P(CloneWindowEndToEnd, ReadEditWriteThenSaveNewAndOpenGiveTheEditedImage)
 
     const std::vector<uint8_t> editedImage = ReceiverPart(form->Editor().Image(), model);
     const std::string path = (folder / "edited.zcf").string();
-    AnswerFileDialog(path);
+    testing_support::AnswerFileDialog(*form, path);
     Choose("Save &As...");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("edited.zcf - ZN-DYXKest"));
 
@@ -710,7 +696,7 @@ TEST_P(CloneWindowEndToEnd, ReadEditWriteThenSaveNewAndOpenGiveTheEditedImage)
     EXPECT_EQ(ChannelAt(form->Editor().Image(), 5), Channel{});
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Untitled - ZN-DYXKest"));
 
-    AnswerFileDialog(path);
+    testing_support::AnswerFileDialog(*form, path);
     Choose("&Open...");
     EXPECT_EQ(form->Editor().GetFilePath(), path);
     EXPECT_EQ(ReceiverPart(form->Editor().Image(), model), editedImage);

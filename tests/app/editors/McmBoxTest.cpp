@@ -6,7 +6,7 @@
 #include "../engines/EnginesFixture.h"
 #include "app/core/AnsiCodePage.h"
 #include "platform/Registry.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST(McmInfoPanelDisp, TheWatchedLineShowsTheFrequencyOnlyWhenThereIsOne)
     }
 }
 
-class McmBoxStrip : public ::testing::Test {
+class McmBoxStrip : public ::testing::Test, protected testing_support::TempSettings {
 protected:
     static mcmbox_info_tag Scanning() { return {White, 0, "", 0, "SCANNING", 1}; }
     static mcmbox_info_tag Watching(int channel) { return {White, channel, "Tower", 118700000, "0", 2}; }
@@ -150,9 +150,6 @@ protected:
         return frames;
     }
 
-    testing_support::TempFolder folder;
-    platform::Registry store{folder / "registry"};
-    core::RegistryHelper registry{store};
     McmBox box{registry};
 };
 
@@ -204,11 +201,8 @@ TEST_F(McmBoxStrip, TheButtonFollowsTheRunStateFromTheFirstRefresh)
     EXPECT_EQ(box.RefreshInfo(idle, 0, false).caption, "START");
 }
 
-class McmBoxSettings : public engines_testing::EnginesTest {
+class McmBoxSettings : public engines_testing::EnginesTest, protected testing_support::TempSettings {
 protected:
-    testing_support::TempFolder folder;
-    platform::Registry store{folder / "registry"};
-    core::RegistryHelper registry{store};
 };
 
 TEST_F(McmBoxSettings, TheMonitorStartsOnTheStoredBankAndChannelAndKeepsThem)

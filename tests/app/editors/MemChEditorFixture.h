@@ -8,7 +8,7 @@
 #include "app/rxlogic/Tuning.h"
 #include "platform/Registry.h"
 #include "support/ReceiverLogicFixture.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 
 #include <filesystem>
 #include <string>
@@ -19,7 +19,7 @@ namespace editors_testing {
 // fixture (texts, a bus on a manual clock, message boxes answered by the
 // test), the receiver logic on a fake link with MAIN at 145 MHz, the key
 // layer idle, a registry store and a folder for files.
-class MemChEditorFixture : public cells_testing::CellEngineFixture {
+class MemChEditorFixture : public cells_testing::CellEngineFixture, protected testing_support::TempSettings {
 protected:
     // The model name that heads the files and that the readers expect.
     static constexpr const char* AppTitle = "ZN-DYXKest";
@@ -59,9 +59,6 @@ protected:
     testing_support::FakeLink link;
     testing_support::FakeSounds sounds;
     panels_test::FakePanels panelHooks;
-    testing_support::TempFolder folder;
-    platform::Registry store{folder / "registry"};
-    core::RegistryHelper registry{store};
 };
 
 } // namespace editors_testing

@@ -17,7 +17,7 @@
 #include "platform/Registry.h"
 #include "support/FakePrompts.h"
 #include "support/ReceiverLogicFixture.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ public:
     void CloseControlBar() override { Add("CloseControlBar"); }
 };
 
-class ControlBarMenuTest : public ::testing::Test {
+class ControlBarMenuTest : public ::testing::Test, protected testing_support::TempSettings {
 protected:
     ControlBarMenuTest()
     {
@@ -83,9 +83,6 @@ protected:
         menu.KeyUp(code, button, true);
     }
 
-    testing_support::TempFolder folder;
-    platform::Registry store{folder / "registry"};
-    core::RegistryHelper registry{store};
     testing_support::RequestLog log;
     testing_support::FakeWindows receiverWindows;
     testing_support::FakeEngines engines;

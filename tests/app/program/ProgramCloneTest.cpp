@@ -4,6 +4,7 @@
 #include "app/cloneeditor/gui/TFormClone.h"
 #include "app/core/Ram.h"
 #include "app/core/RegistryHelper.h"
+#include "app/image/ImageLayout.h"
 #include "app/mode/gui/TFormAudioSet.h"
 #include "app/panels/KeyCodes.h"
 #include "app/program/ControlBarKeys.h"
@@ -11,7 +12,6 @@
 #include "app/program/gui/ProgramHooks.h"
 #include "app/program/gui/ProgramWindowHooks.h"
 #include "app/program/gui/TForm1.h"
-#include "app/image/ImageLayout.h"
 #include "app/sheet/CellNames.h"
 #include "app/sheet/datCh.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
@@ -20,12 +20,12 @@
 #include "app/sheetwindow/gui/cuiGrid.h"
 #include "platform/DynamicLibrary.h"
 #include "support/ChildProcess.h"
+#include "support/FileDialogAnswer.h"
 #include "support/FileText.h"
 #include "support/SheetCells.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -120,15 +120,7 @@ protected:
     // Saves the document under the path through Save As and its file dialog.
     void SaveAs(const std::filesystem::path& path)
     {
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&poll, &path] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                poll.stop();
-                dialog->selectFile(QString::fromStdString(path.string()));
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            }
-        });
-        poll.start(10);
+        const testing_support::FileDialogAnswer answer(path);
         Choose("Save &As...");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }

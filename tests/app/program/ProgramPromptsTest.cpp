@@ -18,12 +18,12 @@
 #include "app/sheetwindow/SheetVariants.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "support/FakeLink.h"
+#include "support/FileDialogAnswer.h"
 #include "support/NamedCase.h"
 #include "support/TempFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
@@ -98,21 +98,6 @@ protected:
                 box->button(answers[next])->click();
             if (++next == answers.size())
                 poll->deleteLater();
-        });
-        poll->start(5);
-    }
-
-    // The next file dialog that opens is answered with the file.
-    void AnswerFileDialog(const std::filesystem::path& file)
-    {
-        auto* poll = new QTimer(form_.get());
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, file] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            poll->deleteLater();
-            dialog->selectFile(QString::fromStdString(file.string()));
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
         poll->start(5);
     }
@@ -215,7 +200,7 @@ TEST_P(ProgramFileBoxTest, OpensOnTheWindowThatAskedWithItsWholeCaption)
     if (c.changed)
         editors_->Clone().Editor().Image().SetByte(0x100, 0x5A);
 
-    AnswerFileDialog(file);
+    testing_support::AnswerFileDialog(*form_, file);
     AnswerBoxes({c.answer});
     item->trigger();
     ASSERT_TRUE(WaitUntil([&] { return !seen_.empty(); }));
@@ -265,7 +250,7 @@ TEST_P(ProgramCloneKeyTest, ClosesAWindowWithChangesAsItsCloseBoxDoes)
     clone.Editor().Image().SetByte(0x100, 0x5A);
     const std::filesystem::path file = folder_ / "kept.zcf";
     if (c.saved)
-        AnswerFileDialog(file);
+        testing_support::AnswerFileDialog(*form_, file);
 
     AnswerBoxes({c.answer});
     QTest::mouseClick(cloneKey, Qt::LeftButton);

@@ -22,7 +22,7 @@
 #include "support/FakePrompts.h"
 #include "support/ManualTimerService.h"
 #include "support/ReceiverLogicFixture.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ using R = WindowRole;
 constexpr program::ScreenSize kScreen{1280, 1024};
 const program::WorkAreas kAreas = {{0, 0, 1280, 1024}};
 
-class TFormInitTest : public ::testing::Test {
+class TFormInitTest : public ::testing::Test, protected testing_support::TempSettings {
 protected:
     TFormInitTest()
     {
@@ -81,9 +81,6 @@ protected:
         explicit BusInstalled(sheet::cmcEvMan& bus) { sheet::InstallEvMan(&bus); }
         ~BusInstalled() { sheet::InstallEvMan(nullptr); }
     } busInstalled{bus};
-    testing_support::TempFolder folder;
-    platform::Registry store{folder / "registry"};
-    core::RegistryHelper registry{store};
     testing_support::RequestLog log;
     testing_support::FakeWindows hooks;
     digital::indVRig records{[] { return std::string("2026/12/17 10:00"); }};

@@ -13,7 +13,7 @@
 #include "support/FakeClock.h"
 #include "support/ManualTimerService.h"
 #include "support/ReceiverLogicFixture.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ using program::WindowRole;
 using R = WindowRole;
 using Roles = std::set<R>;
 
-class WindowManagerTest : public ::testing::Test {
+class WindowManagerTest : public ::testing::Test, protected testing_support::TempSettings {
 protected:
     WindowManagerTest()
     {
@@ -61,9 +61,6 @@ protected:
     testing_support::ManualTimerService timers{clock};
     sheet::cmcEvMan bus{timers};
     std::vector<uint32_t> events;
-    testing_support::TempFolder folder;
-    platform::Registry store{folder / "registry"};
-    core::RegistryHelper registry{store};
     testing_support::RequestLog log;
     testing_support::FakeWindows editor;
     program::WindowManager manager{registry};

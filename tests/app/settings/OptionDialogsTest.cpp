@@ -1,34 +1,34 @@
+#include "InstalledEventBus.h"
+#include "SheetTyping.h"
 #include "app/core/Ram.h"
+#include "app/core/RegistryHelper.h"
 #include "app/core/ScanSet.h"
 #include "app/core/ScopeSet.h"
 #include "app/core/StateSizes.h"
 #include "app/core/Sys.h"
-#include "app/rxlogic/ControlBarState.h"
-#include "app/scope/ScopeEngine.h"
-#include "app/sheet/EventNumbers.h"
-#include "app/sheet/ScanSetReceiver.h"
 #include "app/engines/PocketBeep.h"
+#include "app/memory/LiveTables.h"
+#include "app/memorylists/RangeCsvFiles.h"
+#include "app/memorylists/TableReset.h"
 #include "app/panels/KeyCodes.h"
+#include "app/panels/KeyLayerTest.h"
 #include "app/program/CommandFlush.h"
 #include "app/rxlogic/AvailabilityChecks.h"
+#include "app/rxlogic/ControlBarState.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/Tuning.h"
+#include "app/scope/ScopeEngine.h"
+#include "app/settings/ScanSettings.h"
 #include "app/settings/gui/OptionDialogs.h"
-#include "app/panels/KeyLayerTest.h"
+#include "app/sheet/CellNames.h"
+#include "app/sheet/EventNumbers.h"
+#include "app/sheet/ScanSetReceiver.h"
+#include "app/sheet/cmcEvMan.h"
+#include "platform/Registry.h"
 #include "support/FakeBandPlan.h"
 #include "support/FakePrompts.h"
-#include "support/TempFolder.h"
-#include "InstalledEventBus.h"
-#include "SheetTyping.h"
-#include "app/sheet/cmcEvMan.h"
-#include "app/memory/LiveTables.h"
-#include "app/memorylists/TableReset.h"
-#include "app/sheet/CellNames.h"
-#include "app/memorylists/RangeCsvFiles.h"
-#include "app/settings/ScanSettings.h"
-#include "platform/Registry.h"
-#include "app/core/RegistryHelper.h"
+#include "support/TempSettings.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -52,7 +52,7 @@ using core::RxSub;
 
 // The option dialogs opened by their keys on a powered receiver, MAIN in FM
 // at 145 MHz and SUB at 435 MHz.
-class OptionDialogsTest : public panels_test::KeyLayerTest {
+class OptionDialogsTest : public panels_test::KeyLayerTest, protected testing_support::TempSettings {
 protected:
     OptionDialogsTest()
     {
@@ -78,9 +78,6 @@ protected:
     }
 
     settings_testing::InstalledEventBus events;
-    testing_support::TempFolder folder;
-    platform::Registry store{folder / "registry"};
-    core::RegistryHelper registry{store};
     testing_support::FakePrompts prompts;
     settings::OptionDialogs dialogs{registry, prompts};
 };

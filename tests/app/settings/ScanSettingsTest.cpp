@@ -12,7 +12,7 @@
 #include "support/FileText.h"
 #include "support/ManualTimerService.h"
 #include "support/ReceiverLogicFixture.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ using core::RxMain;
 using core::RxSub;
 using settings::ScanSetControls;
 
-class ScanSettingsTest : public testing_support::ReceiverLogicTest {
+class ScanSettingsTest : public testing_support::ReceiverLogicTest, protected testing_support::TempSettings {
 protected:
     ScanSettingsTest()
     {
@@ -35,9 +35,6 @@ protected:
     testing_support::FakeClock clock;
     testing_support::ManualTimerService timers{clock};
     sheet::cmcEvMan bus{timers};
-    testing_support::TempFolder folder;
-    platform::Registry store{folder / "registry"};
-    core::RegistryHelper registry{store};
     testing_support::FakePrompts prompts;
 };
 

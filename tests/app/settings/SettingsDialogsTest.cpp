@@ -3,23 +3,23 @@
 
 #include "app/core/Common.h"
 #include "app/core/Ram.h"
+#include "app/core/RegistryHelper.h"
 #include "app/core/Setting.h"
 #include "app/memory/LiveTables.h"
 #include "app/memorylists/RangeCsvFiles.h"
-#include "app/settings/ScanSettings.h"
-#include "app/sheet/CellNames.h"
-#include "app/core/RegistryHelper.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/OperationDispatch.h"
+#include "app/program/ControlBarHooks.h"
 #include "app/program/LinkSession.h"
 #include "app/program/PortChoice.h"
 #include "app/program/PortSearchBinding.h"
 #include "app/rxlogic/ControlBarState.h"
-#include "app/program/ControlBarHooks.h"
+#include "app/settings/ScanSettings.h"
 #include "app/settings/gui/SettingsDialogs.h"
 #include "app/settings/gui/ShortcutKeyFilter.h"
 #include "app/settings/gui/TFormPortSelect.h"
 #include "app/settings/gui/TFormShortCut.h"
+#include "app/sheet/CellNames.h"
 #include "platform/PortMap.h"
 #include "platform/Registry.h"
 #include "portsearch/SearchDyx.h"
@@ -29,7 +29,7 @@
 #include "support/FakePrompts.h"
 #include "support/ReceiverLogicFixture.h"
 #include "support/ScopedEnvironment.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -60,7 +60,7 @@ void Snapshot(QWidget& window, const char* name)
         window.grab().save(QString::fromLatin1(folder) + "/" + name + ".png");
 }
 
-class SettingsDialogsTest : public testing_support::ReceiverLogicTest {
+class SettingsDialogsTest : public testing_support::ReceiverLogicTest, protected testing_support::TempSettings {
 protected:
     SettingsDialogsTest()
     {
@@ -105,10 +105,7 @@ protected:
     static constexpr uint32_t AudioId = 0x08BB2901;
     static constexpr uint32_t BridgeId = 0x10C4EA60;
 
-    testing_support::TempFolder folder;
     testing_support::ScopedEnvironment portMapFile{"DYX_PORTMAP_FILE", (folder / "portmap").string()};
-    platform::Registry store{folder / "registry"};
-    core::RegistryHelper registry{store};
     testing_support::FakePrompts prompts;
     settings_testing::InstalledEventBus events;
 };

@@ -3,13 +3,12 @@
 #include "app/sheetwindow/cuiSheet.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/sheetwindow/gui/cuiGrid.h"
+#include "support/FileDialogAnswer.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 #include <filesystem>
 #include <set>
@@ -90,21 +89,9 @@ inline QAction* MenuItem(QMenu& menu, const char* submenu, const char* item)
 // or cancelling it when the path is empty.
 inline void ChooseFileThrough(QAction& item, const std::filesystem::path& file)
 {
-    bool answered = false;
-    QTimer::singleShot(0, [&file, &answered] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answered = true;
-        if (file.empty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(QString::fromStdString(file.string()));
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    const testing_support::FileDialogAnswer answer(file);
     item.trigger();
-    EXPECT_TRUE(answered) << "a file dialog opened";
+    EXPECT_TRUE(answer.Answered()) << "a file dialog opened";
 }
 
 } // namespace settings_testing

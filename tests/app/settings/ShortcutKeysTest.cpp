@@ -9,7 +9,7 @@
 #include "platform/Registry.h"
 #include "support/FakePrompts.h"
 #include "support/ReceiverLogicFixture.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -193,11 +193,8 @@ TEST(ShortcutTables, KeyTextsAndCounts)
 }
 
 // The list against a registry store in a temporary folder.
-class ShortcutStoreTest : public ::testing::Test {
+class ShortcutStoreTest : public ::testing::Test, protected testing_support::TempSettings {
 protected:
-    testing_support::TempFolder folder;
-    platform::Registry store{folder.Path()};
-    core::RegistryHelper registry{store};
     ShortcutModel single{};
     ShortcutModel dual{true, true, true};
 };

@@ -8,16 +8,17 @@
 #include "app/sheetwindow/SheetVariants.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/sheetwindow/gui/cuiGrid.h"
+#include "support/EditorKeyboard.h"
+#include "support/FileDialogAnswer.h"
 #include "support/FileText.h"
+#include "support/UsersDay.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -29,8 +30,9 @@ namespace {
 
 using core::PromptAnswer;
 using memory::LiveTables;
+using testing_support::AnswerFileDialog;
 
-class TFormMcmTest : public editors_testing::MemChEditorFixture {
+class TFormMcmTest : public editors_testing::MemChEditorFixture, public testing_support::EditorKeyboard {
 protected:
     TFormMcmTest()
     {
@@ -48,39 +50,10 @@ protected:
         QApplication::processEvents();
     }
 
-    // The next file dialog is answered with the path from the event loop.
-    static void AnswerFileDialog(const std::filesystem::path& path)
-    {
-        QTimer::singleShot(0, [path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(QString::fromStdString(path.string()));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-    }
-
     void Pick(const char* item) { form->MenuAction(QString::fromUtf8(item))->trigger(); }
 
-    void Press(int key) { QTest::keyClick(Focus(), static_cast<Qt::Key>(key)); }
-
-    void Type(const char* text)
-    {
-        for (const char* c = text; *c; ++c)
-            QTest::keyClicks(Focus(), QString(QChar(*c)));
-    }
-
-    QWidget* Focus()
-    {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus : &form->SheetWindow().Grid();
-    }
-
-    void FocusGrid()
-    {
-        QApplication::setActiveWindow(form.get());
-        form->SheetWindow().Grid().setFocus();
-        QApplication::processEvents();
-    }
+    QWidget& Window() override { return *form; }
+    QWidget& Grid() override { return form->SheetWindow().Grid(); }
 
     static memory::memchtable& Monitor(int bank, int channel) { return LiveTables.McmBank[bank].Ch[channel]; }
 
@@ -97,7 +70,7 @@ protected:
     {
         UseMonitor(0, 0, "Saved", 118700000);
         const std::filesystem::path path = folder / "saved.mul";
-        AnswerFileDialog(path);
+        AnswerFileDialog(*form, path);
         Pick("Save &As...");
         UseMonitor(0, 1, "Unsaved", 127000000);
         memory::SetMcmModified();
@@ -117,24 +90,12 @@ TEST_F(TFormMcmTest, AUsersDayEndsWithTheTypedListInTheFileAndBackAfterARestart)
     form->Editor().NewList();
     EXPECT_EQ(Monitor(0, 0).Used, 0);
 
-    AnswerFileDialog(path);
+    AnswerFileDialog(*form, path);
     Pick("&Open...");
     EXPECT_EQ(Monitor(0, 0).Name, "Tower");
     EXPECT_EQ(form->BankNameBox().currentText(), QStringLiteral("Air"));
 
-    FocusGrid();
-    Type("Approach");
-    Press(Qt::Key_Return);
-    Press(Qt::Key_Down);
-    Press(Qt::Key_Right);
-    Press(Qt::Key_Right);
-    Type("133.45");
-    Press(Qt::Key_Return);
-    QLineEdit& name = *form->BankNameBox().lineEdit();
-    name.setFocus();
-    name.selectAll();
-    QTest::keyClicks(&name, QStringLiteral("Airband"));
-    QTest::keyClick(&name, Qt::Key_Return);
+    testing_support::TypeAUsersDay(*this, form->BankNameBox());
     EXPECT_TRUE(memory::IsMcmModified());
 
     Pick("&Save");
@@ -186,7 +147,7 @@ TEST_F(TFormMcmTest, ARefusedFileLeavesTheListItsFileAndItsFlag)
     std::ofstream(foreign, std::ios::binary) << "shopping list\r\nmilk\r\n";
     const auto before = LiveTables.McmBank;
     prompts.answer = [](const auto&) { return PromptAnswer::No; };
-    AnswerFileDialog(foreign);
+    AnswerFileDialog(*form, foreign);
     Pick("&Open...");
     const std::vector<std::string> shown = Shown();
     ASSERT_EQ(shown.size(), 2u);
@@ -214,11 +175,7 @@ TEST_F(TFormMcmTest, TheBankControlsWrapAndShowNamesAtOnce)
     EXPECT_EQ(form->BankNameBox().currentText(), QStringLiteral("Last"));
     EXPECT_EQ(form->SheetWindow().Sheet().GetCurrentNumber(), 225);
 
-    QLineEdit& name = *form->BankNameBox().lineEdit();
-    name.setFocus();
-    name.selectAll();
-    QTest::keyClicks(&name, QStringLiteral("Marine"));
-    QTest::keyClick(&name, Qt::Key_Return);
+    RenameBank(form->BankNameBox(), QStringLiteral("Marine"));
     EXPECT_EQ(LiveTables.McmBank[9].Name, "Marine");
     EXPECT_EQ(form->BankNameBox().itemText(9), QStringLiteral("Marine"));
     EXPECT_TRUE(memory::IsMcmModified());

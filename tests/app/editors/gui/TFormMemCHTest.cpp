@@ -9,18 +9,19 @@
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/sheetwindow/gui/cuiFlector.h"
 #include "app/sheetwindow/gui/cuiGrid.h"
+#include "support/EditorKeyboard.h"
+#include "support/FileDialogAnswer.h"
+#include "support/UsersDay.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,8 +34,9 @@ namespace {
 using core::PromptAnswer;
 using memory::LiveTables;
 using testing::ElementsAre;
+using testing_support::AnswerFileDialog;
 
-class TFormMemCHTest : public editors_testing::MemChEditorFixture {
+class TFormMemCHTest : public editors_testing::MemChEditorFixture, public testing_support::EditorKeyboard {
 protected:
     TFormMemCHTest() { Start(); }
 
@@ -47,43 +49,10 @@ protected:
         QApplication::processEvents();
     }
 
-    // The next file dialog is answered with the path from the event loop.
-    static void AnswerFileDialog(const std::filesystem::path& path)
-    {
-        QTimer::singleShot(0, [path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(QString::fromStdString(path.string()));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-    }
-
     void Pick(const char* item) { form->MenuAction(QString::fromUtf8(item))->trigger(); }
 
-    // The key to the widget that has the focus: the grid or its editor.
-    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
-    }
-
-    void Type(const char* text)
-    {
-        for (const char* c = text; *c; ++c)
-            QTest::keyClicks(Focus(), QString(QChar(*c)));
-    }
-
-    QWidget* Focus()
-    {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus : &form->SheetWindow().Grid();
-    }
-
-    void FocusGrid()
-    {
-        QApplication::setActiveWindow(form.get());
-        form->SheetWindow().Grid().setFocus();
-        QApplication::processEvents();
-    }
+    QWidget& Window() override { return *form; }
+    QWidget& Grid() override { return form->SheetWindow().Grid(); }
 
     void CursorTo(int entry)
     {
@@ -103,24 +72,12 @@ TEST_F(TFormMemCHTest, AUsersDayEndsWithTheTypedListInTheFileAndBackAfterARestar
     ASSERT_TRUE(memory::WriteMemChFile(LiveTables, path, Context()));
     form->Editor().NewList();
 
-    AnswerFileDialog(path);
+    AnswerFileDialog(*form, path);
     Pick("&Open...");
     EXPECT_EQ(Channel(0, 0).Name, "Tower");
     EXPECT_EQ(form->BankNameBox().currentText(), QStringLiteral("Air"));
 
-    FocusGrid();
-    Type("Approach");
-    Press(Qt::Key_Return);
-    Press(Qt::Key_Down);
-    Press(Qt::Key_Right);
-    Press(Qt::Key_Right);
-    Type("133.45");
-    Press(Qt::Key_Return);
-    QLineEdit& name = *form->BankNameBox().lineEdit();
-    name.setFocus();
-    name.selectAll();
-    QTest::keyClicks(&name, QStringLiteral("Airband"));
-    QTest::keyClick(&name, Qt::Key_Return);
+    testing_support::TypeAUsersDay(*this, form->BankNameBox());
     EXPECT_TRUE(memory::IsMemChModified());
 
     Pick("&Save");

@@ -8,13 +8,13 @@
 #include "app/sheet/EventNumbers.h"
 #include "app/sheetwindow/gui/SheetWindow.h"
 #include "app/sheetwindow/gui/cuiGrid.h"
+#include "support/EditorKeyboard.h"
+#include "support/FileDialogAnswer.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,9 @@ namespace {
 
 using core::PromptAnswer;
 using memory::LiveTables;
+using testing_support::AnswerFileDialog;
 
-class TFormP25IdListTest : public editors_testing::MemChEditorFixture {
+class TFormP25IdListTest : public editors_testing::MemChEditorFixture, public testing_support::EditorKeyboard {
 protected:
     TFormP25IdListTest()
     {
@@ -45,32 +46,10 @@ protected:
         QApplication::processEvents();
     }
 
-    // The next file dialog is answered with the path from the event loop.
-    static void AnswerFileDialog(const std::filesystem::path& path)
-    {
-        QTimer::singleShot(0, [path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(QString::fromStdString(path.string()));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-    }
-
     void Pick(const char* item) { form->MenuAction(QString::fromUtf8(item))->trigger(); }
 
-    void Press(int key) { QTest::keyClick(Focus(), static_cast<Qt::Key>(key)); }
-
-    void Type(const char* text)
-    {
-        for (const char* c = text; *c; ++c)
-            QTest::keyClicks(Focus(), QString(QChar(*c)));
-    }
-
-    QWidget* Focus()
-    {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus : &form->UnitSheet().Grid();
-    }
+    QWidget& Window() override { return *form; }
+    QWidget& Grid() override { return form->UnitSheet().Grid(); }
 
     // The tab shown and the keyboard on its sheet.
     void FocusSheet(int tab)
@@ -106,7 +85,7 @@ TEST_F(TFormP25IdListTest, AUsersDayEndsWithTheTypedListsInTheFileAndBackAfterAR
     EXPECT_EQ(LiveTables.P25UnitId[0].Used, 0);
     ListChanges();
 
-    AnswerFileDialog(path);
+    AnswerFileDialog(*form, path);
     Pick("&Open...");
     EXPECT_EQ(LiveTables.P25UnitId[0].Name, "Dispatch");
     EXPECT_EQ(ListChanges(), (Changes{{0, 0}, {0, 1}}));
@@ -171,7 +150,7 @@ TEST_F(TFormP25IdListTest, WithoutTheOptionTheListsAreEmptiedAndThePathKept)
 {
     LiveTables.P25UnitId[0] = {1, 1001, "Dispatch"};
     const std::filesystem::path path = folder / "kept.pid";
-    AnswerFileDialog(path);
+    AnswerFileDialog(*form, path);
     Pick("Save &As...");
     form.reset();
     core::Ram.P25Option = 0;

@@ -13,7 +13,7 @@
 #include "support/Eventually.h"
 #include "support/FakeRepeatTimer.h"
 #include "support/LinkedReceiver.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 #include "support/TitleStripMouse.h"
 
 #include <QLabel>
@@ -26,7 +26,7 @@ namespace {
 
 // The DSP panel on the dual model with the DSP unit fitted and switched on,
 // NR on at level 3, drawn by the display engine.
-class TFormDspTest : public panels_test::KeyLayerTest {
+class TFormDspTest : public panels_test::KeyLayerTest, protected testing_support::TempSettings {
 protected:
     TFormDspTest()
     {
@@ -64,9 +64,6 @@ protected:
         return link.CallsTo("RsSetDspNr").back().at(0);
     }
 
-    testing_support::TempFolder temp;
-    platform::Registry store{temp / "registry"};
-    core::RegistryHelper registry{store};
     skin::ControlBarSheets sheets;
     panels::TRotate rotate;
     testing_support::FakeRepeatTimer timer;

@@ -24,7 +24,7 @@
 #include "support/FakeRepeatTimer.h"
 #include "support/LinkedReceiver.h"
 #include "support/NamedCase.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 
 #include <QLabel>
 #include <QTest>
@@ -56,7 +56,7 @@ public:
 // The mode panel of the dual model with both receivers watched, MAIN in FM
 // on 145 MHz operated, the key layer and the repeat on fake timers, drawn by
 // the display engine.
-class TFormModeTest : public panels_test::KeyLayerTest {
+class TFormModeTest : public panels_test::KeyLayerTest, protected testing_support::TempSettings {
 protected:
     TFormModeTest()
     {
@@ -111,9 +111,6 @@ protected:
         QApplication::sendEvent(&form, &event);
     }
 
-    testing_support::TempFolder temp;
-    platform::Registry store{temp / "registry"};
-    core::RegistryHelper registry{store};
     skin::ControlBarSheets sheets;
     panels::TRotate rotate;
     ModeWindows modeWindows;

@@ -28,6 +28,7 @@
 #include "support/FakePrompts.h"
 #include "support/NamedCase.h"
 #include "support/PaintSpy.h"
+#include "support/PictureCase.h"
 #include "support/TitleStripMouse.h"
 
 #include <QLabel>
@@ -35,7 +36,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace tuner_testing {
@@ -148,12 +148,9 @@ protected:
     display::CompositeLcdPainter painters;
 };
 
-struct PictureCase {
-    const char* name;
-    std::function<void()> setup;
-    int control;
-    const char* sprite;
-};
+using PictureCase = testing_support::PictureCase<int>;
+constexpr auto Nothing = PictureCase::Nothing;
+constexpr auto SubOperated = PictureCase::SubOperated;
 
 class ReceiverPictures : public TFormReceiverTest, public testing::WithParamInterface<PictureCase> {};
 
@@ -165,12 +162,6 @@ TEST_P(ReceiverPictures, ShowTheSkinsSprite)
     c.setup();
     Redraw();
     EXPECT_EQ(Picture(c.control), Sprite(c.sprite));
-}
-
-void Nothing() {}
-void SubOperated()
-{
-    core::Common.Main = 0;
 }
 
 // SUB's twin of a MAIN display control.

@@ -15,6 +15,7 @@
 #include "app/tuner/gui/TFormMeterScan.h"
 #include "app/tuner/gui/TFormTune.h"
 #include "support/NamedCase.h"
+#include "support/PictureCase.h"
 #include "support/TitleStripMouse.h"
 
 #include <QLabel>
@@ -24,7 +25,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace tuner_testing {
@@ -78,12 +78,9 @@ protected:
     display::CompositeLcdPainter painters;
 };
 
-struct PictureCase {
-    const char* name;
-    std::function<void()> setup;
-    int control;
-    const char* sprite;
-};
+using PictureCase = testing_support::PictureCase<int>;
+constexpr auto Nothing = PictureCase::Nothing;
+constexpr auto SubOperated = PictureCase::SubOperated;
 
 class CompactPictures : public TFormSimpleTest, public testing::WithParamInterface<PictureCase> {};
 
@@ -95,12 +92,6 @@ TEST_P(CompactPictures, ShowTheSkinsSprite)
     c.setup();
     Redraw();
     EXPECT_EQ(Picture(c.control), Sprite(c.sprite));
-}
-
-void Nothing() {}
-void SubOperated()
-{
-    core::Common.Main = 0;
 }
 
 const PictureCase pictureCases[] = {

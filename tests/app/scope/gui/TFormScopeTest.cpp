@@ -17,7 +17,7 @@
 #include "support/LinkedReceiver.h"
 #include "support/NamedCase.h"
 #include "support/PaintSpy.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -37,7 +37,7 @@ using testing::ElementsAre;
 
 // The scope panel shown on the component panels, painting the display
 // engine's calls and answering the save dialog with a chosen file.
-class TFormScopeTest : public ScopeTest {
+class TFormScopeTest : public ScopeTest, protected testing_support::TempSettings {
 protected:
     TFormScopeTest()
     {
@@ -72,7 +72,7 @@ protected:
     void StartLog()
     {
         StartFreq();
-        scope::OpenScopeLog(temp / "log.csv");
+        scope::OpenScopeLog(folder / "log.csv");
         engines.scopeLogKind = scope::ScopeLogKind();
     }
 
@@ -94,9 +94,6 @@ protected:
                plot.pixelColor(x, top - 1) != bar;
     }
 
-    testing_support::TempFolder temp;
-    platform::Registry store{temp / "registry"};
-    core::RegistryHelper registry{store};
     skin::ControlBarSheets sheets;
     testing_support::FakePrompts prompts;
     scope::TFormScope form{sheets, prompts, registry};
@@ -225,7 +222,7 @@ TEST_F(TFormScopeTest, AKeyPressedWithTheRightButtonIsLetGoByItsRelease)
 
 TEST_F(TFormScopeTest, EachKeyReachesItsOperation)
 {
-    const std::filesystem::path chosen = temp / "chosen.csv";
+    const std::filesystem::path chosen = folder / "chosen.csv";
     const auto freq = [this] { StartFreq(); };
     const auto logging = [this] { StartLog(); };
     const struct {

@@ -8,11 +8,12 @@
 #include "app/core/Sys.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/gui/KeyImageLabel.h"
-#include "app/tuner/MeterLook.h"
 #include "app/panels/gui/KnobBox.h"
+#include "app/tuner/MeterLook.h"
 #include "support/ConditionTexts.h"
 #include "support/NamedCase.h"
 #include "support/PaintSpy.h"
+#include "support/PictureCase.h"
 
 #include <QLabel>
 #include <QTest>
@@ -20,8 +21,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace tuner_testing {
 namespace {
@@ -52,12 +51,9 @@ protected:
     TFormMeterScan form{sheets, rotate, registry};
 };
 
-struct PictureCase {
-    const char* name;
-    std::function<void()> setup;
-    int control;
-    const char* sprite;
-};
+using PictureCase = testing_support::PictureCase<int>;
+constexpr auto Nothing = PictureCase::Nothing;
+constexpr auto SubOperated = PictureCase::SubOperated;
 
 class MeterPictures : public TFormMeterScanTest, public testing::WithParamInterface<PictureCase> {};
 
@@ -68,8 +64,6 @@ TEST_P(MeterPictures, ShowTheSkinsSprite)
     Redraw();
     EXPECT_EQ(Shown(c.control), Sprite(c.sprite));
 }
-
-void Nothing() {}
 
 const PictureCase pictureCases[] = {
     {"EmptyMeter", Nothing, MeterLcdControl(RxMain, LcdFirstSegment), "BLCD_MET_NAMETER1"},

@@ -13,6 +13,7 @@
 #include "app/tuner/gui/DialBox.h"
 #include "support/NamedCase.h"
 #include "support/PaintSpy.h"
+#include "support/PictureCase.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -21,8 +22,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace tuner_testing {
 namespace {
@@ -63,12 +62,9 @@ protected:
     TFormTune form{sheets, rotate, registry};
 };
 
-struct PictureCase {
-    const char* name;
-    std::function<void()> setup;
-    TunerControl control;
-    const char* sprite;
-};
+using PictureCase = testing_support::PictureCase<TunerControl>;
+constexpr auto Nothing = PictureCase::Nothing;
+constexpr auto SubOperated = PictureCase::SubOperated;
 
 class TunerPictures : public TFormTuneTest, public testing::WithParamInterface<PictureCase> {};
 
@@ -79,12 +75,6 @@ TEST_P(TunerPictures, ShowTheSkinsSprite)
     c.setup();
     Redraw();
     EXPECT_EQ(Shown(c.control), Sprite(c.sprite));
-}
-
-void Nothing() {}
-void SubOperated()
-{
-    core::Common.Main = 0;
 }
 
 const PictureCase pictureCases[] = {

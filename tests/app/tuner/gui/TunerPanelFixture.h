@@ -15,7 +15,7 @@
 #include "app/skin/SkinResources.h"
 #include "support/FakeRepeatTimer.h"
 #include "support/LcdFixture.h"
-#include "support/TempFolder.h"
+#include "support/TempSettings.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,7 +28,7 @@ namespace tuner_testing {
 // shown on the dual-receiver model with SUB switched on, MAIN at 145 MHz
 // and SUB at 435 MHz, powered, on the fake link and repeat timer.
 template <class Panel>
-class PanelTest : public testing_support::LcdTest {
+class PanelTest : public testing_support::LcdTest, protected testing_support::TempSettings {
 protected:
     PanelTest()
     {
@@ -86,9 +86,6 @@ protected:
         return skin::SkinResources::Load(name).convertToFormat(QImage::Format_RGB32);
     }
 
-    testing_support::TempFolder temp;
-    platform::Registry store{temp / "registry"};
-    core::RegistryHelper registry{store};
     skin::ControlBarSheets sheets;
     testing_support::FakeRepeatTimer timer;
 };
