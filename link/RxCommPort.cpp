@@ -29,11 +29,6 @@ void RxCommPort::SetNotifyWindow(platform::WindowHandle window)
     notifyWindow_ = window;
 }
 
-platform::WindowHandle RxCommPort::NotifyWindow() const
-{
-    return notifyWindow_;
-}
-
 void RxCommPort::SuppressNotifications(bool on)
 {
     suppressed_ = on;

@@ -41,7 +41,6 @@ public:
 
     // The window that receives the link events; 0 for none.
     void SetNotifyWindow(platform::WindowHandle window);
-    platform::WindowHandle NotifyWindow() const;
     // While suppressed, replies are parsed and stored but raise no event.
     void SuppressNotifications(bool on);
 

@@ -27,17 +27,6 @@ std::filesystem::path GetUserDataFolder()
     return documents / "Zarn" / "ZN-DYXKest_Vora";
 }
 
-int OsVersionClass(int major, int minor)
-{
-    if (major < 5)
-        return 0;
-    if (major == 5)
-        return minor == 0 ? 1 : 2;
-    if (major == 6 && minor <= 1)
-        return minor == 0 ? 3 : 4;
-    return NewestVersionClass;
-}
-
 int GetOsVersionClass()
 {
     return NewestVersionClass;

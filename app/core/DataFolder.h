@@ -9,12 +9,9 @@ namespace core {
 // folder; empty when there is no documents folder. Not created here.
 std::filesystem::path GetUserDataFolder();
 
-// The generation class of a system version: 0 before 5.0, 1 for 5.0, 2 for
-// 5.1 to 5.x, 3 for 6.0, 4 for 6.1, 255 for 6.2 and later. Callers compare
-// with thresholds (3 or more: the newer sound players are there).
-int OsVersionClass(int major, int minor);
-// The class of the running system: this system offers everything the newest
-// class stands for.
+// The generation class of the running system, which callers compare with
+// thresholds (3 or more: the newer sound players are there): this system
+// offers everything the newest class, 255, stands for.
 int GetOsVersionClass();
 
 // The folder of the installed program, which nothing the user records may be

@@ -82,7 +82,7 @@ void TenKeyDigits(lcdIF_tuner_ms_tag& tuner)
 {
     for (int k = 0; k < LcdDigits; ++k) {
         const uint8_t value = core::TenKey.digits[k];
-        tuner.digit[LcdDigits - 1 - k] = value > 9 ? LcdBlankDigit : value;
+        tuner.digit[FlipDigitIndex(k)] = value > 9 ? LcdBlankDigit : value;
     }
     for (int n = LcdDigits - 1; n >= LowestTrimmedDigit; --n) {
         if (tuner.digit[n] == 0)

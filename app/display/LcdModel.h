@@ -14,6 +14,13 @@ namespace display {
 inline constexpr int LcdReceivers = 2;
 inline constexpr int LcdDigits = 10;              // index 0 the 1-Hz digit, 9 the 1-GHz digit
 inline constexpr int32_t LcdBlankDigit = 255;
+// A digit's index counted from the 1-GHz end (a box of the panels' digit
+// rows, a position of the ten-key entry) for its index counted from the
+// 1-Hz end, and back: the flip is its own inverse.
+constexpr int FlipDigitIndex(int index)
+{
+    return LcdDigits - 1 - index;
+}
 inline constexpr int LcdLampCount = 22;
 inline constexpr int LcdDtmfLampCount = 11;
 inline constexpr int LcdMenuKeyCount = 20;

@@ -55,13 +55,12 @@ std::string ReadBankName(MemChView& view)
 BankListEditor::BankListEditor(const BankListShape& shape, MemChView& view, FileChooser& files,
                                EditorPrinting& printing, core::Prompts& prompts, const core::RegistryHelper& registry,
                                std::function<std::string()> appTitle, int32_t& fontScale)
-    : ListFileCommands(files, printing, prompts, shape.changedQuestion, shape.listExtension),
-      shape_(shape),
-      view_(view),
-      registry_(registry),
-      appTitle_(std::move(appTitle)),
-      fontScale_(fontScale),
-      sheetFont_({sheet::SplitSheetSpec(shape.sheetState).state}, fontScale)
+    : ListFileCommands(shape.file, files, printing, prompts, std::move(appTitle))
+    , shape_(shape)
+    , view_(view)
+    , registry_(registry)
+    , fontScale_(fontScale)
+    , sheetFont_({sheet::SplitSheetSpec(shape.sheetState).state}, fontScale)
 {
     for (const auto& [column, value] : shape_.groups)
         columns_[column] =
@@ -189,11 +188,6 @@ void BankListEditor::ApplyColumnMenu()
     for (const ColumnGroupSetting& group : shape_.groups)
         columns_[group.column] = columns_[group.column] && ColumnGroupAvailable(group.column);
     Rebuild(false);
-}
-
-memory::ListFileContext BankListEditor::Context() const
-{
-    return ChannelListContext(prompts_, appTitle_());
 }
 
 void BankListEditor::CommitEdits()

@@ -61,8 +61,7 @@ struct BankListShape {
     std::span<const ColumnGroupSetting> groups;
     const char* displayKey;
     const char* pathValue;
-    const char* changedQuestion;
-    const char* listExtension;
+    ListFile file;
 };
 
 // The editor of a table of channel banks below its window: one bank at a
@@ -131,7 +130,6 @@ protected:
 
     // At power-on: the groups the receiver lacks unchecked, the sheet rebuilt.
     void ApplyColumnMenu();
-    memory::ListFileContext Context() const;
     MemChView& View() { return view_; }
 
     // ListFileCommands.
@@ -143,7 +141,6 @@ private:
     const BankListShape& shape_;
     MemChView& view_;
     const core::RegistryHelper& registry_;
-    std::function<std::string()> appTitle_;
     int currentBank_ = 0;
     std::array<bool, MemChColumnCount> columns_{};
     int32_t& fontScale_;

@@ -2,6 +2,8 @@
 
 #include "app/core/DataFolder.h"
 #include "app/core/RecoveryFile.h"
+#include "app/editors/ColumnGroups.h"
+#include "app/memory/LiveTables.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
 
@@ -16,13 +18,13 @@ constexpr std::string_view UntitledName = "Untitled";
 
 } // namespace
 
-ListFileCommands::ListFileCommands(FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
-                                   std::string changedQuestion, std::string listExtension)
-    : files_(files),
-      printing_(printing),
-      prompts_(prompts),
-      changedQuestion_(std::move(changedQuestion)),
-      listExtension_(std::move(listExtension))
+ListFileCommands::ListFileCommands(const ListFile& file, FileChooser& files, EditorPrinting& printing,
+                                   core::Prompts& prompts, std::function<std::string()> appTitle)
+    : files_(files)
+    , printing_(printing)
+    , prompts_(prompts)
+    , file_(file)
+    , appTitle_(std::move(appTitle))
 {
 }
 
@@ -46,7 +48,7 @@ bool ListFileCommands::OpenList()
     if (!path || !ReadList(*path))
         return false;
     lastFile_ = *path;
-    ClearModified();
+    file_.clearModified();
     ListOpened();
     return true;
 }
@@ -58,7 +60,7 @@ bool ListFileCommands::SaveList()
     CommitEdits();
     if (!WriteList(lastFile_))
         return false;
-    ClearModified();
+    file_.clearModified();
     return true;
 }
 
@@ -69,7 +71,7 @@ bool ListFileCommands::SaveListAs()
         files_.ChooseSave(FileKind::List, lastFile_.empty() ? DialogStart() : lastFile_);
     if (!path || !WriteList(*path))
         return false;
-    ClearModified();
+    file_.clearModified();
     lastFile_ = *path;
     return true;
 }
@@ -83,19 +85,20 @@ bool ListFileCommands::QuerySaveChanges()
 void ListFileCommands::KeepUnsavedChanges()
 {
     CommitEdits();
-    if (!IsModified())
+    if (!file_.isModified())
         return;
     const std::string name = lastFile_.empty() ? std::string(UntitledName) : lastFile_.stem().string();
-    const std::string_view what = std::string_view(changedQuestion_).substr(0, changedQuestion_.find('\n'));
-    core::KeepInRecoveryFile(prompts_, core::GetUserDataFolder(), name, listExtension_, what,
+    const std::string_view question = file_.changedQuestion;
+    const std::string_view what = question.substr(0, question.find('\n'));
+    core::KeepInRecoveryFile(prompts_, core::GetUserDataFolder(), name, file_.extension, what,
                              [this](const std::filesystem::path& path) { return WriteList(path); });
 }
 
 bool ListFileCommands::AskSaveChanges()
 {
-    if (!IsModified())
+    if (!file_.isModified())
         return true;
-    switch (prompts_.Show(changedQuestion_, core::PromptIcon::Warning, core::PromptButtons::YesNoCancel)) {
+    switch (prompts_.Show(file_.changedQuestion, core::PromptIcon::Warning, core::PromptButtons::YesNoCancel)) {
     case core::PromptAnswer::Yes:
         return SaveList();
     case core::PromptAnswer::No:
@@ -123,6 +126,21 @@ bool ListFileCommands::ReadLastFile()
 std::filesystem::path ListFileCommands::DialogStart() const
 {
     return core::GetUserDataFolder();
+}
+
+memory::ListFileContext ListFileCommands::Context() const
+{
+    return ChannelListContext(prompts_, appTitle_());
+}
+
+bool ListFileCommands::ReadList(const std::filesystem::path& path)
+{
+    return file_.read(memory::LiveTables, path, Context());
+}
+
+bool ListFileCommands::WriteList(const std::filesystem::path& path)
+{
+    return file_.write(memory::LiveTables, path, Context());
 }
 
 } // namespace editors

@@ -2,17 +2,36 @@
 
 #include "app/core/Prompts.h"
 #include "app/editors/EditorServices.h"
+#include "app/memorylists/ListFileContext.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
+namespace memory {
+struct cmap_eepPc;
+}
+
 namespace editors {
+
+// A list's file on the live tables: its reader and writer, the flag that
+// tells the tables changed since the file was read or written, the question
+// asked before unsaved changes are dropped and the file's extension.
+struct ListFile {
+    bool (*read)(memory::cmap_eepPc& tables, const std::filesystem::path& path, const memory::ListFileContext& context);
+    bool (*write)(const memory::cmap_eepPc& tables, const std::filesystem::path& path,
+                  const memory::ListFileContext& context);
+    bool (*isModified)();
+    void (*clearModified)();
+    const char* changedQuestion;
+    const char* extension;
+};
 
 // The file commands every list editor shares: the list file it was opened
 // from and saved to, New, Open, Save and Save As, the question before
 // unsaved changes are dropped, and the printing of its sheets given by its
-// window. The editor supplies its reader, writer, modified flag and blank
-// list.
+// window. The editor supplies its list's file, its blank list and what
+// follows an open.
 class ListFileCommands {
 public:
     ListFileCommands(const ListFileCommands&) = delete;
@@ -34,18 +53,13 @@ public:
     void KeepUnsavedChanges();
 
 protected:
-    // The question asked before unsaved changes are dropped; the list
-    // file's extension.
-    ListFileCommands(FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
-                     std::string changedQuestion, std::string listExtension);
+    // appTitle: the title that heads the files and captions their messages.
+    ListFileCommands(const ListFile& file, FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
+                     std::function<std::string()> appTitle);
     virtual ~ListFileCommands() = default;
 
     // Edits still open in the window are taken into the tables.
     virtual void CommitEdits() = 0;
-    virtual bool IsModified() const = 0;
-    virtual void ClearModified() = 0;
-    virtual bool ReadList(const std::filesystem::path& path) = 0;
-    virtual bool WriteList(const std::filesystem::path& path) = 0;
     // Every entry blank, no file, nothing changed; then shown.
     virtual void LoadBlankList() = 0;
     // A file was read into the tables and has become the last file.
@@ -58,6 +72,8 @@ protected:
     // Where the file dialogs start: the data folder (Save As starts with the
     // last file when there is one).
     std::filesystem::path DialogStart() const;
+    // What the list files take from the running program.
+    memory::ListFileContext Context() const;
 
     FileChooser& files_;
     EditorPrinting& printing_;
@@ -67,9 +83,11 @@ protected:
 private:
     // The question about unsaved changes, once the edits are committed.
     bool AskSaveChanges();
+    bool ReadList(const std::filesystem::path& path);
+    bool WriteList(const std::filesystem::path& path);
 
-    std::string changedQuestion_;
-    std::string listExtension_;
+    const ListFile file_;
+    std::function<std::string()> appTitle_;
 };
 
 } // namespace editors

@@ -25,8 +25,8 @@ constexpr BankListShape Shape = {
     Groups,
     "\\Display\\multichmon",
     "MulPath",
-    "Multi CH Monitor Data have changed.\nSave the changes?",
-    "mul",
+    {memory::ReadMcmFile, memory::WriteMcmFile, memory::IsMcmModified, memory::ClearMcmModified,
+     "Multi CH Monitor Data have changed.\nSave the changes?", "mul"},
 };
 
 memory::mcmbanktable& Bank(int bank)
@@ -102,26 +102,6 @@ void McmEditor::BankImported()
 {
     memory::SetMcmModified();
     core::SetRefreshFlag();
-}
-
-bool McmEditor::IsModified() const
-{
-    return memory::IsMcmModified();
-}
-
-void McmEditor::ClearModified()
-{
-    memory::ClearMcmModified();
-}
-
-bool McmEditor::ReadList(const std::filesystem::path& path)
-{
-    return memory::ReadMcmFile(memory::LiveTables, path, Context());
-}
-
-bool McmEditor::WriteList(const std::filesystem::path& path)
-{
-    return memory::WriteMcmFile(memory::LiveTables, path, Context());
 }
 
 void McmEditor::LoadBlankList()

@@ -33,10 +33,6 @@ private:
     void BankImported() override;
 
     // ListFileCommands.
-    bool IsModified() const override;
-    void ClearModified() override;
-    bool ReadList(const std::filesystem::path& path) override;
-    bool WriteList(const std::filesystem::path& path) override;
     void LoadBlankList() override;
     void ListOpened() override;
 };

@@ -41,8 +41,8 @@ constexpr BankListShape Shape = {
     Groups,
     "\\Display\\memory",
     "MemoryPath",
-    "Memory Channel Data have changed.\nSave the changes?",
-    "mch",
+    {memory::ReadMemChFile, memory::WriteMemChFile, memory::IsMemChModified, memory::ClearMemChModified,
+     "Memory Channel Data have changed.\nSave the changes?", "mch"},
 };
 constexpr int TvPresetKind = 1;
 constexpr int AllBanks = 255;
@@ -161,16 +161,6 @@ void MemChEditor::MemoryWriteEntry()
 {
     mw_ = {CurrentBank(), View().CurrentEntry() % memory::MemChPerBank};
     panels::InjectPanelKey(panels::KeyMemWrite, 0);
-}
-
-bool MemChEditor::IsModified() const
-{
-    return memory::IsMemChModified();
-}
-
-void MemChEditor::ClearModified()
-{
-    memory::ClearMemChModified();
 }
 
 void MemChEditor::LoadBlankList()
@@ -308,16 +298,6 @@ void MemChEditor::RefreshReceiverChannel(int bank, int channel)
         if (sys.Bank == bank && (channel < 0 || sys.Ch == channel))
             core::Windows().RedrawTunerChannel(rx);
     }
-}
-
-bool MemChEditor::ReadList(const std::filesystem::path& path)
-{
-    return memory::ReadMemChFile(memory::LiveTables, path, Context());
-}
-
-bool MemChEditor::WriteList(const std::filesystem::path& path)
-{
-    return memory::WriteMemChFile(memory::LiveTables, path, Context());
 }
 
 } // namespace editors

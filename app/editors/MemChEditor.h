@@ -30,6 +30,9 @@ public:
     void CommitPendingEdits() override;
     void ChannelChanged(core::MemoryLocation where) override;
     bool ConfirmGTexMessage(std::string_view key) override;
+    // The bank's channels from the blank template, redrawn when shown; the
+    // scan settings dialog's "All Clear" clears the auto-write bank so.
+    void ClearBank(int bank) override;
 
     void MarkModified() override;
 
@@ -41,8 +44,6 @@ public:
     // again when the tables are to be reloaded.
     void OpenLastFile();
 
-    // Back to the blank channels of the bank (its name stays).
-    void ClearBank(int bank);
     // The TV channel preset into the current bank, asking first when the
     // bank holds a channel in use.
     bool LoadTvPreset(int preset);
@@ -62,10 +63,6 @@ private:
     void BankImported() override;
 
     // ListFileCommands.
-    bool IsModified() const override;
-    void ClearModified() override;
-    bool ReadList(const std::filesystem::path& path) override;
-    bool WriteList(const std::filesystem::path& path) override;
     void LoadBlankList() override;
     void ListOpened() override;
 

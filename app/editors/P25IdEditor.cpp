@@ -15,7 +15,12 @@ namespace {
 
 constexpr std::string_view EtcKey = "\\Setting\\etc";
 constexpr std::string_view PathValue = "PidPath";
-constexpr std::string_view ChangedQuestion = "P25 ID List has changed.\nSave the changes?";
+constexpr ListFile IdListFile = {memory::ReadP25IdFile,
+                                 memory::WriteP25IdFile,
+                                 memory::IsP25IdModified,
+                                 memory::ClearP25IdModified,
+                                 "P25 ID List has changed.\nSave the changes?",
+                                 "pid"};
 
 bool DualModel()
 {
@@ -26,10 +31,9 @@ bool DualModel()
 
 P25IdEditor::P25IdEditor(P25IdView& view, FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
                          const core::RegistryHelper& registry, std::function<std::string()> appTitle)
-    : ListFileCommands(files, printing, prompts, std::string(ChangedQuestion), "pid"),
-      view_(view),
-      registry_(registry),
-      appTitle_(std::move(appTitle))
+    : ListFileCommands(IdListFile, files, printing, prompts, std::move(appTitle))
+    , view_(view)
+    , registry_(registry)
 {
     lastFile_ = registry_.RegReadString(platform::Hive::CurrentUser, core::SettingsKey(EtcKey), PathValue);
 }
@@ -84,26 +88,6 @@ void P25IdEditor::ListsReplaced()
 void P25IdEditor::CommitEdits()
 {
     sheet::EvMan().Send(sheet::EvCommitEdits);
-}
-
-bool P25IdEditor::IsModified() const
-{
-    return memory::IsP25IdModified();
-}
-
-void P25IdEditor::ClearModified()
-{
-    memory::ClearP25IdModified();
-}
-
-bool P25IdEditor::ReadList(const std::filesystem::path& path)
-{
-    return memory::ReadP25IdFile(memory::LiveTables, path, ChannelListContext(prompts_, appTitle_()));
-}
-
-bool P25IdEditor::WriteList(const std::filesystem::path& path)
-{
-    return memory::WriteP25IdFile(memory::LiveTables, path, ChannelListContext(prompts_, appTitle_()));
 }
 
 void P25IdEditor::LoadBlankList()

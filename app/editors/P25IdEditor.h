@@ -48,16 +48,11 @@ private:
 
     // ListFileCommands.
     void CommitEdits() override;
-    bool IsModified() const override;
-    void ClearModified() override;
-    bool ReadList(const std::filesystem::path& path) override;
-    bool WriteList(const std::filesystem::path& path) override;
     void LoadBlankList() override;
     void ListOpened() override;
 
     P25IdView& view_;
     const core::RegistryHelper& registry_;
-    std::function<std::string()> appTitle_;
 };
 
 } // namespace editors

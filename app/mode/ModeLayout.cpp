@@ -1,5 +1,7 @@
 #include "app/mode/ModeLayout.h"
 
+#include "app/display/SpriteSizes.h"
+
 #include <iterator>
 
 namespace mode {
@@ -9,14 +11,20 @@ constexpr Rect Hidden{0, 0, 0, 0};
 constexpr int32_t IfShiftGraphOffset = 17;
 
 // Sizes of the controls.
-constexpr Rect Knob(int32_t left, int32_t top) { return {left, top, 32, 32}; }
+constexpr Rect SpriteRect(int32_t left, int32_t top, display::SpriteSize size)
+{
+    return {left, top, size.width, size.height};
+}
+// clang-format off
+constexpr Rect Knob(int32_t left, int32_t top) { return SpriteRect(left, top, display::SmallKnobSize); }
 constexpr Rect Key(int32_t left, int32_t top) { return {left, top, 33, 18}; }
 constexpr Rect WideKey(int32_t left, int32_t top) { return {left, top, 45, 18}; }
-constexpr Rect Lamp(int32_t left, int32_t top) { return {left, top, 38, 11}; }
-constexpr Rect SmallLamp(int32_t left, int32_t top) { return {left, top, 23, 11}; }
-constexpr Rect Graph(int32_t left, int32_t top) { return {left, top, 57, 23}; }
+constexpr Rect Lamp(int32_t left, int32_t top) { return SpriteRect(left, top, display::CaptionSize); }
+constexpr Rect SmallLamp(int32_t left, int32_t top) { return SpriteRect(left, top, display::NarrowCaptionSize); }
+constexpr Rect Graph(int32_t left, int32_t top) { return SpriteRect(left, top, display::PassbandBaseSize); }
 constexpr Rect Label(int32_t left, int32_t top) { return {left, top, 80, 10}; }
 constexpr Rect TitleButton(int32_t left, int32_t top) { return {left, top, 15, 15}; }
+// clang-format on
 
 // The tone lamps share one place, the canceller lamps another.
 constexpr Rect TwoRxLayout[ModeControlCount] = {

@@ -89,7 +89,6 @@ public:
 
     // The window that the link and the heartbeat send their events to.
     platform::WindowHandle Window() const { return window_; }
-    uint32_t LinkMessage() const { return linkMessage_; }
     bool LinkLoaded() const { return link_->Loaded(); }
     bool Japanese() const { return japanese_; }
     const std::string& GetAppTitle() const { return modelName_; }

@@ -10,9 +10,10 @@ struct MemoryLocation {
     int channel = 0;
 };
 
-// The memory-channel editor as the receiver logic reaches it: its bank, the
-// channels its RX Entry and MW keys act on, the commit of open sheet edits,
-// the news of a changed channel and its overwrite question. The editor
+// The memory-channel editor as the receiver logic and the dialogs reach it:
+// its bank, the channels its RX Entry and MW keys act on, the commit of open
+// sheet edits, the news of a changed channel, its overwrite question and
+// the clearing of a bank. The editor
 // installs itself; until then nothing is shown and a question is answered
 // with yes.
 class MemoryEditorHooks {
@@ -29,6 +30,8 @@ public:
     virtual void ChannelChanged(MemoryLocation /*where*/) {}
     // Shows the keyed text in a warning box with OK and Cancel; true on OK.
     virtual bool ConfirmGTexMessage(std::string_view /*key*/) { return true; }
+    // Back to the blank channels of the bank (its name stays).
+    virtual void ClearBank(int /*bank*/) {}
 };
 
 // The hooks in force: the installed ones, else the defaults.

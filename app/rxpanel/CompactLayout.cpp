@@ -11,7 +11,15 @@ namespace {
 
 using tuner::LayoutRow;
 using tuner::Moved;
+using tuner::SpriteAt;
 using Table = std::array<LayoutRow, CompactControlCount>;
+
+// clang-format off
+constexpr LayoutRow KnobBox(int left, int top) { return SpriteAt(left, top, display::LargeKnobSize); }
+constexpr LayoutRow DigitBox(int left) { return SpriteAt(left, 51, display::CompactDigitSize); }
+constexpr LayoutRow PointBox(int left) { return SpriteAt(left, 51, display::CompactPointSize); }
+constexpr LayoutRow CaptionBox(int left, int top) { return SpriteAt(left, top, display::CompactCaptionSize); }
+constexpr LayoutRow LampBox(int left, int top) { return SpriteAt(left, top, display::CompactLampSize); }
 
 // MAIN's controls in the two-receiver layout, rows MainMemoUpKey to
 // MainFilterText.
@@ -19,22 +27,23 @@ constexpr LayoutRow MainTwoRx[] = {
     {9, 27, 42, 39},    {9, 68, 42, 39},    {9, 127, 42, 39},   {9, 168, 42, 39},    // memory and bank keys
     {295, 243, 81, 34}, {379, 243, 81, 34}, {206, 243, 81, 34},                      // MW, MCL, WX
     {11, 243, 81, 34},  {95, 243, 81, 34},                                           // MONI, MUTE
-    {90, 40, 38, 17},                                                                // busy
-    {58, 63, 103, 103}, {58, 63, 103, 103}, {57, 179, 51, 51}, {111, 179, 51, 51},   // dial, knobs
+    LampBox(90, 40),                                                                       // busy
+    {58, 63, 103, 103},   {58, 63, 103, 103},   KnobBox(57, 179),     KnobBox(111, 179),     // dial, knobs
     // The digits from 1 GHz to 10 Hz in groups of four, three and two.
-    {189, 51, 24, 36},  {217, 51, 24, 36},  {245, 51, 24, 36},  {272, 51, 24, 36},
-    {316, 51, 24, 36},  {344, 51, 24, 36},  {372, 51, 24, 36},
-    {416, 51, 24, 36},  {444, 51, 24, 36},
-    {299, 51, 14, 36},  {399, 51, 14, 36},                                           // decimal points
-    {245, 89, 24, 4},                                                                // step mark origin
-    {181, 106, 55, 17}, {181, 129, 55, 17},                                          // memo, bank captions
-    {181, 152, 55, 17}, {181, 175, 55, 17}, {333, 175, 55, 17}, {181, 198, 55, 17},  // TS, mode, filter, DUP
-    {240, 198, 38, 17}, {279, 198, 38, 17}, {318, 198, 38, 17}, {357, 198, 38, 17},  // AFC, ATT, NB, AGC
-    {396, 198, 38, 17}, {435, 198, 38, 17},                                          // EMR, BK
-    {240, 104, 237, 22}, {240, 127, 237, 22}, {181, 106, 55, 17}, {181, 129, 55, 17}, // texts, titles
+    DigitBox(189),        DigitBox(217),        DigitBox(245),        DigitBox(272),
+    DigitBox(316),        DigitBox(344),        DigitBox(372),
+    DigitBox(416),        DigitBox(444),
+    PointBox(299),        PointBox(399),                                                   // decimal points
+    SpriteAt(245, 89, display::CompactStepMarkSize),                                       // step mark origin
+    CaptionBox(181, 106), CaptionBox(181, 129),                                            // memo, bank captions
+    CaptionBox(181, 152), CaptionBox(181, 175), CaptionBox(333, 175), CaptionBox(181, 198), // TS, mode, filter, DUP
+    LampBox(240, 198),    LampBox(279, 198),    LampBox(318, 198),    LampBox(357, 198),    // AFC, ATT, NB, AGC
+    LampBox(396, 198),    LampBox(435, 198),                                               // EMR, BK
+    {240, 104, 237, 22},  {240, 127, 237, 22},  CaptionBox(181, 106), CaptionBox(181, 129), // texts, titles
     {240, 152, 117, 22}, {240, 173, 90, 22}, {392, 173, 85, 22},                      // step, mode, filter
 };
 static_assert(std::size(MainTwoRx) == MainFilterText + 1);
+// clang-format on
 
 // How far a group of MAIN's controls lies from its place in the
 // two-receiver layout: in the one-receiver layout, and as SUB's twin.
@@ -78,7 +87,7 @@ constexpr Table BuildTable(bool twoRx)
     }
     table[MinButton] = twoRx ? LayoutRow{932, 3, 15, 15} : LayoutRow{461, 3, 15, 15};
     table[CloseButton] = twoRx ? LayoutRow{950, 3, 15, 15} : LayoutRow{479, 3, 15, 15};
-    table[DiversityLamp] = twoRx ? LayoutRow{} : LayoutRow{254, 158, 56, 11};
+    table[DiversityLamp] = twoRx ? LayoutRow{} : SpriteAt(254, 158, display::DiversitySize);
     return table;
 }
 

@@ -13,20 +13,28 @@ namespace {
 
 using tuner::LayoutRow;
 using tuner::Moved;
+
+using tuner::SpriteAt;
 using Table = std::array<LayoutRow, ReceiverControlCount>;
 
-constexpr LayoutRow Knob(int left, int top) { return {left, top, 32, 32}; }
-constexpr LayoutRow Dial(int left, int top) { return {left, top, 59, 59}; }
+// clang-format off
+constexpr LayoutRow Knob(int left, int top) { return SpriteAt(left, top, display::SmallKnobSize); }
+constexpr LayoutRow Dial(int left, int top) { return SpriteAt(left, top, display::DialFaceSize); }
 constexpr LayoutRow NarrowKey(int left, int top) { return {left, top, 24, 21}; }
 constexpr LayoutRow Key(int left, int top) { return {left, top, 39, 21}; }
 constexpr LayoutRow WideKey(int left, int top) { return {left, top, 44, 21}; }
 constexpr LayoutRow PadKey(int left, int top) { return {left, top, 21, 23}; }
 constexpr LayoutRow ScopeKey(int left, int top) { return {left, top, 25, 18}; }
 constexpr LayoutRow ScopeWideKey(int left, int top) { return {left, top, 45, 18}; }
-constexpr LayoutRow Caption(int left, int top) { return {left, top, 38, 11}; }
-constexpr LayoutRow Narrow(int left, int top) { return {left, top, 23, 11}; }
+constexpr LayoutRow Caption(int left, int top) { return SpriteAt(left, top, display::CaptionSize); }
+constexpr LayoutRow Narrow(int left, int top) { return SpriteAt(left, top, display::NarrowCaptionSize); }
 constexpr LayoutRow Text(int left, int top, int width) { return {left, top, width, 11}; }
-constexpr LayoutRow Graph(int left, int top) { return {left, top, 57, 23}; }
+constexpr LayoutRow Graph(int left, int top) { return SpriteAt(left, top, display::PassbandBaseSize); }
+// Cell 0 to 2 of the centre meter.
+constexpr LayoutRow Cell(int left, int top, int cell)
+{
+    return SpriteAt(left, top, display::CentreCellSizes[static_cast<std::size_t>(cell)]);
+}
 
 // The MAIN and SUB columns, the mode column, the scan row and the scope row
 // in the two-receiver layout (rows 0 to 49).
@@ -42,10 +50,12 @@ constexpr LayoutRow FrontTwoRx[] = {
     WideKey(150, 388), WideKey(206, 388), WideKey(262, 388), WideKey(318, 388), WideKey(374, 388), // scans
     WideKey(430, 388), NarrowKey(562, 388), NarrowKey(590, 388),
     ScopeKey(142, 336), ScopeKey(169, 336), ScopeKey(196, 336), ScopeKey(236, 336),                // scope
-    ScopeKey(294, 336), {263, 340, 29, 10}, ScopeWideKey(336, 336), ScopeWideKey(383, 336),        // -, legend
+    ScopeKey(294, 336), SpriteAt(263, 340, display::LegendSize), ScopeWideKey(336, 336),           // -, legend
+    ScopeWideKey(383, 336),
     ScopeKey(446, 336), ScopeKey(473, 336),
 };
 static_assert(std::size(FrontTwoRx) == RxFirstPadKey);
+// clang-format on
 
 // The scan row of the one-receiver layout.
 constexpr LayoutRow ScanRowOneRx[] = {
@@ -106,10 +116,10 @@ constexpr LcdRow MainLcd[] = {
     {Caption(339, 182), Caption(419, 152)}, // MEMO
     {Caption(242, 194), Caption(458, 152)}, // TSCAN
     {Caption(242, 206), Caption(146, 164)}, // PRIO
-    {{341, 151, 10, 17}, {430, 119, 10, 17}}, // centre meter
-    {{352, 151, 7, 17}, {441, 119, 7, 17}},
-    {{360, 151, 10, 17}, {449, 119, 10, 17}},
-    {{163, 146, 15, 4}, {218, 136, 15, 4}},  // squelch mark
+    {Cell(341, 151, 0), Cell(430, 119, 0)}, // centre meter
+    {Cell(352, 151, 1), Cell(441, 119, 1)},
+    {Cell(360, 151, 2), Cell(449, 119, 2)},
+    {SpriteAt(163, 146, display::SqlMarkSize), SpriteAt(218, 136, display::SqlMarkSize)}, // squelch mark
 };
 static_assert(std::size(MainLcd) == RxMainFirstDigit - RxMainLcdFirst);
 
@@ -147,7 +157,7 @@ constexpr int SubLcdShift = 243;
 
 // The scope strip's pictures (rows 244 to 248).
 constexpr LcdRow ScopeItems[] = {
-    {{142, 235, 67, 11}, {146, 217, 67, 11}},
+    {SpriteAt(142, 235, display::SweepCaptionSize), SpriteAt(146, 217, display::SweepCaptionSize)},
     {Caption(212, 235), Caption(216, 217)},
     {Caption(251, 235), Caption(255, 217)},
     {Caption(290, 235), Caption(294, 217)},
@@ -208,21 +218,20 @@ constexpr void PutDigitsAndMeter(Table& table, bool twoRx)
     LcdRow row{};
     LayoutRow& put = twoRx ? row.twoRx : row.oneRx;
     for (int box = 0; box < RxDigitBoxes; ++box) {
-        put = {digits.left + DigitOffsets[box], digits.top, 16, 21};
+        put = SpriteAt(digits.left + DigitOffsets[box], digits.top, display::DigitSize);
         PutLcd(table, RxMainFirstDigit + box, row, twoRx);
     }
-    put = {digits.left + HighDotOffset, digits.top, 7, 21};
+    put = SpriteAt(digits.left + HighDotOffset, digits.top, display::PointSize);
     PutLcd(table, RxMainHighDot, row, twoRx);
-    put = {digits.left + LowDotOffset, digits.top, 7, 21};
+    put = SpriteAt(digits.left + LowDotOffset, digits.top, display::PointSize);
     PutLcd(table, RxMainLowDot, row, twoRx);
-    put = {digits.left + StepMarkOrigin, digits.top + StepMarkBelow, 16, 4};
+    put = SpriteAt(digits.left + StepMarkOrigin, digits.top + StepMarkBelow, display::StepMarkSize);
     PutLcd(table, RxMainStepMark, row, twoRx);
     int left = meter.left;
     for (int segment = 1; segment <= RxSegments; ++segment) {
-        const int width = tuner::SegmentWidth(segment);
-        put = {left, meter.top, width, 15};
+        put = SpriteAt(left, meter.top, tuner::SegmentSize(segment));
         PutLcd(table, RxMainFirstSegment + segment - 1, row, twoRx);
-        left += width + 1;
+        left += put.width + 1;
     }
 }
 
@@ -260,7 +269,7 @@ constexpr Table BuildTable(bool twoRx)
     const LayoutRow strip = twoRx ? LayoutRow{142, 262, StripWidthTwoRx, 58} : LayoutRow{144, 246, StripWidthOneRx, 73};
     table[RxScopeScale] = strip;
     table[RxScopeStrip] = strip;
-    table[RxDiversityLamp] = twoRx ? LayoutRow{} : LayoutRow{146, 125, 56, 11};
+    table[RxDiversityLamp] = twoRx ? LayoutRow{} : SpriteAt(146, 125, display::DiversitySize);
     return table;
 }
 

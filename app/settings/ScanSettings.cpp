@@ -10,10 +10,10 @@
 #include "app/core/StateSizes.h"
 #include "app/core/uitool.h"
 #include "app/memory/LiveTables.h"
-#include "app/memory/TableFlags.h"
 #include "app/memorylists/RangeCsvFiles.h"
 #include "app/rxlogic/AvailabilityChecks.h"
 #include "app/rxlogic/DialogHooks.h"
+#include "app/rxlogic/MemoryEditorHooks.h"
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/scope/ScopeEngine.h"
 #include "app/scope/ScopeLog.h"
@@ -224,11 +224,7 @@ bool ClearMwBank(int rx, core::Prompts& prompts)
     if (prompts.Show(ClearBankQuestion, core::PromptIcon::Warning, core::PromptButtons::OkCancel)
         != core::PromptAnswer::Ok)
         return false;
-    const int bank = core::ScanSet[rx].MwBank;
-    sheet::EvMan().Send(sheet::EvCommitEdits);
-    memory::LiveTables.Bank[bank].Ch = memory::BlankTemplate.Bank[bank].Ch;
-    sheet::EvMan().Post(sheet::EvBankCleared, bank, 0);
-    memory::SetMemChModified();
+    core::MemoryEditor().ClearBank(core::ScanSet[rx].MwBank);
     return true;
 }
 

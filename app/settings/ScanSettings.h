@@ -91,8 +91,8 @@ void SetMwBank(int rx, int index);
 bool SetPrioBank(int rx, int index);
 void SetPrioChannel(int rx, int index);
 
-// The bank of the auto memory-write scan cleared after asking; false when
-// the user cancelled.
+// The bank of the auto memory-write scan cleared by the memory-channel
+// editor after asking; false when the user cancelled.
 bool ClearMwBank(int rx, core::Prompts& prompts);
 
 // The page of the edge and skip sheets and the bank-scan selections of both

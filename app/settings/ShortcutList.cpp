@@ -225,14 +225,6 @@ void ShortcutList::RestoreAll()
         RestoreGroup(group);
 }
 
-size_t ShortcutList::HiddenCount() const
-{
-    size_t count = 0;
-    for (const std::vector<SHORTCUT>& slot : hidden_)
-        count += slot.size();
-    return count;
-}
-
 void ShortcutList::LoadShortcuts(const core::RegistryHelper& registry, const ShortcutModel& model)
 {
     constexpr platform::Hive User = platform::Hive::CurrentUser;

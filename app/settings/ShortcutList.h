@@ -63,7 +63,6 @@ public:
     // Hides the groups the model can't run and puts the others back.
     void ApplyModel(const ShortcutModel& model);
     void RestoreAll();
-    size_t HiddenCount() const;
 
     // Stored bindings, or the defaults when no list was ever saved; then
     // sorted. Bindings naming no action of the tables are dropped.

@@ -52,12 +52,21 @@ bool AnyInUse(const Bank& bank)
     return std::any_of(bank.Ch.begin(), bank.Ch.end(), [](const auto& channel) { return channel.Used != 0; });
 }
 
-std::string BankTitle(int bank, const std::string& name)
-{
-    char head[32];
-    std::snprintf(head, sizeof head, "%s %2d   ", "BANK", bank);
-    return head + name;
-}
+const BankSheetKind MemoryBanks = {
+    MemoryGroups,
+    [](int bank) -> const std::string& { return memory::EntryAt(memory::LiveTables.Bank, bank).Name; },
+    [](int bank) { return AnyInUse(memory::EntryAt(memory::LiveTables.Bank, bank)); },
+    sheet::CT_Mch,
+    sheet::CL_Mch_Name,
+};
+
+const BankSheetKind MonitorBanks = {
+    MonitorGroups,
+    [](int bank) -> const std::string& { return memory::EntryAt(memory::LiveTables.McmBank, bank).Name; },
+    [](int bank) { return AnyInUse(memory::EntryAt(memory::LiveTables.McmBank, bank)); },
+    sheet::CT_Mcm,
+    sheet::CL_Mcm_Name,
+};
 
 } // namespace
 
@@ -134,26 +143,38 @@ void iuiSh_ColCut::LayoutCells(const std::string& key)
     SetWidthLoading(false);
 }
 
-std::string iuiSh_ColCutDyxVora::SetParams(std::string_view params)
+std::string BankColCutSheet::SetParams(std::string_view params)
 {
     std::string stored = iuiSh_ColCut::SetParams(params);
-    TakeBankParams(std::size(MemoryGroups));
+    TakeBankParams(Kind().groups.size());
     return stored;
 }
 
-std::string iuiSh_ColCutDyxVora::GetTitle() const
+std::string BankColCutSheet::GetTitle() const
 {
-    return BankTitle(Bank(), memory::EntryAt(memory::LiveTables.Bank, Bank()).Name);
+    char head[32];
+    std::snprintf(head, sizeof head, "%s %2d   ", "BANK", Bank());
+    return head + Kind().bankName(Bank());
 }
 
-bool iuiSh_ColCutDyxVora::CanPrint() const
+bool BankColCutSheet::CanPrint() const
 {
-    return iuiSh_ColCut::CanPrint() && AnyInUse(memory::EntryAt(memory::LiveTables.Bank, Bank()));
+    return iuiSh_ColCut::CanPrint() && Kind().bankInUse(Bank());
 }
 
-int iuiSh_ColCutDyxVora::IsCutColumn(const sheet::cmcCellObj& cell) const
+int BankColCutSheet::IsCutColumn(const sheet::cmcCellObj& cell) const
 {
-    return CutByGroups(cell, MemoryGroups);
+    return CutByGroups(cell, Kind().groups);
+}
+
+void BankColCutSheet::GoToChannel(int number)
+{
+    GoToName(Kind().nameCategory, Kind().nameCell, number);
+}
+
+const BankSheetKind& iuiSh_ColCutDyxVora::Kind() const
+{
+    return MemoryBanks;
 }
 
 void iuiSh_ColCutDyxVora::MouseUp(MouseButton button, ShiftState shift, int x, int y)
@@ -175,36 +196,9 @@ void iuiSh_ColCutDyxVora::HandleEvent(const sheet::cmcEvent& event)
         sheet::EvMan().Answer(RangeShown() ? 1 : 0, 0);
 }
 
-void iuiSh_ColCutDyxVora::GoToChannel(int number)
+const BankSheetKind& iuiSh_ColCutDyxVoraMCM::Kind() const
 {
-    GoToName(sheet::CT_Mch, sheet::CL_Mch_Name, number);
-}
-
-std::string iuiSh_ColCutDyxVoraMCM::SetParams(std::string_view params)
-{
-    std::string stored = iuiSh_ColCut::SetParams(params);
-    TakeBankParams(std::size(MonitorGroups));
-    return stored;
-}
-
-std::string iuiSh_ColCutDyxVoraMCM::GetTitle() const
-{
-    return BankTitle(Bank(), memory::EntryAt(memory::LiveTables.McmBank, Bank()).Name);
-}
-
-bool iuiSh_ColCutDyxVoraMCM::CanPrint() const
-{
-    return iuiSh_ColCut::CanPrint() && AnyInUse(memory::EntryAt(memory::LiveTables.McmBank, Bank()));
-}
-
-int iuiSh_ColCutDyxVoraMCM::IsCutColumn(const sheet::cmcCellObj& cell) const
-{
-    return CutByGroups(cell, MonitorGroups);
-}
-
-void iuiSh_ColCutDyxVoraMCM::GoToChannel(int number)
-{
-    GoToName(sheet::CT_Mcm, sheet::CL_Mcm_Name, number);
+    return MonitorBanks;
 }
 
 iuiSh_ColCutDyxVoraCL::iuiSh_ColCutDyxVoraCL(const cells::cmcCellCapsule* baseCapsule, int cellId, int number,

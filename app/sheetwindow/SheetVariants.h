@@ -3,6 +3,9 @@
 #include "app/sheetwindow/cuiSheet.h"
 
 #include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace sheetwindow {
@@ -39,36 +42,57 @@ private:
     uint8_t groupBits_ = 0xFF;
 };
 
-// The memory channel editor's bank sheet: bank, number base and the five
-// column groups (sub name, tone squelch, canceller, P25, D-STAR).
-class iuiSh_ColCutDyxVora final : public iuiSh_ColCut {
+// What tells the bank sheets of the two bank editors apart: the cell-id
+// ranges of the column groups (bit 0 first), the bank's name and whether it
+// holds a channel in use, and the name cell of a channel.
+struct BankSheetKind {
+    std::span<const std::pair<int, int>> groups;
+    const std::string& (*bankName)(int bank);
+    bool (*bankInUse)(int bank);
+    int nameCategory;
+    int nameCell;
+};
+
+// A bank editor's sheet: bank, number base and one item per column group;
+// titled with the bank's number and name, printed only while the bank holds
+// a channel in use, renumbered in place for another bank.
+class BankColCutSheet : public iuiSh_ColCut {
 public:
     using iuiSh_ColCut::iuiSh_ColCut;
 
     std::string SetParams(std::string_view params) override;
     std::string GetTitle() const override;
     bool CanPrint() const override;
-    void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
     int IsCutColumn(const sheet::cmcCellObj& cell) const override;
     void ChangeSpec(std::string_view spec) override { SwitchBank(spec); }
+    // The cursor to the channel's name cell.
     void GoToChannel(int number);
 
 protected:
+    virtual const BankSheetKind& Kind() const = 0;
+};
+
+// The memory channel editor's bank sheet: bank, number base and the five
+// column groups (sub name, tone squelch, canceller, P25, D-STAR).
+class iuiSh_ColCutDyxVora final : public BankColCutSheet {
+public:
+    using BankColCutSheet::BankColCutSheet;
+
+    void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
+
+protected:
     void HandleEvent(const sheet::cmcEvent& event) override;
+    const BankSheetKind& Kind() const override;
 };
 
 // The multi-channel-monitor editor's bank sheet: bank, number base and four
 // column groups (tone squelch, canceller, P25, D-STAR).
-class iuiSh_ColCutDyxVoraMCM final : public iuiSh_ColCut {
+class iuiSh_ColCutDyxVoraMCM final : public BankColCutSheet {
 public:
-    using iuiSh_ColCut::iuiSh_ColCut;
+    using BankColCutSheet::BankColCutSheet;
 
-    std::string SetParams(std::string_view params) override;
-    std::string GetTitle() const override;
-    bool CanPrint() const override;
-    int IsCutColumn(const sheet::cmcCellObj& cell) const override;
-    void ChangeSpec(std::string_view spec) override { SwitchBank(spec); }
-    void GoToChannel(int number);
+protected:
+    const BankSheetKind& Kind() const override;
 };
 
 // The clone editor's channel, scan-edge and bank sheets: group (0 to 9

@@ -8,18 +8,6 @@ namespace tuner {
 
 namespace {
 
-int FamilyOf(int segment)
-{
-    switch (SegmentWidth(segment)) {
-    case 7:
-        return 2;
-    case 9:
-        return 3;
-    default:
-        return 1;
-    }
-}
-
 const char* SetLetter(bool operated)
 {
     return operated ? "S" : "M";
@@ -33,7 +21,7 @@ constexpr uint8_t CentreHigh = 3;
 std::string SegmentSprite(int segment, bool lit, bool operated)
 {
     const std::string look = lit ? SetLetter(operated) : "NA";
-    return "BLCD_MET_" + look + "METER" + std::to_string(FamilyOf(segment));
+    return "BLCD_MET_" + look + "METER" + std::to_string(SegmentFamily(segment));
 }
 
 std::vector<SegmentDraw> SegmentChanges(int count, int shown, bool force)

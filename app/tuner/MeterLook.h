@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/display/SpriteSizes.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,13 +13,24 @@ namespace tuner {
 // marker over them, the centre meter's cells, the indicators and the
 // diversity lamp.
 
-// Segment 1 to 28: 5, 7 or 9 pixels wide as the scale art needs (every
-// fifth from the second is 7 wide up to 22; 23 to 28 are 9 wide).
-constexpr int SegmentWidth(int segment)
+// Segment 1 to 28 is of the width family 1 (5 pixels), 2 (7) or 3 (9) as
+// the scale art needs: every fifth from the second is of family 2 up to 22;
+// 23 to 28 are of family 3.
+constexpr int SegmentFamily(int segment)
 {
     if (segment > 22)
-        return 9;
-    return segment % 5 == 2 ? 7 : 5;
+        return 3;
+    return segment % 5 == 2 ? 2 : 1;
+}
+
+constexpr display::SpriteSize SegmentSize(int segment)
+{
+    return display::SegmentSizes[static_cast<std::size_t>(SegmentFamily(segment) - 1)];
+}
+
+constexpr int SegmentWidth(int segment)
+{
+    return SegmentSize(segment).width;
 }
 
 // The sprite of a segment: unlit, or lit in the operated receiver's set

@@ -12,7 +12,7 @@ using Table = std::array<LayoutRow, MeterControlCount>;
 
 constexpr LayoutRow Knob(int left)
 {
-    return {left, 122, 32, 32};
+    return SpriteAt(left, 122, display::SmallKnobSize);
 }
 constexpr LayoutRow ScanKey(int left, int top)
 {
@@ -24,7 +24,7 @@ constexpr LayoutRow SmallKey(int left)
 }
 constexpr LayoutRow Caption(int left, int top)
 {
-    return {left, top, 38, 11};
+    return SpriteAt(left, top, display::CaptionSize);
 }
 
 // The keys of one receiver, from its speed knob, at the lefts given.
@@ -62,7 +62,7 @@ constexpr void PlaceLcd(Table& t, int first, const LcdPlaces& p, int dx)
     at(LcdBusy, p.busy);
     int left = p.segmentsLeft;
     for (int s = 1; s <= MeterSegmentCount; ++s) {
-        at(LcdFirstSegment + s - 1, {left, p.segmentsTop, SegmentWidth(s), 15});
+        at(LcdFirstSegment + s - 1, SpriteAt(left, p.segmentsTop, SegmentSize(s)));
         left += SegmentWidth(s) + 1;
     }
     at(LcdMemory1, p.memory1);
@@ -71,15 +71,30 @@ constexpr void PlaceLcd(Table& t, int first, const LcdPlaces& p, int dx)
     for (int item = LcdProg; item <= LcdPrio; ++item)
         at(item, p.scanKind);
     at(LcdSqlMark, p.sqlMark);
-    at(LcdFirstCentreCell, {p.centreLeft, p.centreTop, 10, 17});
-    at(LcdFirstCentreCell + 1, {p.centreLeft + 11, p.centreTop, 7, 17});
-    at(LcdFirstCentreCell + 2, {p.centreLeft + 19, p.centreTop, 10, 17});
+    at(LcdFirstCentreCell, SpriteAt(p.centreLeft, p.centreTop, display::CentreCellSizes[0]));
+    at(LcdFirstCentreCell + 1, SpriteAt(p.centreLeft + 11, p.centreTop, display::CentreCellSizes[1]));
+    at(LcdFirstCentreCell + 2, SpriteAt(p.centreLeft + 19, p.centreTop, display::CentreCellSizes[2]));
 }
 
-constexpr LcdPlaces TwoRxLcd = {Caption(18, 40), 63, 62, {63, 78, 138, 17}, {201, 78, 71, 17}, Caption(276, 54),
-                                Caption(276, 40), {63, 58, 15, 4}, 281, 72};
-constexpr LcdPlaces OneRxLcd = {Caption(18, 45), 108, 65, {108, 81, 138, 17}, {246, 81, 71, 17}, Caption(412, 45),
-                                Caption(358, 45), {108, 61, 15, 4}, 327, 62};
+constexpr LayoutRow Memory1(int left, int top)
+{
+    return SpriteAt(left, top, display::MemoryStripSize);
+}
+constexpr LayoutRow Memory2(int left, int top)
+{
+    return SpriteAt(left, top, display::MemoryStrip2Size);
+}
+constexpr LayoutRow SqlMark(int left, int top)
+{
+    return SpriteAt(left, top, display::SqlMarkSize);
+}
+
+constexpr LcdPlaces TwoRxLcd = {
+    Caption(18, 40), 63,  62, Memory1(63, 78), Memory2(201, 78), Caption(276, 54), Caption(276, 40),
+    SqlMark(63, 58), 281, 72};
+constexpr LcdPlaces OneRxLcd = {
+    Caption(18, 45),  108, 65, Memory1(108, 81), Memory2(246, 81), Caption(412, 45), Caption(358, 45),
+    SqlMark(108, 61), 327, 62};
 constexpr int SubLcdShift = 312;
 
 constexpr Table TwoRxTable()
@@ -107,7 +122,7 @@ constexpr Table OneRxTable()
     t[MainCondition2] = {150, 46, 123, 10};
     t[MeterMinButton] = {452, 3, 15, 15};
     t[MeterCloseButton] = {470, 3, 15, 15};
-    t[DiversityLamp] = {18, 71, 56, 11};
+    t[DiversityLamp] = SpriteAt(18, 71, display::DiversitySize);
     return t;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/display/SpriteSizes.h"
+
 namespace tuner {
 
 // One control's place on a skinned panel, in client pixels; a row with
@@ -12,6 +14,12 @@ struct LayoutRow {
 
     bool Shown() const { return height != 0; }
 };
+
+// A sprite's row: the sprite's size at the place.
+constexpr LayoutRow SpriteAt(int left, int top, display::SpriteSize size)
+{
+    return {left, top, size.width, size.height};
+}
 
 // The row moved dx pixels to the right.
 constexpr LayoutRow Moved(LayoutRow row, int dx)

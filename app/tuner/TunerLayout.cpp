@@ -18,19 +18,19 @@ constexpr LayoutRow WideKey(int left, int top)
 }
 constexpr LayoutRow Caption(int left, int top)
 {
-    return {left, top, 38, 11};
+    return SpriteAt(left, top, display::CaptionSize);
 }
 constexpr LayoutRow Dial(int left)
 {
-    return {left, 42, 59, 59};
+    return SpriteAt(left, 42, display::DialFaceSize);
 }
 constexpr LayoutRow Point(int left)
 {
-    return {left, 87, 7, 21};
+    return SpriteAt(left, 87, display::PointSize);
 }
 constexpr LayoutRow StepMark(int left)
 {
-    return {left, 82, 16, 4};
+    return SpriteAt(left, 82, display::StepMarkSize);
 }
 constexpr LayoutRow TitleButton(int left)
 {
@@ -43,7 +43,7 @@ constexpr void PlaceDigits(Table& table, int first, int left)
 {
     constexpr int Offsets[] = {0, 17, 34, 51, 76, 93, 110, 135, 152, 169};
     for (int i = 0; i < 10; ++i)
-        table[static_cast<std::size_t>(first + i)] = {left + Offsets[i], 87, 16, 21};
+        table[static_cast<std::size_t>(first + i)] = SpriteAt(left + Offsets[i], 87, display::DigitSize);
 }
 
 // The ten-key pad: three columns, four rows, then MCH and ENT.

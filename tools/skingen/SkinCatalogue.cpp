@@ -1,8 +1,10 @@
 #include "tools/skingen/SkinCatalogue.h"
 
+#include "app/display/SpriteSizes.h"
 #include "app/skin/SkinSheets.h"
 #include "tools/skingen/KeyFaces.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
@@ -31,23 +33,32 @@ constexpr NamedLook kOperatedFirst[] = {{"M", Operated}, {"S", Other}};
 // operated receiver.
 constexpr NamedLook kOperatedSecond[] = {{"S", Operated}, {"M", Other}};
 
-constexpr QSize kCaption{38, 11};
-constexpr QSize kNarrowCaption{23, 11};
-constexpr QSize kFreqDigit{16, 21};
-constexpr QSize kFreqPoint{7, 21};
-constexpr QSize kStepMark{16, 4};
+// The sizes the panels' layouts give the controls that show the sprites.
+constexpr QSize Size(display::SpriteSize size)
+{
+    return {size.width, size.height};
+}
+
+constexpr QSize kCaption = Size(display::CaptionSize);
+constexpr QSize kNarrowCaption = Size(display::NarrowCaptionSize);
+constexpr QSize kFreqDigit = Size(display::DigitSize);
+constexpr QSize kFreqPoint = Size(display::PointSize);
+constexpr QSize kStepMark = Size(display::StepMarkSize);
 // The meter's squelch marker sits over a segment in a 15-px place.
-constexpr QSize kSqlMarker{15, 4};
-constexpr QSize kPassbandBase{57, 23};
+constexpr QSize kSqlMarker = Size(display::SqlMarkSize);
+constexpr QSize kPassbandBase = Size(display::PassbandBaseSize);
 constexpr QSize kPassbandFlank{8, 23};
-constexpr QSize kCompactDigit{24, 36};
-constexpr QSize kCompactPoint{14, 36};
-constexpr QSize kCompactStepMark{24, 4};
-constexpr QSize kCompactCaption{55, 17};
-constexpr QSize kCompactLamp{38, 17};
-constexpr QSize kSmallKnob{32, 32};
-constexpr QSize kLargeKnob{51, 51};
-constexpr QSize kDialFace{59, 59};
+constexpr QSize kCompactDigit = Size(display::CompactDigitSize);
+constexpr QSize kCompactPoint = Size(display::CompactPointSize);
+constexpr QSize kCompactStepMark = Size(display::CompactStepMarkSize);
+constexpr QSize kCompactCaption = Size(display::CompactCaptionSize);
+constexpr QSize kCompactLamp = Size(display::CompactLampSize);
+constexpr QSize kSmallKnob = Size(display::SmallKnobSize);
+constexpr QSize kLargeKnob = Size(display::LargeKnobSize);
+constexpr QSize kDialFace = Size(display::DialFaceSize);
+constexpr QSize kDiversity = Size(display::DiversitySize);
+constexpr QSize kSweepCaption = Size(display::SweepCaptionSize);
+constexpr QSize kLegend = Size(display::LegendSize);
 constexpr int kComponentHeight = 174;
 constexpr int kComponentWidthTwoRx = 645;
 constexpr int kComponentWidthOneRx = 491;
@@ -142,23 +153,22 @@ void AddMeterSprites(Catalogue& c)
     c.Captions("BLCD_MET_", kOperatedSecond, kCaption,
                {{"BUSY", "BUSY"}, {"WX", "WX"}, {"PROG", "PROG"}, {"AUTO", "AUTO"}, {"MEMO2", "MEMO"},
                 {"TSCAN", "TSCAN"}, {"PRIO", "PRIO"}});
-    c.Captions("BLCD_MET_", kOperatedSecond, {138, 17}, {{"MEMORI1", ""}});
-    c.Captions("BLCD_MET_", kOperatedSecond, {71, 17}, {{"MEMORI2", ""}});
+    c.Captions("BLCD_MET_", kOperatedSecond, Size(display::MemoryStripSize), {{"MEMORI1", ""}});
+    c.Captions("BLCD_MET_", kOperatedSecond, Size(display::MemoryStrip2Size), {{"MEMORI2", ""}});
     // S-meter segments of the three widths, and the centre meter's cells.
-    const QSize segments[] = {{5, 15}, {7, 15}, {9, 15}};
-    const QSize cells[] = {{10, 17}, {7, 17}, {10, 17}};
     const NamedLook meterLooks[] = {{"NA", Unlit}, {"S", Operated}, {"M", Other}};
     const NamedLook cellLooks[] = {{"G", Unlit}, {"S", Operated}, {"M", Other}};
     for (int family = 1; family <= 3; ++family) {
         for (const NamedLook& look : meterLooks)
-            c.Add("BLCD_MET_" + std::string(look.mark) + "METER" + std::to_string(family), segments[family - 1],
-                  LcdBar{look.look});
+            c.Add("BLCD_MET_" + std::string(look.mark) + "METER" + std::to_string(family),
+                  Size(display::SegmentSizes[static_cast<std::size_t>(family - 1)]), LcdBar{look.look});
         for (const NamedLook& look : cellLooks)
-            c.Add("BLCD_MET_" + std::string(look.mark) + "CMETER" + std::to_string(family), cells[family - 1],
+            c.Add("BLCD_MET_" + std::string(look.mark) + "CMETER" + std::to_string(family),
+                  Size(display::CentreCellSizes[static_cast<std::size_t>(family - 1)]),
                   CentreMeterCell{family, look.look});
     }
-    c.Add("BLCD_MET_DIVER1", {56, 11}, LcdCaption{"DIVERSITY", Operated});
-    c.Add("BLCD_MET_DIVER2", {56, 11}, LcdCaption{"DIVERSITY", Other});
+    c.Add("BLCD_MET_DIVER1", kDiversity, LcdCaption{"DIVERSITY", Operated});
+    c.Add("BLCD_MET_DIVER2", kDiversity, LcdCaption{"DIVERSITY", Other});
 }
 
 void AddModeSprites(Catalogue& c)
@@ -194,10 +204,10 @@ void AddScopeSprites(Catalogue& c)
     for (const char* name : {"FREQ", "TIME", "STEP", "SAVE", "LIMIT", "PAUSE"})
         c.Add(std::string("BLCD_SCP_") + name, kCaption, LcdCaption{name, Operated});
     // The receiver panel shows the sweep kind in a 67-px place.
-    c.Add("BLCD_SCP_FREQ67", {67, 11}, LcdCaption{"FREQ", Operated});
-    c.Add("BLCD_SCP_TIME67", {67, 11}, LcdCaption{"TIME", Operated});
-    c.Add("BMP_SPANR", {29, 10}, PanelLabel{"SPAN"});
-    c.Add("BMP_TIMER", {29, 10}, PanelLabel{"TIME"});
+    c.Add("BLCD_SCP_FREQ67", kSweepCaption, LcdCaption{"FREQ", Operated});
+    c.Add("BLCD_SCP_TIME67", kSweepCaption, LcdCaption{"TIME", Operated});
+    c.Add("BMP_SPANR", kLegend, PanelLabel{"SPAN"});
+    c.Add("BMP_TIMER", kLegend, PanelLabel{"TIME"});
 }
 
 void AddDtmfSprites(Catalogue& c)

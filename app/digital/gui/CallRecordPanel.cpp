@@ -3,15 +3,14 @@
 #include "app/core/CsvSeparators.h"
 #include "app/core/Prompts.h"
 #include "app/core/TextHelpers.h"
-#include "app/widgets/FormHelpers.h"
-#include "app/digital/CallRecordCsv.h"
-#include "app/widgets/LogStatusBar.h"
 #include "app/digital/gui/RecordGrid.h"
 #include "app/digital/gui/RecordGridPanel.h"
 #include "app/digital/gui/SaveFileChooser.h"
 #include "app/sheet/ConfirmGTexMessage.h"
 #include "app/sheet/cmcEvMan.h"
 #include "app/sheet/cmcGTex.h"
+#include "app/widgets/FormHelpers.h"
+#include "app/widgets/LogStatusBar.h"
 #include "platform/AtomicFile.h"
 
 #include <QCheckBox>
@@ -35,9 +34,12 @@ QFont FormFont()
 
 } // namespace
 
-CallRecordPanel::CallRecordPanel(const CallRecordServices& services, const char* caption, const char* popUpText,
-                                 std::span<const GridColumn> columns, Events events, int height)
-    : QWidget(nullptr, Qt::Tool), services_(services), events_(events)
+CallRecordPanel::CallRecordPanel(const CallRecordServices& services, CallRecordKind kind, const char* caption,
+                                 const char* popUpText, std::span<const GridColumn> columns, Events events, int height)
+    : QWidget(nullptr, Qt::Tool)
+    , services_(services)
+    , calls_(services.store, kind)
+    , events_(events)
 {
     setWindowTitle(QString::fromLatin1(caption));
     setFont(FormFont());
@@ -107,18 +109,18 @@ void CallRecordPanel::SetDialogData()
 
 void CallRecordPanel::StoreDialogData()
 {
-    PopSetting() = popUp_->isChecked() ? 1 : 0;
+    calls_.PopSetting() = popUp_->isChecked() ? 1 : 0;
 }
 
 void CallRecordPanel::LoadDialogData()
 {
-    popUp_->setChecked(PopSetting() != 0);
+    popUp_->setChecked(calls_.PopSetting() != 0);
 }
 
 void CallRecordPanel::btnReplyClick()
 {
     if (sheet::ConfirmGTexMessage(services_.prompts, "GI_AppMess_Confirm_AllClear") == core::PromptAnswer::Ok)
-        ClearStore();
+        calls_.Clear();
 }
 
 void CallRecordPanel::btnSaveAsClick()
@@ -127,7 +129,7 @@ void CallRecordPanel::btnSaveAsClick()
     if (!file)
         return;
     services_.exportFolder.set(file->parent_path());
-    if (!platform::WriteFileAtomically(*file, ExportText(core::ListSeparator())))
+    if (!platform::WriteFileAtomically(*file, calls_.ExportText(core::ListSeparator())))
         ShowFileError();
 }
 
@@ -140,7 +142,7 @@ void CallRecordPanel::btnLogClick()
     const auto file = services_.files.ChooseCsvFile(this, QStringLiteral("Log"), services_.dataFolder);
     if (!file)
         return;
-    if (!log_.Start(*file, CsvHeader(core::ListSeparator())))
+    if (!log_.Start(*file, calls_.CsvHeader(core::ListSeparator())))
         ShowFileError();
     ShowLogState();
 }
@@ -154,7 +156,7 @@ void CallRecordPanel::ToggleLog()
 void CallRecordPanel::RefreshGrid()
 {
     for (int entry = 0; entry < VRigShownCount; ++entry)
-        grid_->SetRow(entry, RowTexts(entry));
+        grid_->SetRow(entry, calls_.RowTexts(entry));
 }
 
 void CallRecordPanel::showEvent(QShowEvent* event)
@@ -181,10 +183,10 @@ void CallRecordPanel::OnEvent(void* user, const sheet::cmcEvent& event)
 void CallRecordPanel::OnCallAdded()
 {
     RefreshGrid();
-    if (NewestPops())
+    if (calls_.NewestPops())
         widgets::BringFormToFront(*this);
     if (log_.IsLogging()) {
-        log_.LogCall(NewestCsvLine(core::ListSeparator()));
+        log_.LogCall(calls_.NewestCsvLine(core::ListSeparator()));
         ShowLogState();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/digital/CallGrid.h"
 #include "app/digital/CallRecordLog.h"
+#include "app/digital/ReceivedCalls.h"
 
 #include <QWidget>
 
@@ -55,7 +56,7 @@ struct CallRecordServices {
 // a CSV file, "Log" writes every new call to a CSV file while it runs. It
 // follows the store's events, and pops up for a new call when the user
 // asked for that or the call is flagged. The D-STAR and P25 windows differ
-// in their columns, texts and events.
+// in their kind of calls, columns, texts and events.
 class CallRecordPanel : public QWidget {
 public:
     // The log status bar's name and count panels.
@@ -95,23 +96,14 @@ protected:
     static constexpr int FixedWidth = 735;
     static constexpr int MinimumHeight = 105;
 
-    CallRecordPanel(const CallRecordServices& services, const char* caption, const char* popUpText,
+    CallRecordPanel(const CallRecordServices& services, CallRecordKind kind, const char* caption, const char* popUpText,
                     std::span<const GridColumn> columns, Events events, int height);
 
-    indVRig& Store() { return services_.store; }
     // The row of the pop-up check box (the box, then a stretch); a window
     // inserts its own options after the box.
     QHBoxLayout& OptionRow() { return *optionRow_; }
     void RefreshGrid();
 
-    virtual std::vector<std::string> RowTexts(int entry) const = 0;
-    virtual std::string CsvHeader(char separator) const = 0;
-    virtual std::string NewestCsvLine(char separator) const = 0;
-    virtual std::string ExportText(char separator) const = 0;
-    virtual void ClearStore() = 0;
-    virtual bool NewestPops() const = 0;
-    // The setting of the pop-up check box.
-    virtual uint8_t& PopSetting() = 0;
     // The check boxes into the settings.
     virtual void StoreDialogData();
     // The settings into the check boxes.
@@ -128,6 +120,7 @@ private:
     void ShowFileError();
 
     CallRecordServices services_;
+    ReceivedCalls calls_;
     Events events_;
     CallRecordLog log_;
     RecordGrid* grid_;

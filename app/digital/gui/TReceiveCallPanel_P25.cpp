@@ -1,9 +1,7 @@
 #include "app/digital/gui/TReceiveCallPanel_P25.h"
 
 #include "app/core/Setting.h"
-#include "app/digital/CallRecordCsv.h"
 #include "app/digital/gui/RecordGrid.h"
-#include "app/digital/indVRig.h"
 #include "app/sheet/EventNumbers.h"
 #include "app/sheet/cmcEvMan.h"
 
@@ -21,10 +19,9 @@ constexpr int kEmrColumn = 10;
 } // namespace
 
 TReceiveCallPanel_P25::TReceiveCallPanel_P25(const CallRecordServices& services)
-    : CallRecordPanel(services, "P25 Received call record", "Displays when new call signal is received.",
-                      P25GridColumns(),
-                      {sheet::EvP25CallAdded, 0, sheet::EvP25CallsCleared, sheet::EvP25NamesResolved}, kHeight),
-      store_(services.store)
+    : CallRecordPanel(services, CallRecordKind::P25, "P25 Received call record",
+                      "Displays when new call signal is received.", P25GridColumns(),
+                      {sheet::EvP25CallAdded, 0, sheet::EvP25CallsCleared, sheet::EvP25NamesResolved}, kHeight)
 {
     hexId_ = new QCheckBox(QStringLiteral("Hex"), this);
     OptionRow().insertSpacing(1, kHexGap);
@@ -36,41 +33,6 @@ TReceiveCallPanel_P25::TReceiveCallPanel_P25(const CallRecordServices& services)
     }
     StyleIdColumns();
     RefreshGrid();
-}
-
-std::vector<std::string> TReceiveCallPanel_P25::RowTexts(int entry) const
-{
-    return P25GridRow(store_.P25Calls()[static_cast<std::size_t>(entry)], core::Setting.p25.HexID != 0);
-}
-
-std::string TReceiveCallPanel_P25::CsvHeader(char separator) const
-{
-    return P25CsvHeader(separator);
-}
-
-std::string TReceiveCallPanel_P25::NewestCsvLine(char separator) const
-{
-    return P25CsvLine(store_.P25Calls()[0], separator);
-}
-
-std::string TReceiveCallPanel_P25::ExportText(char separator) const
-{
-    return P25CsvExport(store_.P25Calls(), separator);
-}
-
-void TReceiveCallPanel_P25::ClearStore()
-{
-    Store().ClearP25Calls();
-}
-
-bool TReceiveCallPanel_P25::NewestPops() const
-{
-    return P25CallPops(core::Setting.p25.PopCallw != 0, store_.P25Calls()[0]);
-}
-
-uint8_t& TReceiveCallPanel_P25::PopSetting()
-{
-    return core::Setting.p25.PopCallw;
 }
 
 void TReceiveCallPanel_P25::StoreDialogData()

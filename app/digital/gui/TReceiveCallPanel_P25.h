@@ -14,19 +14,11 @@ public:
     QCheckBox& HexBox() { return *hexId_; }
 
 private:
-    std::vector<std::string> RowTexts(int entry) const override;
-    std::string CsvHeader(char separator) const override;
-    std::string NewestCsvLine(char separator) const override;
-    std::string ExportText(char separator) const override;
-    void ClearStore() override;
-    bool NewestPops() const override;
-    uint8_t& PopSetting() override;
     void StoreDialogData() override;
     void LoadDialogData() override;
     // Right-aligned IDs, in a fixed-pitch font while shown in hexadecimal.
     void StyleIdColumns();
 
-    const indVRig& store_;
     QCheckBox* hexId_;
 };
 

@@ -46,7 +46,6 @@ public:
     sheetwindow::SheetWindow& SheetWindow() { return *sheet_; }
     QComboBox& BankNameBox() { return *cbBankName_; }
     const QLabel& BankNumber() const { return *pnBankNo_; }
-    QMenu& FileMenu() { return *fileMenu_; }
     sheetwindow::cuiPrinter& Printer() { return printing_.Printer(); }
     // The action of a menu item by its text, as the menus show it.
     QAction* MenuAction(const QString& text) const;

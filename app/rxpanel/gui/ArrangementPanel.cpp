@@ -1,5 +1,6 @@
 #include "app/rxpanel/gui/ArrangementPanel.h"
 
+#include "app/display/LcdEngine.h"
 #include "app/display/ReceiverLook.h"
 #include "app/panels/KeyCodes.h"
 #include "app/panels/gui/PaintBox.h"
@@ -57,14 +58,20 @@ bool ArrangementPanel::IsDigitBox(int control) const
                        [this, control](int first) { return control >= first && control < first + frame_.digitBoxes; });
 }
 
-// Box j shows digit LcdDigits - 1 - j: the boxes end at the 1-Hz digit or
-// before it.
-void ArrangementPanel::DrawDigitBox(int rx, int index, int32_t digit, display::Look look)
+bool ArrangementPanel::IsOperated(int rx) const
 {
-    const int box = display::LcdDigits - 1 - index;
-    if (box < 0 || box >= frame_.digitBoxes)
+    return display::IsOperatedReceiver(rx, display::LcdCurrent.tuner.selSub);
+}
+
+// The boxes count from the 1-GHz digit and end at the 1-Hz digit or before
+// it.
+void ArrangementPanel::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner)
+{
+    const int box = display::FlipDigitIndex(index);
+    if (!IsShown(rx) || box < 0 || box >= frame_.digitBoxes)
         return;
-    tuner::ShowDigit(*DigitBox(rx, box), digit, look, frame_.digitSprite);
+    const display::Look look = display::LookOf(IsOperated(rx), tuner.digitsGrey != 0);
+    tuner::ShowDigit(*DigitBox(rx, box), tuner.digit[static_cast<std::size_t>(index)], look, frame_.digitSprite);
     DrawPoints(rx, look);
 }
 

@@ -41,6 +41,10 @@ public:
     QLabel* Label(int control) const;
 
     // display::LcdPainter
+    // The digit in its box, in the receiver's look, where the layout has a
+    // box for it (the compact panel has none for the 1-Hz digit); the
+    // points take the look.
+    void DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner) override;
     void DrawDigitalBlink(uint8_t blinkA, uint8_t blinkB) override;
 
 protected:
@@ -49,10 +53,10 @@ protected:
     void SetSprite(int control, const std::string& name);
     // Whether the control is a box of a receiver's frequency digits.
     bool IsDigitBox(int control) const;
-    // The digit of receiver rx's frequency at index (0 the 1-Hz digit) in
-    // its box, in the look, where the layout has a box for it; the points
-    // take the look.
-    void DrawDigitBox(int rx, int index, int32_t digit, display::Look look);
+    // SUB is shown only while the layout shows two receivers.
+    bool IsShown(int rx) const { return rx == 0 || twoRx_; }
+    // Whether the tuner display's receiver is the operated one.
+    bool IsOperated(int rx) const;
     // The points take the digits' look; loaded only when it changes.
     void DrawPoints(int rx, display::Look look);
     // A new layout: the points are drawn again.
@@ -65,6 +69,8 @@ protected:
 
     tuner::TunerDial& dial_;
     std::vector<QWidget*> controls_;
+    // The layout shows both receivers.
+    bool twoRx_ = true;
 
 private:
     // Box `box` of receiver rx's frequency digits, 0 the 1-GHz digit.

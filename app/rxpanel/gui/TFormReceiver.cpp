@@ -298,11 +298,6 @@ void TFormReceiver::PlaceOptionKeys(const display::lcdIF_tag& model)
     }
 }
 
-bool TFormReceiver::IsOperated(int rx) const
-{
-    return display::IsOperatedReceiver(rx, display::LcdCurrent.tuner.selSub);
-}
-
 void TFormReceiver::SetSprite(int rx, int mainControl, const std::string& name)
 {
     if (const std::optional<int> twin = rx == 0 ? std::optional<int>(mainControl) : SubTwinOf(mainControl))
@@ -345,13 +340,6 @@ void TFormReceiver::DrawCaptionLooks(int rx)
                          RxMainModeText + 1};
     for (const int text : texts)
         tuner::SetTextColour(TextOf(rx, text), display::TextColour(display::LookOf(operated, false)));
-}
-
-void TFormReceiver::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner)
-{
-    if (IsShown(rx))
-        DrawDigitBox(rx, index, tuner.digit[static_cast<std::size_t>(index)],
-                     display::LookOf(IsOperated(rx), tuner.digitsGrey != 0));
 }
 
 void TFormReceiver::DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner)

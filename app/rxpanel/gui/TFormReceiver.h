@@ -43,7 +43,6 @@ public:
     // display::LcdPainter
     void Relayout(const display::lcdIF_tag& model, bool twoRxChanged) override;
     void DrawOperatedReceiver(uint8_t selSub) override;
-    void DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner) override;
     void DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner) override;
     void DrawMode(int rx, display::ModeElement element, const display::lcdIF_mode_ms_tag& mode) override;
     void DrawMeter(int rx, display::MeterElement element, const display::lcdIF_meter_ms_tag& meter) override;
@@ -70,8 +69,6 @@ private:
     void PlaceOptionKeys(const display::lcdIF_tag& model);
     QWidget* Twin(int rx, int mainControl) const;
     QLabel* TextOf(int rx, int mainControl) const;
-    bool IsShown(int rx) const { return rx == 0 || twoRx_; }
-    bool IsOperated(int rx) const;
     void SetSprite(int rx, int mainControl, const std::string& name);
     void DrawCaptionLooks(int rx);
     void DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner);
@@ -88,7 +85,6 @@ private:
     std::array<panels::KeyImageLabel*, 3> optionKeys_{};
     std::array<int, 2> segmentsShown_{};
     panels::AboutImage* imgAbout;
-    bool twoRx_ = true;
 };
 
 } // namespace rxpanel

@@ -300,16 +300,6 @@ void TFormSimple::ApplyLayout(bool twoRx)
     ForgetPointLooks();
 }
 
-bool TFormSimple::IsShown(int rx) const
-{
-    return rx == 0 || twoRx_;
-}
-
-bool TFormSimple::IsOperated(int rx) const
-{
-    return display::IsOperatedReceiver(rx, display::LcdCurrent.tuner.selSub);
-}
-
 bool TFormSimple::IsModeOperated(int rx) const
 {
     return display::IsOperatedReceiver(rx, display::LcdCurrent.mode.selSub);
@@ -358,14 +348,6 @@ void TFormSimple::ApplyOperatedStyle()
     }
     SetSprite(EmrLamp, CompactCaptionSprite("EMR", IsOperated(0)));
     SetSprite(BkLamp, CompactCaptionSprite("BK", IsOperated(0)));
-}
-
-// The 1-Hz digit has no box.
-void TFormSimple::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner)
-{
-    if (IsShown(rx))
-        DrawDigitBox(rx, index, tuner.digit[static_cast<std::size_t>(index)],
-                     display::LookOf(IsOperated(rx), tuner.digitsGrey != 0));
 }
 
 void TFormSimple::DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner)

@@ -48,7 +48,6 @@ public:
     // display::LcdPainter
     void Relayout(const display::lcdIF_tag& model, bool twoRxChanged) override;
     void DrawOperatedReceiver(uint8_t selSub) override;
-    void DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner) override;
     void DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag& tuner) override;
     void DrawMode(int rx, display::ModeElement element, const display::lcdIF_mode_ms_tag& mode) override;
     void DrawMeter(int rx, display::MeterElement element, const display::lcdIF_meter_ms_tag& meter) override;
@@ -75,8 +74,6 @@ private:
     void RefreshMenus();
     void BuildBackgrounds(bool twoRx, bool dualModel);
     void ApplyLayout(bool twoRx);
-    bool IsShown(int rx) const;
-    bool IsOperated(int rx) const;
     bool IsModeOperated(int rx) const;
     void ApplyOperatedStyle();
     void DrawStep(int rx, const display::lcdIF_tuner_ms_tag& tuner);
@@ -94,7 +91,6 @@ private:
     std::array<std::array<QAction*, 9>, 2> CompactModeMenuItems{};
     std::array<std::array<QAction*, 5>, 2> CompactFilterMenuItems{};
     panels::AboutImage* imgAbout;
-    bool twoRx_ = true;
 };
 
 } // namespace rxpanel

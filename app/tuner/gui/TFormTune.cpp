@@ -196,7 +196,7 @@ void TFormTune::DrawCaptionLooks(int rx)
 
 void TFormTune::DrawDigit(int rx, int index, const display::lcdIF_tuner_ms_tag& tuner)
 {
-    ShowDigit(*DigitBox(rx, display::LcdDigits - 1 - index), tuner.digit[static_cast<std::size_t>(index)],
+    ShowDigit(*DigitBox(rx, display::FlipDigitIndex(index)), tuner.digit[static_cast<std::size_t>(index)],
               display::LookOf(IsOperated(rx), tuner.digitsGrey != 0), DigitSprite);
     DrawPoints(rx, tuner);
 }

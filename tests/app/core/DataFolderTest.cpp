@@ -23,18 +23,8 @@ TEST(DataFolderTest, DataFolderLiesUnderTheDocumentsFolderAndIsNotCreated)
     EXPECT_FALSE(std::filesystem::exists(documents.Path() / "Zarn"));
 }
 
-TEST(DataFolderTest, VersionClassesByMajorAndMinorVersion)
+TEST(DataFolderTest, TheRunningSystemHasTheNewerSoundPlayers)
 {
-    struct Case {
-        int major;
-        int minor;
-        int versionClass;
-    };
-    const Case cases[] = {
-        {4, 90, 0}, {5, 0, 1}, {5, 1, 2}, {5, 2, 2}, {6, 0, 3}, {6, 1, 4}, {6, 2, 255}, {6, 3, 255}, {10, 0, 255},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(core::OsVersionClass(c.major, c.minor), c.versionClass) << c.major << '.' << c.minor;
     EXPECT_GE(core::GetOsVersionClass(), 3);
 }
 

@@ -107,6 +107,22 @@ std::string FileText(const std::filesystem::path& file)
     return text.str();
 }
 
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& paints) : paints_(paints) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int& paints_;
+};
+
 class ProgramEditorsTest : public ::testing::Test {
 protected:
     ProgramEditorsTest()
@@ -416,6 +432,47 @@ TEST_F(ProgramEditorsTest, TheCloseWritesTheBankSelectionsAndHidesTheScanDialog)
     core::ScanSet[core::RxMain].banksel[3] = 0;
     optionDialogs_.reset();
     EXPECT_EQ(stored("\\Setting\\scan\\status\\banksel", "3"), 1u);
+}
+
+// "All Clear" of the auto memory-write scan settings empties the auto-write
+// bank through the memory-channel editor after asking: the channels go, the
+// bank keeps its name, the list counts as changed, and the editor showing
+// that bank draws its sheet again.
+TEST_F(ProgramEditorsTest, TheScanDialogsAllClearEmptiesTheAutoWriteBankInTheMemoryEditor)
+{
+    Start();
+    memory::memchtable& channel = memory::LiveTables.Bank[4].Ch[7];
+    channel.Used = 1;
+    channel.Freq = 145000000;
+    memory::LiveTables.Bank[4].Name = "MW";
+    core::ScanSet[core::RxMain].MwBank = 4;
+    editors::TFormMemCH& editor = editors_->MemoryEditor();
+    editor.show();
+    editor.Editor().SelectBank(4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QWidget* sheet = editor.SheetWindow().Grid().viewport();
+    QApplication::processEvents();
+    int paints = 0;
+    const auto counter = std::make_unique<PaintCounter>(paints);
+    sheet->installEventFilter(counter.get());
+
+    settings::TFormScanSet& scanSet = optionDialogs_->Dialogs().scanSet;
+    scanSet.ShowPanel(core::RxMain, core::ScanPanelAutoMw);
+    ASSERT_TRUE(scanSet.btAllClr->isVisible());
+    prompts_.answer = [](const auto&) { return PromptAnswer::Cancel; };
+    QTest::mouseClick(scanSet.btAllClr, Qt::LeftButton);
+    EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{"1BANK All Clear, Sure?"});
+    EXPECT_EQ(channel.Used, 1);
+    EXPECT_FALSE(memory::IsMemChModified());
+
+    prompts_.answer = [](const auto&) { return PromptAnswer::Ok; };
+    QTest::mouseClick(scanSet.btAllClr, Qt::LeftButton);
+    EXPECT_EQ(channel.Used, 0);
+    EXPECT_EQ(channel.Freq, memory::BlankTemplate.Bank[4].Ch[7].Freq);
+    EXPECT_EQ(memory::LiveTables.Bank[4].Name, "MW") << "the bank keeps its name";
+    EXPECT_TRUE(memory::IsMemChModified());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 5000)) << "the editor's sheet was not drawn again";
+    sheet->removeEventFilter(counter.get());
 }
 
 // A record window maximised at the exit stores its normal place and size,

@@ -5,6 +5,7 @@
 #include "app/core/StateSizes.h"
 #include "app/memory/LiveTables.h"
 #include "app/rxlogic/ControlBarState.h"
+#include "app/rxlogic/MemoryEditorHooks.h"
 #include "app/settings/ScanSettings.h"
 #include "app/sheet/cmcEvMan.h"
 #include "platform/Registry.h"
@@ -15,6 +16,8 @@
 #include "support/TempSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -136,25 +139,28 @@ TEST_F(ScanSettingsTest, BankAndChannelItemsNumberTheirEntries)
     EXPECT_FALSE(settings::SetPrioBank(RxMain, 3)) << "no change";
 }
 
-TEST_F(ScanSettingsTest, AllClearEmptiesTheAutoWriteBankOnlyWhenConfirmed)
+// The memory-channel editor clears the bank; the program test of the
+// dialog follows the clearing into the tables and the editor's sheet.
+TEST_F(ScanSettingsTest, AllClearHasTheEditorEmptyTheAutoWriteBankOnlyWhenConfirmed)
 {
-    memory::memchtable& channel = memory::LiveTables.Bank[4].Ch[0];
-    channel.Used = 1;
-    channel.Freq = 145000000;
-    memory::LiveTables.Bank[4].Name = "MW";
+    struct Editor : core::MemoryEditorHooks {
+        void ClearBank(int bank) override { cleared.push_back(bank); }
+        std::vector<int> cleared;
+    } editor;
+    core::InstallMemoryEditorHooks(&editor);
     core::ScanSet[RxMain].MwBank = 4;
 
     prompts.answer = [](const auto&) { return core::PromptAnswer::Cancel; };
     EXPECT_FALSE(settings::ClearMwBank(RxMain, prompts));
-    EXPECT_EQ(channel.Used, 1);
+    EXPECT_TRUE(editor.cleared.empty());
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, "1BANK All Clear, Sure?");
     EXPECT_EQ(prompts.shown[0].buttons, core::PromptButtons::OkCancel);
 
     prompts.answer = [](const auto&) { return core::PromptAnswer::Ok; };
     EXPECT_TRUE(settings::ClearMwBank(RxMain, prompts));
-    EXPECT_EQ(memory::LiveTables.Bank[4].Ch[0].Used, 0);
-    EXPECT_EQ(memory::LiveTables.Bank[4].Name, "MW") << "the bank keeps its name";
+    EXPECT_EQ(editor.cleared, std::vector<int>{4});
+    core::InstallMemoryEditorHooks(nullptr);
 }
 
 TEST_F(ScanSettingsTest, BankSelectionsAndThePageAreKeptSubOnlyOnTheDualModel)

@@ -257,7 +257,6 @@ TEST_F(ShortcutStoreTest, EveryHiddenBindingOfAnActionComesBack)
     list.AppendShortcut({CategoryMode, ModeP25, 80, 0, 1});
     list.ApplyModel(single);
     EXPECT_EQ(list.Count(), 0u);
-    EXPECT_EQ(list.HiddenCount(), 3u);
     list.RestoreAll();
     EXPECT_EQ(list.Count(), 3u);
 }
