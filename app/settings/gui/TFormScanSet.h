@@ -79,6 +79,7 @@ public:
     const QWidget& PriorityPanel() const { return *pnFormPriorityScan; }
     QLineEdit& PriorityIntervalField() { return *Edit5; }
     QPushButton& PriorityButton() { return *btPrio; }
+    QPushButton& AllClearButton() { return *btAllClr; }
     QCheckBox& WbEnableBox() { return *WbEnable; }
     const QCheckBox& WbAfMonitorBox() const { return *WbAfMonitor; }
     QAbstractButton& SaveIntervalButton(int id) const;

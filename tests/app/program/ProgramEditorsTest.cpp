@@ -458,15 +458,15 @@ TEST_F(ProgramEditorsTest, TheScanDialogsAllClearEmptiesTheAutoWriteBankInTheMem
 
     settings::TFormScanSet& scanSet = optionDialogs_->Dialogs().scanSet;
     scanSet.ShowPanel(core::RxMain, core::ScanPanelAutoMw);
-    ASSERT_TRUE(scanSet.btAllClr->isVisible());
+    ASSERT_TRUE(scanSet.AllClearButton().isVisible());
     prompts_.answer = [](const auto&) { return PromptAnswer::Cancel; };
-    QTest::mouseClick(scanSet.btAllClr, Qt::LeftButton);
+    QTest::mouseClick(&scanSet.AllClearButton(), Qt::LeftButton);
     EXPECT_EQ(prompts_.TakeTexts(), std::vector<std::string>{"1BANK All Clear, Sure?"});
     EXPECT_EQ(channel.Used, 1);
     EXPECT_FALSE(memory::IsMemChModified());
 
     prompts_.answer = [](const auto&) { return PromptAnswer::Ok; };
-    QTest::mouseClick(scanSet.btAllClr, Qt::LeftButton);
+    QTest::mouseClick(&scanSet.AllClearButton(), Qt::LeftButton);
     EXPECT_EQ(channel.Used, 0);
     EXPECT_EQ(channel.Freq, memory::BlankTemplate.Bank[4].Ch[7].Freq);
     EXPECT_EQ(memory::LiveTables.Bank[4].Name, "MW") << "the bank keeps its name";
