@@ -29,11 +29,6 @@ constexpr int FirstBankLabelKind = 4;
 constexpr int32_t FirstScanEdgeRow = 1000;
 constexpr int32_t LastScanEdgeLabelRow = 1100;
 
-bool IsDigit(int c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool IsHexLetter(int c)
 {
     return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');

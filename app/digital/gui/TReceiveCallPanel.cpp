@@ -8,15 +8,15 @@
 namespace digital {
 namespace {
 
-constexpr int kHeight = 341;
+constexpr int kDvPanelHeight = 341;
 
 } // namespace
 
 TReceiveCallPanel::TReceiveCallPanel(const CallRecordServices& services)
     : CallRecordPanel(services, "DV Received call record", "Displays when new call sign signal is received.",
-                      DvGridColumns(),
-                      {sheet::EvDvCallAdded, sheet::EvDvCallUpdated, sheet::EvDvCallsCleared, 0}, kHeight),
-      store_(services.store)
+                      DvGridColumns(), {sheet::EvDvCallAdded, sheet::EvDvCallUpdated, sheet::EvDvCallsCleared, 0},
+                      kDvPanelHeight)
+    , store_(services.store)
 {
     RefreshGrid();
 }
