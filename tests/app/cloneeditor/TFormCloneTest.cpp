@@ -717,11 +717,10 @@ TEST_P(CloneWindowEndToEnd, ReadEditWriteThenSaveNewAndOpenGiveTheEditedImage)
     EXPECT_FALSE(form->Editor().IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, CloneWindowEndToEnd,
-                         testing::Values(ModelCase{cloning::ModelSingle, Responder::Model::Single,
-                                                   &sim::ReceiverIdentity::Single},
-                                         ModelCase{cloning::ModelDual, Responder::Model::Dual,
-                                                   &sim::ReceiverIdentity::Dual}),
-                         [](const auto& info) { return info.param.model == cloning::ModelDual ? "Dual" : "Single"; });
+INSTANTIATE_TEST_SUITE_P(
+    Models, CloneWindowEndToEnd,
+    testing::Values(ModelCase{cloning::ModelSingle, Responder::Model::Single, &sim::ReceiverIdentity::Single},
+                    ModelCase{cloning::ModelDual, Responder::Model::Dual, &sim::ReceiverIdentity::Dual}),
+    [](const auto& c) { return c.param.model == cloning::ModelDual ? "Dual" : "Single"; });
 
 } // namespace

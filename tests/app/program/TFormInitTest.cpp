@@ -153,7 +153,7 @@ const ExtentCase kExtentCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Extents, StoredExtentTest, ::testing::ValuesIn(kExtentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(TFormInitTest, StoredFlagsAndPagesComeBackAndTheCloneWindowStaysClosed)
 {
@@ -310,7 +310,7 @@ const DockCase kDockCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DetectDockedTest, ::testing::ValuesIn(kDockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(TFormInitTest, DockingFlagsAreOnlyEverSet)
 {
