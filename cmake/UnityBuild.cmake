@@ -7,8 +7,9 @@
 # CMake's own unity build names the sources by their absolute paths, so that
 # every clone would compile them anew rather than share the compiler cache;
 # these batches name them relative to the project's root, which every target
-# has on its include path. A source whose file-local names clash with
-# another's compiles alone: SKIP_UNITY_BUILD_INCLUSION, as in CMake's.
+# has on its include path. Every source of a target joins a batch: no two
+# sources of a target share a file-local name (docs/ARCHITECTURE.md, "File-local
+# names").
 option(DYX_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
 set(DYX_UNITY_BATCH 8 CACHE STRING "Sources a unity batch includes")
 
@@ -50,9 +51,8 @@ function(dyx_unity_batches target)
     if(NOT path MATCHES "\\.cpp$" OR NOT in_tree)
       continue()
     endif()
-    get_source_file_property(alone ${path} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
     get_source_file_property(generated ${path} TARGET_DIRECTORY ${target} GENERATED)
-    if(alone OR generated)
+    if(generated)
       continue()
     endif()
     cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE relative)

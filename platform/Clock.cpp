@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-class SteadyClock final : public Clock {
+class SystemSteadyClock final : public Clock {
 public:
     uint64_t TickCount64() const override { return GetTickCount64(); }
     void Sleep(uint32_t ms) override { SleepMs(ms); }
@@ -16,7 +16,7 @@ public:
 
 Clock& SystemClock()
 {
-    static SteadyClock clock;
+    static SystemSteadyClock clock;
     return clock;
 }
 

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-std::filesystem::path FromEnvironment(const char* variable)
+std::filesystem::path FolderFromEnvironment(const char* variable)
 {
     const char* value = std::getenv(variable);
     return value && *value ? std::filesystem::path(value) : std::filesystem::path();
@@ -26,7 +26,7 @@ std::filesystem::path Created(const std::filesystem::path& folder)
 
 std::filesystem::path HomeFolder()
 {
-    if (auto home = FromEnvironment("HOME"); !home.empty())
+    if (auto home = FolderFromEnvironment("HOME"); !home.empty())
         return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
         return entry->pw_dir;
@@ -37,7 +37,7 @@ namespace {
 
 std::filesystem::path XdgConfigHome()
 {
-    auto xdg = FromEnvironment("XDG_CONFIG_HOME");
+    auto xdg = FolderFromEnvironment("XDG_CONFIG_HOME");
     return xdg.empty() ? HomeFolder() / ".config" : xdg;
 }
 
@@ -62,7 +62,7 @@ std::filesystem::path DocumentsFromUserDirs()
 
 std::filesystem::path DocumentsFolder()
 {
-    if (auto folder = FromEnvironment("XDG_DOCUMENTS_DIR"); !folder.empty())
+    if (auto folder = FolderFromEnvironment("XDG_DOCUMENTS_DIR"); !folder.empty())
         return folder;
     if (auto folder = DocumentsFromUserDirs(); !folder.empty())
         return folder;
@@ -71,16 +71,16 @@ std::filesystem::path DocumentsFolder()
 
 std::filesystem::path ConfigFolder()
 {
-    if (auto folder = FromEnvironment("DYX_CONFIG_DIR"); !folder.empty())
+    if (auto folder = FolderFromEnvironment("DYX_CONFIG_DIR"); !folder.empty())
         return Created(folder);
     return Created(XdgConfigHome() / "dyxkest");
 }
 
 std::filesystem::path RuntimeFolder()
 {
-    if (auto folder = FromEnvironment("DYX_RUNTIME_DIR"); !folder.empty())
+    if (auto folder = FolderFromEnvironment("DYX_RUNTIME_DIR"); !folder.empty())
         return Created(folder);
-    if (auto xdg = FromEnvironment("XDG_RUNTIME_DIR"); !xdg.empty())
+    if (auto xdg = FolderFromEnvironment("XDG_RUNTIME_DIR"); !xdg.empty())
         return Created(xdg / "dyxkest");
     return Created(std::filesystem::temp_directory_path() / ("dyxkest-" + std::to_string(::getuid())));
 }

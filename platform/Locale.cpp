@@ -12,7 +12,7 @@ constexpr int JapanCountryCode = 81;
 
 // The first of the variables that is set, as the C library chooses a
 // category's locale.
-std::string FromEnvironment(const char* category)
+std::string LocaleFromEnvironment(const char* category)
 {
     for (const char* variable : {"LC_ALL", category, "LANG"}) {
         const char* value = std::getenv(variable);
@@ -37,8 +37,8 @@ char DecimalSeparatorOf(const std::string& name)
 
 LocaleInfo ReadLocale(const std::string& name)
 {
-    const std::string numeric = name.empty() ? FromEnvironment("LC_NUMERIC") : name;
-    const std::string country = name.empty() ? FromEnvironment("LC_CTYPE") : name;
+    const std::string numeric = name.empty() ? LocaleFromEnvironment("LC_NUMERIC") : name;
+    const std::string country = name.empty() ? LocaleFromEnvironment("LC_CTYPE") : name;
     return MakeLocaleInfo(DecimalSeparatorOf(numeric), country);
 }
 

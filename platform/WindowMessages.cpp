@@ -48,7 +48,7 @@ struct QueuedMessage {
         return notification && other.notification && SameMessage(other);
     }
     // A notification that a send of the same message makes redundant.
-    bool SupersededBy(const QueuedMessage& send) const { return notification && SameMessage(send); }
+    bool SupersededBy(const QueuedMessage& sent) const { return notification && SameMessage(sent); }
 
 private:
     bool SameMessage(const QueuedMessage& other) const

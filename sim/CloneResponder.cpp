@@ -11,8 +11,6 @@
 namespace sim {
 namespace {
 
-constexpr uint8_t kFrameStart = 0xFE;
-constexpr uint8_t kFrameEnd = 0xFD;
 constexpr uint8_t kReceiverAddress = 0xEE;
 constexpr uint8_t kHostAddress = 0xEF;
 

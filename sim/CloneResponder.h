@@ -8,6 +8,10 @@
 
 namespace sim {
 
+// The bytes that open and close a frame of the receiver's protocol.
+inline constexpr uint8_t kFrameStart = 0xFE;
+inline constexpr uint8_t kFrameEnd = 0xFD;
+
 // The receiver's side of the clone protocol. It is handed every complete
 // frame the host sends (0xFE ... 0xFD) and says what to send back:
 // - E0 (identification) is answered with E1, the model codes of the

@@ -10,9 +10,6 @@
 namespace sim {
 namespace {
 
-constexpr uint8_t kFrameStart = 0xFE;
-constexpr uint8_t kFrameEnd = 0xFD;
-
 // How long the thread waits when it has nothing to send; anything queued
 // wakes it at once.
 constexpr uint32_t kIdleWaitMs = 100;

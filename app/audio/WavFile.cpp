@@ -1,5 +1,7 @@
 #include "app/audio/WavFile.h"
 
+#include "app/audio/WavHeader.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,7 +14,6 @@ namespace {
 constexpr off_t kRiffSizeOffset = 4;
 constexpr off_t kDataSizeOffset = 40;
 constexpr uint32_t kFmtBytes = 16;
-constexpr uint16_t kPcmTag = 1;
 
 void PutLe(std::string& out, uint32_t value, int bytes)
 {
@@ -51,7 +52,7 @@ std::string WavFile::Header(const WaveFormat& format, uint32_t dataBytes)
     PutLe(out, kHeaderBytes - 8 + dataBytes, 4);
     out += "WAVEfmt ";
     PutLe(out, kFmtBytes, 4);
-    PutLe(out, kPcmTag, 2);
+    PutLe(out, kWavPcmTag, 2);
     PutLe(out, format.channels, 2);
     PutLe(out, format.rate, 4);
     PutLe(out, format.AverageBytesPerSecond(), 4);

@@ -8,7 +8,6 @@ namespace audio {
 namespace {
 
 constexpr uint32_t kPcmFormatBytes = 16;
-constexpr uint16_t kPcmTag = 1;
 constexpr uint32_t kLowestRate = 8000;
 constexpr uint32_t kHighestRate = 192000;
 
@@ -40,7 +39,7 @@ bool Usable(const WaveFormat& format)
 VoiceStatus ReadFormat(std::istream& file, uint32_t size, WaveFormat& format)
 {
     std::array<uint8_t, kPcmFormatBytes> bytes{};
-    if (size < kPcmFormatBytes || !Read(file, bytes.data(), bytes.size()) || Le(&bytes[0], 2) != kPcmTag)
+    if (size < kPcmFormatBytes || !Read(file, bytes.data(), bytes.size()) || Le(&bytes[0], 2) != kWavPcmTag)
         return VoiceBadFormat;
     format.channels = static_cast<uint16_t>(Le(&bytes[2], 2));
     format.rate = Le(&bytes[4], 4);

@@ -8,6 +8,9 @@
 
 namespace audio {
 
+// The format tag of PCM samples in a WAV file's "fmt " chunk.
+inline constexpr uint16_t kWavPcmTag = 1;
+
 // What a play of a WAV file came to; the values are the player's status.
 enum VoiceStatus : uint8_t {
     VoiceIdle = 0,

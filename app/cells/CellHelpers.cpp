@@ -14,7 +14,6 @@
 namespace cells {
 namespace {
 
-constexpr int ModeLsb = 0, ModeDv = 7, ModeP25 = 8;
 constexpr std::size_t IntegerTextLength = 9;
 constexpr int FirstTreeBank = 11;
 constexpr int CloneBankCount = 21;
@@ -34,12 +33,12 @@ constexpr std::string_view FilterLists[] = {
     "GI_Sheet_Sel_Mch_FILTER_WFM", "GI_Sheet_Sel_Mch_FILTER_DV",  "GI_Sheet_Sel_Mch_FILTER_DV",
 };
 
-bool IsDigit(char c)
+} // namespace
+
+bool IsDigit(int c)
 {
     return c >= '0' && c <= '9';
 }
-
-} // namespace
 
 std::string_view ModeListForFrequency(uint32_t frequency)
 {

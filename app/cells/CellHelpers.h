@@ -9,6 +9,12 @@ namespace cells {
 // Helpers of the value cells: which list a mode or filter cell offers, and
 // the filters typed numbers pass through.
 
+// The receiver's mode numbers the cells look at.
+inline constexpr int ModeLsb = 0, ModeFm = 5, ModeWfm = 6, ModeDv = 7, ModeP25 = 8;
+
+// Whether c is a decimal digit ('0' to '9').
+bool IsDigit(int c);
+
 // The mode list for a channel at the frequency: without LSB, USB and CW
 // where the region plan blocks them, with DV and P25 where they can be used.
 std::string_view ModeListForFrequency(uint32_t frequency);

@@ -74,7 +74,7 @@ void PlaceChannel(int row, int slot)
     channel.StoreCurrent();
 }
 
-void EmptyChannel(int row)
+void ClearCloneChannel(int row)
 {
     sheet::datCh channel(&CloneImage());
     channel.Load(sheet::KindCloneCh, row);
@@ -207,7 +207,7 @@ void cmcCellCapsule::ClearSlots(int bank, int blockFirst, int blockLast)
         return;
     for (int slot = blockFirst; slot <= blockLast; ++slot) {
         if (const int row = ChannelInSlot(bank, slot); row >= 0)
-            EmptyChannel(row);
+            ClearCloneChannel(row);
     }
     cloning::RebuildBankSlotIndex(CloneImage());
     DataChanged();
@@ -222,7 +222,7 @@ void cmcCellCapsule::DeleteSlots(int bank, int blockFirst, int blockLast, int la
     for (int slot = blockFirst; slot <= lastSlot; ++slot) {
         const int row = ChannelInSlot(bank, slot);
         if (row >= 0 && slot <= blockLast)
-            EmptyChannel(row);
+            ClearCloneChannel(row);
         else if (row >= 0)
             PlaceChannel(row, slot - size);
     }
@@ -241,7 +241,7 @@ void cmcCellCapsule::InsertSlots(int bank, int blockFirst, int blockLast, int la
     for (int slot = lastSlot; slot >= blockFirst; --slot) {
         const int row = ChannelInSlot(bank, slot);
         if (row >= 0 && slot + size > lastSlot)
-            EmptyChannel(row);
+            ClearCloneChannel(row);
         else if (row >= 0)
             PlaceChannel(row, slot + size);
     }

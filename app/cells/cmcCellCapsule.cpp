@@ -29,11 +29,6 @@ constexpr int FirstBankLabelKind = 4;
 constexpr int32_t FirstScanEdgeRow = 1000;
 constexpr int32_t LastScanEdgeLabelRow = 1100;
 
-bool IsDigit(int c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool IsHexLetter(int c)
 {
     return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -207,9 +202,9 @@ bool cmcCellCapsule::DecimalCell(uint32_t& value, int valueDecimals, int shownDe
     const auto highest = static_cast<int64_t>(std::llround(maximum * scale));
     bool changed = false;
     if (Committing()) {
-        const std::string number = KeepDigitsAnd(typedText, ".-").substr(0, DecimalTextLength);
-        if (HasDigit(number)) {
-            double typed = std::strtod(number.c_str(), nullptr) * scale;
+        const std::string numberText = KeepDigitsAnd(typedText, ".-").substr(0, DecimalTextLength);
+        if (HasDigit(numberText)) {
+            double typed = std::strtod(numberText.c_str(), nullptr) * scale;
             typed = std::clamp(typed, 0.0, double{std::numeric_limits<uint32_t>::max()});
             value = static_cast<uint32_t>(std::clamp<int64_t>(std::llround(typed), lowest, highest));
             changed = true;

@@ -28,7 +28,6 @@ using namespace sheet;
 
 constexpr uint32_t HighestFrequency = datCh::HighestFrequency;
 constexpr uint32_t HighestReceivable = 1300000000;
-constexpr int ModeWfm = 6, ModeFm = 5, ModeDv = 7, ModeP25 = 8;
 constexpr int ToneOff = 0, ToneTsql = 1, ToneDtcs = 2, ToneTsqlR = 5, ToneDtcsR = 6;
 constexpr int P25SqlOff = 0, P25SqlSelective = 2;
 constexpr int DvSqlDsql = 1, DvSqlCsql = 2;

@@ -1,13 +1,13 @@
 #include "app/core/BandDefaults.h"
 
+#include "app/core/DefaultTableCodes.h"
 #include "app/core/InternalFault.h"
 #include "app/core/StateSizes.h"
 
 namespace core {
 namespace {
 
-constexpr int32_t AM = 2, FM = 5, WFM = 6;
-constexpr int32_t F6k = 1, F15k = 2, F230k = 4;
+using namespace table_codes;
 
 constexpr BandDefault Band(uint32_t freq, int32_t mode, int32_t ts, int32_t filter, int32_t offset = 0)
 {

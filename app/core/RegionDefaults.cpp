@@ -4,6 +4,7 @@
 #include "app/core/BandMem.h"
 #include "app/core/ChangeFlags.h"
 #include "app/core/Common.h"
+#include "app/core/DefaultTableCodes.h"
 #include "app/core/InternalFault.h"
 #include "app/core/Ram.h"
 #include "app/core/ScanSet.h"
@@ -19,8 +20,8 @@
 namespace core {
 namespace {
 
-constexpr int32_t LSB = 0, USB = 1, AM = 2, CW = 3, FM = 5, WFM = 6, DV = 7, P25 = 8;
-constexpr int32_t F2k8 = 0, F6k = 1, F15k = 2, F230k = 4;
+using namespace table_codes;
+
 constexpr uint8_t AttUnchanged = 2;
 constexpr int HomeBand[ReceiverCount] = {6, 8};
 constexpr int ProgNoOfRegion0[ReceiverCount] = {0, 1};

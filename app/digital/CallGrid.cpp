@@ -8,27 +8,31 @@
 namespace digital {
 namespace {
 
-constexpr GridColumn kDvColumns[] = {
+// clang-format off
+constexpr GridColumn kDvGridColumns[] = {
     {"", 0},        {"Caller", 90},  {"/", 54},      {"Called", 90},
     {"Rx RPT1", 90}, {"Rx RPT2", 90}, {"Status", 50}, {"Received date", 154},
     {"Freq.", 0},   {"Form", 0},     {"BK", 34},     {"EMR", 38},
 };
+// clang-format on
 
-constexpr GridColumn kP25Columns[] = {
+// clang-format off
+constexpr GridColumn kP25GridColumns[] = {
     {"", 0},    {"Call Type", 70}, {"Unit ID", 70},       {"Name", 144},
     {"TGID", 70}, {"Name", 144},   {"Status", 0},         {"Received date", 154},
     {"Freq.", 0}, {"Form", 0},     {"EMR", 38},
 };
+// clang-format on
 
 constexpr GridColumn kMessageColumns[] = {
     {"", -1}, {"Caller", 90}, {"/", 54}, {"Message", 225},
 };
 
 // Unit IDs are 24 bits wide; talkgroup IDs 16.
-constexpr int64_t kUnreadableUnit = 16777216;
-constexpr int64_t kLastUnit = 16777215;
-constexpr int64_t kUnreadableTalkgroup = 65536;
-constexpr int64_t kLastTalkgroup = 65535;
+constexpr int64_t kUnreadableUnitCell = 16777216;
+constexpr int64_t kLastUnitCell = 16777215;
+constexpr int64_t kUnreadableTalkgroupCell = 65536;
+constexpr int64_t kLastTalkgroupCell = 65535;
 
 std::string Flag(const std::string& field)
 {
@@ -66,12 +70,12 @@ bool IsStar(const std::string& field)
 
 std::span<const GridColumn> DvGridColumns()
 {
-    return kDvColumns;
+    return kDvGridColumns;
 }
 
 std::span<const GridColumn> P25GridColumns()
 {
-    return kP25Columns;
+    return kP25GridColumns;
 }
 
 std::span<const GridColumn> MessageGridColumns()
@@ -99,9 +103,9 @@ std::vector<std::string> P25GridRow(const dst_VRig_ReceiveCallSign_P25& call, bo
 {
     return {"",
             TrimTrailing(call.CallType),
-            IdCell(call.UnitId, 1, kLastUnit, kUnreadableUnit, "%06X", hex),
+            IdCell(call.UnitId, 1, kLastUnitCell, kUnreadableUnitCell, "%06X", hex),
             TrimTrailing(call.UnitName),
-            IdCell(call.Tgid, 0, kLastTalkgroup, kUnreadableTalkgroup, "%04X", hex),
+            IdCell(call.Tgid, 0, kLastTalkgroupCell, kUnreadableTalkgroupCell, "%04X", hex),
             TrimTrailing(call.TgidName),
             TrimTrailing(call.Status),
             DateCell(call.ReceivedDate, call.IsBlank()),

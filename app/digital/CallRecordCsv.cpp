@@ -16,7 +16,8 @@ struct CsvColumn {
 using DvRecord = dst_VRig_ReceiveCallSign;
 using P25Record = dst_VRig_ReceiveCallSign_P25;
 
-constexpr CsvColumn<DvRecord> kDvColumns[] = {
+// clang-format off
+constexpr CsvColumn<DvRecord> kDvCsvColumns[] = {
     {"Frequency", &DvRecord::Frequency}, {"Mode", &DvRecord::Mode},
     {"Caller", &DvRecord::Caller},       {"/", &DvRecord::CallerSuffix},
     {"Called", &DvRecord::Called},       {"Rx RPT1", &DvRecord::RxRpt1},
@@ -24,14 +25,17 @@ constexpr CsvColumn<DvRecord> kDvColumns[] = {
     {"Received date", &DvRecord::ReceivedDate}, {"BK", &DvRecord::Bk},
     {"EMR", &DvRecord::Emr},
 };
+// clang-format on
 
-constexpr CsvColumn<P25Record> kP25Columns[] = {
+// clang-format off
+constexpr CsvColumn<P25Record> kP25CsvColumns[] = {
     {"Frequency", &P25Record::Frequency},  {"Mode", &P25Record::Mode},
     {"Call Type", &P25Record::CallType},   {"Unit ID", &P25Record::UnitId},
     {"Unit ID Name", &P25Record::UnitName}, {"TGID", &P25Record::Tgid},
     {"TGID Name", &P25Record::TgidName},   {"Received date", &P25Record::ReceivedDate},
     {"EMR", &P25Record::Emr},
 };
+// clang-format on
 
 template <typename Record, std::size_t N>
 std::string Header(const CsvColumn<Record> (&columns)[N], char separator)
@@ -83,32 +87,32 @@ std::string CsvField(std::string_view text, char separator)
 
 std::string DvCsvHeader(char separator)
 {
-    return Header(kDvColumns, separator);
+    return Header(kDvCsvColumns, separator);
 }
 
 std::string DvCsvLine(const dst_VRig_ReceiveCallSign& call, char separator)
 {
-    return Line(call, kDvColumns, separator);
+    return Line(call, kDvCsvColumns, separator);
 }
 
 std::string P25CsvHeader(char separator)
 {
-    return Header(kP25Columns, separator);
+    return Header(kP25CsvColumns, separator);
 }
 
 std::string P25CsvLine(const dst_VRig_ReceiveCallSign_P25& call, char separator)
 {
-    return Line(call, kP25Columns, separator);
+    return Line(call, kP25CsvColumns, separator);
 }
 
 std::string DvCsvExport(const DvCallList& calls, char separator)
 {
-    return Export(std::span<const DvRecord>(calls), kDvColumns, separator);
+    return Export(std::span<const DvRecord>(calls), kDvCsvColumns, separator);
 }
 
 std::string P25CsvExport(const P25CallList& calls, char separator)
 {
-    return Export(std::span<const P25Record>(calls), kP25Columns, separator);
+    return Export(std::span<const P25Record>(calls), kP25CsvColumns, separator);
 }
 
 } // namespace digital

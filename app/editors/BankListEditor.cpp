@@ -15,11 +15,6 @@ using core::SettingsKey;
 
 constexpr int NameReadRounds = 100;
 
-void CommitSheets()
-{
-    sheet::EvMan().Send(sheet::EvCommitEdits);
-}
-
 } // namespace
 
 std::string CutBankName(std::string text, std::size_t limit)
@@ -50,6 +45,11 @@ std::string ReadBankName(MemChView& view)
     if (cut != text)
         view.SetBankNameText(cut);
     return cut;
+}
+
+void BankListEditor::CommitSheets()
+{
+    sheet::EvMan().Send(sheet::EvCommitEdits);
 }
 
 BankListEditor::BankListEditor(const BankListShape& shape, MemChView& view, FileChooser& files,

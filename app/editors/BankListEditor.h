@@ -116,6 +116,9 @@ protected:
                    core::Prompts& prompts, const core::RegistryHelper& registry, std::function<std::string()> appTitle,
                    int32_t& fontScale);
 
+    // Every open sheet commits the edit in its cell editor.
+    static void CommitSheets();
+
     // The bank's name and channels in the live tables.
     virtual std::string& BankName(int bank) const = 0;
     virtual std::span<const memory::memchtable> Channels(int bank) const = 0;

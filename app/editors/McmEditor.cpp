@@ -10,19 +10,19 @@ namespace editors {
 namespace {
 
 // The column groups in the order of the sheet's spec, with their stored values.
-constexpr std::array<ColumnGroupSetting, 4> Groups = {{
+constexpr std::array<ColumnGroupSetting, 4> McmGroups = {{
     {ColTsql, "Tsql"},
     {ColCanceller, "Canceller"},
     {ColP25, "p25"},
     {ColDv, "dv"},
 }};
 
-constexpr BankListShape Shape = {
+constexpr BankListShape McmShape = {
     memory::McmBankCount,
     memory::McmChPerBank,
     "[St_ChBankMcm]",
     "GI_Sheet_Mcm",
-    Groups,
+    McmGroups,
     "\\Display\\multichmon",
     "MulPath",
     {memory::ReadMcmFile, memory::WriteMcmFile, memory::IsMcmModified, memory::ClearMcmModified,
@@ -38,7 +38,7 @@ memory::mcmbanktable& Bank(int bank)
 
 McmEditor::McmEditor(MemChView& view, FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
                      const core::RegistryHelper& registry, std::function<std::string()> appTitle, int32_t& fontScale)
-    : BankListEditor(Shape, view, files, printing, prompts, registry, std::move(appTitle), fontScale)
+    : BankListEditor(McmShape, view, files, printing, prompts, registry, std::move(appTitle), fontScale)
 {
     sheet::EvMan().AddListener(&McmEditor::OnEvent, this);
 }

@@ -25,7 +25,7 @@ namespace editors {
 namespace {
 
 // The column groups in the order of the sheet's spec, with their stored values.
-constexpr std::array<ColumnGroupSetting, MemChColumnCount> Groups = {{
+constexpr std::array<ColumnGroupSetting, MemChColumnCount> MemChGroups = {{
     {ColSubName, "SubName"},
     {ColTsql, "Tsql"},
     {ColCanceller, "Canceller"},
@@ -33,12 +33,12 @@ constexpr std::array<ColumnGroupSetting, MemChColumnCount> Groups = {{
     {ColDv, "dv"},
 }};
 
-constexpr BankListShape Shape = {
+constexpr BankListShape MemChShape = {
     memory::MemBankCount,
     memory::MemChPerBank,
     "[St_ChBank]",
     "GI_Sheet_Mch",
-    Groups,
+    MemChGroups,
     "\\Display\\memory",
     "MemoryPath",
     {memory::ReadMemChFile, memory::WriteMemChFile, memory::IsMemChModified, memory::ClearMemChModified,
@@ -51,11 +51,6 @@ bool BankInUse(int bank)
 {
     const auto& channels = memory::LiveTables.Bank[static_cast<std::size_t>(bank)].Ch;
     return std::any_of(channels.begin(), channels.end(), [](const memory::memchtable& ch) { return ch.Used != 0; });
-}
-
-void CommitSheets()
-{
-    sheet::EvMan().Send(sheet::EvCommitEdits);
 }
 
 // The preset list offered at the first start after an installation, by
@@ -89,7 +84,7 @@ std::filesystem::path FirstRunPreset(const memory::ListFileContext& context)
 MemChEditor::MemChEditor(MemChView& view, FileChooser& files, EditorPrinting& printing, core::Prompts& prompts,
                          const core::RegistryHelper& registry, std::function<std::string()> appTitle,
                          int32_t& fontScale)
-    : BankListEditor(Shape, view, files, printing, prompts, registry, std::move(appTitle), fontScale)
+    : BankListEditor(MemChShape, view, files, printing, prompts, registry, std::move(appTitle), fontScale)
 {
     memory::ClearTables(memory::LiveTables);
     memory::FillBlankTemplate();

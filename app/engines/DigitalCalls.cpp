@@ -55,9 +55,9 @@ struct clsP25pen {
 
 clsDVpen dvPen;
 clsP25pen p25Pen;
-std::unique_ptr<core::cmcTask> blinkTimer;
+std::unique_ptr<core::cmcTask> digitalBlinkTimer;
 bool blinking = false;
-IndicatorBlink blink;
+IndicatorBlink digitalBlink;
 
 core::ram_rx_s& Main()
 {
@@ -74,7 +74,7 @@ bool IsEmergency()
     return Main().P25Emergency || KeptP25Emergency();
 }
 
-void OnBlinkTimer(void* /*user*/, core::cmcTask& /*task*/)
+void OnDigitalBlinkTimer(void* /*user*/, core::cmcTask& /*task*/)
 {
     BlinkDigitalIndicator();
 }
@@ -126,12 +126,12 @@ void HideP25Ids()
 
 void CreateEmergencyBlinkTimer(core::TimerService& timers)
 {
-    blinkTimer = std::make_unique<core::cmcTask>(OnBlinkTimer, nullptr, timers);
+    digitalBlinkTimer = std::make_unique<core::cmcTask>(OnDigitalBlinkTimer, nullptr, timers);
 }
 
 void DestroyEmergencyBlinkTimer()
 {
-    blinkTimer.reset();
+    digitalBlinkTimer.reset();
 }
 
 void OnTalkEvent(bool ended)
@@ -251,31 +251,31 @@ void UpdateEmergencyBlink()
         return;
     blinking = on;
     if (on) {
-        blink.Restart(false);
-        if (blinkTimer)
-            blinkTimer->SetInterval(IndicatorBlink::StepMs);
+        digitalBlink.Restart(false);
+        if (digitalBlinkTimer)
+            digitalBlinkTimer->SetInterval(IndicatorBlink::StepMs);
         return;
     }
-    if (blinkTimer)
-        blinkTimer->SetInterval(-1);
-    blink.Darken();
+    if (digitalBlinkTimer)
+        digitalBlinkTimer->SetInterval(-1);
+    digitalBlink.Darken();
     core::SetRefreshFlag();
 }
 
 void BlinkDigitalIndicator()
 {
-    if (blinking && blink.Step())
+    if (blinking && digitalBlink.Step())
         core::SetRefreshFlag();
 }
 
 bool IsDigitalBlinkA()
 {
-    return blink.IsLit() && (GetDvCallKind() == DvCallEmergency || IsEmergency());
+    return digitalBlink.IsLit() && (GetDvCallKind() == DvCallEmergency || IsEmergency());
 }
 
 bool IsDigitalBlinkB()
 {
-    return blink.IsLit() && GetDvCallKind() == DvCallBreakIn;
+    return digitalBlink.IsLit() && GetDvCallKind() == DvCallBreakIn;
 }
 
 void BeginDigitalCheck()

@@ -22,8 +22,8 @@ using core::RxSlot;
 
 constexpr int SquelchQuietMs = 200;
 
-std::unique_ptr<core::cmcTask> blinkTimer;
-IndicatorBlink blink;
+std::unique_ptr<core::cmcTask> beepBlinkTimer;
+IndicatorBlink beepBlink;
 
 bool IsReceiver(int rx)
 {
@@ -43,11 +43,11 @@ bool IsBusy(int rx)
 
 void SetBlinkTimer(bool on)
 {
-    if (blinkTimer)
-        blinkTimer->SetInterval(on ? IndicatorBlink::StepMs : -1);
+    if (beepBlinkTimer)
+        beepBlinkTimer->SetInterval(on ? IndicatorBlink::StepMs : -1);
 }
 
-void OnBlinkTimer(void* /*user*/, core::cmcTask& /*task*/)
+void OnBeepBlinkTimer(void* /*user*/, core::cmcTask& /*task*/)
 {
     PocketBeepTimerStep();
 }
@@ -56,12 +56,12 @@ void OnBlinkTimer(void* /*user*/, core::cmcTask& /*task*/)
 
 void CreatePocketBlinkTimer(core::TimerService& timers)
 {
-    blinkTimer = std::make_unique<core::cmcTask>(OnBlinkTimer, nullptr, timers);
+    beepBlinkTimer = std::make_unique<core::cmcTask>(OnBeepBlinkTimer, nullptr, timers);
 }
 
 void DestroyPocketBlinkTimer()
 {
-    blinkTimer.reset();
+    beepBlinkTimer.reset();
 }
 
 void CheckPocketBeep(int rx)
@@ -78,7 +78,7 @@ void CheckPocketBeep(int rx)
     if (CallRx<RxSlot::RsGetSqlOpen>(rx) == 0 || CallRx<RxSlot::RsGetToneDet>(rx) == 0)
         return;
     ram.PocketBeepHit = 1;
-    blink.Restart(true);
+    beepBlink.Restart(true);
     core::PlayEventBeep(core::EventBeepPocket, rx);
     ClearPocketBeepArm(rx);
     core::SetRefreshFlag();
@@ -104,7 +104,7 @@ void ResetPocketBeep(int rx)
     ClearPocketBeepHit(rx);
     StopScan(rx);
     SetBlinkTimer(true);
-    blink.Darken();
+    beepBlink.Darken();
 }
 
 void ClearPocketBeepHit(int rx)
@@ -129,7 +129,7 @@ void StopPocketBlinkIfIdle()
 void BlinkPocketBeep()
 {
     const bool hit = core::Ram.rx[core::RxMain].PocketBeepHit || core::Ram.rx[core::RxSub].PocketBeepHit;
-    if (hit && blink.Step())
+    if (hit && beepBlink.Step())
         core::SetRefreshFlag();
 }
 
@@ -151,7 +151,7 @@ bool IsPocketBeepShown(int rx, int arm)
 
 bool PocketBeepBlinkPhase()
 {
-    return blink.IsLit();
+    return beepBlink.IsLit();
 }
 
 void RestartSquelchQuiet(int rx)
@@ -166,7 +166,7 @@ void ResetPocketBeepState()
         std::fill(std::begin(ram.PocketBeepArm), std::end(ram.PocketBeepArm), 0);
         ram.PocketBeepHit = 0;
     }
-    blink.Restart(false);
+    beepBlink.Restart(false);
     SetBlinkTimer(false);
 }
 

@@ -13,7 +13,7 @@
 namespace engines {
 namespace {
 
-constexpr int SettleMs = 500;
+constexpr int AfcSettleMs = 500;
 constexpr uint32_t CorrectionHz = 100;
 
 struct RetuneRange {
@@ -89,7 +89,7 @@ void clsAfc::SetCentre(uint32_t frequency)
 
 void clsAfc::StartSettle()
 {
-    settle_.Start(SettleMs);
+    settle_.Start(AfcSettleMs);
 }
 
 void clsAfc::OnTask()

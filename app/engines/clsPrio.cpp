@@ -28,7 +28,7 @@ namespace {
 using core::CallRx;
 using core::RxSlot;
 
-constexpr int Owner = core::clsScanLock::ScanOwner;
+constexpr int PrioOwner = core::clsScanLock::ScanOwner;
 
 // The receiver's scan statuses during a check.
 constexpr int StatusCheckingFirst = ScanStatusWorking;
@@ -38,7 +38,7 @@ constexpr int DelayTypeTimed = 1;
 constexpr int DelayTypeWrite = 2;
 
 // Current and previous.
-int32_t (&StationStatus(int rx))[2]
+int32_t (&PrioStationStatus(int rx))[2]
 {
     return core::Ram.rx[rx].PrioStationStatus;
 }
@@ -126,7 +126,7 @@ void clsPrio::Stop()
     task_.SetInterval(-1);
     ReturnToVfo();
     state_ = core::PrioOff;
-    core::ScanLock[rx_].Access(false, Owner);
+    core::ScanLock[rx_].Access(false, PrioOwner);
     paused_ = 0;
     core::SetRefreshFlag();
     core::SetSendFlag();
@@ -160,10 +160,10 @@ void clsPrio::SetPaused(bool pause)
         paused_ = 1;
         pausedInterval_ = intervalTimer_.Remaining();
         pausedSignalLost_ = signalLostTimer_.Remaining();
-        core::ScanLock[rx_].Access(false, Owner);
+        core::ScanLock[rx_].Access(false, PrioOwner);
         return;
     }
-    if (!core::ScanLock[rx_].Access(true, Owner))
+    if (!core::ScanLock[rx_].Access(true, PrioOwner))
         return;
     paused_ = 0;
     intervalTimer_.Start(pausedInterval_);
@@ -190,14 +190,14 @@ void clsPrio::OnTask()
     const core::ReentryGuard guard(inTask_);
     if (!guard.Entered())
         return;
-    ReadStationStatus(rx_, StationStatus(rx_));
+    ReadStationStatus(rx_, PrioStationStatus(rx_));
     if (task_.IsStopped())
         return;
     core::clsScanLock& lock = core::ScanLock[rx_];
     const int32_t request = lock.GetRequest();
     if (IsPostponed())
         RestartMeters();
-    if (state_ != core::PrioOff && core::Ram.rx[rx_].Scan.Paused == 0 && request == 0 && lock.Access(true, Owner))
+    if (state_ != core::PrioOff && core::Ram.rx[rx_].Scan.Paused == 0 && request == 0 && lock.Access(true, PrioOwner))
         SetPaused(false);
     if (!paused_) {
         switch (state_) {
@@ -218,13 +218,13 @@ void clsPrio::OnTask()
     if ((state_ == core::PrioWatching || state_ == core::PrioListening) && request != 0)
         SetPaused(true);
     scope::UpdateScopeSuspend();
-    SettleStationStatus(StationStatus(rx_));
+    SettleStationStatus(PrioStationStatus(rx_));
 }
 
 void clsPrio::TickWatching()
 {
-    if (!Elapsed(intervalTimer_, core::ScanSet[rx_].PrioInterval * 1000) || !IsStationFree(StationStatus(rx_)) ||
-        !core::ScanLock[rx_].Access(true, Owner))
+    if (!Elapsed(intervalTimer_, core::ScanSet[rx_].PrioInterval * 1000) || !IsStationFree(PrioStationStatus(rx_)) ||
+        !core::ScanLock[rx_].Access(true, PrioOwner))
         return;
     if (!IsPriorityChannelUsable()) {
         Stop();

@@ -37,7 +37,7 @@ namespace {
 using core::CallRx;
 using core::RxSlot;
 
-constexpr int Owner = core::clsScanLock::WxOwner;
+constexpr int WxOwner = core::clsScanLock::WxOwner;
 constexpr int CheckEveryMs = 5000;
 constexpr int EventWx = 2;
 
@@ -51,7 +51,7 @@ constexpr int StatusAlert = 3;
 constexpr std::array<uint32_t, 10> WxFrequencies = {162550000, 162400000, 162475000, 162425000, 162450000,
                                                     162500000, 162525000, 161650000, 161775000, 163275000};
 
-int32_t (&StationStatus(int rx))[2]
+int32_t (&WxStationStatus(int rx))[2]
 {
     return core::Ram.rx[rx].WxStationStatus;
 }
@@ -125,7 +125,7 @@ void clsWxAlert::RestoreTuning()
 void clsWxAlert::TuneWxChannel()
 {
     core::ScanLock[rx_].SetRequest(0);
-    core::ScanLock[rx_].Access(false, Owner);
+    core::ScanLock[rx_].Access(false, WxOwner);
     const int channel = core::ScanSet[rx_].WxChannel;
     core::SetFrequency(rx_, WxFrequency(channel));
     channelInUse_ = channel;
@@ -202,7 +202,7 @@ void clsWxAlert::EndAlert()
 {
     const int status = CallRx<RxSlot::RsGetWXAlertStat>(rx_);
     core::ScanLock[rx_].SetRequest(0);
-    core::ScanLock[rx_].Access(false, Owner);
+    core::ScanLock[rx_].Access(false, WxOwner);
     if (state_ != core::WxOff) {
         if (state_ == core::WxAlertActive)
             core::Sounds().Stop();
@@ -231,7 +231,7 @@ void clsWxAlert::OnTask()
     const core::ReentryGuard guard(inTask_);
     if (!guard.Entered())
         return;
-    int32_t(&status)[2] = StationStatus(rx_);
+    int32_t(&status)[2] = WxStationStatus(rx_);
     ReadStationStatus(rx_, status);
     if (task_.IsStopped())
         return;
@@ -260,7 +260,7 @@ void clsWxAlert::TickWatching()
 {
     if (!Elapsed(checkTimer_, CheckEveryMs))
         return;
-    if (IsStationFree(StationStatus(rx_)) && core::ScanLock[rx_].Access(true, Owner))
+    if (IsStationFree(WxStationStatus(rx_)) && core::ScanLock[rx_].Access(true, WxOwner))
         BeginCheck();
     else
         core::ScanLock[rx_].SetRequest(1);

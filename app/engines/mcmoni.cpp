@@ -26,7 +26,7 @@ using core::CallRx;
 using core::RxSlot;
 
 constexpr int Rx = core::RxMain;
-constexpr int Owner = core::clsScanLock::McmOwner;
+constexpr int McmOwner = core::clsScanLock::McmOwner;
 
 // Scan flags of the channel being measured.
 constexpr uint8_t SignalReported = 1;
@@ -98,7 +98,7 @@ bool mcmoni::StartScan()
     hold_ = 0;
     resumeAfterMonitor_ = 0;
     EndWxCheck(Rx);
-    if (!Lock().Access(true, Owner))
+    if (!Lock().Access(true, McmOwner))
         return false;
     ClearReadings(listA_);
     position_ = McmCells - 1;
@@ -107,7 +107,7 @@ bool mcmoni::StartScan()
     if (found)
         task_.SetInterval(EngineTaskMs);
     else
-        Lock().Access(false, Owner);
+        Lock().Access(false, McmOwner);
     core::SetRefreshFlag();
     core::SetSendFlag();
     return found;
@@ -131,7 +131,7 @@ void mcmoni::Stop()
             SendScanState(Rx);
             SetActiveNb(false);
         }
-        Lock().Access(false, Owner);
+        Lock().Access(false, McmOwner);
         hold_ = 0;
         resumeAfterMonitor_ = 0;
         core::SetRefreshFlag();
@@ -162,10 +162,10 @@ void mcmoni::SetHold(bool on)
         hold_ = 1;
         SendScanState(Rx);
         SetActiveNb(false);
-        Lock().Access(false, Owner);
+        Lock().Access(false, McmOwner);
         return;
     }
-    if (!Lock().Access(true, Owner))
+    if (!Lock().Access(true, McmOwner))
         return;
     hold_ = 0;
     if (!NextChannel(false))
@@ -185,7 +185,7 @@ void mcmoni::SetActiveNb(bool on)
 // channel 0 becomes the last completed pass.
 bool mcmoni::NextChannel(bool firstPass)
 {
-    if (!Lock().Access(true, Owner))
+    if (!Lock().Access(true, McmOwner))
         return false;
     for (int tried = 0; tried < McmCells; ++tried) {
         position_ = (position_ + 1) % McmCells;
@@ -257,7 +257,7 @@ void mcmoni::TickScanning()
     if (core::Ram.rx[Rx].MonitorOn != 0) {
         StartSingle();
         resumeAfterMonitor_ = 1;
-    } else if (request == 0 && Lock().Access(true, Owner)) {
+    } else if (request == 0 && Lock().Access(true, McmOwner)) {
         SetHold(false);
     }
     if (state_ != core::McmScanning || hold_)

@@ -5,18 +5,18 @@
 namespace memory {
 namespace {
 
-core::Installed<const BandPlanLookup> installed;
+core::Installed<const BandPlanLookup> installedBandPlan;
 
 const BandPlanLookup& Lookup()
 {
-    return installed.Required("band plan");
+    return installedBandPlan.Required("band plan");
 }
 
 } // namespace
 
 void InstallBandPlanLookup(const BandPlanLookup* lookup)
 {
-    installed.Install(lookup);
+    installedBandPlan.Install(lookup);
 }
 
 int BandIndexOf(uint32_t frequency, int rx)

@@ -22,7 +22,7 @@ constexpr int FilterForMode[ModeCount][FilterCount] = {
     {1, 1, 2, 2, 2, 5},   // P25
 };
 
-core::Installed<const core::ModeAvailabilityServices> installed;
+core::Installed<const core::ModeAvailabilityServices> installedModeServices;
 
 // What an unusable mode falls back to.
 int FallbackMode(int mode)
@@ -44,12 +44,12 @@ int FallbackMode(int mode)
 
 void InstallModeAvailability(const core::ModeAvailabilityServices* services)
 {
-    installed.Install(services);
+    installedModeServices.Install(services);
 }
 
 const core::ModeAvailabilityServices& ModeAvailability()
 {
-    return installed.Required("mode availability");
+    return installedModeServices.Required("mode availability");
 }
 
 int FixModeForFrequency(uint32_t frequency, int mode)

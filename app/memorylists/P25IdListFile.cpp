@@ -15,7 +15,7 @@ constexpr std::string_view P25IdData = "P25 ID List";
 constexpr std::string_view UnitSection = "[Unit ID]";
 constexpr std::string_view TalkgroupSection = "[TGID]";
 constexpr std::string_view Headers[] = {"No", "ID", "ID Name"};
-enum P25IdColumn { ColNo, ColId, ColName };
+enum P25IdColumn { IdColNo, IdColId, IdColName };
 constexpr std::size_t IdNameLimit = 12;
 
 template <std::size_t Count>
@@ -51,7 +51,7 @@ bool ReadP25IdSection(cmcLoadFile& file, std::string_view section, std::array<p2
     const cmcLoadFile::CsvBlock block = file.SectionCsvBlock();
     if (block.header.empty())
         return true;
-    const char separator = DetectListSeparator(block.header, Headers[ColNo], context.listSeparator);
+    const char separator = DetectListSeparator(block.header, Headers[IdColNo], context.listSeparator);
     if (separator == 0)
         return false;
     const P25IdColumnMap map = MapP25IdCsvColumns(SplitCsvRow(block.header, separator));
@@ -101,15 +101,15 @@ int ParseP25IdCsvRow(const CsvRow& row, const P25IdColumnMap& map, p25idtable& r
 {
     record = talkgroup ? BlankTemplate.P25Tgid[0] : BlankTemplate.P25UnitId[0];
     const int32_t count = talkgroup ? P25TalkgroupCount : P25UnitIdCount;
-    const int32_t number = ParseDecimalOr(GetCsvField(row, map[ColNo]).text, NotFound);
+    const int32_t number = ParseDecimalOr(GetCsvField(row, map[IdColNo]).text, NotFound);
     if (number < 1 || number > count)
         return NotFound;
-    const CsvField id = GetCsvField(row, map[ColId]);
+    const CsvField id = GetCsvField(row, map[IdColId]);
     if (!id.present || id.text.empty())
         return number - 1;
     record.Used = 1;
     record.Id = talkgroup ? ParseTgid(id.text) : ParseUnitId(id.text);
-    const CsvField name = GetCsvField(row, map[ColName]);
+    const CsvField name = GetCsvField(row, map[IdColName]);
     if (name.present)
         record.Name = CutToLimit(name.text, IdNameLimit);
     return number - 1;

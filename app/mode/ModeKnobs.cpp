@@ -12,23 +12,23 @@ namespace {
 
 // A knob: its first key code (down, click; then down repeat, down wheel and
 // the three up codes) and its repeat kind.
-struct Knob {
+struct KnobKeys {
     uint16_t firstCode;
     panels::KnobKind kind;
 };
 
-constexpr Knob AfKnobs[] = {
+constexpr KnobKeys AfKnobs[] = {
     {panels::KeyMainAfDown, panels::KnobMainAfGain},
     {panels::KeySubAfDown, panels::KnobSubAfGain},
 };
-constexpr Knob SqlKnobs[] = {
+constexpr KnobKeys SqlKnobs[] = {
     {panels::KeyMainSqlDown, panels::KnobMainSql},
     {panels::KeySubSqlDown, panels::KnobSubSql},
 };
-constexpr Knob IfShiftKnob{panels::KeyIfShiftLeft, panels::KnobIfShift};
-constexpr Knob NrKnob{panels::KeyNrLevelDown, panels::KnobNrLevel};
+constexpr KnobKeys IfShiftKnob{panels::KeyIfShiftLeft, panels::KnobIfShift};
+constexpr KnobKeys NrKnob{panels::KeyNrLevelDown, panels::KnobNrLevel};
 
-void Step(const Knob& knob, bool up, KnobSource source, bool held)
+void Step(const KnobKeys& knob, bool up, KnobSource source, bool held)
 {
     panels::InjectPanelKey(panels::KnobCode(knob.firstCode, up, static_cast<int>(source)), panels::ButtonLeft);
     if (source == KnobSource::Click && held)

@@ -13,28 +13,28 @@
 namespace panels {
 namespace {
 
-int Rx()
+int OperatedRx()
 {
     return KeyLayer.operatedReceiver;
 }
 
 uint8_t ShowOption(core::OptionDialog dialog)
 {
-    core::Dialogs().ShowOptionDialog(dialog, Rx());
+    core::Dialogs().ShowOptionDialog(dialog, OperatedRx());
     return ResultAccepted;
 }
 
 // The tone dialogs open while the receiver is in FM with their squelch on.
 uint8_t ShowFmOption(core::OptionDialog dialog, bool on)
 {
-    if (core::GetMode(Rx()) != core::ModeFm || !on)
+    if (core::GetMode(OperatedRx()) != core::ModeFm || !on)
         return ResultRefused;
     return ShowOption(dialog);
 }
 
 int32_t ToneKind()
 {
-    return core::Sys[Rx()].Tone & core::ToneKindMask;
+    return core::Sys[OperatedRx()].Tone & core::ToneKindMask;
 }
 
 uint8_t ShowScanPanel(int rx, int kind)
@@ -52,7 +52,7 @@ bool IsScopeTimeKind()
 
 uint8_t OpScanSet()
 {
-    return ShowScanPanel(Rx(), core::ScanPanelDelay);
+    return ShowScanPanel(OperatedRx(), core::ScanPanelDelay);
 }
 
 uint8_t OpUserTs()
@@ -77,13 +77,13 @@ uint8_t OpDtcsDialog()
 
 uint8_t OpTrainDialog()
 {
-    return ShowFmOption(core::OptionDialog::Train, core::Sys[Rx()].Train != 0);
+    return ShowFmOption(core::OptionDialog::Train, core::Sys[OperatedRx()].Train != 0);
 }
 
 uint8_t OpDigitalSqlDialog()
 {
-    const core::sys_s& sys = core::Sys[Rx()];
-    const int32_t mode = core::GetMode(Rx());
+    const core::sys_s& sys = core::Sys[OperatedRx()];
+    const int32_t mode = core::GetMode(OperatedRx());
     if (mode == core::ModeDv && sys.dstar.DvSql != 0)
         return ShowOption(core::OptionDialog::Dstar);
     if (mode == core::ModeP25 && sys.P25Sql != 0)
@@ -93,27 +93,27 @@ uint8_t OpDigitalSqlDialog()
 
 uint8_t OpScanSetProgram()
 {
-    return ShowScanPanel(Rx(), core::ScanPanelProgram);
+    return ShowScanPanel(OperatedRx(), core::ScanPanelProgram);
 }
 
 uint8_t OpScanSetAutoMw()
 {
-    return ShowScanPanel(Rx(), core::ScanPanelAutoMw);
+    return ShowScanPanel(OperatedRx(), core::ScanPanelAutoMw);
 }
 
 uint8_t OpScanSetMemory()
 {
-    return ShowScanPanel(Rx(), core::ScanPanelMemory);
+    return ShowScanPanel(OperatedRx(), core::ScanPanelMemory);
 }
 
 uint8_t OpScanSetPriority()
 {
-    return ShowScanPanel(Rx(), core::ScanPanelPriority);
+    return ShowScanPanel(OperatedRx(), core::ScanPanelPriority);
 }
 
 uint8_t OpScanSetWxAlert()
 {
-    return ShowScanPanel(Rx(), core::ScanPanelWxAlert);
+    return ShowScanPanel(OperatedRx(), core::ScanPanelWxAlert);
 }
 
 uint8_t OpScanSetScopeFreq()

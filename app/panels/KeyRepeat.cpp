@@ -216,7 +216,7 @@ void RepeatKnob()
     SetKeyRepeatInterval(knob->periodMs);
 }
 
-void RepeatKey()
+void RepeatHeldKey()
 {
     const int32_t kind = KeyRepeat.keyKind;
     if (kind < 1 || kind > static_cast<int32_t>(std::size(RepeatKeys)) ||
@@ -308,7 +308,7 @@ void OnKeyRepeatTick()
     else if (KeyRepeat.knobDirection != 0)
         RepeatKnob();
     else if (KeyRepeat.keyKind != 0)
-        RepeatKey();
+        RepeatHeldKey();
     else if (IsLongPressTimed())
         RepeatLongPress();
     else

@@ -75,7 +75,7 @@ uint32_t ReadRanged(const core::RegistryHelper& registry, const std::string& key
     return registry.RegReadIntRange(kUser, key, name, minimum, maximum, defaultValue);
 }
 
-bool IsStored(const core::RegistryHelper& registry, std::string_view table)
+bool IsTableStored(const core::RegistryHelper& registry, std::string_view table)
 {
     return ReadRanged(registry, Key(table), "Flag", 0, 1, 0) == 1;
 }
@@ -135,12 +135,12 @@ void RestoreAutoMode(const core::RegistryHelper& registry)
 void RestoreScanTables(const core::RegistryHelper& registry, core::StartupRestoreFlags& restored)
 {
     restored = {};
-    if (IsStored(registry, kProgramScanKey)) {
+    if (IsTableStored(registry, kProgramScanKey)) {
         restored.programScanRestored = 1;
         RestoreProgramScan(registry);
     }
     RestoreSkipAreas(registry);
-    if (IsStored(registry, kAutoModeKey)) {
+    if (IsTableStored(registry, kAutoModeKey)) {
         restored.autoModeRestored = 1;
         RestoreAutoMode(registry);
     }

@@ -350,7 +350,7 @@ int ReadExtent(const core::RegistryHelper& registry, const std::string& key, con
     return own;
 }
 
-bool IsStored(const StoredExtent& extent)
+bool IsExtentStored(const StoredExtent& extent)
 {
     return extent.kind == Extent::Ranged || extent.kind == Extent::OwnSize;
 }
@@ -397,9 +397,9 @@ void WindowManager::SavePlacement(const StoredPlace& place, const ManagedWindow&
     const core::WindowRect rect = window.Geometry();
     registry_.RegWriteInt(kUser, key, "Top", static_cast<uint32_t>(rect.top));
     registry_.RegWriteInt(kUser, key, "Left", static_cast<uint32_t>(rect.left));
-    if (IsStored(place.height))
+    if (IsExtentStored(place.height))
         registry_.RegWriteInt(kUser, key, "Height", static_cast<uint32_t>(rect.height));
-    if (IsStored(place.width))
+    if (IsExtentStored(place.width))
         registry_.RegWriteInt(kUser, key, "Width", static_cast<uint32_t>(rect.width));
     if (place.tab)
         registry_.RegWriteInt(kUser, key, "Tab", static_cast<uint32_t>(window.ActivePage()));

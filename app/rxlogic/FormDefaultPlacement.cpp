@@ -17,7 +17,7 @@ constexpr int OtherTop = 20;
 int DefaultLeftOffset(FormKind kind)
 {
     switch (kind) {
-    case FormKind::ControlBar:
+    case FormKind::ControlBarForm:
         return 0;
     case FormKind::Other:
         return OtherLeft;
@@ -29,7 +29,10 @@ int DefaultLeftOffset(FormKind kind)
 int DefaultTopOffset(FormKind kind)
 {
     switch (kind) {
-    case FormKind::ControlBar: case FormKind::Tuner: case FormKind::Receiver: case FormKind::Compact:
+    case FormKind::ControlBarForm:
+    case FormKind::Tuner:
+    case FormKind::Receiver:
+    case FormKind::Compact:
         return 0;
     case FormKind::Mode:
         return ModePanelTop;

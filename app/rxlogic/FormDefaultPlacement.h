@@ -8,7 +8,7 @@ namespace core {
 inline constexpr int NeverPlaced = 0x7777;
 
 // The windows with default spots of their own.
-enum class FormKind { ControlBar, Tuner, Mode, MeterScan, Scope, Receiver, Compact, Other };
+enum class FormKind { ControlBarForm, Tuner, Mode, MeterScan, Scope, Receiver, Compact, Other };
 
 // Gives a window that was never placed its default spot in the work area,
 // then keeps at least a corner of every window on it.

@@ -17,7 +17,7 @@ bool IsStepField(uint16_t code)
     return code == panels::KeyMainTsUp || code == panels::KeySubTsUp;
 }
 
-void StepKnob(int rx, bool sql, bool up, mode::KnobSource source, bool held)
+void StepCompactKnob(int rx, bool sql, bool up, mode::KnobSource source, bool held)
 {
     if (sql)
         mode::StepSql(rx, up, source, held);
@@ -54,13 +54,13 @@ void CompactKeyUp(uint16_t code, uint8_t button)
 
 void PressCompactKnob(int rx, bool sql, bool up)
 {
-    StepKnob(rx, sql, up, mode::KnobSource::Click, true);
+    StepCompactKnob(rx, sql, up, mode::KnobSource::Click, true);
     core::SetRefreshFlag();
 }
 
 void WheelCompactKnob(int rx, bool sql, bool up)
 {
-    StepKnob(rx, sql, up, mode::KnobSource::Wheel, false);
+    StepCompactKnob(rx, sql, up, mode::KnobSource::Wheel, false);
 }
 
 ModeMenuState ModeMenuOf(int rx)

@@ -31,7 +31,7 @@ uint16_t OperatedTwin(uint16_t code)
     return core::OperatedReceiver() == core::RxMain ? code : static_cast<uint16_t>(code + panels::KeySubDup - panels::KeyMainDup);
 }
 
-void StepKnob(ReceiverAction knob, int rx, bool up, mode::KnobSource source, bool held)
+void StepReceiverKnob(ReceiverAction knob, int rx, bool up, mode::KnobSource source, bool held)
 {
     switch (knob) {
     case ReceiverAction::AfGainKnob:
@@ -77,14 +77,14 @@ void ReceiverKeyUp(uint16_t code, uint8_t button)
 
 void PressReceiverKnob(ReceiverAction knob, int rx, bool up)
 {
-    StepKnob(knob, rx, up, mode::KnobSource::Click, true);
+    StepReceiverKnob(knob, rx, up, mode::KnobSource::Click, true);
     if (knob == ReceiverAction::SqlKnob)
         core::SetRefreshFlag();
 }
 
 void WheelReceiverKnob(ReceiverAction knob, int rx, bool up)
 {
-    StepKnob(knob, rx, up, mode::KnobSource::Wheel, false);
+    StepReceiverKnob(knob, rx, up, mode::KnobSource::Wheel, false);
 }
 
 void FinishReceiverWheel()

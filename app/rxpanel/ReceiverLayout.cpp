@@ -15,7 +15,7 @@ using tuner::LayoutRow;
 using tuner::Moved;
 
 using tuner::SpriteAt;
-using Table = std::array<LayoutRow, ReceiverControlCount>;
+using ReceiverTable = std::array<LayoutRow, ReceiverControlCount>;
 
 // clang-format off
 constexpr LayoutRow Knob(int left, int top) { return SpriteAt(left, top, display::SmallKnobSize); }
@@ -204,14 +204,14 @@ constexpr std::optional<int> SubTwin(int control)
     return std::nullopt;
 }
 
-constexpr void PutLcd(Table& table, int control, const LcdRow& row, bool twoRx)
+constexpr void PutLcd(ReceiverTable& table, int control, const LcdRow& row, bool twoRx)
 {
     table[static_cast<std::size_t>(control)] = twoRx ? row.twoRx : row.oneRx;
     if (const std::optional<int> twin = SubTwin(control); twin && twoRx)
         table[static_cast<std::size_t>(*twin)] = Moved(row.twoRx, SubLcdShift);
 }
 
-constexpr void PutDigitsAndMeter(Table& table, bool twoRx)
+constexpr void PutDigitsAndMeter(ReceiverTable& table, bool twoRx)
 {
     const Origin digits = twoRx ? DigitsTwoRx : DigitsOneRx;
     const Origin meter = twoRx ? MeterTwoRx : MeterOneRx;
@@ -235,9 +235,9 @@ constexpr void PutDigitsAndMeter(Table& table, bool twoRx)
     }
 }
 
-constexpr Table BuildTable(bool twoRx)
+constexpr ReceiverTable BuildReceiverTable(bool twoRx)
 {
-    Table table{};
+    ReceiverTable table{};
     for (int control = 0; control < RxFirstPadKey; ++control) {
         const bool subColumn = control >= RxSubSpeedKnob && control < RxSsbKey;
         if (twoRx || !subColumn)
@@ -273,8 +273,8 @@ constexpr Table BuildTable(bool twoRx)
     return table;
 }
 
-constexpr Table ReceiverLayoutTwoRx = BuildTable(true);
-constexpr Table ReceiverLayoutOneRx = BuildTable(false);
+constexpr ReceiverTable ReceiverLayoutTwoRx = BuildReceiverTable(true);
+constexpr ReceiverTable ReceiverLayoutOneRx = BuildReceiverTable(false);
 
 constexpr DigitalRow ReceiverDigitalLayout[DigitalRowCount] = {
     {22, Key(87, 46), Key(87, 46)},            {23, Key(87, 70), Key(87, 70)},
@@ -348,11 +348,12 @@ std::string LcdName(char letter, int index)
 }
 
 // The key codes of the keys, by control.
-struct KeyRow {
+struct ReceiverKeyRow {
     int control;
     uint16_t code;
 };
-constexpr KeyRow Keys[] = {
+// clang-format off
+constexpr ReceiverKeyRow ReceiverKeys[] = {
     {2, panels::KeyMainScanSet}, {5, panels::KeyMainMoni}, {6, panels::KeyMainMute}, {8, panels::KeyMainDup},
     {9, panels::KeyMainTsDown}, {10, panels::KeyMainTsUp},
     {13, panels::KeySubScanSet}, {16, panels::KeySubMoni}, {17, panels::KeySubMute}, {19, panels::KeySubDup},
@@ -362,6 +363,7 @@ constexpr KeyRow Keys[] = {
     {74, panels::KeyTrain}, {75, panels::KeyMainAfc}, {76, panels::KeyMainNb}, {77, panels::KeyMainAtt},
     {78, panels::KeyMainAgc},
 };
+// clang-format on
 
 } // namespace
 
@@ -393,7 +395,7 @@ std::string ReceiverControlName(int control)
 
 const tuner::LayoutRow& ReceiverLayoutRow(int control, bool twoRx)
 {
-    const Table& table = twoRx ? ReceiverLayoutTwoRx : ReceiverLayoutOneRx;
+    const ReceiverTable& table = twoRx ? ReceiverLayoutTwoRx : ReceiverLayoutOneRx;
     return table[static_cast<std::size_t>(control)];
 }
 
@@ -421,7 +423,7 @@ bool IsTitleControl(int control)
 ReceiverMeaning ReceiverMeaningOf(int control)
 {
     using enum ReceiverAction;
-    for (const KeyRow& key : Keys) {
+    for (const ReceiverKeyRow& key : ReceiverKeys) {
         if (key.control == control)
             return {Key, key.code, 0};
     }

@@ -20,7 +20,7 @@ constexpr double HzPerKhz = 1000.0;
 constexpr double HzPerMhz = 1000000.0;
 constexpr char Point = '.';
 
-core::sys_s& Operated()
+core::sys_s& OperatedState()
 {
     return core::Sys[core::OperatedReceiver()];
 }
@@ -47,12 +47,12 @@ std::optional<uint32_t> ReadHz(std::string_view text, double unit, uint32_t maxi
 
 std::string TrainFreqText()
 {
-    return std::to_string(Operated().TrainFreq);
+    return std::to_string(OperatedState().TrainFreq);
 }
 
 void ApplyTrainFreqText(std::string_view text)
 {
-    core::sys_s& sys = Operated();
+    core::sys_s& sys = OperatedState();
     const int typed = core::EditToIntClamped(text, TrainFreqMin, TrainFreqMax, sys.TrainFreq);
     sys.TrainFreq = (typed + TrainFreqStep / 2) / TrainFreqStep * TrainFreqStep;
     core::SetSendFlag();
@@ -60,7 +60,7 @@ void ApplyTrainFreqText(std::string_view text)
 
 void StepTrainFreq(bool up)
 {
-    core::sys_s& sys = Operated();
+    core::sys_s& sys = OperatedState();
     sys.TrainFreq = std::clamp(sys.TrainFreq + (up ? TrainFreqStep : -TrainFreqStep), TrainFreqMin, TrainFreqMax);
     core::SetSendFlag();
 }

@@ -38,7 +38,7 @@ std::string Definition(const std::string& name, const std::string& basicCell, co
     return "#" + name + "_BasicCell\n" + basicCell + "\n#" + name + "_Body\n" + body + "#\n";
 }
 
-BodyLine Separator(int depth)
+BodyLine SeparatorLine(int depth)
 {
     return {depth, "-", ""};
 }
@@ -51,37 +51,37 @@ std::string MenuLines()
         {1, "&Open...", Command("CL_Menu_File_Open", "Ctrl+O")},
         {1, "&Save", Command("CL_Menu_File_Save", "Ctrl+S")},
         {1, "Save &As...", Command("CL_Menu_File_SaveAs")},
-        Separator(1),
+        SeparatorLine(1),
         {1, "&Print", Command("CL_Null")},
         {2, "&Current Sheet...", Command("CL_Menu_File_Print_Current")},
         {2, "&All...", Command("CL_Menu_File_Print_All")},
-        Separator(1),
+        SeparatorLine(1),
     };
     for (int n = 0; n < 4; ++n)
         lines.push_back({1, "Recent File", Command("CL_Menu_File_Recent[" + std::to_string(n) + "]")});
     const std::vector<BodyLine> rest = {
-        Separator(1),
+        SeparatorLine(1),
         {1, "&Close", Command("CL_Menu_File_Close")},
         {0, "&View", Command("CL_Null")},
         {1, "&TSQL/DTCS", Command("CL_Menu_View_TSQL")},
         {1, "&Canceller", Command("CL_Menu_View_Canceler")},
         {1, "&DV", Command("CL_Menu_View_DV")},
         {1, "&P25", Command("CL_Menu_View_P25")},
-        Separator(1),
+        SeparatorLine(1),
         {1, "Font &Size", ""},
         {2, "&1 (Small)", Command("CL_Menu_View_FontSize[64]")},
         {2, "&2", Command("CL_Menu_View_FontSize[72]")},
         {2, "&3 (Standard)", Command("CL_Menu_View_FontSize[80]")},
         {2, "&4", Command("CL_Menu_View_FontSize[96]")},
         {2, "&5 (Big)", Command("CL_Menu_View_FontSize[120]")},
-        Separator(1),
+        SeparatorLine(1),
         {1, "Toolbar", Command("CL_Menu_View_ToolBar")},
         {0, "&Clone", Command("CL_Null")},
         {1, "&Read <- Receiver", Command("CL_Menu_Clone_Read")},
         {1, "&Write -> Receiver", Command("CL_Menu_Clone_Write")},
-        Separator(1),
+        SeparatorLine(1),
         {1, "&Information", Command("CL_Menu_Clone_Info")},
-        Separator(1),
+        SeparatorLine(1),
         {0, "&Option", Command("CL_Null")},
         {1, "&Convert", Command("CL_Null")},
         {2, "&PC -> Receiver", Command("CL_Menu_Convert_Import")},
@@ -97,7 +97,7 @@ std::string TerminalMenuLines()
     const std::vector<BodyLine> lines = {
         {0, "&File", Command("CL_Null")},
         {1, "&Log...", Command("CL_Terminal_Menu_File_Log")},
-        Separator(1),
+        SeparatorLine(1),
         {1, "&Close", Command("CL_Terminal_Menu_File_Exit")},
         {0, "&View", Command("CL_Null")},
         {1, "Buffer &Clear", Command("CL_Terminal_Menu_View_ClearBuf")},
@@ -200,7 +200,7 @@ std::string WindowLines()
            + CheckListLines();
 }
 
-std::string SheetLines()
+std::string CloneWindowSheetLines()
 {
     const std::string style = "(FixedCols=1)(FixedRows=1)(NoPrint)";
     std::string lines = "#GI_Sheet_TreeTop_Style\n" + style + "\n#GI_Sheet_TreeTop_BasicCell\n{($Basic)}\n";
@@ -223,7 +223,7 @@ std::string_view BuiltinCloneWindowLines()
 
 std::string_view BuiltinCloneSheetLines()
 {
-    static const std::string lines = SheetLines();
+    static const std::string lines = CloneWindowSheetLines();
     return lines;
 }
 

@@ -1,10 +1,9 @@
 #include "app/sheetwindow/PrintedMarks.h"
 
+#include "app/sheetwindow/SheetColours.h"
+
 namespace sheetwindow {
 namespace {
-
-constexpr core::ColorValue Black = 0x000000;
-constexpr core::ColorValue White = 0xFFFFFF;
 
 // A diagonal cross whose arms end in cuts of h across the square's corners.
 void DrawCross(CellCanvas& canvas, int x, int y, int w, int h)

@@ -1,6 +1,7 @@
 #include "app/sheetwindow/SheetPaginator.h"
 
 #include "app/sheetwindow/PrintGridView.h"
+#include "app/sheetwindow/SheetColours.h"
 #include "app/sheetwindow/SheetForSpec.h"
 #include "app/sheetwindow/cuiSheet.h"
 
@@ -10,7 +11,6 @@
 namespace sheetwindow {
 namespace {
 
-constexpr core::ColorValue Black = 0x000000;
 constexpr int FitAttempts = 3;
 
 // A sheet for the spec laid out on the surface with the fixed font size and

@@ -11,6 +11,7 @@
 #include "app/sheet/SheetFactory.h"
 #include "app/sheetwindow/CellTextLines.h"
 #include "app/sheetwindow/EditorSheetFont.h"
+#include "app/sheetwindow/SheetColours.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,7 +21,6 @@
 namespace sheetwindow {
 namespace {
 
-constexpr core::ColorValue clGrayText = 0x80000011;
 constexpr int MeasureMarginX = 8;
 constexpr int MeasureMarginY = 2;
 // The default of the editors' font size settings.

@@ -3,6 +3,7 @@
 #include "app/sheetwindow/cuiSheet.h"
 
 #include "app/sheet/EventNumbers.h"
+#include "app/sheetwindow/SheetColours.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,8 +13,6 @@
 namespace sheetwindow {
 namespace {
 
-constexpr core::ColorValue clWindowText = 0x80000008;
-constexpr core::ColorValue clBtnFace = 0x8000000F;
 constexpr int FirstRepeatDelayMs = 30;
 constexpr int RepeatDelayStepMs = 6;
 // A command never asks for more repeats than this; the engine's repeats end

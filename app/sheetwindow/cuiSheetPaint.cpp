@@ -3,6 +3,7 @@
 
 #include "app/sheetwindow/CellTextLines.h"
 #include "app/sheetwindow/PrintedMarks.h"
+#include "app/sheetwindow/SheetColours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,15 +11,7 @@
 namespace sheetwindow {
 namespace {
 
-constexpr core::ColorValue clWindow = 0x80000005;
-constexpr core::ColorValue clBtnFace = 0x8000000F;
-constexpr core::ColorValue clHighlight = 0x8000000D;
-constexpr core::ColorValue clHighlightText = 0x8000000E;
-constexpr core::ColorValue clGrayText = 0x80000011;
-constexpr core::ColorValue clSilver = 0xC0C0C0;
-constexpr core::ColorValue White = 0xFFFFFF;
 constexpr core::ColorValue RuleGrey = 0x808080;
-constexpr core::ColorValue Black = 0x000000;
 constexpr core::ColorValue PrintedDark = 0x606060;
 constexpr int MarkWarning = 4;
 constexpr int MarkError = 5;

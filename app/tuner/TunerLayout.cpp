@@ -6,7 +6,7 @@ namespace tuner {
 
 namespace {
 
-using Table = std::array<LayoutRow, TunerControlCount>;
+using TunerTable = std::array<LayoutRow, TunerControlCount>;
 
 constexpr LayoutRow Key(int left, int top)
 {
@@ -16,7 +16,7 @@ constexpr LayoutRow WideKey(int left, int top)
 {
     return {left, top, 33, 18};
 }
-constexpr LayoutRow Caption(int left, int top)
+constexpr LayoutRow TunerCaption(int left, int top)
 {
     return SpriteAt(left, top, display::CaptionSize);
 }
@@ -39,7 +39,7 @@ constexpr LayoutRow TitleButton(int left)
 
 // Ten digit boxes from the 1-GHz digit: groups of four, three and three,
 // 17 pixels apart with 25 pixels over each decimal point.
-constexpr void PlaceDigits(Table& table, int first, int left)
+constexpr void PlaceDigits(TunerTable& table, int first, int left)
 {
     constexpr int Offsets[] = {0, 17, 34, 51, 76, 93, 110, 135, 152, 169};
     for (int i = 0; i < 10; ++i)
@@ -47,7 +47,7 @@ constexpr void PlaceDigits(Table& table, int first, int left)
 }
 
 // The ten-key pad: three columns, four rows, then MCH and ENT.
-constexpr void PlacePad(Table& table, int left)
+constexpr void PlacePad(TunerTable& table, int left)
 {
     for (int i = 0; i < 12; ++i)
         table[static_cast<std::size_t>(FirstPadKey + i)] = {left + 22 * (i % 3), 46 + 22 * (i / 3), 20, 20};
@@ -65,7 +65,7 @@ constexpr ReceiverControls Receivers[2] = {
 };
 
 // A receiver's dial with its DUP key above and its TS keys below.
-constexpr void PlaceDial(Table& t, const ReceiverControls& c, int left)
+constexpr void PlaceDial(TunerTable& t, const ReceiverControls& c, int left)
 {
     t[c.dial] = Dial(left);
     t[c.dupKey] = WideKey(left + 13, 105);
@@ -74,7 +74,7 @@ constexpr void PlaceDial(Table& t, const ReceiverControls& c, int left)
 }
 
 // MAIN's CH and BANK keys, each down key with its up key beside it.
-constexpr void PlaceChannelKeys(Table& t, int chLeft, int bankLeft)
+constexpr void PlaceChannelKeys(TunerTable& t, int chLeft, int bankLeft)
 {
     t[MainChDownKey] = Key(chLeft, 136);
     t[MainChUpKey] = Key(chLeft + 30, 136);
@@ -84,7 +84,7 @@ constexpr void PlaceChannelKeys(Table& t, int chLeft, int bankLeft)
 
 // A receiver's frequency from its 1-GHz digit: the digits, the two points
 // after the GHz and the kHz digits, and the step mark's place at rest.
-constexpr void PlaceFrequency(Table& t, const ReceiverControls& c, int left)
+constexpr void PlaceFrequency(TunerTable& t, const ReceiverControls& c, int left)
 {
     PlaceDigits(t, c.firstDigit, left);
     t[c.highDot] = Point(left + 68);
@@ -103,24 +103,24 @@ struct NameRows {
     int stepTextWidth;
 };
 
-constexpr void PlaceNameRows(Table& t, const ReceiverControls& c, const NameRows& rows)
+constexpr void PlaceNameRows(TunerTable& t, const ReceiverControls& c, const NameRows& rows)
 {
     const int textLeft = rows.left + 42;
     const int bankTop = rows.top + rows.rowGap;
     const int stepTop = bankTop + rows.rowGap;
-    t[c.memoCaption] = t[c.memoTitle] = Caption(rows.left, rows.top);
-    t[c.bankCaption] = t[c.bankTitle] = Caption(rows.left, bankTop);
-    t[c.stepCaption] = Caption(rows.left, stepTop);
+    t[c.memoCaption] = t[c.memoTitle] = TunerCaption(rows.left, rows.top);
+    t[c.bankCaption] = t[c.bankTitle] = TunerCaption(rows.left, bankTop);
+    t[c.stepCaption] = TunerCaption(rows.left, stepTop);
     t[c.memoText] = {textLeft, rows.top + 1, rows.textWidth, 10};
     t[c.bankText] = {textLeft, bankTop + 1, rows.textWidth, 10};
     t[c.stepText] = {textLeft, stepTop + 1, rows.stepTextWidth, 10};
 }
 
 // Both receivers: SUB's keys and display are MAIN's moved right.
-constexpr Table TwoRxTable()
+constexpr TunerTable TunerTwoRxTable()
 {
     constexpr int SubShift = 201;
-    Table t{};
+    TunerTable t{};
     PlaceDial(t, Receivers[0], 11);
     PlaceChannelKeys(t, 86, 159);
     t[MainMclKey] = WideKey(236, 125);
@@ -134,18 +134,18 @@ constexpr Table TwoRxTable()
         const int shift = rx * SubShift;
         PlaceNameRows(t, Receivers[rx], {87 + shift, 40, 14, 144, 53});
         PlaceFrequency(t, Receivers[rx], 91 + shift);
-        t[Receivers[rx].duplex] = Caption(186 + shift, 68);
+        t[Receivers[rx].duplex] = TunerCaption(186 + shift, 68);
     }
-    t[EmrLamp] = t[BkLamp] = Caption(232, 68);
+    t[EmrLamp] = t[BkLamp] = TunerCaption(232, 68);
     t[MinButton] = TitleButton(606);
     t[CloseButton] = TitleButton(624);
     return t;
 }
 
 // MAIN alone: SUB's rows stay hidden.
-constexpr Table OneRxTable()
+constexpr TunerTable TunerOneRxTable()
 {
-    Table t{};
+    TunerTable t{};
     PlaceDial(t, Receivers[0], 11);
     PlaceChannelKeys(t, 110, 213);
     t[MainMclKey] = WideKey(309, 136);
@@ -153,15 +153,15 @@ constexpr Table OneRxTable()
     PlacePad(t, 414);
     PlaceNameRows(t, Receivers[0], {87, 45, 19, 204, 71});
     PlaceFrequency(t, Receivers[0], 208);
-    t[MainDuplex] = Caption(355, 45);
-    t[EmrLamp] = t[BkLamp] = Caption(355, 64);
+    t[MainDuplex] = TunerCaption(355, 45);
+    t[EmrLamp] = t[BkLamp] = TunerCaption(355, 64);
     t[MinButton] = TitleButton(452);
     t[CloseButton] = TitleButton(470);
     return t;
 }
 
-constexpr Table TwoRx = TwoRxTable();
-constexpr Table OneRx = OneRxTable();
+constexpr TunerTable TunerTwoRx = TunerTwoRxTable();
+constexpr TunerTable TunerOneRx = TunerOneRxTable();
 
 } // namespace
 
@@ -184,7 +184,7 @@ int DisplayReceiverOf(int control)
 
 const LayoutRow& TunerLayoutRow(int control, bool twoRx)
 {
-    return (twoRx ? TwoRx : OneRx)[static_cast<std::size_t>(control)];
+    return (twoRx ? TunerTwoRx : TunerOneRx)[static_cast<std::size_t>(control)];
 }
 
 } // namespace tuner

@@ -2,6 +2,7 @@
 
 #include "app/core/AnsiCodePage.h"
 
+#include <QComboBox>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -66,6 +67,14 @@ QString FromAnsi(std::string_view text)
             return decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
     }
     return FromWestern(text);
+}
+
+void SetAnsiItems(QComboBox& box, const std::vector<std::string>& items, int selected)
+{
+    box.clear();
+    for (const std::string& item : items)
+        box.addItem(FromAnsi(item));
+    box.setCurrentIndex(selected);
 }
 
 } // namespace widgets

@@ -44,6 +44,6 @@ TEST_P(AlsaMessagesTest, StayOffTheStandardErrorUnlessAskedFor)
 INSTANTIATE_TEST_SUITE_P(Platform, AlsaMessagesTest,
                          testing::Values(MessagesCase{"NotSet", nullptr, false}, MessagesCase{"Empty", "", false},
                                          MessagesCase{"Set", "1", true}),
-                         [](const testing::TestParamInfo<MessagesCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<MessagesCase>& c) { return c.param.name; });
 
 } // namespace

@@ -37,7 +37,7 @@ std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::strin
     return files;
 }
 
-std::string FileText(const fs::path& file)
+std::string HiveFileText(const fs::path& file)
 {
     return platform::ReadWholeFile(file).value_or("<unreadable>");
 }
@@ -207,7 +207,7 @@ TEST_F(RegistryTest, TheTwoHivesAreSeparateFiles)
 TEST_F(RegistryTest, ABatchSavesOnceWhenTheOutermostBatchEnds)
 {
     registry_.WriteDword(kUser, "K", "Before", 1);
-    const std::string before = FileText(registry_.HiveFile(kUser));
+    const std::string before = HiveFileText(registry_.HiveFile(kUser));
     {
         Registry::Batch outer(registry_);
         {
@@ -215,7 +215,7 @@ TEST_F(RegistryTest, ABatchSavesOnceWhenTheOutermostBatchEnds)
             EXPECT_TRUE(registry_.WriteDword(kUser, "K", "During", 2));
         }
         EXPECT_TRUE(registry_.DeleteValue(kUser, "K", "Before"));
-        EXPECT_EQ(FileText(registry_.HiveFile(kUser)), before);
+        EXPECT_EQ(HiveFileText(registry_.HiveFile(kUser)), before);
         EXPECT_EQ(registry_.ReadDword(kUser, "K", "During"), 2u);
     }
     EXPECT_FALSE(fs::exists(registry_.HiveFile(Hive::LocalMachine)));
@@ -242,14 +242,14 @@ TEST_F(RegistryTest, AFailedSaveKeepsTheLastFileAndSaysWhyUntilASaveSucceeds)
     const fs::path kept = folder_ / "kept";
     fs::create_directory(kept);
     const fs::path file = registry_.HiveFile(kUser);
-    const std::string saved = FileText(file);
+    const std::string saved = HiveFileText(file);
     fs::rename(file, kept / "user.hive");
     fs::create_directory(file);
 
     EXPECT_FALSE(registry_.WriteDword(kUser, "K", "x", 2));
     const std::string problem = registry_.SaveProblem(kUser);
     EXPECT_NE(problem.find("could not be written to " + file.string()), std::string::npos) << problem;
-    EXPECT_EQ(FileText(kept / "user.hive"), saved);
+    EXPECT_EQ(HiveFileText(kept / "user.hive"), saved);
     EXPECT_EQ(registry_.SaveProblem(Hive::LocalMachine), "");
 
     fs::remove(file);
@@ -264,7 +264,7 @@ TEST_F(RegistryTest, TemporaryFilesOfInterruptedSavesAreRemovedWhenTheStoreLoads
         Registry saved(folder_.Path());
         ASSERT_TRUE(saved.WriteBinary(kUser, "K", "Image", std::vector<uint8_t>(16 * 1024, 0xA5)));
     }
-    const std::string hive = FileText(file);
+    const std::string hive = HiveFileText(file);
     // Caught at once: a write removes what the writes of ended processes
     // left.
     std::vector<std::unique_ptr<testing_support::InterruptedWriter>> writers;
@@ -290,7 +290,7 @@ TEST_F(RegistryTest, AHiveFileThatIsALinkIsSavedThroughToItsTarget)
     ASSERT_TRUE(registry_.WriteDword(kUser, "K", "x", 1));
     ASSERT_TRUE(registry_.WriteDword(kUser, "K", "x", 2));
     EXPECT_TRUE(fs::is_symlink(registry_.HiveFile(kUser)));
-    EXPECT_NE(FileText(target).find("dword:00000002"), std::string::npos) << FileText(target);
+    EXPECT_NE(HiveFileText(target).find("dword:00000002"), std::string::npos) << HiveFileText(target);
     EXPECT_EQ(Registry(folder_.Path()).ReadDword(kUser, "K", "x"), 2u);
 }
 
@@ -351,7 +351,7 @@ TEST_F(RegistryTest, AFolderInPlaceOfTheHiveFileIsReportedAndLeftAsItIs)
     EXPECT_FALSE(registry_.WriteDword(kUser, "K", "x", 1));
     EXPECT_EQ(registry_.ReadDword(kUser, "K", "x"), 1u);
     EXPECT_TRUE(fs::is_directory(file));
-    EXPECT_EQ(FileText(file / "note"), "mine");
+    EXPECT_EQ(HiveFileText(file / "note"), "mine");
     EXPECT_EQ(FilesStartingWith(folder_.Path(), "HKEY_CURRENT_USER.hive"), std::vector<fs::path>{file});
 }
 
@@ -400,7 +400,7 @@ TEST_P(DamagedHiveTest, IsKeptAsideAndTheHiveStartsEmpty)
 
     const auto kept = FilesStartingWith(folder_.Path(), "HKEY_CURRENT_USER.hive.corrupt-");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(FileText(kept[0]), damaged.bytes);
+    EXPECT_EQ(HiveFileText(kept[0]), damaged.bytes);
     EXPECT_NE(problem.find(damaged.problem), std::string::npos) << problem;
     EXPECT_NE(problem.find(kept[0].string()), std::string::npos) << problem;
     EXPECT_EQ(registry.SubkeyNames(kUser, ""), Names{});
@@ -447,7 +447,7 @@ TEST(DamagedHive, AStoreThatLeavesDamagedFilesNeitherMovesNorWritesThem)
     EXPECT_FALSE(registry.WriteDword(kUser, "K", "x", 1));
     EXPECT_NE(registry.SaveProblem(kUser), "");
     EXPECT_EQ(FilesStartingWith(folder.Path(), "HKEY_CURRENT_USER.hive.corrupt-"), std::vector<fs::path>{});
-    EXPECT_EQ(FileText(file), damaged);
+    EXPECT_EQ(HiveFileText(file), damaged);
 }
 
 TEST(DamagedHive, ASecondDamagedFileNeverReplacesTheFirstKeptOne)
@@ -463,7 +463,7 @@ TEST(DamagedHive, ASecondDamagedFileNeverReplacesTheFirstKeptOne)
 
     std::vector<std::string> kept;
     for (const fs::path& path : FilesStartingWith(folder.Path(), "HKEY_CURRENT_USER.hive.corrupt-"))
-        kept.push_back(FileText(path));
+        kept.push_back(HiveFileText(path));
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, damaged);
 }

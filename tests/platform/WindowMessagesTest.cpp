@@ -22,7 +22,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Long enough never to run out on a loaded machine; reaching it means a hang.
 constexpr uint32_t LongTimeoutMs = 10'000;
-constexpr auto Prompt = 5s; // "at once", with room for a slow machine
+constexpr auto PromptWait = 5s; // "at once", with room for a slow machine
 constexpr uint32_t TestMessage = 0x8001;
 
 // Registered messages
@@ -95,7 +95,7 @@ TEST(WindowMessagesRegistration, ModulesLoadedApartShareTheNumbers)
 
 // Windows
 
-bool Readable(int fd)
+bool DescriptorReadable(int fd)
 {
     pollfd watched{fd, POLLIN, 0};
     return ::poll(&watched, 1, 0) == 1 && (watched.revents & POLLIN) != 0;
@@ -199,9 +199,9 @@ TEST_F(WindowMessagesDelivery, SendToAWindowNotPumpedTimesOutAndIsNeverDelivered
     const SendOutcome outcome = sender.get(); // the owner does not pump meanwhile
     EXPECT_EQ(outcome.status, SendStatus::TimedOut);
     EXPECT_GE(outcome.took, 90ms);
-    EXPECT_LT(outcome.took, Prompt);
+    EXPECT_LT(outcome.took, PromptWait);
 
-    EXPECT_FALSE(Readable(MessageEventFd(window_))) << "the withdrawn send left the window signalled";
+    EXPECT_FALSE(DescriptorReadable(MessageEventFd(window_))) << "the withdrawn send left the window signalled";
     EXPECT_FALSE(WaitForMessage(window_, 0));
     EXPECT_EQ(PumpMessages(window_), 0);
     EXPECT_TRUE(delivered_.empty());
@@ -220,7 +220,7 @@ TEST_F(WindowMessagesDelivery, SendWhoseHandlerOverrunsTheTimeOutDoesNotWaitForI
     EXPECT_EQ(PumpMessages(window_), 1);
     const SendOutcome outcome = sender.get();
     EXPECT_EQ(outcome.status, SendStatus::Started) << "the handler took it: it is not to be sent again";
-    EXPECT_LT(outcome.took, Prompt);
+    EXPECT_LT(outcome.took, PromptWait);
 }
 
 TEST_F(WindowMessagesDelivery, PostWithTimeOutRunsWhenTakenInTimeAndIsDroppedWhenTakenLate)
@@ -306,7 +306,7 @@ TEST_F(WindowMessagesDelivery, DestroyFailsAWaitingSenderAtOnceAndDropsPosts)
 
     const SendOutcome outcome = sender.get();
     EXPECT_EQ(outcome.status, SendStatus::InvalidWindow);
-    EXPECT_LT(outcome.took, Prompt);
+    EXPECT_LT(outcome.took, PromptWait);
     EXPECT_EQ(PumpMessages(window_), 0);
     EXPECT_TRUE(delivered_.empty());
 }
@@ -325,16 +325,16 @@ TEST_F(WindowMessagesDelivery, EventFdIsReadableExactlyWhileMessagesAreQueued)
 {
     const int fd = MessageEventFd(window_);
     ASSERT_GE(fd, 0);
-    EXPECT_FALSE(Readable(fd));
+    EXPECT_FALSE(DescriptorReadable(fd));
     EXPECT_FALSE(WaitForMessage(window_, 0));
 
     EXPECT_TRUE(PostMessage(window_, TestMessage, 1, 0));
     EXPECT_TRUE(PostMessage(window_, TestMessage, 2, 0));
-    EXPECT_TRUE(Readable(fd));
+    EXPECT_TRUE(DescriptorReadable(fd));
     EXPECT_TRUE(WaitForMessage(window_, 0));
 
     EXPECT_EQ(PumpMessages(window_), 2);
-    EXPECT_FALSE(Readable(fd));
+    EXPECT_FALSE(DescriptorReadable(fd));
     EXPECT_FALSE(WaitForMessage(window_, 0));
 }
 
@@ -349,7 +349,7 @@ TEST(WindowMessagesHandles, UnknownWindowsFailAtOnce)
         const auto start = SteadyClock::now();
         EXPECT_EQ(SendMessageTimeout(window, TestMessage, 0, 0, LongTimeoutMs), SendStatus::InvalidWindow);
         EXPECT_FALSE(WaitForMessage(window, LongTimeoutMs));
-        EXPECT_LT(SteadyClock::now() - start, Prompt);
+        EXPECT_LT(SteadyClock::now() - start, PromptWait);
         EXPECT_FALSE(PostMessage(window, TestMessage, 0, 0));
         EXPECT_FALSE(IsMessageWindow(window));
         EXPECT_EQ(PumpMessages(window), 0);

@@ -301,20 +301,20 @@ TEST_F(SimulatedReceiverTest, VanishedReceiverHangsUpTheHostsPort)
 
 TEST_F(SimulatedReceiverTest, CloneFramesPassUnchangedBesideTheText)
 {
-    using Bytes = SimulatedReceiver::Bytes;
+    using Frame = SimulatedReceiver::Bytes;
     Start();
     PowerOn();
     // The first frame holds text and a line feed, which are frame bytes there.
-    const Bytes first = {0xFE, 0xFE, 0xEE, 0xEF, 'G', '4', '?', '\n', 0x00, 0xFF, 0xFD};
-    const Bytes second = {0xFE, 0xFE, 0xEF, 0xEE, 0x01, 0xFD};
+    const Frame first = {0xFE, 0xFE, 0xEE, 0xEF, 'G', '4', '?', '\n', 0x00, 0xFF, 0xFD};
+    const Frame second = {0xFE, 0xFE, 0xEF, 0xEE, 0x01, 0xFD};
     host_->Send("H1?" + ToString(first) + "G2?" + ToString(second));
     ASSERT_TRUE(receiver_->WaitForCloneFrames(2, kPatienceMs));
     ASSERT_TRUE(receiver_->WaitForCommands(2, kPatienceMs));
-    EXPECT_EQ(receiver_->CloneFrames(), (std::vector<Bytes>{first, second}));
+    EXPECT_EQ(receiver_->CloneFrames(), (std::vector<Frame>{first, second}));
     EXPECT_EQ(Texts(receiver_->Commands()), (std::vector<std::string>{"H1?", "G2?"}));
     EXPECT_EQ(host_->Receive(8), "H101G201");
 
-    const Bytes answer = {0xFE, 0xFE, 0xEF, 0xEE, 0xE4, 0x00, 0x0A, 0xFD};
+    const Frame answer = {0xFE, 0xFE, 0xEF, 0xEE, 0xE4, 0x00, 0x0A, 0xFD};
     receiver_->GarbleNextReply(); // replies only: frames pass untouched
     receiver_->SendCloneFrame(answer);
     receiver_->SendReply("I001");
@@ -326,7 +326,7 @@ TEST_F(SimulatedReceiverTest, CloneFramesPassUnchangedBesideTheText)
 // counts every command and frame.
 TEST_F(SimulatedReceiverTest, KeepsOnlyTheNewestOfWhatTheHostSends)
 {
-    using Bytes = SimulatedReceiver::Bytes;
+    using Frame = SimulatedReceiver::Bytes;
     constexpr size_t kCommands = SimulatedReceiver::kKeptCommands + 1000;
     constexpr size_t kFrames = SimulatedReceiver::kKeptCloneFrames + 1000;
     constexpr size_t kLineLength = 12;
@@ -341,7 +341,7 @@ TEST_F(SimulatedReceiverTest, KeepsOnlyTheNewestOfWhatTheHostSends)
     };
     // Frame bytes stay below the frame marks.
     const auto frame = [](size_t n) {
-        return Bytes{0xFE, 0xFE, 0xEF, 0xEE, static_cast<uint8_t>(n % 200), static_cast<uint8_t>(n / 200), 0xFD};
+        return Frame{0xFE, 0xFE, 0xEF, 0xEE, static_cast<uint8_t>(n % 200), static_cast<uint8_t>(n / 200), 0xFD};
     };
     Start();
     std::string sent;
@@ -363,7 +363,7 @@ TEST_F(SimulatedReceiverTest, KeepsOnlyTheNewestOfWhatTheHostSends)
     EXPECT_EQ(commands.back().text, line(kCommands - 1));
     EXPECT_TRUE(receiver_->WaitForCommand(line(kCommands - 1), 0));
     EXPECT_FALSE(receiver_->WaitForCommand(line(0), 0));
-    const std::vector<Bytes> frames = receiver_->CloneFrames();
+    const std::vector<Frame> frames = receiver_->CloneFrames();
     ASSERT_EQ(frames.size(), SimulatedReceiver::kKeptCloneFrames);
     EXPECT_EQ(frames.front(), frame(kFrames - SimulatedReceiver::kKeptCloneFrames));
     EXPECT_EQ(frames.back(), frame(kFrames - 1));

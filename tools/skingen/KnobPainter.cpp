@@ -71,7 +71,7 @@ void PaintKnurledRim(QPainter& painter, QPointF centre, qreal radius, qreal angl
     }
 }
 
-void PaintDial(QPainter& painter, const QRectF& frame, qreal angle)
+void PaintKnobDial(QPainter& painter, const QRectF& frame, qreal angle)
 {
     painter.fillRect(frame, kPanel);
     const QPointF centre = frame.center();
@@ -114,7 +114,7 @@ void PaintDialFrames(QPainter& painter, QSize size)
     const int side = size.width();
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (int frame = 0; frame < size.height() / side; ++frame)
-        PaintDial(painter, QRectF(0, frame * side, side, side), frame * kDialDegreesPerFrame);
+        PaintKnobDial(painter, QRectF(0, frame * side, side, side), frame * kDialDegreesPerFrame);
 }
 
 void PaintKnobFace(QPainter& painter, QSize size)

@@ -43,7 +43,7 @@ void PaintPlate(QPainter& painter, const QRect& plate)
     painter.drawRoundedRect(QRectF(plate).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 }
 
-void PaintDial(QPainter& painter, QPointF centre, qreal radius)
+void PaintOpeningDial(QPainter& painter, QPointF centre, qreal radius)
 {
     QRadialGradient rim(centre - QPointF(radius / 3, radius / 3), radius * 1.6);
     rim.setColorAt(0, kDialRimLight);
@@ -70,7 +70,7 @@ void PaintOpeningPicture(QPainter& painter, QSize size, const OpeningPicture& pi
     painter.fillRect(QRect(50, 112, size.width() - 100, 2), kCaptionLit);
     PaintPlate(painter, kVersionPlate);
     PaintPlate(painter, kReceiverPlate);
-    PaintDial(painter, QPointF(size.width() - 150, 240), 80);
+    PaintOpeningDial(painter, QPointF(size.width() - 150, 240), 80);
 }
 
 } // namespace skingen

@@ -31,16 +31,18 @@ struct CloneChannel {
     const char* name;
 };
 
-constexpr CloneChannel Channels[] = {
+// clang-format off
+constexpr CloneChannel CloneChannels[] = {
     {0, 118100000, "TOWER"}, {1, 121500000, "GUARD"}, {2, 145000000, "CALL"},
     {3, 156800000, "MARINE"}, {5, 439010000, "RPT"}, {6, 162550000, "WX"},
     // Beyond every band: the data check marks the page with an error.
     {8, 3300000000u, "BAD"},
 };
+// clang-format on
 
 void PutChannels(cloning::cmcEeprom& image)
 {
-    for (const CloneChannel& sample : Channels) {
+    for (const CloneChannel& sample : CloneChannels) {
         sheet::datCh channel(&image);
         channel.Load(sheet::KindCloneCh, sample.row);
         channel.Used = 1;

@@ -17,7 +17,7 @@ namespace {
 
 // The compact arrangement, MAIN operated, powered; SUB switched on when
 // `sub`.
-void SetModel(bool dual, bool sub)
+void SetCompactModel(bool dual, bool sub)
 {
     core::Common.mtype = dual ? 1 : 0;
     core::Common.Dual = sub ? 1 : 0;
@@ -41,7 +41,7 @@ void SaveCompactShots(const QDir& folder, const std::filesystem::path& scratch)
     };
     for (const Shot shot : {Shot{false, false, "main"}, Shot{true, false, "main"}, Shot{true, true, "sub-on"}}) {
         ProgramPanels program(scratch / "compact");
-        SetModel(shot.dual, shot.sub);
+        SetCompactModel(shot.dual, shot.sub);
         program.Arrange(core::PanelCompact);
         QWidget& form = program.Panels().Compact();
         program.Shoot(folder, form, QStringLiteral("compact"), shot.state, shot.dual);

@@ -36,7 +36,7 @@ void SetDecoder(int rx, const std::string& decoded)
     dtmf.DtmfDigitCount = static_cast<int32_t>(decoded.size());
 }
 
-void SetModel(bool dual)
+void SetDtmfModel(bool dual)
 {
     core::Common.mtype = dual ? 1 : 0;
     core::Common.Dual = dual ? 1 : 0;
@@ -51,7 +51,7 @@ void ShootWindow(const QDir& folder, const std::filesystem::path& scratch, bool 
                  const std::string& decoded, const QString& name)
 {
     ProgramPanels program(scratch / "dtmf");
-    SetModel(dual);
+    SetDtmfModel(dual);
     program::ComponentPanels& panels = program.Panels();
     dtmf::TFormDtmf& form = role == program::WindowRole::DtmfSub ? panels.DtmfSub() : panels.Dtmf();
     const int rx = form.Receiver();

@@ -34,18 +34,20 @@ public:
     std::array<McmReading, 25> readings{};
 };
 
-struct SampleChannel {
+struct McmSampleChannel {
     int index;
     const char* name;
     uint32_t freq;
 };
 
 // Beside the sheets' six sample channels at 0..5.
-constexpr SampleChannel MoreChannels[] = {
+// clang-format off
+constexpr McmSampleChannel MoreChannels[] = {
     {7, "Approach", 119100000},        {8, "Harbour Pilot Station", 156650000}, {11, "Rail Yard", 160215000},
     {12, "Fire Dispatch", 154430000},  {15, "Coast Guard", 157050000},          {18, "Air Show", 1296000000},
     {21, "Shortwave", 9650000},        {24, "Ch 0", 0},
 };
+// clang-format on
 
 // Signal class and bar of the channels in use while scanning.
 constexpr std::array<core::EngineHooks::McmReading, 25> ScanReadings = {{
@@ -67,7 +69,7 @@ QImage Shot(editors::TFormMcmBox& box, int strips)
 
 void SaveMcmBoxShots(const QDir& folder, core::Prompts& prompts)
 {
-    for (const SampleChannel& c : MoreChannels) {
+    for (const McmSampleChannel& c : MoreChannels) {
         memory::memchtable& channel = memory::LiveTables.McmBank[0].Ch[static_cast<std::size_t>(c.index)];
         channel = memory::LiveTables.McmBank[0].Ch[0];
         channel.Name = c.name;

@@ -20,7 +20,7 @@
 namespace snapshot {
 namespace {
 
-void Tune(int rx, uint32_t f, int32_t mode, int32_t filter)
+void TuneWithFilter(int rx, uint32_t f, int32_t mode, int32_t filter)
 {
     core::sys_s& sys = core::Sys[rx];
     sys.Freq = f;
@@ -33,7 +33,7 @@ void Tune(int rx, uint32_t f, int32_t mode, int32_t filter)
 
 // The model, MAIN operated, both receivers watched on the dual model, the
 // component panels; with the digital options or without.
-void SetModel(bool dual, bool digital)
+void SetModePanelModel(bool dual, bool digital)
 {
     for (core::sys_s& sys : core::Sys)
         sys = {};
@@ -53,7 +53,7 @@ void SetModel(bool dual, bool digital)
 // the narrowest filter; SUB in AM with ATT.
 void SetFmState()
 {
-    Tune(core::RxMain, 145000000, core::ModeFm, 0);
+    TuneWithFilter(core::RxMain, 145000000, core::ModeFm, 0);
     core::sys_s& main = core::Sys[core::RxMain];
     main.Tone = 1 | 4;
     main.Msk = 1;
@@ -61,7 +61,7 @@ void SetFmState()
     main.Sql = 64;
     main.MuteR = 1;
     core::Ram.rx[core::RxMain].PocketBeepArm[0] = 1;
-    Tune(core::RxSub, 120000000, core::ModeAm, 2);
+    TuneWithFilter(core::RxSub, 120000000, core::ModeAm, 2);
     core::Sys[core::RxSub].Att = 1;
     core::Sys[core::RxSub].AfGainR = 255;
 }
@@ -70,7 +70,7 @@ void SetFmState()
 // monitor open; SUB operated in WFM with the widest filter.
 void SetSsbState()
 {
-    Tune(core::RxMain, 14200000, core::ModeUsb, 0);
+    TuneWithFilter(core::RxMain, 14200000, core::ModeUsb, 0);
     core::sys_s& main = core::Sys[core::RxMain];
     main.Afc = 1;
     main.Nb = 1;
@@ -78,7 +78,7 @@ void SetSsbState()
     main.Sql = 255;
     core::Common.IfShift = 255;
     core::Ram.rx[core::RxMain].MonitorOn = 1;
-    Tune(core::RxSub, 82500000, core::ModeWfm, 4);
+    TuneWithFilter(core::RxSub, 82500000, core::ModeWfm, 4);
     core::Common.Main = core::IsDualModel() ? 0 : 1;
 }
 
@@ -96,7 +96,7 @@ void SaveModeShots(const QDir& folder, const std::filesystem::path& scratch)
             if (shot.digital && !dual)
                 continue;   // the options are the dual model's
             ProgramPanels program(scratch / "mode");
-            SetModel(dual, shot.digital);
+            SetModePanelModel(dual, shot.digital);
             shot.state();
             program.Arrange(core::PanelComponents);
             program.Shoot(folder, program.Panels().Mode(), QStringLiteral("mode"), shot.name, dual);
@@ -113,7 +113,7 @@ void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch)
     } shots[] = {{"off", 0, {0, 0, 0, 1}}, {"nr", 1, {1, 0, 1, 8}}, {"anf", 1, {1, 1, 0, 15}}};
     for (const auto& shot : shots) {
         ProgramPanels program(scratch / "dsp");
-        SetModel(true, false);
+        SetModePanelModel(true, false);
         core::ControlBar.Units.Dsp = shot.unit;
         core::DspSet = shot.settings;
         program.Arrange(core::PanelComponents);
@@ -127,7 +127,7 @@ void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch)
     platform::Registry store(scratch / "audio-registry");
     const core::RegistryHelper registry(store);
     for (const bool dual : {false, true}) {
-        SetModel(dual, false);
+        SetModePanelModel(dual, false);
         SetFmState();
         core::Sys[core::RxMain].AfGainP = 200;
         core::Sys[core::RxSub].MuteP = 1;

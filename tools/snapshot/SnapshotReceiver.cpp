@@ -17,7 +17,7 @@ namespace {
 
 // The receiver panel's arrangement, MAIN operated, powered; SUB switched on
 // when `sub`, the digital options fitted when `digital`.
-void SetModel(bool dual, bool sub, bool digital)
+void SetReceiverModel(bool dual, bool sub, bool digital)
 {
     core::Common.mtype = dual ? 1 : 0;
     core::Common.Dual = sub ? 1 : 0;
@@ -46,7 +46,7 @@ void SaveReceiverShots(const QDir& folder, const std::filesystem::path& scratch)
                             Shot{true, true, false, "sub-on"}, Shot{true, true, true, "digital"},
                             Shot{true, false, true, "digital-main"}}) {
         ProgramPanels program(scratch / "receiver");
-        SetModel(shot.dual, shot.sub, shot.digital);
+        SetReceiverModel(shot.dual, shot.sub, shot.digital);
         program.Arrange(core::PanelReceiver);
         QWidget& form = program.Panels().Receiver();
         program.Shoot(folder, form, QStringLiteral("receiver"), shot.state, shot.dual);

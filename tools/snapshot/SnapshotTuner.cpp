@@ -39,7 +39,7 @@ void Meter(int rx, int32_t segments, uint8_t busy, int32_t sql, int32_t speed, i
 }
 
 // The component panels of one receiver or both, MAIN operated, powered.
-void SetModel(bool dual)
+void SetTunerModel(bool dual)
 {
     core::Common.mtype = dual ? 1 : 0;
     core::Common.Dual = dual ? 1 : 0;
@@ -57,7 +57,7 @@ void SaveTunerShots(const QDir& folder, const std::filesystem::path& scratch)
 {
     for (const bool dual : {false, true}) {
         ProgramPanels program(scratch / "tuner");
-        SetModel(dual);
+        SetTunerModel(dual);
         program.Arrange(core::PanelComponents);
         tuner::TFormTune& form = program.Panels().Tune();
         program.Shoot(folder, form, QStringLiteral("tune"), "main", dual);
@@ -75,7 +75,7 @@ void SaveMeterShots(const QDir& folder, const std::filesystem::path& scratch)
 {
     for (const bool dual : {false, true}) {
         ProgramPanels program(scratch / "meter");
-        SetModel(dual);
+        SetTunerModel(dual);
         Meter(core::RxMain, 0, 0, 0, 0, 0);
         Meter(core::RxSub, 0, 0, 0, 0, 0);
         program.Arrange(core::PanelComponents);

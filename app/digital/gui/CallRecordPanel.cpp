@@ -21,14 +21,14 @@
 namespace digital {
 namespace {
 
-constexpr int kFormFontPixels = 11;
+constexpr int kRecordFontPixels = 11;
 constexpr int kButtonGap = 8;
 constexpr int kLogGap = 16;
 
 QFont FormFont()
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(kFormFontPixels);
+    font.setPixelSize(kRecordFontPixels);
     return font;
 }
 

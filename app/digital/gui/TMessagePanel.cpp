@@ -20,8 +20,8 @@
 namespace digital {
 namespace {
 
-constexpr int kHeight = 218;
-constexpr int kFormFontPixels = 12;
+constexpr int kMessagePanelHeight = 218;
+constexpr int kMessageFontPixels = 12;
 
 } // namespace
 
@@ -30,7 +30,7 @@ TMessagePanel::TMessagePanel(indVRig& store, core::Prompts& prompts)
 {
     setWindowTitle(QStringLiteral("DV Message"));
     QFont formFont(QStringLiteral("Arial"));
-    formFont.setPixelSize(kFormFontPixels);
+    formFont.setPixelSize(kMessageFontPixels);
     setFont(formFont);
 
     auto* gridPanel = new RecordGridPanel(this, MessageGridColumns());
@@ -53,7 +53,7 @@ TMessagePanel::TMessagePanel(indVRig& store, core::Prompts& prompts)
 
     setMinimumSize(FixedWidth, MinimumHeight);
     setMaximumWidth(FixedWidth);
-    resize(FixedWidth, kHeight);
+    resize(FixedWidth, kMessagePanelHeight);
 
     connect(popUp_, &QCheckBox::clicked, this, [this] { GetDialogData(); });
     connect(clear_, &QPushButton::clicked, this, [this] { btnClearClick(); });

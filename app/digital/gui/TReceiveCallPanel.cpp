@@ -5,14 +5,14 @@
 namespace digital {
 namespace {
 
-constexpr int kHeight = 341;
+constexpr int kDvPanelHeight = 341;
 
 } // namespace
 
 TReceiveCallPanel::TReceiveCallPanel(const CallRecordServices& services)
     : CallRecordPanel(services, CallRecordKind::Dv, "DV Received call record",
                       "Displays when new call sign signal is received.", DvGridColumns(),
-                      {sheet::EvDvCallAdded, sheet::EvDvCallUpdated, sheet::EvDvCallsCleared, 0}, kHeight)
+                      {sheet::EvDvCallAdded, sheet::EvDvCallUpdated, sheet::EvDvCallsCleared, 0}, kDvPanelHeight)
 {
     RefreshGrid();
 }

@@ -11,7 +11,7 @@
 namespace digital {
 namespace {
 
-constexpr int kHeight = 299;
+constexpr int kP25PanelHeight = 299;
 constexpr int kHexGap = 10;
 constexpr int kDateColumn = 7;
 constexpr int kEmrColumn = 10;
@@ -21,7 +21,7 @@ constexpr int kEmrColumn = 10;
 TReceiveCallPanel_P25::TReceiveCallPanel_P25(const CallRecordServices& services)
     : CallRecordPanel(services, CallRecordKind::P25, "P25 Received call record",
                       "Displays when new call signal is received.", P25GridColumns(),
-                      {sheet::EvP25CallAdded, 0, sheet::EvP25CallsCleared, sheet::EvP25NamesResolved}, kHeight)
+                      {sheet::EvP25CallAdded, 0, sheet::EvP25CallsCleared, sheet::EvP25NamesResolved}, kP25PanelHeight)
 {
     hexId_ = new QCheckBox(QStringLiteral("Hex"), this);
     OptionRow().insertSpacing(1, kHexGap);

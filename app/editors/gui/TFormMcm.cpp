@@ -9,29 +9,24 @@ namespace editors {
 namespace {
 
 // The View menu's column groups, in the menu's order.
-constexpr std::array<ColumnItem, 4> ColumnItems = {{
+constexpr std::array<ColumnItem, 4> McmColumnItems = {{
     {ColTsql, "&TSQL/DTCS"},
     {ColCanceller, "&Canceller"},
     {ColDv, "&DV"},
     {ColP25, "&P25"},
 }};
 
-constexpr BankWindowShape Shape = {
-    "Multi CH Monitor",
-    1088,
-    750,
-    "Multi Channel Monitor List (*.mul)|*.mul|All files (*.*)|*.*",
-    "mul",
-    1,
-    ColumnItems,
+constexpr BankWindowShape McmWindowShape = {
+    "Multi CH Monitor", 1088, 750, "Multi Channel Monitor List (*.mul)|*.mul|All files (*.*)|*.*", "mul", 1,
+    McmColumnItems,
 };
 
 } // namespace
 
 TFormMcm::TFormMcm(core::Prompts& prompts, const core::RegistryHelper& registry, std::function<std::string()> appTitle,
                    int32_t& fontScale, QWidget* parent)
-    : BankEditorWindow(Shape, appTitle, registry, prompts, parent),
-      editor_(std::make_unique<McmEditor>(*this, *this, Printing(), prompts, registry, std::move(appTitle), fontScale))
+    : BankEditorWindow(McmWindowShape, appTitle, registry, prompts, parent)
+    , editor_(std::make_unique<McmEditor>(*this, *this, Printing(), prompts, registry, std::move(appTitle), fontScale))
 {
     Build(*editor_);
     if (!dynamic_cast<sheetwindow::iuiSh_ColCutDyxVoraMCM*>(&SheetWindow().Sheet()))

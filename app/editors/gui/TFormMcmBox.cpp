@@ -23,8 +23,8 @@ namespace {
 
 // The client area: the controls with a 4-pixel margin (the bottom row ends
 // at 516).
-constexpr int FormWidth = 493;
-constexpr int FormHeight = 520;
+constexpr int McmBoxWidth = 493;
+constexpr int McmBoxHeight = 520;
 // The strip steps every 30 ms while it scrolls or blinks.
 constexpr int InfoStepMs = 30;
 
@@ -57,7 +57,7 @@ TFormMcmBox::TFormMcmBox(const core::RegistryHelper& registry, TFormMcm& editor,
     btSet->setGeometry(450, 495, 37, 21);
     timInfoDisp = new QTimer(this);
     timInfoDisp->setInterval(InfoStepMs);
-    setFixedSize(FormWidth, FormHeight);
+    setFixedSize(McmBoxWidth, McmBoxHeight);
 
     connect(btStart, &QPushButton::clicked, this, [] { panels::InjectPanelKey(panels::KeyMcmStart, panels::ButtonLeft); });
     connect(btSet, &QPushButton::clicked, this, [] { panels::InjectPanelKey(panels::KeyMcmSet, panels::ButtonLeft); });

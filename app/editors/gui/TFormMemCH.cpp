@@ -14,7 +14,7 @@ namespace editors {
 namespace {
 
 // The View menu's column groups, in the menu's order.
-constexpr std::array<ColumnItem, MemChColumnCount> ColumnItems = {{
+constexpr std::array<ColumnItem, MemChColumnCount> MemChColumnItems = {{
     {ColSubName, "Sub &Name"},
     {ColTsql, "&TSQL/DTCS"},
     {ColCanceller, "&Canceller"},
@@ -22,22 +22,18 @@ constexpr std::array<ColumnItem, MemChColumnCount> ColumnItems = {{
     {ColP25, "&P25"},
 }};
 
-constexpr BankWindowShape Shape = {
-    "Memory Channel Editor",
-    909,
-    713,
-    "Memory Channel List (*.mch)|*.mch|All files (*.*)|*.*",
-    "mch",
-    2,
-    ColumnItems,
+constexpr BankWindowShape MemChWindowShape = {
+    "Memory Channel Editor", 909, 713, "Memory Channel List (*.mch)|*.mch|All files (*.*)|*.*", "mch", 2,
+    MemChColumnItems,
 };
 
 } // namespace
 
 TFormMemCH::TFormMemCH(core::Prompts& prompts, const core::RegistryHelper& registry,
                        std::function<std::string()> appTitle, int32_t& fontScale, QWidget* parent)
-    : BankEditorWindow(Shape, appTitle, registry, prompts, parent),
-      editor_(std::make_unique<MemChEditor>(*this, *this, Printing(), prompts, registry, std::move(appTitle), fontScale))
+    : BankEditorWindow(MemChWindowShape, appTitle, registry, prompts, parent)
+    , editor_(
+          std::make_unique<MemChEditor>(*this, *this, Printing(), prompts, registry, std::move(appTitle), fontScale))
 {
     Build(*editor_);
     if (!dynamic_cast<sheetwindow::iuiSh_ColCutDyxVora*>(&SheetWindow().Sheet()))

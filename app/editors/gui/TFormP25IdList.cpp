@@ -14,8 +14,8 @@
 namespace editors {
 namespace {
 
-constexpr int FormWidth = 343;
-constexpr int FormHeight = 371;
+constexpr int IdListWidth = 343;
+constexpr int IdListHeight = 371;
 constexpr std::string_view ListFilter = "P25 ID List (*.pid)|*.pid|All files (*.*)|*.*";
 
 } // namespace
@@ -33,9 +33,9 @@ TFormP25IdList::TFormP25IdList(core::Prompts& prompts, const core::RegistryHelpe
     setWindowTitle(QStringLiteral("P25 ID List"));
     setFont(widgets::DialogFont());
     // The lists' columns do not stretch: only the height can change.
-    setMinimumWidth(FormWidth);
-    setMaximumWidth(FormWidth);
-    resize(FormWidth, FormHeight);
+    setMinimumWidth(IdListWidth);
+    setMaximumWidth(IdListWidth);
+    resize(IdListWidth, IdListHeight);
     pgcP25IdList_ = new QTabWidget(this);
     setCentralWidget(pgcP25IdList_);
     unitSheet_ = AddListTab(P25IdEditor::UnitSheetSpec, QStringLiteral("Unit ID"));

@@ -21,7 +21,7 @@ namespace {
 constexpr int Width = 300;
 constexpr int Height = 326;
 constexpr int RepeatLength = 2;
-constexpr const char* PlacementKey = "\\Display\\audio";
+constexpr const char* AudioSetPlacementKey = "\\Display\\audio";
 constexpr const char* WaveFilter = "Wave files (*.wav)|*.wav|All files (*.*)|*.*";
 
 // {left, top, width, height} of each control, the dual model's layout.
@@ -58,7 +58,7 @@ TFormAudioSet::TFormAudioSet(const core::RegistryHelper& registry, std::filesyst
 
 TFormAudioSet::~TFormAudioSet()
 {
-    const std::string key = core::SettingsKey(PlacementKey);
+    const std::string key = core::SettingsKey(AudioSetPlacementKey);
     const auto hive = platform::Hive::CurrentUser;
     registry_.RegWriteInt(hive, key, "Top", static_cast<uint32_t>(y()));
     registry_.RegWriteInt(hive, key, "Left", static_cast<uint32_t>(x()));

@@ -17,13 +17,14 @@ namespace {
 
 constexpr int TitleStrip = 14;
 constexpr int TitleHeight = 20;
-constexpr const char* PlacementKey = "\\Display\\dsp";
+constexpr const char* DspPlacementKey = "\\Display\\dsp";
 
 } // namespace
 
 TFormDsp::TFormDsp(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                    const core::RegistryHelper& registry, QWidget* parent)
-    : SkinnedPanel(sheets, registry, PlacementKey, parent), rotate_(rotate)
+    : SkinnedPanel(sheets, registry, DspPlacementKey, parent)
+    , rotate_(rotate)
 {
     ImageOnoff = new panels::KeyImageLabel(panels::KeyDspOnOff, this);
     ImageAnf = new panels::KeyImageLabel(panels::KeyDspAnf, this);

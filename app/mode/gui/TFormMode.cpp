@@ -49,7 +49,7 @@ constexpr int LcdClickBottom = 95;
 constexpr int MainLcdLeft = 61;
 constexpr int SubLcdLeft = 322;
 constexpr int SubLcdRight = 582;
-constexpr const char* PlacementKey = "\\Display\\console\\compo\\mode";
+constexpr const char* ModePlacementKey = "\\Display\\console\\compo\\mode";
 
 // The keys of the layout and their codes.
 struct KeyControl {
@@ -124,7 +124,7 @@ bool IsKnobControl(int control)
                        [control](const KnobFace& knob) { return knob.control == control; });
 }
 
-void Place(QWidget* widget, const Rect& rect)
+void PlaceControl(QWidget* widget, const Rect& rect)
 {
     widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
     widget->setVisible(rect.Shown());
@@ -134,7 +134,8 @@ void Place(QWidget* widget, const Rect& rect)
 
 TFormMode::TFormMode(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                      const core::RegistryHelper& registry, QWidget* parent)
-    : SkinnedPanel(sheets, registry, PlacementKey, parent), rotate_(rotate)
+    : SkinnedPanel(sheets, registry, ModePlacementKey, parent)
+    , rotate_(rotate)
 {
     CreateControls();
     imgAbout = new panels::AboutImage(this);
@@ -234,7 +235,7 @@ void TFormMode::BuildBackgrounds(bool twoRx, bool digitalOpt)
 void TFormMode::ApplyLayout(bool twoRx)
 {
     for (int control = 0; control < ModeControlCount; ++control)
-        Place(controls_[static_cast<std::size_t>(control)], ModeLayoutRect(control, twoRx));
+        PlaceControl(controls_[static_cast<std::size_t>(control)], ModeLayoutRect(control, twoRx));
     for (const int label : {CtlLabel1, CtlLabel2, CtlLabel3, CtlLabel4}) {
         QLabel* caption = controls_[static_cast<std::size_t>(label)];
         caption->setGeometry(caption->x(), caption->y() - LabelRaise, caption->width(), LabelHeight);
@@ -251,7 +252,7 @@ void TFormMode::ApplyOptionLayout(bool twoRx)
 {
     for (int control = 0; control < ModeControlCount; ++control) {
         if (const auto rect = ModeOptionRect(control, twoRx))
-            Place(controls_[static_cast<std::size_t>(control)], *rect);
+            PlaceControl(controls_[static_cast<std::size_t>(control)], *rect);
     }
 }
 

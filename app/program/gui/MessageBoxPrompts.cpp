@@ -31,7 +31,7 @@ core::PromptAnswer EscapeAnswer(core::PromptButtons buttons)
     }
 }
 
-QMessageBox::Icon IconOf(core::PromptIcon icon)
+QMessageBox::Icon IconOfPrompt(core::PromptIcon icon)
 {
     switch (icon) {
     case core::PromptIcon::Error:
@@ -139,7 +139,7 @@ core::PromptAnswer MessageBoxPrompts::Ask(std::string_view text, core::PromptIco
 {
     if (TellUnattended(caption_(), text))
         return EscapeAnswer(buttons);
-    QMessageBox box(IconOf(icon), widgets::FromAnsi(caption_()), widgets::FromAnsi(text), ButtonsOf(buttons),
+    QMessageBox box(IconOfPrompt(icon), widgets::FromAnsi(caption_()), widgets::FromAnsi(text), ButtonsOf(buttons),
                     widgets::AskingWindow(idleOwner_));
     box.setDefaultButton(ButtonOf(defaultButton));
     WidenForCaption(box);

@@ -11,7 +11,7 @@
 namespace program {
 namespace {
 
-QMessageBox::Icon IconOf(platform::SystemBoxIcon icon)
+QMessageBox::Icon IconOfSystemBox(platform::SystemBoxIcon icon)
 {
     switch (icon) {
     case platform::SystemBoxIcon::Information:
@@ -40,9 +40,10 @@ void ShowSystemBox(const std::string& text, const std::string& caption, platform
     const QString boxText = widgets::FromAnsi(text);
     const QString boxCaption = widgets::FromAnsi(caption);
     if (QThread::currentThread() == qApp->thread())
-        ShowBox(boxText, boxCaption, IconOf(icon));
+        ShowBox(boxText, boxCaption, IconOfSystemBox(icon));
     else
-        QMetaObject::invokeMethod(qApp, [=] { ShowBox(boxText, boxCaption, IconOf(icon)); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [=] { ShowBox(boxText, boxCaption, IconOfSystemBox(icon)); }, Qt::QueuedConnection);
 }
 
 } // namespace

@@ -193,8 +193,8 @@ MenuKeyImage* TForm1::MenuKey(uint16_t code) const
 void TForm1::PlaceFromSettings()
 {
     const ControlBarLogic::Position stored = logic_->GetPosition();
-    const core::WindowRect placed =
-        PlaceOnWorkArea(core::FormKind::ControlBar, {stored.left, stored.top, width(), height()}, ScreenWorkAreas());
+    const core::WindowRect placed = PlaceOnWorkArea(core::FormKind::ControlBarForm,
+                                                    {stored.left, stored.top, width(), height()}, ScreenWorkAreas());
     move(placed.left, placed.top);
 }
 

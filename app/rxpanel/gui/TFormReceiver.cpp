@@ -40,10 +40,10 @@ namespace rxpanel {
 namespace {
 
 // The knobs in the order the wheel looks for them, after the dials.
-constexpr int WheelKnobs[] = {RxMainAfGainKnob, RxMainSqlKnob,   RxSubAfGainKnob, RxSubSqlKnob,  RxMainSpeedKnob,
-                              RxMainDelayKnob,  RxSubSpeedKnob, RxSubDelayKnob,  RxIfShiftKnob};
+constexpr int ReceiverWheelKnobs[] = {RxMainAfGainKnob, RxMainSqlKnob,  RxSubAfGainKnob, RxSubSqlKnob, RxMainSpeedKnob,
+                                      RxMainDelayKnob,  RxSubSpeedKnob, RxSubDelayKnob,  RxIfShiftKnob};
 
-const ArrangementFrame Frame{
+const ArrangementFrame ReceiverFrame{
     .placementKey = "\\Display\\console\\receiver",
     .twoRxBase = "BMP_RECEIVER_BASE",
     .oneRxBase = "BMP_RECEIVER_BASE_SIN",
@@ -54,18 +54,20 @@ const ArrangementFrame Frame{
     .movesOnlyFocused = false,
     .receiverAt = ReceiverDisplayAt,
     // While SUB is switched on.
-    .selectReceiver = [](int rx) {
-        if (core::IsSubWatchOn())
-            panels::InjectPanelKey(rx == 0 ? panels::KeyLcdMain : panels::KeyLcdSub, panels::ButtonLeft);
-    },
+    .selectReceiver =
+        [](int rx) {
+            if (core::IsSubWatchOn())
+                panels::InjectPanelKey(rx == 0 ? panels::KeyLcdMain : panels::KeyLcdSub, panels::ButtonLeft);
+        },
     .controlCount = ReceiverControlCount,
     .receiverOf = [](int control) { return ReceiverMeaningOf(control).rx; },
     .dials = {RxMainDial, RxSubDial},
-    .wheelKnobs = WheelKnobs,
-    .wheelKnob = [](int control, bool up) {
-        const ReceiverMeaning meaning = ReceiverMeaningOf(control);
-        WheelReceiverKnob(meaning.action, meaning.rx, up);
-    },
+    .wheelKnobs = ReceiverWheelKnobs,
+    .wheelKnob =
+        [](int control, bool up) {
+            const ReceiverMeaning meaning = ReceiverMeaningOf(control);
+            WheelReceiverKnob(meaning.action, meaning.rx, up);
+        },
     .wheelDone = FinishReceiverWheel,
     .firstDigits = {RxMainFirstDigit, *SubTwinOf(RxMainFirstDigit)},
     .digitBoxes = RxDigitBoxes,
@@ -122,7 +124,8 @@ constexpr QRect VscDesignPlace{720, 229, 44, 21};
 
 TFormReceiver::TFormReceiver(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                              tuner::TunerDial& dial, const core::RegistryHelper& registry, QWidget* parent)
-    : ArrangementPanel(sheets, registry, Frame, dial, parent), rotate_(rotate)
+    : ArrangementPanel(sheets, registry, ReceiverFrame, dial, parent)
+    , rotate_(rotate)
 {
     CreateControls();
     imgAbout = new panels::AboutImage(this);

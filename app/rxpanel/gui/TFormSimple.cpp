@@ -31,9 +31,9 @@ namespace rxpanel {
 namespace {
 
 // The knobs in the order the wheel looks for them, after the dials.
-constexpr int WheelKnobs[] = {MainAfGainKnob, MainAfGainKnob + SubShift, MainSqlKnob, MainSqlKnob + SubShift};
+constexpr int CompactWheelKnobs[] = {MainAfGainKnob, MainAfGainKnob + SubShift, MainSqlKnob, MainSqlKnob + SubShift};
 
-constexpr ArrangementFrame Frame{
+constexpr ArrangementFrame CompactFrame{
     .placementKey = "\\Display\\console\\simple",
     .twoRxBase = "BMP_SIM_DBASE",
     .oneRxBase = "BMP_SIM_SBASE",
@@ -47,11 +47,12 @@ constexpr ArrangementFrame Frame{
     .controlCount = CompactControlCount,
     .receiverOf = [](int control) { return MeaningOf(control).rx; },
     .dials = {MainDial, MainDial + SubShift},
-    .wheelKnobs = WheelKnobs,
-    .wheelKnob = [](int control, bool up) {
-        const ControlMeaning meaning = MeaningOf(control);
-        WheelCompactKnob(meaning.rx, meaning.action == ControlAction::SqlKnob, up);
-    },
+    .wheelKnobs = CompactWheelKnobs,
+    .wheelKnob =
+        [](int control, bool up) {
+            const ControlMeaning meaning = MeaningOf(control);
+            WheelCompactKnob(meaning.rx, meaning.action == ControlAction::SqlKnob, up);
+        },
     .wheelDone = nullptr,
     .firstDigits = {MainFirstDigit, MainFirstDigit + SubShift},
     .digitBoxes = CompactDigitBoxes,
@@ -64,8 +65,8 @@ constexpr ArrangementFrame Frame{
 };
 // The step, mode and filter fields take their captions and texts.
 constexpr int FieldWidth = 110;
-constexpr int TitleRaise = 2;
-constexpr int TextHeight = 22;
+constexpr int CompactTitleRaise = 2;
+constexpr int CompactTextHeight = 22;
 constexpr int TextFontPixels = 19;
 
 // The image names of the keys and of the fields that act as keys, as the
@@ -117,7 +118,8 @@ std::optional<bool> TextKind(int control)
 
 TFormSimple::TFormSimple(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate, tuner::TunerDial& dial,
                          const core::RegistryHelper& registry, QWidget* parent)
-    : ArrangementPanel(sheets, registry, Frame, dial, parent), rotate_(rotate)
+    : ArrangementPanel(sheets, registry, CompactFrame, dial, parent)
+    , rotate_(rotate)
 {
     CreateControls();
     CreateMenus();
@@ -291,7 +293,7 @@ void TFormSimple::ApplyLayout(bool twoRx)
         }
         for (const CompactControl title : {MainMemoTitle, MainBankTitle}) {
             QWidget* widget = controls_[static_cast<std::size_t>(Twin(rx, title))];
-            widget->setGeometry(widget->x(), widget->y() - TitleRaise, widget->width(), TextHeight);
+            widget->setGeometry(widget->x(), widget->y() - CompactTitleRaise, widget->width(), CompactTextHeight);
         }
         // The texts lie over the fields, so that they show.
         for (const CompactControl text : ModeItemTexts)

@@ -15,12 +15,12 @@ namespace {
 
 constexpr int CharWidth = 8;
 
-constexpr DigitalSquelchFields Fields{"P25 Digital SQL", "NAC", P25SquelchNac, "Selective", P25SquelchSelective,
-                                      SetP25SquelchKind, engines::ArmP25};
+constexpr DigitalSquelchFields P25SquelchFields{
+    "P25 Digital SQL", "NAC", P25SquelchNac, "Selective", P25SquelchSelective, SetP25SquelchKind, engines::ArmP25};
 
 } // namespace
 
-TFormAP25::TFormAP25(QWidget* parent) : DigitalSquelchForm(Fields, parent)
+TFormAP25::TFormAP25(QWidget* parent) : DigitalSquelchForm(P25SquelchFields, parent)
 {
     edNac = Field(3, true, P25Sender::Form);
     edTgidDec = Field(5, false, P25Sender::TgidDec);

@@ -14,12 +14,12 @@
 namespace settings {
 namespace {
 
-constexpr DigitalSquelchFields Fields{"DV Digital SQL", "DSQL", DvSquelchDsql, "CSQL", DvSquelchCsql,
-                                      SetDvSquelchKind,  engines::ArmDv};
+constexpr DigitalSquelchFields DvSquelchFields{"DV Digital SQL", "DSQL",           DvSquelchDsql, "CSQL",
+                                               DvSquelchCsql,    SetDvSquelchKind, engines::ArmDv};
 
 } // namespace
 
-TFormDstar::TFormDstar(QWidget* parent) : DigitalSquelchForm(Fields, parent)
+TFormDstar::TFormDstar(QWidget* parent) : DigitalSquelchForm(DvSquelchFields, parent)
 {
     callSign_ = AppliedField(8, 80, IsCallSignFieldChar, [this] { GetDialogData(); });
     // Typed letters become capitals.

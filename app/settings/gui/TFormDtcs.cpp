@@ -12,11 +12,11 @@
 namespace settings {
 namespace {
 
-const ToneSquelchFields Fields{"DTCS", DtcsKind, "Code", 104, panels::DtcsCodeName};
+const ToneSquelchFields DtcsFields{"DTCS", DtcsKind, "Code", 104, panels::DtcsCodeName};
 
 } // namespace
 
-TFormDtcs::TFormDtcs(QWidget* parent) : ToneSquelchForm(Fields, parent)
+TFormDtcs::TFormDtcs(QWidget* parent) : ToneSquelchForm(DtcsFields, parent)
 {
     auto* polarity = new QGroupBox(QStringLiteral("Polarity"), this);
     polarityNormal_ = new QRadioButton(QStringLiteral("Normal"), polarity);

@@ -3,11 +3,11 @@
 namespace settings {
 namespace {
 
-constexpr ReceiverValueFields Fields{"DUP Offset", "DUP Offset Frequency (MHz)", 11, OffsetText, ApplyOffsetText};
+constexpr ReceiverValueFields OffsetFields{"DUP Offset", "DUP Offset Frequency (MHz)", 11, OffsetText, ApplyOffsetText};
 
 } // namespace
 
-TFormOffset::TFormOffset(core::Prompts& prompts, QWidget* parent) : ReceiverValueForm(Fields, prompts, parent)
+TFormOffset::TFormOffset(core::Prompts& prompts, QWidget* parent) : ReceiverValueForm(OffsetFields, prompts, parent)
 {
 }
 

@@ -34,14 +34,6 @@ constexpr char ReceiverOnNote[] = "The receiver is on: switch it off to change t
 constexpr char NoReceiverNote[] = "No receiver was found. Connect the receiver by USB, switch it on and press "
                                   "Search; or choose Manual and the receiver's COM port.";
 
-void Fill(QComboBox& box, const std::vector<std::string>& items, int index)
-{
-    box.clear();
-    for (const std::string& item : items)
-        box.addItem(widgets::FromAnsi(item));
-    box.setCurrentIndex(index);
-}
-
 } // namespace
 
 TFormPortSelect::TFormPortSelect(PortSources sources, const core::RegistryHelper& registry,
@@ -171,9 +163,9 @@ void TFormPortSelect::SearchPorts(bool all)
 
 void TFormPortSelect::ShowLists()
 {
-    Fill(*cbSelect, selection_->receiverItems, selection_->receiverIndex);
-    Fill(*cbAudio, selection_->audioItems, selection_->audioIndex);
-    Fill(*cbComm, selection_->comItems, selection_->comIndex);
+    widgets::SetAnsiItems(*cbSelect, selection_->receiverItems, selection_->receiverIndex);
+    widgets::SetAnsiItems(*cbAudio, selection_->audioItems, selection_->audioIndex);
+    widgets::SetAnsiItems(*cbComm, selection_->comItems, selection_->comIndex);
     cbComm->setEditText(widgets::FromAnsi(selection_->comText));
 }
 

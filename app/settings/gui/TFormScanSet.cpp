@@ -78,14 +78,6 @@ QFrame* SheetPanel(int height, QWidget* parent)
     return panel;
 }
 
-void Fill(QComboBox* box, const std::vector<std::string>& items, int selected)
-{
-    box->clear();
-    for (const std::string& item : items)
-        box->addItem(widgets::FromAnsi(item));
-    box->setCurrentIndex(selected);
-}
-
 } // namespace
 
 TFormScanSet::TFormScanSet(const core::RegistryHelper& registry, core::Prompts& prompts, QWidget* parent)
@@ -511,11 +503,11 @@ void TFormScanSet::FillBankBoxes()
     const std::vector<std::string> banks = BankItems();
     {
         const core::ReentryGuard guard(fillingMwBank_);
-        Fill(ComboBox1, banks, core::ScanSet[receiver_].MwBank);
+        widgets::SetAnsiItems(*ComboBox1, banks, core::ScanSet[receiver_].MwBank);
     }
     {
         const core::ReentryGuard guard(fillingPrio_);
-        Fill(cbPrioBank, banks, core::ScanSet[receiver_].PrioBank);
+        widgets::SetAnsiItems(*cbPrioBank, banks, core::ScanSet[receiver_].PrioBank);
     }
     FillPrioChannels();
 }
@@ -524,7 +516,7 @@ void TFormScanSet::FillPrioChannels()
 {
     const core::ReentryGuard guard(fillingPrio_);
     const core::scanset_s& set = core::ScanSet[receiver_];
-    Fill(cbPrioCh, ChannelItems(set.PrioBank), set.PrioCh);
+    widgets::SetAnsiItems(*cbPrioCh, ChannelItems(set.PrioBank), set.PrioCh);
 }
 
 ScanSetControls TFormScanSet::Controls() const

@@ -39,13 +39,13 @@
 namespace settings {
 namespace {
 
-constexpr char PositionKey[] = "setting";
+constexpr char ShortcutPositionKey[] = "setting";
 constexpr std::string_view AutoModeSpec = "GI_Sheet_ScAt";
 constexpr std::string_view kCsvFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
 constexpr int ColumnCount = 4;
 constexpr int RowPadding = 3;
-constexpr int ClientWidth = 460;
-constexpr int ClientHeight = 400;
+constexpr int ShortcutClientWidth = 460;
+constexpr int ShortcutClientHeight = 400;
 
 // Two radio buttons that choose one value, in a box of their own.
 QGroupBox* Choice(const QString& title, QRadioButton*& first, const QString& firstText, QRadioButton*& second,
@@ -74,8 +74,8 @@ TFormShortCut::TFormShortCut(const core::RegistryHelper& registry, core::Prompts
 {
     setWindowTitle(QStringLiteral("Setting"));
     setFont(widgets::DialogFont());
-    setFixedSize(ClientWidth, ClientHeight);
-    PlaceDialog(*this, LoadDialogPosition(registry_, PositionKey));
+    setFixedSize(ShortcutClientWidth, ShortcutClientHeight);
+    PlaceDialog(*this, LoadDialogPosition(registry_, ShortcutPositionKey));
     list_.LoadShortcuts(registry_, CurrentShortcutModel());
 
     SettingPageControl = new QTabWidget(this);
@@ -100,7 +100,7 @@ TFormShortCut::TFormShortCut(const core::RegistryHelper& registry, core::Prompts
     AutoModeSheet = PlaceSheetOnPanel(*pnScanAuto, AutoModeSpec, registry_);
     // As wide as the auto-mode table needs.
     FitPanelToSheet(*pnScanAuto, *AutoModeSheet);
-    setFixedSize(std::max(ClientWidth, layout->minimumSize().width()), ClientHeight);
+    setFixedSize(std::max(ShortcutClientWidth, layout->minimumSize().width()), ShortcutClientHeight);
     editor_.LoadEditorFromRow();
     RebuildShortcutGrid();
     ShowEditor();
@@ -109,7 +109,7 @@ TFormShortCut::TFormShortCut(const core::RegistryHelper& registry, core::Prompts
 TFormShortCut::~TFormShortCut()
 {
     list_.SaveShortcuts(registry_);
-    SaveDialogPosition(registry_, PositionKey, PositionOf(*this));
+    SaveDialogPosition(registry_, ShortcutPositionKey, PositionOf(*this));
     SaveSettingTab(registry_, SettingPageControl->currentIndex());
 }
 

@@ -5,11 +5,11 @@
 namespace settings {
 namespace {
 
-const ToneSquelchFields Fields{"TSQL", TsqlKind, "Frequency", 51, panels::CtcssToneName};
+const ToneSquelchFields TsqlFields{"TSQL", TsqlKind, "Frequency", 51, panels::CtcssToneName};
 
 } // namespace
 
-TFormTsql::TFormTsql(QWidget* parent) : ToneSquelchForm(Fields, parent)
+TFormTsql::TFormTsql(QWidget* parent) : ToneSquelchForm(TsqlFields, parent)
 {
     LayOut({});
 }

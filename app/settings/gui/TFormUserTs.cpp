@@ -6,11 +6,11 @@
 namespace settings {
 namespace {
 
-constexpr ReceiverValueFields Fields{"User TS", "User TS (kHz)", 9, UserStepText, ApplyUserStepText};
+constexpr ReceiverValueFields UserStepFields{"User TS", "User TS (kHz)", 9, UserStepText, ApplyUserStepText};
 
 } // namespace
 
-TFormUserTs::TFormUserTs(core::Prompts& prompts, QWidget* parent) : ReceiverValueForm(Fields, prompts, parent)
+TFormUserTs::TFormUserTs(core::Prompts& prompts, QWidget* parent) : ReceiverValueForm(UserStepFields, prompts, parent)
 {
 }
 

@@ -109,10 +109,10 @@ cuiFBitsR::~cuiFBitsR()
         closed_();
 }
 
-void cuiFBitsR::SetAcceptEngine(SheetCellEngine engine, void* data)
+void cuiFBitsR::SetAcceptEngine(SheetCellEngine engine, void* engineData)
 {
     acceptEngine_ = engine;
-    acceptData_ = data;
+    acceptData_ = engineData;
 }
 
 void cuiFBitsR::Accept()

@@ -42,7 +42,7 @@ public:
 
     // The engine that stores the accepted value in the opening cell; the
     // standard one unless set.
-    void SetAcceptEngine(SheetCellEngine engine, void* data);
+    void SetAcceptEngine(SheetCellEngine engine, void* engineData);
     // Writes the flags back once; later calls do nothing.
     void Accept();
     // Called when the dialog has closed, unless its owner's sheet has gone.

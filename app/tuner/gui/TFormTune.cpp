@@ -43,17 +43,18 @@ int KeyControl(int code)
 }
 
 // The title strips of the two layouts.
-constexpr int TwoRxTitle = 0;
-constexpr int OneRxTitle = 4;
-constexpr const char* PlacementKey = "\\Display\\console\\compo\\tuner";
+constexpr int TuneTwoRxTitle = 0;
+constexpr int TuneOneRxTitle = 4;
+constexpr const char* TunePlacementKey = "\\Display\\console\\compo\\tuner";
 // A press on the display's background selects a receiver in these bounds.
-constexpr ComponentPanel::DisplayBand Display = {39, 107, 87, 282, 476};
+constexpr ComponentPanel::DisplayBand TuneDisplay = {39, 107, 87, 282, 476};
 
 } // namespace
 
 TFormTune::TFormTune(const skin::ControlBarSheets& sheets, const panels::TRotate& rotate,
                      const core::RegistryHelper& registry, QWidget* parent)
-    : ComponentPanel(sheets, registry, PlacementKey, core::TunerPanel, Display, parent), rotate_(rotate)
+    : ComponentPanel(sheets, registry, TunePlacementKey, core::TunerPanel, TuneDisplay, parent)
+    , rotate_(rotate)
 {
     CreateControls();
     ApplyLayout(true);
@@ -132,7 +133,7 @@ void TFormTune::Relayout(const display::lcdIF_tag& model, bool)
 void TFormTune::ApplyLayout(bool twoRx)
 {
     twoRx_ = twoRx;
-    LoadBaseBitmaps(twoRx ? "BMP_TUNE_BASE" : "BMP_TUNE_BASE_S", twoRx ? TwoRxTitle : OneRxTitle);
+    LoadBaseBitmaps(twoRx ? "BMP_TUNE_BASE" : "BMP_TUNE_BASE_S", twoRx ? TuneTwoRxTitle : TuneOneRxTitle);
     for (int control = 0; control < TunerControlCount; ++control) {
         const LayoutRow& row = TunerLayoutRow(control, twoRx);
         QWidget* widget = controls_[static_cast<std::size_t>(control)];

@@ -16,7 +16,7 @@
 namespace audio_testing {
 namespace {
 
-constexpr size_t kMonoBlock = 2208;
+constexpr size_t kMonoBlockSamples = 2208;
 
 // ALSA with a configuration of the test's own: wave-input device 0 reads a
 // named pipe through the file plugin over a null device, so the test hands
@@ -71,7 +71,8 @@ TEST_F(AlsaEndToEndTest, RecordsAndPlaysWhatTheCaptureDeviceDelivers)
     std::string error;
     ASSERT_TRUE(engine.OpenRecordingFile(folder_ / "rec.wav", 0, {}, error)) << error;
 
-    const std::vector<std::vector<int16_t>> blocks = {Ramp(kMonoBlock, 11), Ramp(kMonoBlock, 2222), Ramp(kMonoBlock, 555)};
+    const std::vector<std::vector<int16_t>> blocks = {Ramp(kMonoBlockSamples, 11), Ramp(kMonoBlockSamples, 2222),
+                                                      Ramp(kMonoBlockSamples, 555)};
     std::vector<int16_t> all;
     for (const auto& block : blocks) {
         Capture(block);
@@ -85,7 +86,7 @@ TEST_F(AlsaEndToEndTest, RecordsAndPlaysWhatTheCaptureDeviceDelivers)
 
     EXPECT_EQ(ReadFile(folder_ / "rec.wav"), WavBytes({1, 44100, 16}, all));
     const std::string played = ReadFile(Played());
-    const std::string expected = Bytes(std::vector<int16_t>(2 * kMonoBlock, 0)) + Bytes(all);
+    const std::string expected = Bytes(std::vector<int16_t>(2 * kMonoBlockSamples, 0)) + Bytes(all);
     ASSERT_GE(played.size(), expected.size());
     EXPECT_EQ(played.substr(0, expected.size()), expected);
 }
@@ -118,7 +119,7 @@ TEST(SquelchGateTest, OpensAndClosesWithTheReceiversSquelch)
     };
     std::vector<std::vector<int16_t>> blocks;
     const auto feed = [&] {
-        blocks.push_back(Ramp(kMonoBlock, 100 * static_cast<int>(blocks.size())));
+        blocks.push_back(Ramp(kMonoBlockSamples, 100 * static_cast<int>(blocks.size())));
         devices.QueueBlock(blocks.back());
         return devices.WaitUntilProcessed();
     };

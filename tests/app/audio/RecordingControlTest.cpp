@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, RecordingNamesTest,
                                          NameCase{"OneToFive", {1, 2, 3, 4, 5}, "270305_006.wav"},
                                          NameCase{"GapsStay", {7}, "270305_008.wav"},
                                          NameCase{"LastTaken", {999}, std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(RecordingElapsedTest, ShowsHoursMinutesSecondsAndTenths)
 {

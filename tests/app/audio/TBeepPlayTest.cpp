@@ -97,16 +97,14 @@ TEST_P(BeepSequenceTest, RendersItsTonesAndGaps)
     EXPECT_EQ(Segments(samples), GetParam().segments);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BeepSequenceTest,
-                         testing::Values(BeepCase{"TwoBeeps", 0, 3, {{true, 36, 1000}, {false, 60, 0}, {true, 36, 1000}}},
-                                         BeepCase{"Alarm", 2, 33, Alarm()},
-                                         BeepCase{"Error", 3, 2, {{true, 100, 500}}},
-                                         BeepCase{"Short", 5, 1, {{true, 36, 1000}}},
-                                         BeepCase{"Long", 6, 2, {{true, 100, 1000}}},
-                                         BeepCase{"None1", 1, 0, {}}, BeepCase{"None4", 4, 0, {}},
-                                         BeepCase{"None7", 7, 0, {}}, BeepCase{"Outside", 8, 0, {}},
-                                         BeepCase{"Negative", -1, 0, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BeepSequenceTest,
+    testing::Values(BeepCase{"TwoBeeps", 0, 3, {{true, 36, 1000}, {false, 60, 0}, {true, 36, 1000}}},
+                    BeepCase{"Alarm", 2, 33, Alarm()}, BeepCase{"Error", 3, 2, {{true, 100, 500}}},
+                    BeepCase{"Short", 5, 1, {{true, 36, 1000}}}, BeepCase{"Long", 6, 2, {{true, 100, 1000}}},
+                    BeepCase{"None1", 1, 0, {}}, BeepCase{"None4", 4, 0, {}}, BeepCase{"None7", 7, 0, {}},
+                    BeepCase{"Outside", 8, 0, {}}, BeepCase{"Negative", -1, 0, {}}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 // A tone that crosses a block border goes on without a phase jump: every
 // sample is the sine table stepped evenly from the tone's start.

@@ -169,10 +169,11 @@ TEST_P(TFormRecordingLayoutTest, PlacesTheControlsOfTheModelAndClipsNoText)
     EXPECT_LE(form.MainFileLabel().geometry().right(), form.width()) << "a file name fits the window";
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, TFormRecordingLayoutTest,
-                         testing::Values(LayoutCase{"Single", core::ModelSingle, {284, 74}, {284, 181}, {14, 10, 23, 22}, false},
-                                         LayoutCase{"Dual", core::ModelDual, {334, 106}, {334, 281}, {52, 10, 23, 22}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Models, TFormRecordingLayoutTest,
+    testing::Values(LayoutCase{"Single", core::ModelSingle, {284, 74}, {284, 181}, {14, 10, 23, 22}, false},
+                    LayoutCase{"Dual", core::ModelDual, {334, 106}, {334, 281}, {52, 10, 23, 22}, true}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace
 } // namespace audio_testing

@@ -113,15 +113,16 @@ TEST_P(VoicePlaybackTest, PlaysTheFileAfterTwoSilentBlocks)
     EXPECT_EQ(ReadFile(folder / "played.raw"), std::string(2 * block, silence) + padded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, VoicePlaybackTest,
-                         testing::Values(PlayCase{"Mono8Bit8000", {1, 1, 8000, 8}, 2000, 1.0f},
-                                         PlayCase{"Stereo8Bit22050", {1, 2, 22050, 8}, 9000, 1.0f},
-                                         PlayCase{"Mono16Bit44100", {1, 1, 44100, 16}, 20000, 1.0f},
-                                         PlayCase{"Stereo16Bit48000", {1, 2, 48000, 16, true, true}, 4000, 1.0f},
-                                         PlayCase{"Mono16BitHalfVolume", {1, 1, 11025, 16}, 5000, 0.5f},
-                                         PlayCase{"ShortData", {1, 1, 8000, 16}, 100, 1.0f},
-                                         PlayCase{"DataSizeBeyondTheFile", {1, 1, 8000, 16, true, false, 0xFFFFFFF0u}, 3000, 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Formats, VoicePlaybackTest,
+    testing::Values(PlayCase{"Mono8Bit8000", {1, 1, 8000, 8}, 2000, 1.0f},
+                    PlayCase{"Stereo8Bit22050", {1, 2, 22050, 8}, 9000, 1.0f},
+                    PlayCase{"Mono16Bit44100", {1, 1, 44100, 16}, 20000, 1.0f},
+                    PlayCase{"Stereo16Bit48000", {1, 2, 48000, 16, true, true}, 4000, 1.0f},
+                    PlayCase{"Mono16BitHalfVolume", {1, 1, 11025, 16}, 5000, 0.5f},
+                    PlayCase{"ShortData", {1, 1, 8000, 16}, 100, 1.0f},
+                    PlayCase{"DataSizeBeyondTheFile", {1, 1, 8000, 16, true, false, 0xFFFFFFF0u}, 3000, 1.0f}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 struct HeaderCase {
     const char* name;
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{"RateTooHigh", WavText({1, 1, 200000, 16}, kData), audio::VoiceBadFormat},
                     HeaderCase{"NoData", WavText({1, 1, 8000, 16, false}, kData), audio::VoiceBadFormat},
                     HeaderCase{"CutInTheFormat", WavText({}, kData).substr(0, 30), audio::VoiceBadFormat}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // A core that plays refuses a second play and goes on; the other core
 // plays the second, and both finish.

@@ -121,9 +121,10 @@ TEST_P(RecordingFilesTest, HoldTheCapturedSamplesBehindAnExactHeader)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RecordingFilesTest,
                          testing::Values(FileCase{"Mono", 1, false, 1}, FileCase{"MonoHalfRate", 1, false, 2},
-                                         FileCase{"StereoFile", 2, true, 1}, FileCase{"StereoFileQuarterRate", 2, true, 4},
+                                         FileCase{"StereoFile", 2, true, 1},
+                                         FileCase{"StereoFileQuarterRate", 2, true, 4},
                                          FileCase{"MainAndSubFiles", 2, false, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // With Rec Remote, a squelch open in one block records it and the two after.
 TEST_F(EngineTest, RecRemoteRecordsWhileTheSquelchIsOpenAndTwoBlocksAfter)

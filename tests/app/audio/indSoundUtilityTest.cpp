@@ -92,10 +92,10 @@ TEST_P(PocketBeepTest, PlaysTheFileTheSetNumberOfTimes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Repeats, PocketBeepTest,
-                         testing::Values(RepeatCase{"Three", "pocket.wav", 3, 3}, RepeatCase{"Once", "pocket.wav", 1, 1},
-                                         RepeatCase{"Zero", "pocket.wav", 0, 1},
+                         testing::Values(RepeatCase{"Three", "pocket.wav", 3, 3},
+                                         RepeatCase{"Once", "pocket.wav", 1, 1}, RepeatCase{"Zero", "pocket.wav", 0, 1},
                                          RepeatCase{"CapitalExtension", "pocket.WAV", 3, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(SoundUtilityTest, ADeletedFileOrANewPlayEndsTheRepeat)
 {

@@ -399,7 +399,7 @@ TEST_F(CloneBankCells, BankAndSlotCellsMoveTheChannelToFreeSlots)
         capsule.cell = &c;
         capsule.keyMode = key != 0;
         capsule.command = key;
-        capsule.callback = [](void* user, cmcCellCapsule&, uint32_t got) { *static_cast<uint32_t*>(user) = got; };
+        capsule.callback = [](void* user, cmcCellCapsule&, uint32_t value) { *static_cast<uint32_t*>(user) = value; };
         capsule.userData = &flags;
         if (typed) {
             capsule.typedText = typed;

@@ -276,8 +276,8 @@ TEST_F(ItemDefinitions, MenuItemStatesFollowTheModelAndTheEditor)
                             "&File", "&New", "&Open...", "&Save", "Save &As...", "-", "&Print",
                             "&Current Sheet... disabled", "&All...", "-", "&1  disabled", "&2  disabled hidden",
                             "&3  disabled hidden", "&4  disabled hidden", "-", "&Close"}));
-        const std::vector<std::string> view(states.begin() + 17, states.begin() + 30);
-        EXPECT_EQ(view, c.view);
+        const std::vector<std::string> viewItems(states.begin() + 17, states.begin() + 30);
+        EXPECT_EQ(viewItems, c.view);
         // Every tool button is enabled and up on every model.
         EXPECT_EQ(MenuStates(bar.Items()), buttons);
     }

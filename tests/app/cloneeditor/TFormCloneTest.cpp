@@ -56,7 +56,7 @@ using cloneeditor_testing::PutChannel;
 using cloneeditor::TFormClone;
 using Responder = sim::CloneResponder;
 
-constexpr uint32_t PatienceMs = 60000;
+constexpr uint32_t WindowPatienceMs = 60000;
 constexpr const char* AppTitle = "ZN-DYXKest";
 
 class CloneWindow : public cloneeditor_testing::CloneEditorEnvironment<testing_support::RealTimeTimers> {
@@ -81,7 +81,7 @@ protected:
     }
 
     // Runs the core's timers and Qt's events until the condition holds.
-    bool WaitFor(const std::function<bool()>& condition, uint32_t timeoutMs = PatienceMs)
+    bool WaitFor(const std::function<bool()>& condition, uint32_t timeoutMs = WindowPatienceMs)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!condition()) {
@@ -703,11 +703,10 @@ TEST_P(CloneWindowEndToEnd, ReadEditWriteThenSaveNewAndOpenGiveTheEditedImage)
     EXPECT_FALSE(form->Editor().IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, CloneWindowEndToEnd,
-                         testing::Values(ModelCase{cloning::ModelSingle, Responder::Model::Single,
-                                                   &sim::ReceiverIdentity::Single},
-                                         ModelCase{cloning::ModelDual, Responder::Model::Dual,
-                                                   &sim::ReceiverIdentity::Dual}),
-                         [](const auto& info) { return info.param.model == cloning::ModelDual ? "Dual" : "Single"; });
+INSTANTIATE_TEST_SUITE_P(
+    Models, CloneWindowEndToEnd,
+    testing::Values(ModelCase{cloning::ModelSingle, Responder::Model::Single, &sim::ReceiverIdentity::Single},
+                    ModelCase{cloning::ModelDual, Responder::Model::Dual, &sim::ReceiverIdentity::Dual}),
+    [](const auto& c) { return c.param.model == cloning::ModelDual ? "Dual" : "Single"; });
 
 } // namespace

@@ -174,7 +174,7 @@ TEST_P(CloneDocument, ACancelledOrFailedSaveKeepsTheDocumentModified)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, CloneDocument, ::testing::Values(cloning::ModelSingle, cloning::ModelDual),
-                         [](const auto& info) { return info.param == cloning::ModelDual ? "Dual" : "Single"; });
+                         [](const auto& c) { return c.param == cloning::ModelDual ? "Dual" : "Single"; });
 
 class StopForClone : public cloneeditor_testing::CloneEditorFixture {
 protected:

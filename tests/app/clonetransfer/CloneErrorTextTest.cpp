@@ -43,20 +43,17 @@ const std::string DefaultChecks = Check0 + "\n" + Check1 + "\n" + Check2 + "\n" 
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, CloneErrorTextTest,
-    ::testing::Values(TextCase{0, ""},
-                      TextCase{2, "Cannot access COM Port.\n\n" + DefaultChecks},
-                      TextCase{5, "No answer from receiver.\n\n" + DefaultChecks},
-                      TextCase{6, "Illegal data.\n\n" + DefaultChecks},
-                      TextCase{7, "Data counter error.\n\n" + DefaultChecks},
-                      TextCase{8, "There is not enough data.\n\n" + DefaultChecks},
-                      TextCase{9, "Data overflow.\n\n" + DefaultChecks},
-                      TextCase{10, "Cannot write cloning data.\n\n" + Check0 + "\n" + Check2 + "\n" + Check3},
-                      TextCase{11, "Illegal information.\n\n" + DefaultChecks + "\n" + Check4 + "\n" + Check5},
-                      TextCase{13, "Receiver version does not match.\n\n" + Check6 + "\n" + Check7},
-                      TextCase{14, "Connected receiver is not compatible model.\n\n" + Check0 + "\n" + Check4 + "\n" + Check5},
-                      TextCase{16, "Please update to the latest version.\n\n"},
-                      TextCase{17, "Cannot Clone.\n\n" + DefaultChecks}),
-    [](const auto& info) { return "Code" + std::to_string(info.param.code); });
+    ::testing::Values(
+        TextCase{0, ""}, TextCase{2, "Cannot access COM Port.\n\n" + DefaultChecks},
+        TextCase{5, "No answer from receiver.\n\n" + DefaultChecks}, TextCase{6, "Illegal data.\n\n" + DefaultChecks},
+        TextCase{7, "Data counter error.\n\n" + DefaultChecks},
+        TextCase{8, "There is not enough data.\n\n" + DefaultChecks}, TextCase{9, "Data overflow.\n\n" + DefaultChecks},
+        TextCase{10, "Cannot write cloning data.\n\n" + Check0 + "\n" + Check2 + "\n" + Check3},
+        TextCase{11, "Illegal information.\n\n" + DefaultChecks + "\n" + Check4 + "\n" + Check5},
+        TextCase{13, "Receiver version does not match.\n\n" + Check6 + "\n" + Check7},
+        TextCase{14, "Connected receiver is not compatible model.\n\n" + Check0 + "\n" + Check4 + "\n" + Check5},
+        TextCase{16, "Please update to the latest version.\n\n"}, TextCase{17, "Cannot Clone.\n\n" + DefaultChecks}),
+    [](const auto& c) { return "Code" + std::to_string(c.param.code); });
 
 struct FillCase {
     int dataBytes;

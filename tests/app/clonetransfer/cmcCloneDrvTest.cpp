@@ -35,7 +35,7 @@ constexpr int StepTimeoutMs = cmcCloneDrv::StepTimeoutMs;
 constexpr int EndTimeoutMs = 10000;
 constexpr int StepMs = 10;
 // Longer than any job here takes on the fake clock.
-constexpr uint32_t PatienceMs = 60000;
+constexpr uint32_t DriverPatienceMs = 60000;
 
 class CloneDriverTest : public ::testing::Test {
 protected:
@@ -71,7 +71,7 @@ protected:
     // Runs the driver's task until the job has ended; whether it did.
     bool RunToEnd()
     {
-        timers_.Advance(PatienceMs);
+        timers_.Advance(DriverPatienceMs);
         return result_.has_value();
     }
 
@@ -91,7 +91,7 @@ protected:
     // something happened; that tick.
     std::optional<uint32_t> RunUntil(const std::function<std::optional<uint32_t>()>& tickOf)
     {
-        for (uint32_t waited = 0; waited < PatienceMs; waited += StepMs) {
+        for (uint32_t waited = 0; waited < DriverPatienceMs; waited += StepMs) {
             if (const auto tick = tickOf())
                 return tick;
             timers_.Advance(StepMs);

@@ -24,7 +24,7 @@ using cloning::indCloneMan;
 using testing_support::LinkedReceiver;
 using testing_support::RealTimeTimers;
 
-constexpr uint32_t PatienceMs = 60000;
+constexpr uint32_t ManagerPatienceMs = 60000;
 
 // Records what the manager does with its progress window.
 class RecordingView final : public cloning::CloneProgressView {
@@ -69,7 +69,7 @@ protected:
 
     bool RunToEnd()
     {
-        return timers_.RunUntil([this] { return result_.has_value(); }, PatienceMs);
+        return timers_.RunUntil([this] { return result_.has_value(); }, ManagerPatienceMs);
     }
 
     RealTimeTimers timers_;

@@ -28,7 +28,7 @@ using core::SettingDesc;
 using core::Sys;
 using platform::Hive;
 
-constexpr Hive User = Hive::CurrentUser;
+constexpr Hive UserHive = Hive::CurrentUser;
 constexpr uint32_t NoMaximum = std::numeric_limits<uint32_t>::max();
 
 std::string Root(std::string_view subkey)
@@ -135,8 +135,14 @@ protected:
     void Load() { core::LoadAllSettings(registry); }
     void Save() { core::SaveAllSettings(registry); }
 
-    void WriteRow(const SettingDesc& row, uint32_t value) { store.WriteDword(User, Root(row.subkey), row.name, value); }
-    std::optional<uint32_t> Stored(const std::string& key, const std::string& name) { return store.ReadDword(User, key, name); }
+    void WriteRow(const SettingDesc& row, uint32_t value)
+    {
+        store.WriteDword(UserHive, Root(row.subkey), row.name, value);
+    }
+    std::optional<uint32_t> Stored(const std::string& key, const std::string& name)
+    {
+        return store.ReadDword(UserHive, key, name);
+    }
     std::optional<uint32_t> Stored(const SettingDesc& row) { return Stored(Root(row.subkey), row.name); }
 
     // Writes value(row) for every integer row and text for every text row.
@@ -145,7 +151,7 @@ protected:
         const platform::Registry::Batch batch(store);
         for (const SettingDesc* row : AllRows()) {
             if (row->isText)
-                store.WriteString(User, Root(row->subkey), row->name, text);
+                store.WriteString(UserHive, Root(row->subkey), row->name, text);
             else
                 WriteRow(*row, value(*row));
         }
@@ -245,11 +251,11 @@ TEST_F(SettingsStoreTest, ExamplesOfStoredValues)
 TEST_F(SettingsStoreTest, ScopeSpanIsLimitedWithoutTheWideBand)
 {
     const std::string scope = Root("\\Setting\\scope");
-    store.WriteDword(User, scope, "Span", 6);
-    store.WriteDword(User, scope, "Wb_ena", 0);
+    store.WriteDword(UserHive, scope, "Span", 6);
+    store.WriteDword(UserHive, scope, "Wb_ena", 0);
     Load();
     EXPECT_EQ(core::ScopeSet.Span, 4);
-    store.WriteDword(User, scope, "Wb_ena", 1);
+    store.WriteDword(UserHive, scope, "Wb_ena", 1);
     Load();
     EXPECT_EQ(core::ScopeSet.Span, 6);
 }
@@ -262,20 +268,20 @@ TEST_F(SettingsStoreTest, LoadSaveLoadIsAFixedPoint)
         for (int band = 0; band < core::BandCount; ++band) {
             const std::string key = BandKey(rx, band);
             for (const char* name : {"Freq", "Mode", "Filter", "Dup", "Offset", "Ts", "UserTs"})
-                store.WriteDword(User, key, name, static_cast<uint32_t>(band + 1));
+                store.WriteDword(UserHive, key, name, static_cast<uint32_t>(band + 1));
         }
         for (int n = 0; n < core::DtmfActionCount; ++n) {
-            store.WriteString(User, DtmfKey(rx, n), "Command", "12" + std::to_string(n));
-            store.WriteString(User, DtmfKey(rx, n), "Path", "/tmp/a.wav");
-            store.WriteDword(User, DtmfKey(rx, n), "Action", 2);
+            store.WriteString(UserHive, DtmfKey(rx, n), "Command", "12" + std::to_string(n));
+            store.WriteString(UserHive, DtmfKey(rx, n), "Path", "/tmp/a.wav");
+            store.WriteDword(UserHive, DtmfKey(rx, n), "Action", 2);
         }
     }
     const std::string audio = Root("\\Setting\\audio");
-    store.WriteDword(User, audio, "BeepEnable", 0);
-    store.WriteDword(User, audio, "AudMix", 1);
-    store.WriteString(User, audio, "PocketBeepFile", "beep.wav");
-    store.WriteDword(User, audio, "PocketBeepRepeat", 7);
-    store.WriteDword(User, Root("\\Model\\mx"), "ver", 3);
+    store.WriteDword(UserHive, audio, "BeepEnable", 0);
+    store.WriteDword(UserHive, audio, "AudMix", 1);
+    store.WriteString(UserHive, audio, "PocketBeepFile", "beep.wav");
+    store.WriteDword(UserHive, audio, "PocketBeepRepeat", 7);
+    store.WriteDword(UserHive, Root("\\Model\\mx"), "ver", 3);
 
     Load();
     for (const SettingDesc* row : AllRows()) {
@@ -354,8 +360,8 @@ TEST_F(SettingsStoreTest, SingleReceiverSaveLeavesWhatOnlyTheDualModelUses)
     {
         const platform::Registry::Batch batch(store);
         for (const auto& [key, name] : untouched)
-            store.WriteString(User, key, name, "before");
-        store.WriteDword(User, Root("\\Model\\mx"), "mtype", 0);
+            store.WriteString(UserHive, key, name, "before");
+        store.WriteDword(UserHive, Root("\\Model\\mx"), "mtype", 0);
     }
     Load();
     for (const SettingDesc* row : AllRows()) // every value changes in memory
@@ -367,7 +373,7 @@ TEST_F(SettingsStoreTest, SingleReceiverSaveLeavesWhatOnlyTheDualModelUses)
     Save();
 
     for (const auto& [key, name] : untouched)
-        EXPECT_EQ(store.ReadString(User, key, name), "before") << key << " " << name;
+        EXPECT_EQ(store.ReadString(UserHive, key, name), "before") << key << " " << name;
     const SettingDesc& mainFreq = *core::GetReceiverSettingDescriptor(core::RxMain, 0);
     EXPECT_EQ(Stored(mainFreq), Value(mainFreq));
     EXPECT_EQ(Stored(BandKey(core::RxMain, 3), "Freq"), BandMem[core::RxMain][3].Freq);
@@ -378,13 +384,13 @@ TEST_F(SettingsStoreTest, SaveWritesTheProgramVersionAndTheInstallDate)
     Load();
     Save();
     const std::string app = Root("\\App");
-    EXPECT_EQ(store.ReadString(User, app, "ver1"), "2.20-000");
-    EXPECT_EQ(store.ReadString(User, app, "ver2"), "3.83-000");
-    EXPECT_EQ(store.ReadString(User, app, "InstallDate"), std::nullopt);
+    EXPECT_EQ(store.ReadString(UserHive, app, "ver1"), "2.20-000");
+    EXPECT_EQ(store.ReadString(UserHive, app, "ver2"), "3.83-000");
+    EXPECT_EQ(store.ReadString(UserHive, app, "InstallDate"), std::nullopt);
 
     core::Common.InstallDate = "2024/05/01";
     Save();
-    EXPECT_EQ(store.ReadString(User, app, "InstallDate"), "2024/05/01");
+    EXPECT_EQ(store.ReadString(UserHive, app, "InstallDate"), "2024/05/01");
 }
 
 TEST_F(SettingsStoreTest, RegionVariantIsKeptOrMarkedForThePowerOnDefaults)
@@ -401,9 +407,9 @@ TEST_F(SettingsStoreTest, RegionVariantIsKeptOrMarkedForThePowerOnDefaults)
     const std::string mx = Root("\\Model\\mx");
     for (const Case& c : cases) {
         if (c.stored)
-            store.WriteDword(User, mx, "ver", *c.stored);
+            store.WriteDword(UserHive, mx, "ver", *c.stored);
         else
-            store.DeleteValue(User, mx, "ver");
+            store.DeleteValue(UserHive, mx, "ver");
         Load();
         EXPECT_EQ(Ram.Region, c.region);
         EXPECT_EQ(core::ForceRegionDefaults, c.force);
@@ -414,13 +420,13 @@ TEST_F(SettingsStoreTest, RegionVariantIsKeptOrMarkedForThePowerOnDefaults)
 
 TEST_F(SettingsStoreTest, BandMemoryTakesTheRegionsDefaultsForMissingOrUnusableValues)
 {
-    store.WriteDword(User, Root("\\Model\\mx"), "ver", 8);
-    store.WriteDword(User, BandKey(core::RxMain, 1), "Freq", 0xFFFFFFFFu);
-    store.WriteDword(User, BandKey(core::RxMain, 2), "Freq", 3300000000u);
-    store.WriteDword(User, BandKey(core::RxMain, 3), "Freq", 52000000);
-    store.WriteDword(User, BandKey(core::RxMain, 4), "Mode", 9);
-    store.WriteDword(User, Root("\\Operation\\status2\\tuner"), "Band", 8);
-    store.WriteDword(User, BandKey(core::RxSub, 8), "Offset", 1600000);
+    store.WriteDword(UserHive, Root("\\Model\\mx"), "ver", 8);
+    store.WriteDword(UserHive, BandKey(core::RxMain, 1), "Freq", 0xFFFFFFFFu);
+    store.WriteDword(UserHive, BandKey(core::RxMain, 2), "Freq", 3300000000u);
+    store.WriteDword(UserHive, BandKey(core::RxMain, 3), "Freq", 52000000);
+    store.WriteDword(UserHive, BandKey(core::RxMain, 4), "Mode", 9);
+    store.WriteDword(UserHive, Root("\\Operation\\status2\\tuner"), "Band", 8);
+    store.WriteDword(UserHive, BandKey(core::RxSub, 8), "Offset", 1600000);
     Load();
 
     EXPECT_EQ(BandMem[core::RxMain][0].Freq, 150000u);   // missing
@@ -446,19 +452,19 @@ TEST_F(SettingsStoreTest, OldVersionsLoseTheItemsThisVersionNoLongerReads)
     const std::string keys[] = {"\\Display\\memory\\colwidth", "\\Display\\multichmon\\colwidth", "\\Clone\\Display\\memory\\colwidth"};
     for (const Case& c : cases) {
         for (const std::string& key : keys)
-            store.WriteDword(User, Root(key) + "\\col", "0", 80);
-        store.WriteDword(User, Root("\\Display\\setting"), "Tab", 2);
-        store.WriteDword(User, Root("\\Display\\setting"), "Other", 1);
-        store.WriteDword(User, Root("\\Display\\memory"), "Keep", 1);
+            store.WriteDword(UserHive, Root(key) + "\\col", "0", 80);
+        store.WriteDword(UserHive, Root("\\Display\\setting"), "Tab", 2);
+        store.WriteDword(UserHive, Root("\\Display\\setting"), "Other", 1);
+        store.WriteDword(UserHive, Root("\\Display\\memory"), "Keep", 1);
         if (c.version)
-            store.WriteString(User, Root("\\App"), "ver1", *c.version);
+            store.WriteString(UserHive, Root("\\App"), "ver1", *c.version);
         else
-            store.DeleteValue(User, Root("\\App"), "ver1");
+            store.DeleteValue(UserHive, Root("\\App"), "ver1");
 
         Load();
         const std::string label = c.version.value_or("(none)");
         for (const std::string& key : keys)
-            EXPECT_EQ(store.KeyExists(User, Root(key)), !c.removed) << label << key;
+            EXPECT_EQ(store.KeyExists(UserHive, Root(key)), !c.removed) << label << key;
         EXPECT_EQ(Stored(Root("\\Display\\setting"), "Tab").has_value(), !c.removed) << label;
         EXPECT_EQ(Stored(Root("\\Display\\setting"), "Other"), 1u) << label;
         EXPECT_EQ(Stored(Root("\\Display\\memory"), "Keep"), 1u) << label;

@@ -38,7 +38,7 @@ Row P25Fields(const dst_VRig_ReceiveCallSign_P25& c)
     return {c.Frequency, c.Mode, c.CallType, c.UnitId, c.UnitName, c.Tgid, c.TgidName, c.ReceivedDate, c.Emr};
 }
 
-dst_VRig_ReceiveCallSign DvCall(const std::string& caller, const std::string& suffix = "")
+dst_VRig_ReceiveCallSign ShownDvCall(const std::string& caller, const std::string& suffix = "")
 {
     dst_VRig_ReceiveCallSign call;
     call.Caller = caller;
@@ -48,7 +48,7 @@ dst_VRig_ReceiveCallSign DvCall(const std::string& caller, const std::string& su
     return call;
 }
 
-dst_VRig_ReceiveCallSign_P25 P25Call(const std::string& unit, const std::string& tgid)
+dst_VRig_ReceiveCallSign_P25 ShownP25Call(const std::string& unit, const std::string& tgid)
 {
     dst_VRig_ReceiveCallSign_P25 call;
     call.CallType = tgid.empty() ? "Individual" : "Group";
@@ -64,12 +64,12 @@ protected:
 
 TEST_F(DvCallWindowTest, TheGridShowsTheListNewestFirst)
 {
-    store.AddReceiveCallSign(DvCall("JA1XYZ", "ID51"));
-    dst_VRig_ReceiveCallSign flagged = DvCall("JA2ABC");
+    store.AddReceiveCallSign(ShownDvCall("JA1XYZ", "ID51"));
+    dst_VRig_ReceiveCallSign flagged = ShownDvCall("JA2ABC");
     flagged.Bk = "*";
     flagged.Status = "RPT?";
     store.AddReceiveCallSign(flagged);
-    dst_VRig_ReceiveCallSign restored = DvCall("JA3DEF");
+    dst_VRig_ReceiveCallSign restored = ShownDvCall("JA3DEF");
     store.UpdateReceiveCallSign(5, restored);
     Step();
     const digital::RecordGrid& grid = window.Grid();
@@ -90,10 +90,10 @@ TEST_F(DvCallWindowTest, TheGridShowsTheListNewestFirst)
 TEST_F(DvCallWindowTest, AFlaggedCallPopsTheWindowUpEvenWhenNotAsked)
 {
     core::Setting.dv.PopCallw = 0;
-    store.AddReceiveCallSign(DvCall("PLAIN"));
+    store.AddReceiveCallSign(ShownDvCall("PLAIN"));
     Step();
     EXPECT_FALSE(window.isVisible());
-    dst_VRig_ReceiveCallSign emergency = DvCall("HELP");
+    dst_VRig_ReceiveCallSign emergency = ShownDvCall("HELP");
     emergency.Emr = "*";
     store.AddReceiveCallSign(emergency);
     Step();
@@ -106,11 +106,11 @@ TEST_F(DvCallWindowTest, AFlaggedCallPopsTheWindowUpEvenWhenNotAsked)
 TEST_F(DvCallWindowTest, ExportReadsBackRowByRowAgainstTheStore)
 {
     core::Ram.ListSeparator = ';';
-    dst_VRig_ReceiveCallSign odd = DvCall("JA1XYZ");
+    dst_VRig_ReceiveCallSign odd = ShownDvCall("JA1XYZ");
     odd.Status = "RPT;UP \"x\"";
     store.AddReceiveCallSign(odd);
     for (int i = 0; i < 30; ++i)
-        store.AddReceiveCallSign(DvCall("JA" + std::to_string(i), "ID51"));
+        store.AddReceiveCallSign(ShownDvCall("JA" + std::to_string(i), "ID51"));
     files.file = folder / "sub" / "export.csv";
     std::filesystem::create_directory(folder / "sub");
     QTest::mouseClick(&window.ExportButton(), Qt::LeftButton);
@@ -143,7 +143,7 @@ TEST_F(DvCallWindowTest, TheLogKeepsEveryCallAcrossClearsUntilStopped)
     EXPECT_EQ(files.folders.back(), folder.Path());
     std::vector<Row> logged;
     for (int i = 0; i < 150; ++i) {
-        store.AddReceiveCallSign(DvCall("C" + std::to_string(i)));
+        store.AddReceiveCallSign(ShownDvCall("C" + std::to_string(i)));
         Step();
         logged.push_back(DvFields(store.DvCalls()[0]));
         if (i == 70) {
@@ -161,7 +161,7 @@ TEST_F(DvCallWindowTest, TheLogKeepsEveryCallAcrossClearsUntilStopped)
     EXPECT_LE(window.StatusBar().fontMetrics().horizontalAdvance(shown), digital::CallRecordPanel::LogNameWidth - 4);
 
     window.ToggleLog();
-    store.AddReceiveCallSign(DvCall("AFTER"));
+    store.AddReceiveCallSign(ShownDvCall("AFTER"));
     Step();
     const auto rows = FileRows(*files.file);
     ASSERT_EQ(rows.size(), 151u);
@@ -179,9 +179,9 @@ protected:
 TEST_F(P25CallWindowTest, IdsShowInDecimalOrHexAndExportInDecimal)
 {
     memory::LiveTables.P25UnitId[0] = {1, 4660, "Base"};
-    store.AddReceiveCallSignP25(P25Call("0", "0"));
-    store.AddReceiveCallSignP25(P25Call("12345678", ""));
-    store.AddReceiveCallSignP25(P25Call("4660", "255"));
+    store.AddReceiveCallSignP25(ShownP25Call("0", "0"));
+    store.AddReceiveCallSignP25(ShownP25Call("12345678", ""));
+    store.AddReceiveCallSignP25(ShownP25Call("4660", "255"));
     Step();
     EXPECT_EQ(window.Grid().Text(0, 2), "4660");
     EXPECT_EQ(window.Grid().Text(0, 3), "Base");
@@ -212,7 +212,7 @@ TEST_F(P25CallWindowTest, TheLogWritesEachNewCallAndClearAsksFirst)
     files.file = folder / "p25log.csv";
     window.btnLogClick();
     for (int i = 0; i < 20; ++i) {
-        store.AddReceiveCallSignP25(P25Call(std::to_string(100 + i), std::to_string(i)));
+        store.AddReceiveCallSignP25(ShownP25Call(std::to_string(100 + i), std::to_string(i)));
         Step();
     }
     prompts.answer = [](const auto&) { return core::PromptAnswer::Cancel; };

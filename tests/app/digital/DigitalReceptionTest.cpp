@@ -93,20 +93,41 @@ TEST_P(DigitalReceptionCallSignTest, RecordsTheCallAndShowsIt)
     EXPECT_EQ(TakeEvents(), std::vector<uint32_t>{sheet::EvDvCallAdded});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DigitalReceptionCallSignTest, ::testing::Values(
-    CallSignCase{"EmergencyViaRepeater", 0x48, kCallRecord, false,
-                 std::vector<std::string>{"JA1XYZ", "CQCQCQ", "JP1YIU G", "DV", "", "*", "RPT UP"}, {"show JA1XYZ  /ID51:", "kind 1"}},
-    CallSignCase{"BreakInRepeaterUnknown", 0x21, kCallRecord, false,
-                 std::vector<std::string>{"JA1XYZ", "CQCQCQ", "JP1YIU G", "DV", "*", "", "RPT?"}, {"show JA1XYZ  /ID51:", "kind 2"}},
-    CallSignCase{"DataUrUnknown", 0x82, kCallRecord, false,
-                 std::vector<std::string>{"JA1XYZ", "CQCQCQ", "JP1YIU G", "", "", "", "UR?"}, {"show JA1XYZ  /ID51:", "kind 0"}},
-    CallSignCase{"BlankHeaderInTheRestoreSecond", 0x00, "", true, std::nullopt, {"restore kind"}},
-    CallSignCase{"BlankHeaderAfterTheRestoreSecond", 0x00, "", false,
-                 std::vector<std::string>{"", "", "", "DV", "", "", ""}, {"show         /    :", "kind 0"}},
-    CallSignCase{"RealHeaderEndsTheRestoreSecond", 0x48, kCallRecord, true,
-                 std::vector<std::string>{"JA1XYZ", "CQCQCQ", "JP1YIU G", "DV", "", "*", "RPT UP"}, {"show JA1XYZ  /ID51:", "kind 1"}},
-    CallSignCase{"CorruptCharacterIgnored", 0x48, "JA1XYZ  ID51CQ-CQ", false, std::nullopt, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DigitalReceptionCallSignTest,
+    ::testing::Values(CallSignCase{"EmergencyViaRepeater",
+                                   0x48,
+                                   kCallRecord,
+                                   false,
+                                   std::vector<std::string>{"JA1XYZ", "CQCQCQ", "JP1YIU G", "DV", "", "*", "RPT UP"},
+                                   {"show JA1XYZ  /ID51:", "kind 1"}},
+                      CallSignCase{"BreakInRepeaterUnknown",
+                                   0x21,
+                                   kCallRecord,
+                                   false,
+                                   std::vector<std::string>{"JA1XYZ", "CQCQCQ", "JP1YIU G", "DV", "*", "", "RPT?"},
+                                   {"show JA1XYZ  /ID51:", "kind 2"}},
+                      CallSignCase{"DataUrUnknown",
+                                   0x82,
+                                   kCallRecord,
+                                   false,
+                                   std::vector<std::string>{"JA1XYZ", "CQCQCQ", "JP1YIU G", "", "", "", "UR?"},
+                                   {"show JA1XYZ  /ID51:", "kind 0"}},
+                      CallSignCase{"BlankHeaderInTheRestoreSecond", 0x00, "", true, std::nullopt, {"restore kind"}},
+                      CallSignCase{"BlankHeaderAfterTheRestoreSecond",
+                                   0x00,
+                                   "",
+                                   false,
+                                   std::vector<std::string>{"", "", "", "DV", "", "", ""},
+                                   {"show         /    :", "kind 0"}},
+                      CallSignCase{"RealHeaderEndsTheRestoreSecond",
+                                   0x48,
+                                   kCallRecord,
+                                   true,
+                                   std::vector<std::string>{"JA1XYZ", "CQCQCQ", "JP1YIU G", "DV", "", "*", "RPT UP"},
+                                   {"show JA1XYZ  /ID51:", "kind 1"}},
+                      CallSignCase{"CorruptCharacterIgnored", 0x48, "JA1XYZ  ID51CQ-CQ", false, std::nullopt, {}}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 struct P25Case {
     const char* name;
@@ -142,12 +163,13 @@ TEST_P(DigitalReceptionP25Test, RecordsTheIdsOfAGroupOrIndividualCall)
     EXPECT_EQ(indications.calls.back(), c.flags & 1 ? "p25 emergency" : "p25 normal");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DigitalReceptionP25Test, ::testing::Values(
-    P25Case{"GroupWithinTheLowBits", 0x03, 0x12345, 0x1234567,
-            std::vector<std::string>{"Group", "2311527", "9029", "*"}},
-    P25Case{"Individual", 0x04, 300, 16777215, std::vector<std::string>{"Individual", "16777215", "", ""}},
-    P25Case{"NeitherGroupNorIndividual", 0x01, 300, 4660, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DigitalReceptionP25Test,
+                         ::testing::Values(P25Case{"GroupWithinTheLowBits", 0x03, 0x12345, 0x1234567,
+                                                   std::vector<std::string>{"Group", "2311527", "9029", "*"}},
+                                           P25Case{"Individual", 0x04, 300, 16777215,
+                                                   std::vector<std::string>{"Individual", "16777215", "", ""}},
+                                           P25Case{"NeitherGroupNorIndividual", 0x01, 300, 4660, std::nullopt}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(DigitalReceptionTest, The101stMessagePushesTheOldestOut)
 {

@@ -167,29 +167,34 @@ TEST_P(VRigRegistryDamageTest, AnUnreadableValueReadsAsEmptyAndTheRestLoads)
     EXPECT_EQ(restarted.GetMessageData().Caller[42], "JA42");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VRigRegistryDamageTest, ::testing::Values(
-    DamageCase{"NumberInPlaceOfText", "DvRCall", "Caller",
-               [](platform::Registry& r, const std::string& key, const char* value) { r.WriteDword(kUser, key, value, 7); },
-               ""},
-    DamageCase{"BytesInPlaceOfText", "P25RCall", "Unit ID",
-               [](platform::Registry& r, const std::string& key, const char* value) {
-                   r.WriteBinary(kUser, key, value, std::vector<uint8_t>{1, 2, 3});
-               },
-               ""},
-    DamageCase{"MissingValue", "DvRMess", "Message",
-               [](platform::Registry& r, const std::string& key, const char* value) { r.DeleteValue(kUser, key, value); },
-               ""},
-    DamageCase{"ControlBytes", "DvRMess", "Message",
-               [](platform::Registry& r, const std::string& key, const char* value) {
-                   r.WriteString(kUser, key, value, "line\r\nbreak");
-               },
-               "line\r\nbreak"},
-    DamageCase{"Overlong", "P25RCall", "Unit ID",
-               [](platform::Registry& r, const std::string& key, const char* value) {
-                   r.WriteString(kUser, key, value, std::string(5000, '9'));
-               },
-               std::string(5000, '9')}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VRigRegistryDamageTest,
+    ::testing::Values(DamageCase{"NumberInPlaceOfText", "DvRCall", "Caller",
+                                 [](platform::Registry& r, const std::string& key, const char* value) {
+                                     r.WriteDword(kUser, key, value, 7);
+                                 },
+                                 ""},
+                      DamageCase{"BytesInPlaceOfText", "P25RCall", "Unit ID",
+                                 [](platform::Registry& r, const std::string& key, const char* value) {
+                                     r.WriteBinary(kUser, key, value, std::vector<uint8_t>{1, 2, 3});
+                                 },
+                                 ""},
+                      DamageCase{"MissingValue", "DvRMess", "Message",
+                                 [](platform::Registry& r, const std::string& key, const char* value) {
+                                     r.DeleteValue(kUser, key, value);
+                                 },
+                                 ""},
+                      DamageCase{"ControlBytes", "DvRMess", "Message",
+                                 [](platform::Registry& r, const std::string& key, const char* value) {
+                                     r.WriteString(kUser, key, value, "line\r\nbreak");
+                                 },
+                                 "line\r\nbreak"},
+                      DamageCase{"Overlong", "P25RCall", "Unit ID",
+                                 [](platform::Registry& r, const std::string& key, const char* value) {
+                                     r.WriteString(kUser, key, value, std::string(5000, '9'));
+                                 },
+                                 std::string(5000, '9')}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(VRigRegistryTest, MissingKeysReadAsEmptyEntries)
 {

@@ -60,14 +60,17 @@ TEST_P(NormalizeCallSignTest, GivesTheRecordedText)
     EXPECT_EQ(digital::NormalizeCallSign(GetParam().raw), GetParam().normal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NormalizeCallSignTest, ::testing::Values(
-    NormalizeCase{"LowerCaseBecomesCapitals", "ja1xyz", "JA1XYZ"},
-    NormalizeCase{"HyphenAndDotBecomeBlanks", "JA-1.XY", "JA 1 XY"},
-    NormalizeCase{"DigitsBlanksSlashesStay", " 7J/1 A", " 7J/1 A"},
-    NormalizeCase{"AllStarsStay", "********", "********"},
-    NormalizeCase{"FewStarsVanish", "***     ", ""},
-    NormalizeCase{"HighBytesBecomeBlanks", "AB\xE9\x7F" "C", "AB  C"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NormalizeCallSignTest,
+                         ::testing::Values(NormalizeCase{"LowerCaseBecomesCapitals", "ja1xyz", "JA1XYZ"},
+                                           NormalizeCase{"HyphenAndDotBecomeBlanks", "JA-1.XY", "JA 1 XY"},
+                                           NormalizeCase{"DigitsBlanksSlashesStay", " 7J/1 A", " 7J/1 A"},
+                                           NormalizeCase{"AllStarsStay", "********", "********"},
+                                           NormalizeCase{"FewStarsVanish", "***     ", ""},
+                                           NormalizeCase{"HighBytesBecomeBlanks",
+                                                         "AB\xE9\x7F"
+                                                         "C",
+                                                         "AB  C"}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(DigitalTextTest, PrintableTextBlanksWhatCannotBeShown)
 {

@@ -39,14 +39,14 @@ enum class Event {
     Wait,     // 5.2 s: long enough for a weather check to fall due
 };
 
-struct Step {
+struct LockStep {
     Event event;
     int owner;      // the lock's owner afterwards
 };
 
-struct Case {
+struct LockCase {
     const char* pair;
-    std::vector<Step> steps;
+    std::vector<LockStep> steps;
 };
 
 // The engines that can want MAIN, two at a time: who owns the receiver
@@ -104,36 +104,68 @@ public:
 TEST_F(EngineLockTest, OneEngineOwnsTheReceiverAndNoneLeavesItMutedOrHeld)
 {
     using E = Event;
-    const Case cases[] = {
+    const LockCase cases[] = {
         {"scan, priority watch",
-         {{E::StartPrio, Lock::ScanOwner}, {E::StopScan, Lock::Free}, {E::StartScan, Lock::ScanOwner},
-          {E::PrioChannelOn, Lock::Free}, {E::PrioChannelOff, Lock::Free}}},
+         {{E::StartPrio, Lock::ScanOwner},
+          {E::StopScan, Lock::Free},
+          {E::StartScan, Lock::ScanOwner},
+          {E::PrioChannelOn, Lock::Free},
+          {E::PrioChannelOff, Lock::Free}}},
         {"scan, weather alert",
-         {{E::StartScan, Lock::ScanOwner}, {E::StartWx, Lock::ScanOwner}, {E::Wait, Lock::WxOwner},
-          {E::NoAlert, Lock::ScanOwner}, {E::Wait, Lock::WxOwner}, {E::NoAlert, Lock::ScanOwner},
-          {E::StopWx, Lock::ScanOwner}, {E::StopScan, Lock::Free}}},
+         {{E::StartScan, Lock::ScanOwner},
+          {E::StartWx, Lock::ScanOwner},
+          {E::Wait, Lock::WxOwner},
+          {E::NoAlert, Lock::ScanOwner},
+          {E::Wait, Lock::WxOwner},
+          {E::NoAlert, Lock::ScanOwner},
+          {E::StopWx, Lock::ScanOwner},
+          {E::StopScan, Lock::Free}}},
         {"scan, weather alert found",
-         {{E::StartScan, Lock::ScanOwner}, {E::StartWx, Lock::ScanOwner}, {E::Wait, Lock::WxOwner},
-          {E::Alert, Lock::Free}, {E::EndAlert, Lock::Free}, {E::StopWx, Lock::Free}}},
+         {{E::StartScan, Lock::ScanOwner},
+          {E::StartWx, Lock::ScanOwner},
+          {E::Wait, Lock::WxOwner},
+          {E::Alert, Lock::Free},
+          {E::EndAlert, Lock::Free},
+          {E::StopWx, Lock::Free}}},
         {"scan, multi-channel monitor",
-         {{E::StartScan, Lock::ScanOwner}, {E::StartMcm, Lock::ScanOwner}, {E::StopScan, Lock::Free},
-          {E::StartMcm, Lock::McmOwner}, {E::StartScan, Lock::McmOwner}, {E::StopMcm, Lock::Free}}},
+         {{E::StartScan, Lock::ScanOwner},
+          {E::StartMcm, Lock::ScanOwner},
+          {E::StopScan, Lock::Free},
+          {E::StartMcm, Lock::McmOwner},
+          {E::StartScan, Lock::McmOwner},
+          {E::StopMcm, Lock::Free}}},
         {"priority watch, weather alert",
-         {{E::StartPrio, Lock::ScanOwner}, {E::StartWx, Lock::ScanOwner}, {E::Wait, Lock::WxOwner},
-          {E::NoAlert, Lock::ScanOwner}, {E::StopPrio, Lock::Free}, {E::Wait, Lock::WxOwner},
+         {{E::StartPrio, Lock::ScanOwner},
+          {E::StartWx, Lock::ScanOwner},
+          {E::Wait, Lock::WxOwner},
+          {E::NoAlert, Lock::ScanOwner},
+          {E::StopPrio, Lock::Free},
+          {E::Wait, Lock::WxOwner},
           {E::StopWx, Lock::Free}}},
         {"priority watch, multi-channel monitor",
-         {{E::StartMcm, Lock::McmOwner}, {E::StartPrio, Lock::McmOwner}, {E::StopMcm, Lock::Free},
-          {E::StartPrio, Lock::ScanOwner}, {E::StartMcm, Lock::ScanOwner}, {E::StopPrio, Lock::Free}}},
+         {{E::StartMcm, Lock::McmOwner},
+          {E::StartPrio, Lock::McmOwner},
+          {E::StopMcm, Lock::Free},
+          {E::StartPrio, Lock::ScanOwner},
+          {E::StartMcm, Lock::ScanOwner},
+          {E::StopPrio, Lock::Free}}},
         {"weather alert, multi-channel monitor",
-         {{E::StartMcm, Lock::McmOwner}, {E::StartWx, Lock::McmOwner}, {E::Wait, Lock::WxOwner},
-          {E::NoAlert, Lock::McmOwner}, {E::StopWx, Lock::McmOwner}, {E::StopMcm, Lock::Free}}},
+         {{E::StartMcm, Lock::McmOwner},
+          {E::StartWx, Lock::McmOwner},
+          {E::Wait, Lock::WxOwner},
+          {E::NoAlert, Lock::McmOwner},
+          {E::StopWx, Lock::McmOwner},
+          {E::StopMcm, Lock::Free}}},
         {"weather alert found, multi-channel monitor",
-         {{E::StartMcm, Lock::McmOwner}, {E::StartWx, Lock::McmOwner}, {E::Wait, Lock::WxOwner},
-          {E::Alert, Lock::Free}, {E::StartMcm, Lock::McmOwner}, {E::StopMcm, Lock::Free},
+         {{E::StartMcm, Lock::McmOwner},
+          {E::StartWx, Lock::McmOwner},
+          {E::Wait, Lock::WxOwner},
+          {E::Alert, Lock::Free},
+          {E::StartMcm, Lock::McmOwner},
+          {E::StopMcm, Lock::Free},
           {E::StopWx, Lock::Free}}},
     };
-    for (const Case& c : cases) {
+    for (const LockCase& c : cases) {
         SCOPED_TRACE(c.pair);
         for (size_t i = 0; i < c.steps.size(); ++i) {
             SCOPED_TRACE(i);

@@ -219,15 +219,15 @@ TEST_F(ScanEngineTest, MemoryScanVisitsTheChannelsThatPassItsFilters)
         SetChannel(0, 9, Base + 9000, [](memory::memchtable& ch) { ch.Mode = 2; });
         SetChannel(1, 3, Base + 13000);
         SetChannel(2, 4, Base + 24000, [](memory::memchtable& ch) { ch.Sel = 1; });
-        core::scanset_s& set = core::ScanSet[RxMain];
-        set = {};
-        set.BankScanType = c.bankScanType;
-        set.Sel = c.sel;
-        set.Skip = c.skip;
-        set.Mode = c.mode;
-        set.Fm = 1;
+        core::scanset_s& scanSet = core::ScanSet[RxMain];
+        scanSet = {};
+        scanSet.BankScanType = c.bankScanType;
+        scanSet.Sel = c.sel;
+        scanSet.Skip = c.skip;
+        scanSet.Mode = c.mode;
+        scanSet.Fm = 1;
         for (int bank : c.linked)
-            set.banksel[bank] = 1;
+            scanSet.banksel[bank] = 1;
         PlaceInFm(RxMain, Base, Step25k);
         core::Sys[RxMain].Bank = 0;
         core::Sys[RxMain].Ch = 0;
@@ -479,16 +479,16 @@ TEST_F(ScanEngineTest, ScanHandsTheReceiversSettingsAndTheChannelsOwn)
 
 TEST_F(ScanEngineTest, SpeedAndDelayStepByFiveWithinTheirRange)
 {
-    core::scanset_s& set = core::ScanSet[RxMain];
-    set.Speed = 98;
-    set.Delay = 3;
+    core::scanset_s& scanSet = core::ScanSet[RxMain];
+    scanSet.Speed = 98;
+    scanSet.Delay = 3;
     engines::StepScanSpeed(RxMain, true);
     engines::StepScanDelay(RxMain, false);
-    EXPECT_EQ(set.Speed, 100);
-    EXPECT_EQ(set.Delay, 0);
+    EXPECT_EQ(scanSet.Speed, 100);
+    EXPECT_EQ(scanSet.Delay, 0);
     EXPECT_EQ(Scan().DelayTime, 1000);
     engines::StepScanDelay(RxMain, true);
-    EXPECT_EQ(set.Delay, 5);
+    EXPECT_EQ(scanSet.Delay, 5);
     EXPECT_EQ(Scan().DelayTime, 2450);
 }
 

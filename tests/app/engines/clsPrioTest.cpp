@@ -22,8 +22,8 @@ using core::RxSub;
 
 constexpr uint32_t Vfo = 145000000;
 constexpr uint32_t PrioFreq = 146520000;
-constexpr int Found = 16;
-constexpr int NoSignal = 1;
+constexpr int PrioFound = 16;
+constexpr int PrioNoSignal = 1;
 
 class PrioTest : public EnginesTest {
 public:
@@ -60,7 +60,7 @@ public:
         link.SetResult("RsGetScanStat", 2);
         ASSERT_EQ(UntilState(core::PrioChecking), 5000);
         EXPECT_EQ(core::Sys[RxMain].Freq, PrioFreq);
-        link.SetResult("RsGetScanStat", Found);
+        link.SetResult("RsGetScanStat", PrioFound);
         ASSERT_EQ(UntilState(core::PrioListening), 50);
     }
 };
@@ -73,7 +73,7 @@ TEST_F(PrioTest, ChecksFollowTheIntervalFromStartAndFromEachReturn)
     EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::ScanOwner);
     EXPECT_NE(core::GetSmeterHideReason(RxMain) & core::ReasonPrioSwitch, 0);
 
-    link.SetResult("RsGetScanStat", NoSignal);
+    link.SetResult("RsGetScanStat", PrioNoSignal);
     EXPECT_EQ(UntilState(core::PrioWatching), 50);
     EXPECT_EQ(core::Sys[RxMain].Freq, Vfo);
     EXPECT_FALSE(Prio().HasSavedVfo());

@@ -19,9 +19,9 @@ using core::RxMain;
 using core::RxSub;
 
 constexpr uint32_t Tuned = 145000000;
-constexpr int AlertChecking = 1;
-constexpr int AlertFound = 3;
-constexpr int AlertNone = 0;
+constexpr int WxAlertChecking = 1;
+constexpr int WxAlertFound = 3;
+constexpr int WxAlertNone = 0;
 
 class WxAlertTest : public EnginesTest {
 public:
@@ -83,18 +83,18 @@ TEST_F(WxAlertTest, AWeatherChannelTheBandPlanRefusesIsNotParkedOn)
 TEST_F(WxAlertTest, ChecksEveryFiveSecondsAndNoAlertLeavesTheTuningAlone)
 {
     ASSERT_TRUE(Wx().Start());
-    link.SetResult("RsGetWXAlertStat", AlertChecking);
+    link.SetResult("RsGetWXAlertStat", WxAlertChecking);
     EXPECT_EQ(UntilState(core::WxChecking), 5000);
     EXPECT_EQ(AlertRequests().back(), 2);
     EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::WxOwner);
     EXPECT_NE(core::GetMuteReason(RxMain) & core::ReasonHold, 0);
 
-    link.SetResult("RsGetWXAlertStat", AlertNone);
+    link.SetResult("RsGetWXAlertStat", WxAlertNone);
     EXPECT_EQ(UntilState(core::WxWatching), 50);
     EXPECT_EQ(core::Sys[RxMain].Freq, Tuned);
     EXPECT_EQ(core::GetMuteReason(RxMain), 0);
     EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
-    link.SetResult("RsGetWXAlertStat", AlertChecking);
+    link.SetResult("RsGetWXAlertStat", WxAlertChecking);
     EXPECT_EQ(UntilState(core::WxChecking), 5000);
 }
 
@@ -111,16 +111,16 @@ TEST_F(WxAlertTest, OnSubInSingleWatchNoCheckBegins)
 TEST_F(WxAlertTest, AnAlertParksTheReceiverUntilItIsEnded)
 {
     ASSERT_TRUE(Wx().Start());
-    link.SetResult("RsGetWXAlertStat", AlertChecking);
+    link.SetResult("RsGetWXAlertStat", WxAlertChecking);
     ASSERT_EQ(UntilState(core::WxChecking), 5000);
-    link.SetResult("RsGetWXAlertStat", AlertFound);
+    link.SetResult("RsGetWXAlertStat", WxAlertFound);
     EXPECT_EQ(UntilState(core::WxAlertActive), 50);
     EXPECT_EQ(core::Sys[RxMain].Freq, 162400000u);
     EXPECT_TRUE(Wx().IsBusy());
     timers.Advance(30000);
     EXPECT_EQ(Wx().GetState(), core::WxAlertActive);
 
-    link.SetResult("RsGetWXAlertStat", AlertNone);
+    link.SetResult("RsGetWXAlertStat", WxAlertNone);
     Wx().EndAlert();
     EXPECT_EQ(Wx().GetState(), core::WxWatching);
     EXPECT_EQ(core::Sys[RxMain].Freq, Tuned);
@@ -133,13 +133,13 @@ TEST_F(WxAlertTest, TakesTheReceiverFromARunningScanAndGivesItBack)
     link.SetResult("RsGetScanStat", 1);   // no signal: the scan steps on
     ASSERT_TRUE(engines::StartScan(RxMain, core::ScanProgram));
     ASSERT_TRUE(Wx().Start());
-    link.SetResult("RsGetWXAlertStat", AlertChecking);
+    link.SetResult("RsGetWXAlertStat", WxAlertChecking);
     EXPECT_EQ(UntilState(core::WxChecking), 5050);
     EXPECT_TRUE(core::Ram.rx[RxMain].Scan.Held);
     EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::WxOwner);
 
     // The link's status event reports the end of the check.
-    link.SetResult("RsGetWXAlertStat", AlertNone);
+    link.SetResult("RsGetWXAlertStat", WxAlertNone);
     Wx().OnTask();
     EXPECT_EQ(Wx().GetState(), core::WxWatching);
     // The scan keeps the receiver quiet until it asks for its next step.

@@ -17,10 +17,10 @@ namespace {
 using core::RxMain;
 
 constexpr int Bank = 3;
-constexpr int NoSignal = 1;
+constexpr int McmNoSignal = 1;
 constexpr int Working = 2;
 constexpr int SignalDetected = 3;
-constexpr int Found = 16;
+constexpr int McmFound = 16;
 
 uint32_t CellFrequency(int n)
 {
@@ -78,10 +78,10 @@ TEST_F(McmTest, VisitsItsChannelsInOrderAndKeepsEachCompletedPass)
 {
     ASSERT_TRUE(Mcm().StartScan());
     EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::McmOwner);
-    Step(NoSignal, 240);
-    Step(NoSignal, 240);
+    Step(McmNoSignal, 240);
+    Step(McmNoSignal, 240);
     EXPECT_EQ(Mcm().GetLevels()[4].bar, 0);   // the first pass is not complete yet
-    Step(NoSignal, 240);
+    Step(McmNoSignal, 240);
     EXPECT_EQ(HandedCells(), (std::vector<int>{4, 9, 20, 4}));
     EXPECT_EQ(Mcm().GetLevels()[4].bar, 10);
     EXPECT_EQ(Mcm().GetLevels()[20].signalClass, 3);
@@ -93,10 +93,10 @@ TEST_F(McmTest, HoldsOnABusyChannelUntilTheReceiverReportsTheSignalStatus)
     ASSERT_TRUE(Mcm().StartScan());
     for (int i = 0; i < 10; ++i)
         Step(Working, 240);
-    Step(Found, 240);   // found, but never detected: still waiting
+    Step(McmFound, 240); // found, but never detected: still waiting
     EXPECT_EQ(HandedCells(), (std::vector<int>{4}));
     Step(SignalDetected, 240);
-    Step(Found, 240);
+    Step(McmFound, 240);
     EXPECT_EQ(HandedCells(), (std::vector<int>{4, 9}));
 }
 
@@ -105,7 +105,7 @@ TEST_F(McmTest, ANarrowBandChannelWithoutADetectedSignalReadsEmpty)
     SetCell(4, 2);   // FM 15 kHz
     ASSERT_TRUE(Mcm().StartScan());
     for (int i = 0; i < 4; ++i)
-        Step(NoSignal, 240);
+        Step(McmNoSignal, 240);
     EXPECT_EQ(Mcm().GetLevels()[4].signalClass, 0);
     EXPECT_EQ(Mcm().GetLevels()[4].bar, 0);
     EXPECT_EQ(Mcm().GetLevels()[9].bar, 10);
@@ -125,7 +125,7 @@ TEST_F(McmTest, TheMonitorTurnsTheScanIntoTheSelectedChannelsWatch)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(Mcm().StartScan());
-        Step(NoSignal);
+        Step(McmNoSignal);
         if (c.tunedToSelected)
             Mcm().TuneSelected();
         else
@@ -144,11 +144,11 @@ TEST_F(McmTest, TuningMainAwayEndsTheSingleChannelWatch)
 {
     Mcm().StartSingle();
     Mcm().TuneSelected();
-    Step(NoSignal, 240);
+    Step(McmNoSignal, 240);
     EXPECT_EQ(Mcm().GetState(), core::McmOneChannel);
     EXPECT_EQ(Mcm().GetLevels()[9].bar, 10);
     core::SetFrequency(RxMain, 145000000);
-    Step(NoSignal);
+    Step(McmNoSignal);
     EXPECT_EQ(Mcm().GetState(), core::McmOff);
 }
 
@@ -156,11 +156,11 @@ TEST_F(McmTest, AWeatherRequestHoldsTheScanUntilItIsWithdrawn)
 {
     ASSERT_TRUE(Mcm().StartScan());
     core::ScanLock[RxMain].SetRequest(1);
-    Step(NoSignal);
+    Step(McmNoSignal);
     EXPECT_TRUE(Mcm().IsHolding());
     EXPECT_NE(core::GetMuteReason(RxMain) & core::ReasonHold, 0);
     EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
-    Step(NoSignal);
+    Step(McmNoSignal);
     EXPECT_EQ(HandedCells(), (std::vector<int>{4}));
 
     core::ScanLock[RxMain].SetRequest(0);

@@ -1,5 +1,6 @@
 #include "app/memory/LiveTableServices.h"
 
+#include "app/core/DefaultTableCodes.h"
 #include "app/core/RegionDefaults.h"
 #include "app/memory/LiveTables.h"
 #include "support/FakeModeAvailability.h"
@@ -11,7 +12,7 @@ namespace {
 
 using memory::LiveTables;
 
-constexpr int AM = 2, FM = 5, DV = 7;
+using namespace core::table_codes;
 
 class LiveTableServicesTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "app/memory/ModeFixups.h"
 
+#include "app/core/DefaultTableCodes.h"
 #include "support/FakeModeAvailability.h"
 #include "support/InternalFaultTrap.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 using testing_support::FakeModeAvailability;
 
-constexpr int LSB = 0, USB = 1, AM = 2, CW = 3, Mode4 = 4, FM = 5, WFM = 6, DV = 7, P25 = 8;
+using namespace core::table_codes;
+constexpr int Mode4 = 4;
 constexpr uint32_t AnyFrequency = 145000000;
 
 TEST(ModeFixups, UnusableModesFallBackToAmOrFmAndOthersStay)

@@ -1,6 +1,7 @@
 #include "app/memory/TableValidation.h"
 
 #include "app/core/AnsiCodePage.h"
+#include "app/core/DefaultTableCodes.h"
 #include "app/core/SettingTables.h"
 #include "app/memory/LiveTables.h"
 #include "support/FakeModeAvailability.h"
@@ -31,7 +32,7 @@ using memory::scantable;
 using memory::skiptable;
 using memory::ValidationTally;
 
-constexpr int LSB = 0, AM = 2, CW = 3, FM = 5, WFM = 6, DV = 7;
+using namespace core::table_codes;
 constexpr int Filter6k = 1, Filter15k = 2, Filter50k = 3, Filter230k = 4;
 
 // A channel in use whose every field is valid.

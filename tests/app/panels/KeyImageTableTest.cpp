@@ -18,7 +18,7 @@ using testing_support::CaseName;
 
 class FakeImage final : public KeyImage {
 public:
-    FakeImage(PanelWindow window, std::string name) : window(window), name(std::move(name)) {}
+    FakeImage(PanelWindow shownIn, std::string imageName) : window(shownIn), name(std::move(imageName)) {}
     bool IsCursorOver() const override { return cursorOver; }
     ScreenRect Bounds() const override { return {}; }
 

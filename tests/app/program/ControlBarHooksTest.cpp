@@ -16,7 +16,7 @@ namespace {
 
 using core::RxMain;
 
-constexpr uint32_t Base = 145000000;
+constexpr uint32_t HooksBase = 145000000;
 
 // The control bar's own answers reach the installed engines: the heartbeat's
 // steps and the switches of power-on and power-off.
@@ -25,10 +25,10 @@ protected:
     ControlBarHooksTest()
     {
         core::InstallEngineHooks(&set);
-        core::Sys[RxMain].Freq = Base;
+        core::Sys[RxMain].Freq = HooksBase;
         core::Sys[RxMain].Mode = 5;
         core::Sys[RxMain].Filter = 2;
-        core::Sys[RxMain].Band = core::GetBandIndex(Base, RxMain);
+        core::Sys[RxMain].Band = core::GetBandIndex(HooksBase, RxMain);
     }
     ~ControlBarHooksTest() override { core::InstallEngineHooks(&engines); }
 
@@ -54,9 +54,9 @@ TEST_F(ControlBarHooksTest, SwitchesAndStepsTheWatchEngines)
     hooks.SetAfcEnabled(RxMain, true);
     clock.Advance(500);
     hooks.AfcTask(RxMain);
-    EXPECT_EQ(core::Sys[RxMain].Freq, Base - 100);
+    EXPECT_EQ(core::Sys[RxMain].Freq, HooksBase - 100);
     hooks.SetAfcEnabled(RxMain, false);
-    EXPECT_EQ(core::Sys[RxMain].Freq, Base);
+    EXPECT_EQ(core::Sys[RxMain].Freq, HooksBase);
 }
 
 } // namespace

@@ -188,7 +188,7 @@ const EnabledCase kEnabledCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(States, MenuKeyEnabledTest, ::testing::ValuesIn(kEnabledCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // What each key's release does, powered, with every option.
 struct ReleaseCase {
@@ -244,8 +244,8 @@ const ReleaseCase kReleaseCases[] = {
     {KeyLcdSub, 0, {}, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyReleaseTest, ::testing::ValuesIn(kReleaseCases), [](const auto& info) {
-    return std::to_string(info.param.code) + "_Mode" + std::to_string(info.param.panelMode);
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyReleaseTest, ::testing::ValuesIn(kReleaseCases), [](const auto& c) {
+    return std::to_string(c.param.code) + "_Mode" + std::to_string(c.param.panelMode);
 });
 
 TEST_F(ControlBarMenuTest, AWindowKeyHidesItsWindowTheSecondTime)
@@ -361,7 +361,7 @@ const DigitalCase kDigitalCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, DigitalMenuTest, ::testing::ValuesIn(kDigitalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ControlBarMenuTest, DigitalEntriesShowAndHideTheirWindowsTheTerminalAfterAsking)
 {

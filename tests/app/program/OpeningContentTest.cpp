@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LinesCase{"Off", {false, false, "ABC", kFirmware}, false, ""},
                       LinesCase{"Automatic", {true, false, "ABC", kFirmware}, true, "ABC   Version 1.23"},
                       LinesCase{"Manual", {true, true, "ABC", kFirmware}, true, "Version 1.23"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(OpeningContentTest, LinesStayUntilOkAndFollowAChangedReceiver)
 {

@@ -34,7 +34,7 @@ namespace {
 
 using testing_support::Eventually;
 
-constexpr int kReceiverCom = 214;
+constexpr int kScreenReceiverCom = 214;
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 constexpr const char* kXvfbRun = "/usr/bin/xvfb-run";
@@ -302,7 +302,7 @@ protected:
     {
         if (!std::filesystem::exists(kXvfbRun))
             GTEST_SKIP() << "xvfb-run is not installed (.ci/install-deps installs it)";
-        ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
+        ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kScreenReceiverCom));
     }
 
     testing_support::TempFolder folder;

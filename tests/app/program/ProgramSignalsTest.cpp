@@ -28,8 +28,8 @@ using testing_support::CaseName;
 using testing_support::Eventually;
 using testing_support::PrintTo;
 
-constexpr int kReceiverCom = 212;
-constexpr uint32_t kPatienceMs = 30000;
+constexpr int kSignalsReceiverCom = 212;
+constexpr uint32_t kSignalPatienceMs = 30000;
 
 struct SignalCase {
     const char* name;
@@ -42,11 +42,11 @@ TEST_P(ProgramSignalsTest, RunTheClosingSequenceAndEndWithStatusZero)
 {
     testing_support::TempFolder folder;
     sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
-    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
+    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kSignalsReceiverCom));
 
     ProgramProcess program(folder, "program.txt");
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(receiver.WaitForCommand("G301", kPatienceMs)) << program.Output();
+    ASSERT_TRUE(receiver.WaitForCommand("G301", kSignalPatienceMs)) << program.Output();
     ASSERT_TRUE(
         Eventually([&] { return receiver.Powered() || program.WaitForExit({}).has_value(); }, kProcessPatienceMs));
     ASSERT_FALSE(program.WaitForExit({}).has_value()) << program.Output();
@@ -70,7 +70,7 @@ TEST_P(ProgramSignalsTest, RunTheClosingSequenceAndEndWithStatusZero)
     const core::RegistryHelper registry(store);
     EXPECT_EQ(registry.RegReadIntRange(program::kUser, program::Key(program::kCommonKey), "Power", 0, 1, 9), 1u);
     EXPECT_EQ(registry.RegReadString(program::kUser, program::Key(program::kPortKey), "Com"),
-              "COM" + std::to_string(kReceiverCom));
+              "COM" + std::to_string(kSignalsReceiverCom));
     // Written only at the very end, when the control bar's logic goes.
     EXPECT_NE(registry.RegReadIntRange(program::kUser, program::Key(program::kDisplayKey), "PanelMode", 0, 2, 9), 9u);
 }
@@ -87,7 +87,7 @@ TEST(ProgramKillTest, LeavesTheLastCompleteSaveOfTheSettings)
 {
     testing_support::TempFolder folder;
     sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
-    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
+    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kSignalsReceiverCom));
     const std::filesystem::path file = platform::Registry(folder / "registry").HiveFile(platform::Hive::CurrentUser);
     ProgramProcess program(folder, "program.txt");
     ASSERT_TRUE(program.Started());
@@ -110,7 +110,7 @@ TEST(ProgramKillTest, LeavesTheLastCompleteSaveOfTheSettings)
     EXPECT_EQ(store.LoadProblem(platform::Hive::CurrentUser), "");
     const core::RegistryHelper registry(store);
     EXPECT_EQ(registry.RegReadString(program::kUser, program::Key(program::kPortKey), "Com"),
-              "COM" + std::to_string(kReceiverCom));
+              "COM" + std::to_string(kSignalsReceiverCom));
 }
 
 // A signal while the start-up's "settings file is damaged" box waits for an
@@ -145,7 +145,7 @@ TEST(ProgramSaveFailureTest, ASignalCloseTellsSettingsThatCannotBeSavedOnTheStan
 {
     testing_support::TempFolder folder;
     sim::SimulatedReceiver receiver(sim::ReceiverIdentity::Dual());
-    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kReceiverCom));
+    ASSERT_TRUE(PrepareManualPowerOn(folder, receiver, kSignalsReceiverCom));
     const std::filesystem::path settings = folder / "registry";
     const std::filesystem::path file = platform::Registry(settings).HiveFile(platform::Hive::CurrentUser);
     ProgramProcess program(folder, "program.txt");

@@ -9,7 +9,7 @@
 namespace program_testing {
 namespace {
 
-constexpr int kPatienceMs = 10000;
+constexpr int kTimerPatienceMs = 10000;
 
 TEST(QtTimerServiceTest, FiresEveryPeriodUntilStopped)
 {
@@ -19,7 +19,7 @@ TEST(QtTimerServiceTest, FiresEveryPeriodUntilStopped)
     EXPECT_FALSE(timer->IsActive());
     timer->Start(5);
     EXPECT_TRUE(timer->IsActive());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fired >= 3; }, kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fired >= 3; }, kTimerPatienceMs));
     timer->Stop();
     const int stoppedAt = fired;
     QTest::qWait(50);
@@ -40,7 +40,7 @@ TEST(QtTimerServiceTest, TimerDestroyedInItsOwnHandlerIsDeletedAfterwards)
         EXPECT_EQ(*captured, 7);
     });
     timer->Start(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fired == 1; }, kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fired == 1; }, kTimerPatienceMs));
     QTest::qWait(30);
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(timer);
@@ -59,7 +59,7 @@ TEST(QtTimerServiceTest, TaskEndsItselfFromItsCallback)
         },
         &runs);
     task->SetInterval(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runs == 1; }, kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs == 1; }, kTimerPatienceMs));
     QTest::qWait(30);
     EXPECT_EQ(runs, 1);
 }

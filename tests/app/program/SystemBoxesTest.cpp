@@ -12,7 +12,7 @@
 // The libraries' boxes open as the program's own modal message boxes.
 namespace {
 
-struct SeenBox {
+struct SeenSystemBox {
     QString text;
     QString caption;
     QMessageBox::Icon icon;
@@ -21,12 +21,12 @@ struct SeenBox {
 TEST(SystemBoxesTest, ALibrarysBoxOpensModalWithItsTextCaptionAndIcon)
 {
     program::InstallSystemBoxes();
-    std::optional<SeenBox> seen;
+    std::optional<SeenSystemBox> seen;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        seen = SeenBox{box->text(), box->windowTitle(), box->icon()};
+        seen = SeenSystemBox{box->text(), box->windowTitle(), box->icon()};
         box->button(QMessageBox::Ok)->click();
     });
 

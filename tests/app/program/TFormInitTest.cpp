@@ -150,7 +150,7 @@ const ExtentCase kExtentCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Extents, StoredExtentTest, ::testing::ValuesIn(kExtentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(TFormInitTest, StoredFlagsAndPagesComeBackAndTheCloneWindowStaysClosed)
 {
@@ -307,7 +307,7 @@ const DockCase kDockCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DetectDockedTest, ::testing::ValuesIn(kDockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(TFormInitTest, DockingFlagsAreOnlyEverSet)
 {

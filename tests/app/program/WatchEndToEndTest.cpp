@@ -23,7 +23,7 @@ namespace {
 
 using core::RxMain;
 
-constexpr uint32_t Base = 145000000;
+constexpr uint32_t WatchBase = 145000000;
 constexpr uint32_t PrioFreq = 146520000;
 constexpr int Step5k = 8;
 
@@ -46,7 +46,7 @@ protected:
 TEST_F(WatchEndToEndTest, PriorityWatchStaysOnTheBusyChannelAndReturnsToTheVfo)
 {
     sim::SimulatedReceiver& receiver = PowerOn();
-    Place(Base);
+    Place(WatchBase);
     memory::memchtable& channel = memory::LiveTables.Bank[0].Ch[3];
     channel = {};
     channel.Used = 1;
@@ -68,21 +68,21 @@ TEST_F(WatchEndToEndTest, PriorityWatchStaysOnTheBusyChannelAndReturnsToTheVfo)
     EXPECT_EQ(receiver.Frequency(sim::Receiver::Main), PrioFreq);
 
     receiver.ClearSignal(sim::Receiver::Main, PrioFreq);
-    ASSERT_TRUE(WaitUntil([&] { return prio.GetState() == core::PrioWatching && Freq() == Base; }));
-    EXPECT_TRUE(WaitUntil([&] { return receiver.Frequency(sim::Receiver::Main) == Base; }));
+    ASSERT_TRUE(WaitUntil([&] { return prio.GetState() == core::PrioWatching && Freq() == WatchBase; }));
+    EXPECT_TRUE(WaitUntil([&] { return receiver.Frequency(sim::Receiver::Main) == WatchBase; }));
     prio.Stop();
-    EXPECT_EQ(Freq(), Base);
+    EXPECT_EQ(Freq(), WatchBase);
     ExpectReceiverFree();
 }
 
 TEST_F(WatchEndToEndTest, AfcFollowsTheCentreMeterAndReturnsToTheCentre)
 {
     sim::SimulatedReceiver& receiver = PowerOn();
-    Place(Base);
+    Place(WatchBase);
     engines::clsAfc& afc = ProgramEngines().Afc(RxMain);
     afc.SetEnable(true);
     receiver.SetCentreMeter(sim::Receiver::Main, 120);
-    ASSERT_TRUE(WaitUntil([] { return Freq() <= Base - 300; }));
+    ASSERT_TRUE(WaitUntil([] { return Freq() <= WatchBase - 300; }));
     // The LCD's centre meter shows the polled reading: below the centre.
     ASSERT_TRUE(WaitUntil([] { return core::Ram.rx[RxMain].CentreMeter == 120; }));
     display::ForceLcdUpdate();
@@ -93,20 +93,20 @@ TEST_F(WatchEndToEndTest, AfcFollowsTheCentreMeterAndReturnsToTheCentre)
     EXPECT_TRUE(WaitForSetting("K0", held));
     receiver.SetCentreMeter(sim::Receiver::Main, 140);
     ASSERT_TRUE(WaitUntil([&] { return Freq() > held; }));
-    EXPECT_EQ(afc.GetCentre(), Base);
+    EXPECT_EQ(afc.GetCentre(), WatchBase);
     ASSERT_TRUE(WaitUntil([] { return core::Ram.rx[RxMain].CentreMeter == 140; }));
     display::ForceLcdUpdate();
     EXPECT_EQ(display::LcdCurrent.meter.ms[RxMain].centre, 3);
 
     afc.SetEnable(false);
-    EXPECT_EQ(Freq(), Base);
-    EXPECT_TRUE(WaitForSetting("K0", Base));
+    EXPECT_EQ(Freq(), WatchBase);
+    EXPECT_TRUE(WaitForSetting("K0", WatchBase));
 }
 
 TEST_F(WatchEndToEndTest, WeatherAlertIsFoundParksTheReceiverAndEnds)
 {
     sim::SimulatedReceiver& receiver = PowerOn();
-    Place(Base);
+    Place(WatchBase);
     core::ScanSet[RxMain].WxChannel = 2;
     engines::clsWxAlert& wx = ProgramEngines().WxAlert(RxMain);
 
@@ -120,7 +120,7 @@ TEST_F(WatchEndToEndTest, WeatherAlertIsFoundParksTheReceiverAndEnds)
         return false;
     }));
     ASSERT_TRUE(WaitUntil([&] { return wx.GetState() == core::WxWatching; }));
-    EXPECT_EQ(Freq(), Base);
+    EXPECT_EQ(Freq(), WatchBase);
 
     receiver.SetWxAlert(sim::Receiver::Main, 2, true);
     ASSERT_TRUE(WaitUntil([&] { return wx.GetState() == core::WxAlertActive; }));
@@ -135,8 +135,8 @@ TEST_F(WatchEndToEndTest, WeatherAlertIsFoundParksTheReceiverAndEnds)
 
     wx.EndAlert();
     EXPECT_EQ(wx.GetState(), core::WxWatching);
-    EXPECT_EQ(Freq(), Base);
-    EXPECT_TRUE(WaitForSetting("K0", Base));
+    EXPECT_EQ(Freq(), WatchBase);
+    EXPECT_TRUE(WaitForSetting("K0", WatchBase));
     wx.Stop(true);
     ExpectReceiverFree();
 }

@@ -272,7 +272,7 @@ const PlaceCase kPlaceCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, RestorePlacementsTest, ::testing::ValuesIn(kPlaceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(WindowManagerTest, RestoreReadsTheDspPanelsShownFlag)
 {

@@ -19,7 +19,7 @@ TEST(FormDefaultPlacementTest, WindowsNeverPlacedGoToTheirSpotAndEveryWindowStay
     };
     const Case cases[] = {
         {FormKind::Mode, {NeverPlaced, NeverPlaced, 300, 170}, 89, 194},
-        {FormKind::ControlBar, {NeverPlaced, NeverPlaced, 300, 40}, 10, 20},
+        {FormKind::ControlBarForm, {NeverPlaced, NeverPlaced, 300, 40}, 10, 20},
         {FormKind::Scope, {NeverPlaced, NeverPlaced, 300, 170}, 89, 542},
         {FormKind::Other, {NeverPlaced, NeverPlaced, 300, 170}, 109, 40},
         {FormKind::Tuner, {5000, 100, 300, 170}, 1914, 100},

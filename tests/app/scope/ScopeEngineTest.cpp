@@ -70,7 +70,7 @@ TEST_P(ScopeGeometryTest, PointsPitchBarWidthAndLimitCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScopeGeometryTest, ::testing::ValuesIn(GeometryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ScopeTest, PlotWidthFollowsWhetherSubIsShownNotTheModel)
 {
@@ -173,7 +173,7 @@ TEST_P(ScopePeriodTest, StateDwellResendAndSweepDuration)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScopePeriodTest, ::testing::ValuesIn(PeriodCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ScopeTest, MuteAndHideRequestsFollowTheSweep)
 {

@@ -138,7 +138,7 @@ int BmpBitsPerPixel(const QString& path)
 
 int PixelsUnlikeTheirRow(const QImage& image, const QRect& area, bool wholeArea = false);
 
-QImage Cut(const SheetCell& cell)
+QImage CutCell(const SheetCell& cell)
 {
     return SkinResources::Load(cell.sheet).copy(cell.rect);
 }
@@ -184,7 +184,7 @@ TEST(SkinResourcesTest, TitleStripsHoldNoText)
     constexpr int kControlBarStrip = 20;
     for (int index = 0; index <= kControlBarStrip; ++index) {
         SCOPED_TRACE(index);
-        const QImage strip = Cut(*SkinSheets::TitleBar(index));
+        const QImage strip = CutCell(*SkinSheets::TitleBar(index));
         const QRect plate(4, 2, index == kControlBarStrip ? 71 : 41, 17);
         EXPECT_EQ(PixelsUnlikeTheirRow(strip, plate.adjusted(3, 3, -3, -3), true), 0);
         const QRect backlight(QPoint(plate.right() + 2, 1), QPoint(strip.width() - 1, strip.height() - 2));
@@ -229,9 +229,9 @@ TEST(SkinResourcesTest, LooksThatTheProgramSwitchesBetweenDiffer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QImage first = Cut(c.first);
+        const QImage first = CutCell(c.first);
         ASSERT_FALSE(first.isNull());
-        EXPECT_NE(first, Cut(c.second));
+        EXPECT_NE(first, CutCell(c.second));
     }
 }
 

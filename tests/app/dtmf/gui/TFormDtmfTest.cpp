@@ -6,6 +6,7 @@
 #include "app/audio/TVoicePlay.h"
 #include "app/core/ChangeFlags.h"
 #include "app/core/Common.h"
+#include "app/core/RegistryHelper.h"
 #include "app/display/LcdEngine.h"
 #include "app/dtmf/gui/DtmfRemoteActions.h"
 #include "app/dtmf/gui/TFormDtmfMes.h"
@@ -34,12 +35,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr auto User = platform::Hive::CurrentUser;
-
-std::string Root(const char* key)
-{
-    return std::string(core::SettingsRootKey) + key;
-}
+constexpr auto UserHive = platform::Hive::CurrentUser;
 
 // A receiver's DTMF window shown, painting the display engine's calls, its
 // keys bound, with the open dialog answered by a chosen file.
@@ -306,8 +302,8 @@ TEST_F(TFormDtmfTest, TheTitleStripMovesTheWindowOnlyWhileTheButtonIsHeld)
 
 TEST_F(TFormDtmfTest, TheWindowKeepsItsStateInTheRegistry)
 {
-    store.WriteDword(User, Root("\\Display\\dtmf2"), "Open", 1);
-    store.WriteDword(User, Root("\\Setting\\dtmf2"), "Index", 7);
+    store.WriteDword(UserHive, core::SettingsKey("\\Display\\dtmf2"), "Open", 1);
+    store.WriteDword(UserHive, core::SettingsKey("\\Setting\\dtmf2"), "Index", 7);
     Open(core::RxSub);
     EXPECT_EQ(core::Dtmf[core::RxSub].DtmfDetailOpen, 1);
     EXPECT_EQ(core::Dtmf[core::RxSub].DtmfIndex, 0);
@@ -315,15 +311,15 @@ TEST_F(TFormDtmfTest, TheWindowKeepsItsStateInTheRegistry)
     core::Dtmf[core::RxSub].DtmfIndex = 3;
     form->windowVisible = true;
     Close();
-    EXPECT_EQ(store.ReadDword(User, Root("\\Display\\dtmf2"), "Visible"), 1u);
-    EXPECT_EQ(store.ReadDword(User, Root("\\Setting\\dtmf2"), "Index"), 3u);
+    EXPECT_EQ(store.ReadDword(UserHive, core::SettingsKey("\\Display\\dtmf2"), "Visible"), 1u);
+    EXPECT_EQ(store.ReadDword(UserHive, core::SettingsKey("\\Setting\\dtmf2"), "Index"), 3u);
 
     // The SUB window of the single-receiver model keeps what was stored.
     core::Common.mtype = 0;
     Open(core::RxSub);
     core::Dtmf[core::RxSub].DtmfIndex = 1;
     Close();
-    EXPECT_EQ(store.ReadDword(User, Root("\\Setting\\dtmf2"), "Index"), 3u);
+    EXPECT_EQ(store.ReadDword(UserHive, core::SettingsKey("\\Setting\\dtmf2"), "Index"), 3u);
 }
 
 TEST_F(TFormDtmfTest, RemoteActionsShowPlainTextAndPlayOnTheWavePlayers)

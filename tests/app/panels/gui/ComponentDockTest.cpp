@@ -17,7 +17,7 @@ using core::MeterScanPanel;
 using core::ModePanel;
 using core::TunerPanel;
 
-constexpr int H = PanelDocking::WindowHeight;
+constexpr int PanelH = PanelDocking::WindowHeight;
 
 class ComponentDockTest : public ::testing::Test {
 protected:
@@ -32,7 +32,7 @@ protected:
     {
         auto& window = windows[which];
         window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
-        window->setFixedSize(width, H);
+        window->setFixedSize(width, PanelH);
         window->move(corner);
         window->show();
         dock.SetWindow(which, window.get());
@@ -72,22 +72,22 @@ protected:
 TEST_F(ComponentDockTest, ADraggedWindowSnapsAndIsAttached)
 {
     // The mode window's top ends 15 px below the tuner's bottom edge.
-    DragTitle(ModePanel, {40, 10}, {{0, -100}, {10, -600 + 100 + H + 15}});
-    EXPECT_EQ(Window(ModePanel).pos(), QPoint(100, 100 + H)) << "left edges aligned too";
+    DragTitle(ModePanel, {40, 10}, {{0, -100}, {10, -600 + 100 + PanelH + 15}});
+    EXPECT_EQ(Window(ModePanel).pos(), QPoint(100, 100 + PanelH)) << "left edges aligned too";
     EXPECT_TRUE(docking.Attached(ModePanel, TunerPanel));
 }
 
 TEST_F(ComponentDockTest, TwentyPixelsAwayNothingSnaps)
 {
-    DragTitle(ModePanel, {40, 10}, {{300, -600 + 100 + H + 20}});
-    EXPECT_EQ(Window(ModePanel).pos(), QPoint(400, 100 + H + 20));
+    DragTitle(ModePanel, {40, 10}, {{300, -600 + 100 + PanelH + 20}});
+    EXPECT_EQ(Window(ModePanel).pos(), QPoint(400, 100 + PanelH + 20));
     EXPECT_FALSE(docking.Attached(ModePanel, TunerPanel));
 }
 
 TEST_F(ComponentDockTest, PullingAwayReleasesTheSnapAndThePair)
 {
-    DragTitle(ModePanel, {40, 10}, {{300, -600 + 100 + H + 10}, {300, -600 + 100 + H + 60}});
-    EXPECT_EQ(Window(ModePanel).pos(), QPoint(400, 100 + H + 60));
+    DragTitle(ModePanel, {40, 10}, {{300, -600 + 100 + PanelH + 10}, {300, -600 + 100 + PanelH + 60}});
+    EXPECT_EQ(Window(ModePanel).pos(), QPoint(400, 100 + PanelH + 60));
     EXPECT_FALSE(docking.Attached(ModePanel, TunerPanel));
 }
 
@@ -99,16 +99,16 @@ TEST_F(ComponentDockTest, APressBelowTheTitleStripDragsNothing)
 
 TEST_F(ComponentDockTest, TheTunerDragsItsDockedGroupAlong)
 {
-    DragTitle(ModePanel, {40, 10}, {{5, -600 + 100 + H + 5}});
-    DragTitle(MeterScanPanel, {40, 10}, {{-800 + 100 + 491 + 6, -600 + 100 + H}});
-    ASSERT_EQ(Window(MeterScanPanel).pos(), QPoint(100 + 491, 100 + H));
+    DragTitle(ModePanel, {40, 10}, {{5, -600 + 100 + PanelH + 5}});
+    DragTitle(MeterScanPanel, {40, 10}, {{-800 + 100 + 491 + 6, -600 + 100 + PanelH}});
+    ASSERT_EQ(Window(MeterScanPanel).pos(), QPoint(100 + 491, 100 + PanelH));
     ASSERT_TRUE(docking.Attached(MeterScanPanel, ModePanel));
 
     Activate(TunerPanel);
     DragTitle(TunerPanel, {200, 8}, {{20, 10}, {60, 45}});
     EXPECT_EQ(Window(TunerPanel).pos(), QPoint(160, 145));
-    EXPECT_EQ(Window(ModePanel).pos(), QPoint(160, 145 + H));
-    EXPECT_EQ(Window(MeterScanPanel).pos(), QPoint(160 + 491, 145 + H));
+    EXPECT_EQ(Window(ModePanel).pos(), QPoint(160, 145 + PanelH));
+    EXPECT_EQ(Window(MeterScanPanel).pos(), QPoint(160 + 491, 145 + PanelH));
 }
 
 // The tuner drags from its title strip only while it has the keyboard

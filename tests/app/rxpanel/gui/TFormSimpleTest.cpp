@@ -78,47 +78,47 @@ protected:
     display::CompositeLcdPainter painters;
 };
 
-using PictureCase = testing_support::PictureCase<int>;
-constexpr auto Nothing = PictureCase::Nothing;
-constexpr auto SubOperated = PictureCase::SubOperated;
+using CompactPictureCase = testing_support::PictureCase<int>;
+constexpr auto CompactAsDrawn = CompactPictureCase::Nothing;
+constexpr auto CompactSubOperated = CompactPictureCase::SubOperated;
 
-class CompactPictures : public TFormSimpleTest, public testing::WithParamInterface<PictureCase> {};
+class CompactPictures : public TFormSimpleTest, public testing::WithParamInterface<CompactPictureCase> {};
 
 // The display shows the skin's "BLCD_SIM_" sprites: MAIN 145 MHz, SUB 435
 // MHz, the operated receiver in the M set.
 TEST_P(CompactPictures, ShowTheSkinsSprite)
 {
-    const PictureCase& c = GetParam();
+    const CompactPictureCase& c = GetParam();
     c.setup();
     Redraw();
     EXPECT_EQ(Picture(c.control), Sprite(c.sprite));
 }
 
-const PictureCase pictureCases[] = {
-    {"MainDigitOperated", Nothing, Digit(RxMain, 2), "BLCD_SIM_MFRQ4"},
-    {"SubDigitOther", Nothing, Digit(RxSub, 2), "BLCD_SIM_SFRQ3"},
-    {"SubDigitOperated", SubOperated, Digit(RxSub, 2), "BLCD_SIM_MFRQ3"},
-    {"MainDigitOther", SubOperated, Digit(RxMain, 1), "BLCD_SIM_SFRQ1"},
-    {"MainPoint", Nothing, MainHighDot, "BLCD_SIM_MFRQDP"},
-    {"SubPointOperated", SubOperated, MainLowDot + SubShift, "BLCD_SIM_MFRQDP"},
-    {"MainMemoCaption", Nothing, MainMemoCaption, "BLCD_SIM_MMEMO"},
-    {"SubBankCaption", Nothing, MainBankCaption + SubShift, "BLCD_SIM_SBANK"},
-    {"MainCaptionsSwap", SubOperated, MainModeField, "BLCD_SIM_SMODE"},
-    {"SubCaptionsSwap", SubOperated, MainFilterField + SubShift, "BLCD_SIM_MFILT"},
-    {"EmrFollowsMain", SubOperated, EmrLamp, "BLCD_SIM_SEMR"},
+const CompactPictureCase compactPictureCases[] = {
+    {"MainDigitOperated", CompactAsDrawn, Digit(RxMain, 2), "BLCD_SIM_MFRQ4"},
+    {"SubDigitOther", CompactAsDrawn, Digit(RxSub, 2), "BLCD_SIM_SFRQ3"},
+    {"SubDigitOperated", CompactSubOperated, Digit(RxSub, 2), "BLCD_SIM_MFRQ3"},
+    {"MainDigitOther", CompactSubOperated, Digit(RxMain, 1), "BLCD_SIM_SFRQ1"},
+    {"MainPoint", CompactAsDrawn, MainHighDot, "BLCD_SIM_MFRQDP"},
+    {"SubPointOperated", CompactSubOperated, MainLowDot + SubShift, "BLCD_SIM_MFRQDP"},
+    {"MainMemoCaption", CompactAsDrawn, MainMemoCaption, "BLCD_SIM_MMEMO"},
+    {"SubBankCaption", CompactAsDrawn, MainBankCaption + SubShift, "BLCD_SIM_SBANK"},
+    {"MainCaptionsSwap", CompactSubOperated, MainModeField, "BLCD_SIM_SMODE"},
+    {"SubCaptionsSwap", CompactSubOperated, MainFilterField + SubShift, "BLCD_SIM_MFILT"},
+    {"EmrFollowsMain", CompactSubOperated, EmrLamp, "BLCD_SIM_SEMR"},
     {"DupOffIsGreyPlus", [] { core::Sys[RxMain].Dup = 0; }, MainDupField, "BLCD_SIM_GDUPP"},
     {"DupMinus", [] { core::Sys[RxMain].Dup = 1; }, MainDupField, "BLCD_SIM_MDUPM"},
     {"SubDupPlus", [] { core::Sys[RxSub].Dup = 2; }, MainDupField + SubShift, "BLCD_SIM_SDUPP"},
-    {"SubDupPlusOperated", [] { core::Sys[RxSub].Dup = 2; SubOperated(); }, MainDupField + SubShift,
+    {"SubDupPlusOperated", [] { core::Sys[RxSub].Dup = 2; CompactSubOperated(); }, MainDupField + SubShift,
      "BLCD_SIM_MDUPP"},
     {"BusyOn", [] { core::Ram.rx[RxSub].Busy = 1; }, MainBusy + SubShift, "BLCD_SIM_MBUSYON"},
-    {"BusyOff", Nothing, MainBusy, "BLCD_SIM_MBUSYOFF"},
+    {"BusyOff", CompactAsDrawn, MainBusy, "BLCD_SIM_MBUSYOFF"},
     {"NbOn", [] { core::Sys[RxMain].Mode = core::ModeAm; core::Sys[RxMain].Nb = 1; }, MainNbLamp, "BLCD_SIM_MNB"},
-    {"NbOff", Nothing, MainNbLamp, "BLCD_SIM_GNB"},
+    {"NbOff", CompactAsDrawn, MainNbLamp, "BLCD_SIM_GNB"},
     {"SubNbOn", [] { core::Sys[RxSub].Mode = core::ModeAm; core::Sys[RxSub].Nb = 1; }, MainNbLamp + SubShift,
      "BLCD_SIM_SNB"},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, CompactPictures, testing::ValuesIn(pictureCases), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, CompactPictures, testing::ValuesIn(compactPictureCases), testing_support::CaseName());
 
 // The leading zeros of a frequency are blank boxes, hidden, not zeros.
 TEST_F(TFormSimpleTest, LeadingZerosAreHidden)
@@ -175,7 +175,7 @@ TEST_F(TFormSimpleTest, TheOperatedReceiverTakesTheBrightTexts)
     const QColor dim(0x81, 0x8D, 0xF1);
     EXPECT_EQ(Label(MainMemoText)->palette().color(QPalette::WindowText), bright);
     EXPECT_EQ(Label(MainMemoText + SubTextShift)->palette().color(QPalette::WindowText), dim);
-    SubOperated();
+    CompactSubOperated();
     Redraw();
     EXPECT_EQ(Label(MainMemoText)->palette().color(QPalette::WindowText), dim);
     EXPECT_EQ(Label(MainMemoText + SubTextShift)->palette().color(QPalette::WindowText), bright);

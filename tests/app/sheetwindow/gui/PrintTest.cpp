@@ -38,7 +38,7 @@ namespace {
 using sheetwindow::cuiPreview;
 using sheetwindow::cuiPrinter;
 
-constexpr const char* BankA = "[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1";
+constexpr const char* PrintedBankA = "[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1";
 
 // Printing a sheet window to a PDF file through the printer, its setup
 // dialog answered by the test.
@@ -140,7 +140,7 @@ TEST_F(Printing, ABankPrintsThePreviewsPagesWithItsFirstAndLastChannel)
         for (int n = 0; n < c.channels; ++n)
             UseChannel(n, n == 0 ? "FIRSTCH" : n == c.channels - 1 ? "LASTCH" : "MIDDLE", 145000000 + n * 12500);
         std::filesystem::remove(pdf.toStdString());
-        Open(BankA);
+        Open(PrintedBankA);
         MakePrinter(c.paper).FontPoints() = c.points;
         AnswerPreview(true);
         printer->Print(false, window);
@@ -184,7 +184,7 @@ TEST_F(Printing, EveryRuleOfThePreviewPrintsVisibly)
     for (int n = 0; n < 20; ++n)
         UseChannel(n, "CH", 145000000 + n * 12500);
     for (const int resolution : {300, 1200}) {
-        Open(BankA);
+        Open(PrintedBankA);
         MakePrinter(QPageSize::A4, true, resolution);
         QImage preview;
         sheetwindow::CellRect block;
@@ -206,7 +206,7 @@ TEST_F(Printing, AllBanksPrintOneSheetPerTickSkippingBanksWithoutChannels)
 {
     UseChannel(0, "ALPHA", 145000000);
     UseChannel(250, "CHARLIE", 146000000);
-    Open(BankA);
+    Open(PrintedBankA);
     MakePrinter();
     for (int bank = 0; bank < 3; ++bank) {
         char spec[80];
@@ -232,7 +232,7 @@ TEST_F(Printing, AllBanksPrintOneSheetPerTickSkippingBanksWithoutChannels)
 TEST_F(Printing, CancelAnywhereLeavesNoDocument)
 {
     UseChannel(0, "ALPHA", 145000000);
-    Open(BankA);
+    Open(PrintedBankA);
     struct Case {
         const char* where;
         bool setupOk;
@@ -243,7 +243,7 @@ TEST_F(Printing, CancelAnywhereLeavesNoDocument)
                           Case{"printing window", true, true, true}}) {
         MakePrinter(QPageSize::A4, c.setupOk);
         if (c.all)
-            printer->SpecList() = {BankA, BankA, BankA};
+            printer->SpecList() = {PrintedBankA, PrintedBankA, PrintedBankA};
         AnswerPreview(c.print);
         printer->Print(c.all, window);
         if (QDialog* printing = printer->PrintingWindow())
@@ -258,10 +258,10 @@ TEST_F(Printing, CancelAnywhereLeavesNoDocument)
 TEST_F(Printing, ACancelledPrintLeavesAnEarlierFileAsItWas)
 {
     UseChannel(0, "ALPHA", 145000000);
-    Open(BankA);
+    Open(PrintedBankA);
     std::ofstream(pdf.toStdString()) << "earlier";
     MakePrinter();
-    printer->SpecList() = {BankA, BankA};
+    printer->SpecList() = {PrintedBankA, PrintedBankA};
     AnswerPreview(true);
     printer->Print(true, window);
     printer->PrintingWindow()->findChild<QPushButton*>("Cancel")->click();
@@ -286,9 +286,9 @@ TEST_F(Printing, PrintsForTheTestThatKillsIt)
         GTEST_SKIP() << "run by KilledInTheMiddleLeavesNothingOnceTheFolderIsPrintedToAgain";
     pdf = QString::fromLocal8Bit(target);
     UseChannel(0, "ALPHA", 145000000);
-    Open(BankA);
+    Open(PrintedBankA);
     MakePrinter();
-    printer->SpecList() = std::vector<std::string>(40, BankA);
+    printer->SpecList() = std::vector<std::string>(40, PrintedBankA);
     AnswerPreview(true);
     printer->Print(true, window);
     EXPECT_TRUE(testing_support::PrintEnds(*printer));
@@ -320,7 +320,7 @@ TEST_F(Printing, KilledInTheMiddleLeavesNothingOnceTheFolderIsPrintedToAgain)
     ASSERT_EQ(FilesInFolder(), 1) << "the partial file is left";
 
     UseChannel(0, "ALPHA", 145000000);
-    Open(BankA);
+    Open(PrintedBankA);
     MakePrinter();
     AnswerPreview(true);
     printer->Print(false, window);
@@ -333,7 +333,7 @@ TEST_F(Printing, ThePreviewPagesZoomsAndReplansAtAnotherFontSize)
 {
     for (int n = 0; n < 100; ++n)
         UseChannel(n, "CH", 145000000 + n * 12500);
-    Open(BankA);
+    Open(PrintedBankA);
     MakePrinter(QPageSize::A5).FontPoints() = 8;
     bool checked = false;
     AnswerPreview(false, [&](cuiPreview& preview) {
@@ -433,7 +433,7 @@ void AnswerFontSizeDialog(int item, const QString& button, int& shownItem)
 TEST_F(Printing, TheFontSizeChosenInThePreviewIsTheNextStartsSize)
 {
     UseChannel(0, "CH", 145000000);
-    Open(BankA);
+    Open(PrintedBankA);
     EXPECT_EQ(MakePrinter().FontPoints(), 10) << "nothing stored yet: the built-in size";
     int shownItem = -1;
     // The preview's Setting button, its dialog answered, then the preview closed.

@@ -62,35 +62,35 @@ protected:
     TFormTune form{sheets, rotate, registry};
 };
 
-using PictureCase = testing_support::PictureCase<TunerControl>;
-constexpr auto Nothing = PictureCase::Nothing;
-constexpr auto SubOperated = PictureCase::SubOperated;
+using TunePictureCase = testing_support::PictureCase<TunerControl>;
+constexpr auto TuneAsDrawn = TunePictureCase::Nothing;
+constexpr auto TuneSubOperated = TunePictureCase::SubOperated;
 
-class TunerPictures : public TFormTuneTest, public testing::WithParamInterface<PictureCase> {};
+class TunerPictures : public TFormTuneTest, public testing::WithParamInterface<TunePictureCase> {};
 
 // The display shows the skin's sprites: MAIN 145 MHz, SUB 435 MHz.
 TEST_P(TunerPictures, ShowTheSkinsSprite)
 {
-    const PictureCase& c = GetParam();
+    const TunePictureCase& c = GetParam();
     c.setup();
     Redraw();
     EXPECT_EQ(Shown(c.control), Sprite(c.sprite));
 }
 
-const PictureCase pictureCases[] = {
-    {"MainDigitOperated", Nothing, TunerControl(FirstMainDigit + 2), "BFREQ_4_SEL"},
-    {"SubDigitOther", Nothing, TunerControl(FirstSubDigit + 2), "BFREQ_3"},
-    {"SubDigitOperated", SubOperated, TunerControl(FirstSubDigit + 2), "BFREQ_3_SEL"},
-    {"MainDigitOther", SubOperated, TunerControl(FirstMainDigit + 1), "BFREQ_1"},
-    {"MainPointOperated", Nothing, MainHighDot, "BFREQ_PT_SEL"},
-    {"SubPointOperated", SubOperated, SubLowDot, "BFREQ_PT_SEL"},
-    {"MainStepMark", Nothing, MainStepMark, "BFREQ_TS_SEL"},
-    {"SubCaptionOther", Nothing, SubMemoCaption, "BLCD_TUNE_SMEMO"},
-    {"MainCaptionOther", SubOperated, MainBankCaption, "BLCD_TUNE_SBANK"},
+const TunePictureCase tunePictureCases[] = {
+    {"MainDigitOperated", TuneAsDrawn, TunerControl(FirstMainDigit + 2), "BFREQ_4_SEL"},
+    {"SubDigitOther", TuneAsDrawn, TunerControl(FirstSubDigit + 2), "BFREQ_3"},
+    {"SubDigitOperated", TuneSubOperated, TunerControl(FirstSubDigit + 2), "BFREQ_3_SEL"},
+    {"MainDigitOther", TuneSubOperated, TunerControl(FirstMainDigit + 1), "BFREQ_1"},
+    {"MainPointOperated", TuneAsDrawn, MainHighDot, "BFREQ_PT_SEL"},
+    {"SubPointOperated", TuneSubOperated, SubLowDot, "BFREQ_PT_SEL"},
+    {"MainStepMark", TuneAsDrawn, MainStepMark, "BFREQ_TS_SEL"},
+    {"SubCaptionOther", TuneAsDrawn, SubMemoCaption, "BLCD_TUNE_SMEMO"},
+    {"MainCaptionOther", TuneSubOperated, MainBankCaption, "BLCD_TUNE_SBANK"},
     {"DupMinus", [] { core::Sys[RxMain].Dup = 1; }, MainDuplex, "BLCD_TUNE_MDUPM"},
     {"SubDupPlus", [] { core::Sys[RxSub].Dup = 2; }, SubDuplex, "BLCD_TUNE_SDUPP"},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, TunerPictures, testing::ValuesIn(pictureCases), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, TunerPictures, testing::ValuesIn(tunePictureCases), testing_support::CaseName());
 
 // Over the digit of the step; hidden where the step has no mark.
 TEST_F(TFormTuneTest, TheStepMarkStandsOverTheDigitOfTheStep)
