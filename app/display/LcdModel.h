@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,16 @@ inline constexpr int LcdMenuKeyCount = 20;
 inline constexpr int LcdScanLampCount = 6;
 inline constexpr int LcdDtmfDigits = 20;
 inline constexpr int LcdMcmCells = 25;
+
+// One T for each receiver, indexed by the receiver number the builders and
+// painters pass around (MAIN 0, SUB 1).
+template <typename T>
+struct PerReceiver {
+    std::array<T, LcdReceivers> items{};
+    T& operator[](int rx) { return items[static_cast<std::size_t>(rx)]; }
+    const T& operator[](int rx) const { return items[static_cast<std::size_t>(rx)]; }
+    bool operator==(const PerReceiver&) const = default;
+};
 
 // A caption with its title label.
 struct lcdIF_tuner_text_tag {
@@ -47,7 +58,7 @@ struct lcdIF_tuner_ms_tag {
 
 struct lcdIF_tuner_tag {
     uint8_t selSub{};
-    std::array<lcdIF_tuner_ms_tag, LcdReceivers> ms{};
+    PerReceiver<lcdIF_tuner_ms_tag> ms{};
     uint8_t blinkA{};
     uint8_t blinkB{};
 };
@@ -90,7 +101,7 @@ struct lcdIF_mode_ms_tag {
 
 struct lcdIF_mode_tag {
     uint8_t selSub{};
-    std::array<lcdIF_mode_ms_tag, LcdReceivers> ms{};
+    PerReceiver<lcdIF_mode_ms_tag> ms{};
 };
 
 struct lcdif_meter_condition_tag {
@@ -150,7 +161,7 @@ struct lcdIF_meter_ms_tag {
 
 struct lcdIF_meter_tag {
     uint8_t selSub{};
-    std::array<lcdIF_meter_ms_tag, LcdReceivers> ms{};
+    PerReceiver<lcdIF_meter_ms_tag> ms{};
     uint8_t diversity{};
 };
 
@@ -205,20 +216,20 @@ struct lcdIF_panel_tag {
     uint8_t selSub{};
     int32_t highlightKey{};
     uint8_t regionSet{};
-    std::array<uint8_t, LcdReceivers> dupOn{};
+    PerReceiver<uint8_t> dupOn{};
     std::array<uint8_t, LcdLampCount> lamp{};
     uint8_t dspOn{};
     uint8_t anfOn{};
     uint8_t nrOn{};
-    std::array<std::array<uint8_t, LcdDtmfLampCount>, LcdReceivers> dtmfLamp{};
+    PerReceiver<std::array<uint8_t, LcdDtmfLampCount>> dtmfLamp{};
     std::array<uint8_t, LcdMenuKeyCount> menuState{};
-    std::array<std::array<uint8_t, LcdScanLampCount>, LcdReceivers> scanLamp{};
+    PerReceiver<std::array<uint8_t, LcdScanLampCount>> scanLamp{};
     std::array<uint8_t, LcdReceivers> regionZero{};
     uint8_t p25Opt{};
     uint8_t dvOpt{};
     uint8_t regionWide{};
     uint8_t scopeMode{};
-    std::array<lcdIF_knob_tag, LcdReceivers> knob{};
+    PerReceiver<lcdIF_knob_tag> knob{};
     int32_t nrLevel{};
     bool operator==(const lcdIF_panel_tag&) const = default;
 };
@@ -232,7 +243,7 @@ struct lcdIF_tag {
     lcdIF_mode_tag mode;
     lcdIF_meter_tag meter;
     lcdIF_scope_tag scope;
-    std::array<lcdIF_dtmf_tag, LcdReceivers> dtmf{};
+    PerReceiver<lcdIF_dtmf_tag> dtmf{};
     lcdIF_mcmbox_tag mcmbox;
     lcdIF_panel_tag panel;
 };

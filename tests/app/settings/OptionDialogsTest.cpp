@@ -509,7 +509,8 @@ TEST_F(ScanSetDialogTest, SubsModeBoxesStayDisabledWithModeSelect)
     QTest::mouseClick(form.CheckModeSel, Qt::LeftButton);
     EXPECT_EQ(core::ScanSet[RxSub].Mode, 1);
     EXPECT_TRUE(form.ModeBoxes[settings::BoxFm]->isEnabled());
-    for (int box : {settings::BoxLsb, settings::BoxUsb, settings::BoxCw, settings::BoxDv, settings::BoxP25})
+    for (const settings::ScanModeBox box :
+         {settings::BoxLsb, settings::BoxUsb, settings::BoxCw, settings::BoxDv, settings::BoxP25})
         EXPECT_FALSE(form.ModeBoxes[box]->isEnabled()) << box;
     QTest::mouseClick(form.ModeBoxes[settings::BoxWfm], Qt::LeftButton);
     EXPECT_EQ(core::ScanSet[RxSub].Wfm, 1);
