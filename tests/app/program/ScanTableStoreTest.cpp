@@ -62,7 +62,7 @@ TEST_F(ScanTableStoreTest, WithoutStoredTablesOnlyTheSkipAreasAreRead)
 {
     LiveTables.Scan[0] = {1, "defaults", 118000000, 137000000, 1};
     const memory::scantable before = LiveTables.Scan[0];
-    for (int n = 0; n < memory::ProgScanCount; ++n) {
+    for (size_t n = 0; n < memory::ProgScanCount; ++n) {
         Put(program::kProgramScanKey, n, "Blank", 1);
         Put(program::kProgramScanKey, n, "FreqLow", 100000);
         Put(program::kProgramScanKey, n, "FreqHigh", 200000);
