@@ -119,7 +119,7 @@ static_assert(CommandsFollowThePendingFlags(), "one row per pending flag, in the
 
 const SettingCommand& CommandOf(Pending pending)
 {
-    return kSettingCommands[static_cast<int>(pending)];
+    return kSettingCommands[static_cast<size_t>(pending)];
 }
 
 constexpr uint32_t kByte = 0xFF;
@@ -210,7 +210,7 @@ std::string CommandSet::ForPending(Pending pending) const
 std::string CommandSet::FreqModeFilter(Rx rx, uint32_t scanFlag) const
 {
     const ReceiverSettings& settings = SettingsOf(rx);
-    return Format("K%d%010u%02u%02u%02u", Index(rx), state_.Get(settings.freq), state_.Get(settings.mode),
+    return Format("K%zu%010u%02u%02u%02u", Index(rx), state_.Get(settings.freq), state_.Get(settings.mode),
                   state_.Get(settings.filter), 2 * std::min(scanFlag, kWidestScanFlag));
 }
 

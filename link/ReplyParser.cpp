@@ -272,8 +272,9 @@ void ReplyParser::ScopeSamples(Rx, std::string_view fields, const RaiseEvent&)
     const int32_t base = static_cast<int32_t>(HexField2(fields));
     std::array<uint8_t, kScopeSamplesPerReply> samples;
     HexBytes(FieldAt(fields, 2), samples);
-    for (int i = 0; i < kScopeSamplesPerReply; ++i)
-        state_.SetScopeSample(base + i, samples[i]);
+    int32_t index = base;
+    for (const uint8_t sample : samples)
+        state_.SetScopeSample(index++, sample);
     MarkAnswered();
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace rigcore {
 
 // The receivers: MAIN, and SUB, which only the dual-receiver model has.
 enum class Rx : uint8_t { Main = 0, Sub = 1 };
-constexpr int kReceiverCount = 2;
-constexpr int Index(Rx rx)
+constexpr std::size_t kReceiverCount = 2;
+constexpr std::size_t Index(Rx rx)
 {
-    return static_cast<int>(rx);
+    return static_cast<std::size_t>(rx);
 }
 
 // The receiver's mode numbers (there is no mode 4).

@@ -97,7 +97,7 @@ static_assert(RulesFollowTheSettings(), "one rule per setting, in the order of S
 
 const SettingRule& RuleOf(Setting setting)
 {
-    return kSettingRules[static_cast<int>(setting)];
+    return kSettingRules[static_cast<size_t>(setting)];
 }
 
 bool Accepts(const SettingRule& rule, uint32_t value)
@@ -143,7 +143,7 @@ RxState::RxState()
     : dsCallSignSet_(kBlankCallSignSet)
 {
     for (const SettingRule& rule : kSettingRules)
-        settings_[static_cast<int>(rule.setting)] = rule.initial;
+        settings_[static_cast<size_t>(rule.setting)] = rule.initial;
 }
 
 bool RxState::Set(Setting setting, uint32_t value)
@@ -151,7 +151,7 @@ bool RxState::Set(Setting setting, uint32_t value)
     const SettingRule& rule = RuleOf(setting);
     if (IsPllRef(setting))
         value = PllRefOf(value);
-    if (!Accepts(rule, value) || settings_[static_cast<int>(setting)].exchange(value) == value)
+    if (!Accepts(rule, value) || settings_[static_cast<size_t>(setting)].exchange(value) == value)
         return false;
     MarkPending(rule.pending);
     return true;
@@ -159,7 +159,7 @@ bool RxState::Set(Setting setting, uint32_t value)
 
 uint32_t RxState::Get(Setting setting) const
 {
-    return settings_[static_cast<int>(setting)];
+    return settings_[static_cast<size_t>(setting)];
 }
 
 bool RxState::SetDsCallSignSet(std::span<const uint8_t, kCallSignSetBytes> bytes)
@@ -188,7 +188,7 @@ std::array<uint32_t, 2> RxState::DsCallSignWords() const
 
 void RxState::MarkPending(Pending pending)
 {
-    if (pending_[static_cast<int>(pending)].exchange(1) == 0 && pendingListener_)
+    if (pending_[static_cast<size_t>(pending)].exchange(1) == 0 && pendingListener_)
         pendingListener_();
 }
 
@@ -207,12 +207,12 @@ void RxState::MarkStateForResend()
 
 bool RxState::TakePending(Pending pending)
 {
-    return pending_[static_cast<int>(pending)].exchange(0) != 0;
+    return pending_[static_cast<size_t>(pending)].exchange(0) != 0;
 }
 
 bool RxState::IsPending(Pending pending) const
 {
-    return pending_[static_cast<int>(pending)] != 0;
+    return pending_[static_cast<size_t>(pending)] != 0;
 }
 
 void RxState::SetMachineType(int32_t type)
@@ -294,12 +294,12 @@ int32_t RxState::RxError(Rx rx) const
 void RxState::SetScopeSample(int32_t index, int32_t value)
 {
     if (index >= 0 && index < kScopeSamples)
-        scope_[index] = value;
+        scope_[static_cast<size_t>(index)] = value;
 }
 
 int32_t RxState::ScopeSample(int32_t index) const
 {
-    return index >= 0 && index < kScopeSamples ? scope_[index].load() : 0;
+    return index >= 0 && index < kScopeSamples ? scope_[static_cast<size_t>(index)].load() : 0;
 }
 
 void RxState::ClearScopeSamples()
@@ -310,12 +310,12 @@ void RxState::ClearScopeSamples()
 
 RxState::RequestRecord& RxState::RecordOf(Request request, Rx rx)
 {
-    return requests_[static_cast<int>(request)][Index(rx)];
+    return requests_[static_cast<size_t>(request)][Index(rx)];
 }
 
 const RxState::RequestRecord& RxState::RecordOf(Request request, Rx rx) const
 {
-    return requests_[static_cast<int>(request)][Index(rx)];
+    return requests_[static_cast<size_t>(request)][Index(rx)];
 }
 
 } // namespace rigcore

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -16,7 +17,7 @@ namespace rigcore {
 // The requests whose answer the host waits for: scan (tone scans included)
 // and weather alert.
 enum class Request : uint8_t { Scan, WxAlert };
-constexpr int kRequestKinds = 2;
+constexpr size_t kRequestKinds = 2;
 
 // What was last asked of a request and not answered yet.
 enum RequestState : int32_t { kRequestNone = 0, kRequestOn = 1, kRequestOff = 2 };

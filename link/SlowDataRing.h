@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -11,7 +12,7 @@ namespace rigcore {
 // one, and the loss is counted. Not thread-safe: its owner locks it.
 class SlowDataRing {
 public:
-    static constexpr int kCapacity = 20;
+    static constexpr size_t kCapacity = 20;
     static constexpr size_t kChunkBytes = 5;
     using Chunk = std::span<const uint8_t, kChunkBytes>;
 
@@ -32,8 +33,8 @@ private:
     };
 
     std::array<Entry, kCapacity> entries_{};
-    int oldest_ = 0;
-    int size_ = 0;
+    size_t oldest_ = 0;
+    size_t size_ = 0;
     uint32_t lost_ = 0;
 };
 

@@ -303,7 +303,7 @@ bool SerialPort::Configure(const SerialLine& line)
     if (::tcgetattr(fd_, &settings) != 0)
         return Fail(errno);
     ::cfmakeraw(&settings);
-    settings.c_iflag &= ~(IXOFF | IXANY);
+    settings.c_iflag &= ~tcflag_t{IXOFF | IXANY};
     settings.c_cflag &= ~(CSIZE | CSTOPB | CRTSCTS);
     settings.c_cflag |= kDataBits[line.dataBits - 5] | CLOCAL | CREAD;
     if (line.twoStopBits)

@@ -218,7 +218,7 @@ void CloneResponder::TakeLine(std::span<const uint8_t> text)
             sum += b;
     }
     const size_t count = bytes && bytes->size() >= 4 ? (*bytes)[2] : 0;
-    const size_t address = bytes && bytes->size() >= 4 ? ((*bytes)[0] << 8) | (*bytes)[1] : 0;
+    const size_t address = bytes && bytes->size() >= 4 ? size_t{(*bytes)[0]} << 8 | (*bytes)[1] : 0;
     if (!bytes || bytes->size() != count + 4 || (sum & 0xFF) != 0 || address + count > writeCopy_.size()) {
         writeGood_ = false;
         return;

@@ -45,7 +45,9 @@ CloneWindowLayout LoadCloneWindowSettings(const core::RegistryHelper& registry, 
     bounds.left = registry.RegReadPosition(User, Display, "Left");
     const auto extent = [&](std::string_view name, int screen, int size) {
         const auto maximum = static_cast<uint32_t>(std::max(screen, 0));
-        return static_cast<int>(registry.RegReadIntRange(User, Display, name, 0, maximum, DefaultExtent(screen, size)));
+        // The registry keeps 32 bits without sign; the extent comes back as the int it was.
+        const auto fallback = static_cast<uint32_t>(DefaultExtent(screen, size));
+        return static_cast<int>(registry.RegReadIntRange(User, Display, name, 0, maximum, fallback));
     };
     bounds.height = extent("Height", screenHeight, DefaultHeight);
     bounds.width = extent("Width", screenWidth, DefaultWidth);

@@ -36,10 +36,10 @@ int DockedPanelWidth(bool dual)
 std::array<int, DockedPanelCount> ReflowDockedComponents(const std::array<WindowRect, DockedPanelCount>& panels, int newWidth)
 {
     std::array<int, DockedPanelCount> newLeft{};
-    for (int k = 0; k < DockedPanelCount; ++k)
+    for (size_t k = 0; k < newLeft.size(); ++k)
         newLeft[k] = panels[k].left;
 
-    std::array<int, DockedPanelCount> order{TunerPanel, ModePanel, MeterScanPanel, ScopePanel};
+    std::array<DockedPanel, DockedPanelCount> order{TunerPanel, ModePanel, MeterScanPanel, ScopePanel};
     do {
         const auto [a, b, c, d] = order;
         if (!IsRightNeighbour(panels[a], panels[b]))

@@ -26,10 +26,11 @@ inline SettingDesc ByteSetting(uint8_t& target, uint32_t minimum, uint32_t maxim
     return {0, &target, 1, minimum, maximum, defaultValue, std::move(subkey), std::move(name)};
 }
 
-inline SettingDesc DwordSetting(int32_t& target, uint32_t minimum, uint32_t maximum, uint32_t defaultValue,
+inline SettingDesc DwordSetting(int32_t& target, uint32_t minimum, uint32_t maximum, int32_t defaultValue,
                                 std::string subkey, std::string name)
 {
-    return {0, &target, 4, minimum, maximum, defaultValue, std::move(subkey), std::move(name)};
+    // The default is kept as the field's 32 bits, the way the field is stored.
+    return {0, &target, 4, minimum, maximum, static_cast<uint32_t>(defaultValue), std::move(subkey), std::move(name)};
 }
 
 inline SettingDesc DwordSetting(uint32_t& target, uint32_t minimum, uint32_t maximum, uint32_t defaultValue,

@@ -116,7 +116,8 @@ std::vector<std::string> P25GridRow(const dst_VRig_ReceiveCallSign_P25& call, bo
 
 std::vector<std::string> MessageGridRow(const dst_VRig_MessageData& messages, int entry)
 {
-    return {"", messages.Caller[entry], Suffix(messages.CallerSuffix[entry]), messages.Message[entry]};
+    const auto n = static_cast<size_t>(entry);
+    return {"", messages.Caller[n], Suffix(messages.CallerSuffix[n]), messages.Message[n]};
 }
 
 bool DvCallPops(bool popSetting, const dst_VRig_ReceiveCallSign& newest)

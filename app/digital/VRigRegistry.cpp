@@ -54,7 +54,7 @@ constexpr MessageValue kMessageValues[] = {
     {"Message", &dst_VRig_MessageData::Message},
 };
 
-std::string EntryKey(std::string_view list, int n)
+std::string EntryKey(std::string_view list, size_t n)
 {
     return core::SettingsKey(std::string(list) + std::to_string(n));
 }
@@ -67,7 +67,7 @@ std::string ReadText(platform::Registry& registry, const std::string& key, std::
 }
 
 template <typename Record, std::size_t N>
-Record ReadRecord(platform::Registry& registry, std::string_view list, int n, const StoredValue<Record> (&values)[N])
+Record ReadRecord(platform::Registry& registry, std::string_view list, size_t n, const StoredValue<Record> (&values)[N])
 {
     Record record;
     const std::string key = EntryKey(list, n);
@@ -81,7 +81,7 @@ void SaveList(platform::Registry& registry, std::string_view list, const List& e
               const StoredValue<Record> (&values)[N])
 {
     const platform::Registry::Batch batch(registry);
-    for (int n = 0; n < VRigShownCount; ++n) {
+    for (size_t n = 0; n < VRigShownCount; ++n) {
         const std::string key = EntryKey(list, n);
         for (const StoredValue<Record>& value : values)
             registry.WriteString(kUser, key, value.name, entries[n].*value.field);
@@ -104,7 +104,7 @@ void SaveDvMessages(platform::Registry& registry, const indVRig& store)
 {
     const platform::Registry::Batch batch(registry);
     const dst_VRig_MessageData data = store.GetMessageData();
-    for (int n = 0; n < VRigShownCount; ++n) {
+    for (size_t n = 0; n < VRigShownCount; ++n) {
         for (const MessageValue& value : kMessageValues)
             registry.WriteString(kUser, EntryKey(kMessageKey, n), value.name, (data.*value.array)[n]);
     }
@@ -112,14 +112,14 @@ void SaveDvMessages(platform::Registry& registry, const indVRig& store)
 
 void LoadDvCallRecords(platform::Registry& registry, indVRig& store)
 {
-    for (int n = 0; n < VRigShownCount; ++n)
+    for (size_t n = 0; n < VRigShownCount; ++n)
         store.UpdateReceiveCallSign(n, ReadRecord(registry, kDvCallKey, n, kDvValues));
 }
 
 void LoadDvMessages(platform::Registry& registry, indVRig& store)
 {
     dst_VRig_MessageData data;
-    for (int n = 0; n < VRigShownCount; ++n) {
+    for (size_t n = 0; n < VRigShownCount; ++n) {
         for (const MessageValue& value : kMessageValues)
             (data.*value.array)[n] = ReadText(registry, EntryKey(kMessageKey, n), value.name);
     }
@@ -128,7 +128,7 @@ void LoadDvMessages(platform::Registry& registry, indVRig& store)
 
 void LoadP25CallRecords(platform::Registry& registry, indVRig& store)
 {
-    for (int n = 0; n < VRigShownCount; ++n)
+    for (size_t n = 0; n < VRigShownCount; ++n)
         store.UpdateReceiveCallSignP25(n, ReadRecord(registry, kP25CallKey, n, kP25Values));
     sheet::EvMan().Post(sheet::EvP25IdListChanged, 0, 0);
     sheet::EvMan().Post(sheet::EvP25IdListChanged, 0, 1);

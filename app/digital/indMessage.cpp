@@ -16,8 +16,9 @@ bool ClearRange(int first, int& end)
 template <typename Array>
 void InsertAt(Array& array, int n, const std::string& text)
 {
-    std::move_backward(array.begin() + n, array.end() - 1, array.end());
-    array[n] = text;
+    const auto at = array.begin() + n;
+    std::move_backward(at, array.end() - 1, array.end());
+    *at = text;
 }
 
 } // namespace
@@ -26,24 +27,21 @@ void indMessage::ClearMessages(int first, int end)
 {
     if (!ClearRange(first, end))
         return;
-    for (int i = first; i < end; ++i)
-        data_.Message[i].clear();
+    std::fill(data_.Message.begin() + first, data_.Message.begin() + end, std::string());
 }
 
 void indMessage::ClearCallers(int first, int end)
 {
     if (!ClearRange(first, end))
         return;
-    for (int i = first; i < end; ++i) {
-        data_.Caller[i].clear();
-        data_.CallerSuffix[i].clear();
-    }
+    std::fill(data_.Caller.begin() + first, data_.Caller.begin() + end, std::string());
+    std::fill(data_.CallerSuffix.begin() + first, data_.CallerSuffix.begin() + end, std::string());
 }
 
 void indMessage::SetMessage(int n, const std::string& text)
 {
     if (IsEntry(n))
-        data_.Message[n] = text;
+        data_.Message[static_cast<size_t>(n)] = text;
 }
 
 void indMessage::InsertMessage(int n, const std::string& text)
@@ -64,24 +62,25 @@ std::optional<std::string> indMessage::GetMessage(int n) const
 {
     if (!IsEntry(n))
         return std::nullopt;
-    return data_.Message[n];
+    return data_.Message[static_cast<size_t>(n)];
 }
 
 std::optional<std::string> indMessage::GetCaller(int n, int which) const
 {
     if (!IsEntry(n))
         return std::nullopt;
-    return which == 0 ? data_.Caller[n] : data_.CallerSuffix[n];
+    const auto entry = static_cast<size_t>(n);
+    return which == 0 ? data_.Caller[entry] : data_.CallerSuffix[entry];
 }
 
 bool indMessage::StoreUnique()
 {
     bool removed = false;
-    int end = VRigEntryCount;   // entries from end on are blank after removals
-    for (int i = 0; i < VRigShownCount - 1 && i < end; ++i) {
+    size_t end = VRigEntryCount; // entries from end on are blank after removals
+    for (size_t i = 0; i + 1 < VRigShownCount && i < end; ++i) {
         if (IsEmptyEntry(i))
             continue;
-        for (int j = i + 1; j < std::min(end, VRigShownCount);) {
+        for (size_t j = i + 1; j < std::min<size_t>(end, VRigShownCount);) {
             if (SameEntry(i, j)) {
                 RemoveEntry(j, end);
                 --end;
@@ -94,18 +93,18 @@ bool indMessage::StoreUnique()
     return removed;
 }
 
-bool indMessage::SameEntry(int i, int j) const
+bool indMessage::SameEntry(size_t i, size_t j) const
 {
     return data_.Message[i] == data_.Message[j] && data_.Caller[i] == data_.Caller[j] &&
            data_.CallerSuffix[i] == data_.CallerSuffix[j];
 }
 
-bool indMessage::IsEmptyEntry(int i) const
+bool indMessage::IsEmptyEntry(size_t i) const
 {
     return data_.Message[i].empty() && data_.Caller[i].empty() && data_.CallerSuffix[i].empty();
 }
 
-void indMessage::RemoveEntry(int j, int end)
+void indMessage::RemoveEntry(size_t j, size_t end)
 {
     for (auto* array : {&data_.Message, &data_.Caller, &data_.CallerSuffix}) {
         std::move(array->begin() + j + 1, array->begin() + end, array->begin() + j);

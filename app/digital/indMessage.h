@@ -2,6 +2,7 @@
 
 #include "app/digital/VRigRecords.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -40,10 +41,10 @@ public:
 
 private:
     static bool IsEntry(int n) { return n >= 0 && n < VRigEntryCount; }
-    bool SameEntry(int i, int j) const;
-    bool IsEmptyEntry(int i) const;
+    bool SameEntry(size_t i, size_t j) const;
+    bool IsEmptyEntry(size_t i) const;
     // Entries j+1 .. end-1 move one place up; entry end-1 becomes empty.
-    void RemoveEntry(int j, int end);
+    void RemoveEntry(size_t j, size_t end);
 
     dst_VRig_MessageData data_;
 };

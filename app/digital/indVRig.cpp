@@ -21,7 +21,7 @@ constexpr int64_t kUnreadableUnit = 10000000;
 constexpr int64_t kUnreadableTalkgroup = 65536;
 constexpr int64_t kLastNamedUnit = 9999999;
 constexpr int64_t kLastTalkgroup = 65535;
-constexpr int kLastShown = VRigShownCount - 1;
+constexpr size_t kLastShown = VRigShownCount - 1;
 
 // What entry 99 becomes when a real call replaces a blank top entry and
 // its older copy leaves the list.
@@ -33,8 +33,8 @@ enum class FreedTail { Empty, OldTop };
 template <typename List, typename Record>
 void AddAtTop(List& list, const Record& n, FreedTail tail)
 {
-    int index = VRigEntryCount - 1;
-    for (int i = 0; i < VRigEntryCount; ++i) {
+    size_t index = VRigEntryCount - 1;
+    for (size_t i = 0; i < VRigEntryCount; ++i) {
         if (list[i].SameCall(n)) {
             index = i;
             break;
@@ -43,7 +43,7 @@ void AddAtTop(List& list, const Record& n, FreedTail tail)
     if (list[0].IsBlank() && !n.IsBlank()) {
         if (index != VRigEntryCount - 1) {
             const Record oldTop = list[0];
-            for (int i = index; i < kLastShown; ++i)
+            for (size_t i = index; i < kLastShown; ++i)
                 list[i] = list[i + 1];
             Record freed = tail == FreedTail::OldTop ? oldTop : Record{};
             if (tail == FreedTail::Empty)
@@ -51,7 +51,7 @@ void AddAtTop(List& list, const Record& n, FreedTail tail)
             list[kLastShown] = freed;
         }
     } else {
-        for (int i = index; i > 0; --i)
+        for (size_t i = index; i > 0; --i)
             list[i] = list[i - 1];
     }
     list[0] = n;
@@ -93,8 +93,9 @@ void indVRig::UpdateReceiveCallSign(int index, const dst_VRig_ReceiveCallSign& r
 {
     if (index < 0 || index >= VRigShownCount)
         return;
-    dvCalls_[index] = record;
-    dvCalls_[index].Valid = 1;
+    dst_VRig_ReceiveCallSign& entry = dvCalls_[static_cast<size_t>(index)];
+    entry = record;
+    entry.Valid = 1;
     sheet::EvMan().Post(sheet::EvDvCallUpdated);
 }
 
@@ -120,8 +121,9 @@ void indVRig::UpdateReceiveCallSignP25(int index, const dst_VRig_ReceiveCallSign
 {
     if (index < 0 || index >= VRigShownCount)
         return;
-    p25Calls_[index] = record;
-    p25Calls_[index].Valid = 1;
+    dst_VRig_ReceiveCallSign_P25& entry = p25Calls_[static_cast<size_t>(index)];
+    entry = record;
+    entry.Valid = 1;
 }
 
 void indVRig::ClearP25Calls()

@@ -433,8 +433,8 @@ enum ModeLamp : int {
 };
 
 // The lamps that go dark while the operated receiver does not run.
-constexpr int DarkWhenOff[] = {LampSsb, LampCw, LampAm, LampWfm, LampFm, LampDv, LampP25, LampAtt,
-                               LampTsql, LampDtcs, LampMsk, LampTrain, LampDigitalSql};
+constexpr size_t DarkWhenOff[] = {LampSsb, LampCw,   LampAm,   LampWfm, LampFm,    LampDv,        LampP25,
+                                  LampAtt, LampTsql, LampDtcs, LampMsk, LampTrain, LampDigitalSql};
 
 int32_t Percent(int32_t level)
 {
@@ -532,7 +532,7 @@ void BuildMcmBoxModel()
     const LcdSources& sources = Sources();
     const int state = core::Engines().McmState();
     for (int i = 0; i < LcdMcmCells; ++i) {
-        mcmbox_box_tag& box = mcmbox.box[i];
+        mcmbox_box_tag& box = mcmbox.box[static_cast<size_t>(i)];
         box.channel = i;
         if (const memory::memchtable* channel = McmChannelInUse(i)) {
             box.empty = 0;
@@ -592,7 +592,7 @@ void BuildModeLamps()
     if (o == core::RxSub)
         lamp[LampSsb] = lamp[LampCw] = 0;
     if (sys.Freq == 0) {
-        for (const int dark : DarkWhenOff)
+        for (const size_t dark : DarkWhenOff)
             lamp[dark] = 0;
     }
     for (int rx = 0; rx < LcdReceivers; ++rx) {
@@ -633,7 +633,8 @@ void BuildDspLamps()
 
 void BuildDtmfLamps()
 {
-    constexpr int FirstEntryLamp = 3, FirstActionLamp = 8, ActionCount = 3;
+    constexpr size_t FirstEntryLamp = 3, FirstActionLamp = 8;
+    constexpr int32_t ActionCount = 3;
     for (int rx = 0; rx < LcdReceivers; ++rx) {
         const core::dtmf_s& dtmf = core::Dtmf[rx];
         auto& lamp = LcdCurrent.panel.dtmfLamp[rx];
@@ -644,10 +645,10 @@ void BuildDtmfLamps()
         const int32_t entry = dtmf.DtmfIndex;
         if (entry < 0 || entry >= core::DtmfActionCount)
             continue;
-        lamp[FirstEntryLamp + entry] = 1;
+        lamp[FirstEntryLamp + static_cast<size_t>(entry)] = 1;
         const int32_t action = dtmf.Actions[entry].Action;
         if (action >= 0 && action < ActionCount)
-            lamp[FirstActionLamp + action] = 1;
+            lamp[FirstActionLamp + static_cast<size_t>(action)] = 1;
     }
 }
 

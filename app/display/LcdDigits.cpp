@@ -13,8 +13,8 @@ namespace {
 
 constexpr uint32_t OneMHz = 1000000;
 // The digits of the 1-MHz place and the first one of the entry's trimmed top.
-constexpr int MHzDigit = 6;
-constexpr int LowestTrimmedDigit = 7;
+constexpr size_t MHzDigit = 6;
+constexpr size_t LowestTrimmedDigit = 7;
 // The unit that ends every CTCSS tone name.
 constexpr std::size_t ToneUnitLength = 2;
 
@@ -58,7 +58,7 @@ void FrequencyDigits(uint32_t hz, lcdIF_tuner_ms_tag& tuner)
     BlankDigits(tuner);
     const bool belowOneMHz = hz > 0 && hz < OneMHz;
     uint32_t power = 1;
-    for (int n = 0; n < LcdDigits; ++n) {
+    for (size_t n = 0; n < LcdDigits; ++n) {
         const uint32_t q = hz / power;
         power = n + 1 < LcdDigits ? power * 10 : power;
         if (q != 0 || (belowOneMHz && n <= MHzDigit))
@@ -80,11 +80,11 @@ void ToneScanDigits(const LcdSources::ToneStep& step, lcdIF_tuner_ms_tag& tuner)
 
 void TenKeyDigits(lcdIF_tuner_ms_tag& tuner)
 {
-    for (int k = 0; k < LcdDigits; ++k) {
+    for (size_t k = 0; k < LcdDigits; ++k) {
         const uint8_t value = core::TenKey.digits[k];
         tuner.digit[FlipDigitIndex(k)] = value > 9 ? LcdBlankDigit : value;
     }
-    for (int n = LcdDigits - 1; n >= LowestTrimmedDigit; --n) {
+    for (size_t n = LcdDigits - 1; n >= LowestTrimmedDigit; --n) {
         if (tuner.digit[n] == 0)
             tuner.digit[n] = LcdBlankDigit;
         else if (tuner.digit[n] != LcdBlankDigit)

@@ -98,9 +98,9 @@ void DrawTuners(LcdPainter& painter)
     for (int rx = 0; rx < ShownReceivers(); ++rx) {
         const lcdIF_tuner_ms_tag& current = LcdCurrent.tuner.ms[rx];
         const lcdIF_tuner_ms_tag& previous = LcdPrevious.tuner.ms[rx];
-        for (int index = 0; index < LcdDigits; ++index) {
+        for (size_t index = 0; index < current.digit.size(); ++index) {
             if (DrawsAll() || current.digit[index] != previous.digit[index] || current.digitsGrey != previous.digitsGrey)
-                painter.DrawDigit(rx, index, current);
+                painter.DrawDigit(rx, static_cast<int>(index), current);
         }
         DrawElements(kTunerRules, current, previous, [&](TunerElement e) { painter.DrawTuner(rx, e, current); });
     }
@@ -146,8 +146,9 @@ void DrawMcmBox(LcdPainter& painter)
     const lcdIF_mcmbox_tag& current = LcdCurrent.mcmbox;
     const lcdIF_mcmbox_tag& previous = LcdPrevious.mcmbox;
     for (int cell = 0; cell < LcdMcmCells; ++cell) {
-        if (DrawsAll() || current.box[cell] != previous.box[cell])
-            painter.DrawMcmCell(cell, current.box[cell]);
+        const auto index = static_cast<size_t>(cell);
+        if (DrawsAll() || current.box[index] != previous.box[index])
+            painter.DrawMcmCell(cell, current.box[index]);
     }
     if (DrawsAll() || current.info != previous.info || current.scanning != previous.scanning)
         painter.DrawMcmInfo(current);
@@ -168,7 +169,7 @@ void DrawPanelPart(LcdPainter& painter)
 {
     const lcdIF_panel_tag& current = LcdCurrent.panel;
     const lcdIF_panel_tag& previous = LcdPrevious.panel;
-    DrawLampRow(painter, PanelElement::DupLamp, 0, current.dupOn, previous.dupOn);
+    DrawLampRow(painter, PanelElement::DupLamp, 0, current.dupOn.items, previous.dupOn.items);
     DrawLampRow(painter, PanelElement::ModeLamp, 0, current.lamp, previous.lamp);
     for (int rx = 0; rx < LcdReceivers; ++rx) {
         DrawLampRow(painter, PanelElement::ScanLamp, rx * LcdScanLampCount, current.scanLamp[rx], previous.scanLamp[rx]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,10 +17,12 @@ inline constexpr int LcdDigits = 10;              // index 0 the 1-Hz digit, 9 t
 inline constexpr int32_t LcdBlankDigit = 255;
 // A digit's index counted from the 1-GHz end (a box of the panels' digit
 // rows, a position of the ten-key entry) for its index counted from the
-// 1-Hz end, and back: the flip is its own inverse.
-constexpr int FlipDigitIndex(int index)
+// 1-Hz end, and back: the flip is its own inverse. In the index's own type,
+// a position or a subscript.
+template <typename Index>
+constexpr Index FlipDigitIndex(Index index)
 {
-    return LcdDigits - 1 - index;
+    return static_cast<Index>(LcdDigits - 1) - index;
 }
 inline constexpr int LcdLampCount = 22;
 inline constexpr int LcdDtmfLampCount = 11;
@@ -27,6 +30,16 @@ inline constexpr int LcdMenuKeyCount = 20;
 inline constexpr int LcdScanLampCount = 6;
 inline constexpr int LcdDtmfDigits = 20;
 inline constexpr int LcdMcmCells = 25;
+
+// One T for each receiver, indexed by the receiver number the builders and
+// painters pass around (MAIN 0, SUB 1).
+template <typename T>
+struct PerReceiver {
+    std::array<T, LcdReceivers> items{};
+    T& operator[](int rx) { return items[static_cast<std::size_t>(rx)]; }
+    const T& operator[](int rx) const { return items[static_cast<std::size_t>(rx)]; }
+    bool operator==(const PerReceiver&) const = default;
+};
 
 // A caption with its title label.
 struct lcdIF_tuner_text_tag {
@@ -54,7 +67,7 @@ struct lcdIF_tuner_ms_tag {
 
 struct lcdIF_tuner_tag {
     uint8_t selSub{};
-    std::array<lcdIF_tuner_ms_tag, LcdReceivers> ms{};
+    PerReceiver<lcdIF_tuner_ms_tag> ms{};
     uint8_t blinkA{};
     uint8_t blinkB{};
 };
@@ -97,7 +110,7 @@ struct lcdIF_mode_ms_tag {
 
 struct lcdIF_mode_tag {
     uint8_t selSub{};
-    std::array<lcdIF_mode_ms_tag, LcdReceivers> ms{};
+    PerReceiver<lcdIF_mode_ms_tag> ms{};
 };
 
 struct lcdif_meter_condition_tag {
@@ -157,7 +170,7 @@ struct lcdIF_meter_ms_tag {
 
 struct lcdIF_meter_tag {
     uint8_t selSub{};
-    std::array<lcdIF_meter_ms_tag, LcdReceivers> ms{};
+    PerReceiver<lcdIF_meter_ms_tag> ms{};
     uint8_t diversity{};
 };
 
@@ -212,20 +225,20 @@ struct lcdIF_panel_tag {
     uint8_t selSub{};
     int32_t highlightKey{};
     uint8_t regionSet{};
-    std::array<uint8_t, LcdReceivers> dupOn{};
+    PerReceiver<uint8_t> dupOn{};
     std::array<uint8_t, LcdLampCount> lamp{};
     uint8_t dspOn{};
     uint8_t anfOn{};
     uint8_t nrOn{};
-    std::array<std::array<uint8_t, LcdDtmfLampCount>, LcdReceivers> dtmfLamp{};
+    PerReceiver<std::array<uint8_t, LcdDtmfLampCount>> dtmfLamp{};
     std::array<uint8_t, LcdMenuKeyCount> menuState{};
-    std::array<std::array<uint8_t, LcdScanLampCount>, LcdReceivers> scanLamp{};
+    PerReceiver<std::array<uint8_t, LcdScanLampCount>> scanLamp{};
     std::array<uint8_t, LcdReceivers> regionZero{};
     uint8_t p25Opt{};
     uint8_t dvOpt{};
     uint8_t regionWide{};
     uint8_t scopeMode{};
-    std::array<lcdIF_knob_tag, LcdReceivers> knob{};
+    PerReceiver<lcdIF_knob_tag> knob{};
     int32_t nrLevel{};
     bool operator==(const lcdIF_panel_tag&) const = default;
 };
@@ -239,7 +252,7 @@ struct lcdIF_tag {
     lcdIF_mode_tag mode;
     lcdIF_meter_tag meter;
     lcdIF_scope_tag scope;
-    std::array<lcdIF_dtmf_tag, LcdReceivers> dtmf{};
+    PerReceiver<lcdIF_dtmf_tag> dtmf{};
     lcdIF_mcmbox_tag mcmbox;
     lcdIF_panel_tag panel;
 };

@@ -139,7 +139,7 @@ uint8_t MenuKeyState(uint16_t key)
 
 void UpdateMenuKeyStates()
 {
-    for (int i = 0; i < LcdMenuKeyCount; ++i)
+    for (size_t i = 0; i < LcdCurrent.panel.menuState.size(); ++i)
         LcdCurrent.panel.menuState[i] = MenuKeyState(MenuKeys[i]);
 }
 

@@ -127,7 +127,7 @@ std::string FormatFixed(uint32_t value, uint32_t unit, int decimals, char decima
 // A number of digits with at most one decimal mark ('.' or ','), in units
 // of 10^-decimals, rounded half up; 0 when it is none or leaves the 32-bit
 // unsigned range. Exact to the last digit, whatever its size.
-uint32_t ParseScaled(std::string_view text, int decimals)
+uint32_t ParseScaled(std::string_view text, std::size_t decimals)
 {
     text = core::TrimmedBlanks(text);
     const std::size_t mark = text.find_first_of(".,");
@@ -146,9 +146,9 @@ uint32_t ParseScaled(std::string_view text, int decimals)
     uint64_t value = 0;
     for (char c : whole)
         value = value * 10 + static_cast<uint64_t>(c - '0');
-    for (int i = 0; i < decimals; ++i)
-        value = value * 10 + (static_cast<std::size_t>(i) < fraction.size() ? static_cast<uint64_t>(fraction[i] - '0') : 0);
-    if (fraction.size() > static_cast<std::size_t>(decimals) && fraction[static_cast<std::size_t>(decimals)] >= '5')
+    for (std::size_t i = 0; i < decimals; ++i)
+        value = value * 10 + (i < fraction.size() ? static_cast<uint64_t>(fraction[i] - '0') : 0);
+    if (fraction.size() > decimals && fraction[decimals] >= '5')
         ++value;
     return value > std::numeric_limits<uint32_t>::max() ? 0 : static_cast<uint32_t>(value);
 }

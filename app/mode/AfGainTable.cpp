@@ -27,9 +27,9 @@ double Factor(double db)
 std::array<double, AfGainLevels> Build()
 {
     std::array<double, AfGainLevels> table{};
-    for (int level = 0; level < FirstStepLevel; ++level)
+    for (size_t level = 0; level < FirstStepLevel; ++level)
         table[level] = Factor(level < FirstDbLevel ? FloorDb : FloorDb + (level - 1));
-    int level = FirstStepLevel;
+    size_t level = FirstStepLevel;
     int step = 0;
     for (const Run& run : Runs) {
         for (int s = 0; s < run.steps; ++s, ++step) {

@@ -50,7 +50,7 @@ constexpr std::array<uint16_t, display::LcdLampCount> LampKeys = {
 
 std::string IndicatorSprite(Indicator indicator, bool operated, const display::lcdIF_mode_ms_tag& ms)
 {
-    const IndicatorSpriteRow& row = SpriteRows[static_cast<int>(indicator)];
+    const IndicatorSpriteRow& row = SpriteRows[static_cast<size_t>(indicator)];
     const bool grey = row.greyByte == IfShiftOff ? ms.ifShown == 0
                                                  : row.greyByte >= 0 && ms.grey[static_cast<std::size_t>(row.greyByte)] != 0;
     return std::string(Prefix) + display::LookLetter(display::LookOf(operated, grey)) + row.name;

@@ -128,8 +128,9 @@ IdentityAnswers PollIdentity(int timeoutMs, const std::function<void(uint32_t ms
 
 int RegionOfMatrixVersion(int32_t matrixVersion, int current)
 {
-    const int region =
-        matrixVersion < 0 ? current : kRegionOfMatrixVersion[std::min<int32_t>(matrixVersion, 15)];
+    int region = current;
+    if (matrixVersion >= 0)
+        region = kRegionOfMatrixVersion[std::min<size_t>(static_cast<size_t>(matrixVersion), 15)];
     const bool known = std::find(kKnownRegions.begin(), kKnownRegions.end(), region) != kKnownRegions.end();
     return known ? region : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/WindowPlacement.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -56,7 +57,7 @@ enum class WindowRole : uint8_t {
     P25IdList,
     ReceiveCallP25,
 };
-inline constexpr int WindowRoleCount = static_cast<int>(WindowRole::ReceiveCallP25) + 1;
+inline constexpr size_t WindowRoleCount = static_cast<size_t>(WindowRole::ReceiveCallP25) + 1;
 
 // One managed window: what the control bar does with it. The window keeps
 // its own contents; a window that draws from the display engine gives its

@@ -9,7 +9,7 @@ namespace program {
 namespace {
 
 // The key of entry n of a table.
-std::string EntryKey(std::string_view table, int n)
+std::string EntryKey(std::string_view table, size_t n)
 {
     return Key(table) + "\\" + std::to_string(n);
 }
@@ -31,7 +31,7 @@ void WriteRange(const core::RegistryHelper& registry, const std::string& key, co
 
 void SaveProgramScan(const core::RegistryHelper& registry)
 {
-    for (int n = 0; n < memory::ProgScanCount; ++n) {
+    for (size_t n = 0; n < memory::ProgScanCount; ++n) {
         const memory::scantable& entry = memory::LiveTables.Scan[n];
         const std::string key = EntryKey(kProgramScanKey, n);
         WriteRange(registry, key, entry);
@@ -42,7 +42,7 @@ void SaveProgramScan(const core::RegistryHelper& registry)
 
 void SaveSkipAreas(const core::RegistryHelper& registry)
 {
-    for (int n = 0; n < memory::SkipCount; ++n) {
+    for (size_t n = 0; n < memory::SkipCount; ++n) {
         const memory::skiptable& entry = memory::LiveTables.Skip[n];
         const std::string key = EntryKey(kSkipAreaKey, n);
         WriteRange(registry, key, entry);
@@ -52,7 +52,7 @@ void SaveSkipAreas(const core::RegistryHelper& registry)
 
 void SaveAutoMode(const core::RegistryHelper& registry)
 {
-    for (int n = 0; n < memory::AutoModeCount; ++n) {
+    for (size_t n = 0; n < memory::AutoModeCount; ++n) {
         const memory::autotable& entry = memory::LiveTables.Auto[n];
         const std::string key = EntryKey(kAutoModeKey, n);
         WriteRange(registry, key, entry);
@@ -84,7 +84,7 @@ bool IsTableStored(const core::RegistryHelper& registry, std::string_view table)
 // table's own values; then an entry whose edges are out of range is not in
 // use.
 template <typename Entry, typename ReadOwn>
-void RestoreEntry(const core::RegistryHelper& registry, std::string_view table, int n, Entry& entry, ReadOwn readOwn)
+void RestoreEntry(const core::RegistryHelper& registry, std::string_view table, size_t n, Entry& entry, ReadOwn readOwn)
 {
     const std::string key = EntryKey(table, n);
     entry.Used = static_cast<uint8_t>(ReadRanged(registry, key, "Blank", 0, 1, 0));
@@ -101,7 +101,7 @@ void RestoreEntry(const core::RegistryHelper& registry, std::string_view table, 
 
 void RestoreProgramScan(const core::RegistryHelper& registry)
 {
-    for (int n = 0; n < memory::ProgScanCount; ++n)
+    for (size_t n = 0; n < memory::ProgScanCount; ++n)
         RestoreEntry(registry, kProgramScanKey, n, memory::LiveTables.Scan[n],
                      [&registry](const std::string& key, memory::scantable& entry) {
                          entry.Att = static_cast<int32_t>(ReadRanged(registry, key, "Att", 0, 2, 2));
@@ -110,7 +110,7 @@ void RestoreProgramScan(const core::RegistryHelper& registry)
 
 void RestoreSkipAreas(const core::RegistryHelper& registry)
 {
-    for (int n = 0; n < memory::SkipCount; ++n)
+    for (size_t n = 0; n < memory::SkipCount; ++n)
         RestoreEntry(registry, kSkipAreaKey, n, memory::LiveTables.Skip[n],
                      [&registry](const std::string& key, memory::skiptable& entry) {
                          entry.Enable = static_cast<uint8_t>(ReadRanged(registry, key, "Enable", 0, 1, 0));
@@ -119,7 +119,7 @@ void RestoreSkipAreas(const core::RegistryHelper& registry)
 
 void RestoreAutoMode(const core::RegistryHelper& registry)
 {
-    for (int n = 0; n < memory::AutoModeCount; ++n)
+    for (size_t n = 0; n < memory::AutoModeCount; ++n)
         RestoreEntry(registry, kAutoModeKey, n, memory::LiveTables.Auto[n],
                      [&registry](const std::string& key, memory::autotable& entry) {
                          entry.Mode = static_cast<int32_t>(ReadRanged(registry, key, "Mode", 0, 8, 5));

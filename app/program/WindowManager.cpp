@@ -47,9 +47,9 @@ constexpr R kTitled[] = {R::Opening, R::ControlBar, R::Tune,      R::Compact, R:
                          R::Mode,    R::MeterScan,  R::Dtmf,      R::DtmfSub, R::Dsp};
 constexpr const char* kDtmfMessageTitle = " DTMF Decode Message";
 
-int IndexOf(R role)
+size_t IndexOf(R role)
 {
-    return static_cast<int>(role);
+    return static_cast<size_t>(role);
 }
 
 bool IsComponentPanel(R role)
@@ -269,9 +269,9 @@ bool WindowManager::WasVisible(WindowRole role) const
     return wasVisible_[IndexOf(role)];
 }
 
-void WindowManager::DisableWindowsExcept(int index)
+void WindowManager::DisableWindowsExcept(size_t index)
 {
-    for (int i = 0; i < WindowRoleCount; ++i) {
+    for (size_t i = 0; i < WindowRoleCount; ++i) {
         if (i != index && windows_[i])
             windows_[i]->SetEnabled(false);
     }
@@ -299,14 +299,14 @@ void WindowManager::ReflowDockedComponents(bool dual)
 {
     std::array<ManagedWindow*, core::DockedPanelCount> panels{};
     std::array<core::WindowRect, core::DockedPanelCount> bounds{};
-    for (int k = 0; k < core::DockedPanelCount; ++k) {
+    for (size_t k = 0; k < core::DockedPanelCount; ++k) {
         panels[k] = Window(kComponentPanels[k]);
         if (!panels[k])
             return;
         bounds[k] = panels[k]->Geometry();
     }
     const std::array<int, core::DockedPanelCount> lefts = core::ReflowDockedComponents(bounds, core::DockedPanelWidth(dual));
-    for (const int k : {core::ModePanel, core::MeterScanPanel, core::ScopePanel, core::TunerPanel})
+    for (const core::DockedPanel k : {core::ModePanel, core::MeterScanPanel, core::ScopePanel, core::TunerPanel})
         panels[k]->Move(lefts[k], bounds[k].top);
 }
 

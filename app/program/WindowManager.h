@@ -9,6 +9,7 @@
 #include "app/rxlogic/FormDefaultPlacement.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -82,7 +83,7 @@ public:
 
     // The clone transfer: every window but the one at the role disabled;
     // all enabled again.
-    void DisableWindowsExcept(int index);
+    void DisableWindowsExcept(size_t index);
     void EnableAllWindows();
 
     void UpdateWindowTitles(const std::string& title);

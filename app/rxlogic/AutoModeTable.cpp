@@ -39,8 +39,8 @@ void ApplyAutoModeTable(int rx, uint32_t frequency)
         return;
     ram_rx_s& ram = Ram.rx[rx];
     bool matched = false;
-    for (int i = memory::AutoModeCount - 1; i >= 0; --i) {
-        const memory::autotable& entry = memory::LiveTables.Auto[i];
+    for (auto it = memory::LiveTables.Auto.rbegin(); it != memory::LiveTables.Auto.rend(); ++it) {
+        const memory::autotable& entry = *it;
         if (!IsAutoModeMatch(entry, frequency, rx))
             continue;
         matched = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace core {
@@ -18,7 +19,7 @@ enum class RxSlot : int {
 inline constexpr int RxSlotCount = 127;
 
 // The slots empty in both tables; the list binds every other slot once.
-inline constexpr int RxEmptySlots[] = {0, 33, 34, 72, 78};
+inline constexpr size_t RxEmptySlots[] = {0, 33, 34, 72, 78};
 
 // The type of a slot's functions, MAIN and SUB alike; an empty slot is never
 // called.
@@ -39,7 +40,7 @@ struct RxSlotEntry {
 
 // Where the list binds each export: a slot and the names it gives it.
 struct RxSlotBinding {
-    int slot;
+    size_t slot;
     RxSlotEntry entry;
 };
 

@@ -17,10 +17,10 @@ struct tenkey_s {
     uint8_t flags{};
 };
 
-inline constexpr uint8_t TenKeyMode = 1;         // the pad is in use
-inline constexpr uint8_t TenKeyOpen = 2;         // an entry is open and shown
-inline constexpr uint8_t TenKeyFraction = 4;     // the decimal point was given
-inline constexpr uint8_t TenKeyWide = 8;         // the wide layout
+inline constexpr unsigned TenKeyMode = 1;     // the pad is in use
+inline constexpr unsigned TenKeyOpen = 2;     // an entry is open and shown
+inline constexpr unsigned TenKeyFraction = 4; // the decimal point was given
+inline constexpr unsigned TenKeyWide = 8;     // the wide layout
 
 extern tenkey_s TenKey;
 

@@ -10,7 +10,7 @@
 namespace core {
 namespace {
 
-constexpr bool IsEmptySlot(int slot)
+constexpr bool IsEmptySlot(size_t slot)
 {
     return std::find(std::begin(RxEmptySlots), std::end(RxEmptySlots), slot) != std::end(RxEmptySlots);
 }
@@ -18,7 +18,7 @@ constexpr bool IsEmptySlot(int slot)
 // The list binds every slot but the empty ones, each once.
 constexpr bool EverySlotBoundOnce()
 {
-    for (int slot = 0; slot < RxSlotCount; ++slot) {
+    for (size_t slot = 0; slot < RxSlotCount; ++slot) {
         const auto bindings = std::count_if(std::begin(RxSlotBindings), std::end(RxSlotBindings),
                                             [slot](const RxSlotBinding& binding) { return binding.slot == slot; });
         if (bindings != (IsEmptySlot(slot) ? 0 : 1))
@@ -46,10 +46,10 @@ indRxFunc* RxFunc = nullptr;
 void indRxFunc::Bind(const Lookup& lookup)
 {
     Unbind();
-    for (int slot = 0; slot < RxSlotCount; ++slot) {
+    for (size_t slot = 0; slot < RxSlotCount; ++slot) {
         const RxSlotEntry& entry = RxSlotTable[slot];
         const char* names[2] = {entry.mainName, entry.subName};
-        for (int rx = 0; rx < 2; ++rx) {
+        for (size_t rx = 0; rx < tables_.size(); ++rx) {
             if (names[rx])
                 tables_[rx][slot] = reinterpret_cast<EntryPoint>(lookup(names[rx]));
         }
@@ -71,7 +71,7 @@ indRxFunc::EntryPoint indRxFunc::Entry(int rx, RxSlot slot) const
 {
     if (rx != 0 && rx != 1)
         RaiseInternalFault("Link call for receiver " + std::to_string(rx) + ".");
-    return tables_[rx][static_cast<int>(slot)];
+    return tables_[static_cast<size_t>(rx)][static_cast<size_t>(slot)];
 }
 
 } // namespace core

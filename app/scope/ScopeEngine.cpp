@@ -213,7 +213,7 @@ void TimeTick(bool sampleStep)
         if (IsScopeLogOpen())
             NoteLevelSample(level);
     }
-    for (int track = 0; track < HistoryTrackCount; ++track) {
+    for (size_t track = 0; track < HistoryTrackCount; ++track) {
         const int32_t interval = Engine.trackInterval[track];
         core::cmcTick& watch = Engine.trackWatch[track];
         if (interval == 0 || Elapsed(watch) <= interval)
@@ -537,7 +537,7 @@ int32_t ScopeStepDueMs()
     // A sample is due once the sampling clock has less than a beat to run.
     int32_t due = std::max(Engine.sampling.Remaining() - SampleMs + 1, 0) + SampleGraceMs;
     if (core::Ram.ScopeKind == ScopeKindTime) {
-        for (int track = 0; track < HistoryTrackCount; ++track) {
+        for (size_t track = 0; track < HistoryTrackCount; ++track) {
             if (Engine.trackInterval[track] != 0)
                 due = std::min(due, MsPast(Engine.trackWatch[track], Engine.trackInterval[track]));
         }
@@ -558,7 +558,7 @@ void ReadScopeSweep()
     for (int k = 0; k <= core::Ram.ScopePoints; ++k) {
         const int index = ScopeCentreIndex - half + k;
         const int32_t level = core::CallRx<RxSlot::RsGetScopeBuff>(RxMain, index);
-        core::Ram.ScopeLevels[index] = static_cast<uint8_t>(std::clamp(level, 0, 255));
+        core::Ram.ScopeLevels[static_cast<size_t>(index)] = static_cast<uint8_t>(std::clamp(level, 0, 255));
     }
 }
 
@@ -691,7 +691,7 @@ std::string ScopeHintAt(int32_t x)
 void InitLevelHistory()
 {
     const int32_t period = ScopeTimeScaleTable[std::clamp(core::ScopeSet.Time, 0, 3)] * 60000;
-    for (int track = 0; track < HistoryTrackCount; ++track) {
+    for (size_t track = 0; track < HistoryTrackCount; ++track) {
         Engine.trackInterval[track] = period / HistoryPlotWidths[track];
         Engine.ringLength[track] = HistoryPlotWidths[track] + 1;
         Engine.trackPeak[track] = 0;
@@ -706,15 +706,15 @@ void UpdateHistoryPeaks(uint8_t level)
         peak = std::max(peak, level);
 }
 
-void AdvanceHistoryTrack(int track)
+void AdvanceHistoryTrack(size_t track)
 {
     int32_t& pos = core::Ram.LevelHistoryPos[track];
     pos = (pos + 1) % Engine.ringLength[track];
-    core::Ram.LevelHistory[track][pos] = Engine.trackPeak[track];
+    core::Ram.LevelHistory[track][static_cast<size_t>(pos)] = Engine.trackPeak[track];
     Engine.trackPeak[track] = 0;
 }
 
-int32_t HistoryTrackInterval(int track)
+int32_t HistoryTrackInterval(size_t track)
 {
     return Engine.trackInterval[track];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ inline constexpr int32_t ScopeKindTime = 2;
 inline constexpr uint8_t ScopeModeFreq = 0;
 inline constexpr uint8_t ScopeModeTime = 1;
 inline constexpr int ScopeCentreIndex = 128;
-inline constexpr int HistoryTrackCount = 4;
+inline constexpr size_t HistoryTrackCount = 4;
 
 // {span, step} in Hz; the span runs from the centre to either edge.
 struct ScopeSpanRow {
@@ -134,8 +135,8 @@ std::string ScopeHintAt(int32_t x);
 // The level history of the TIME kind.
 void InitLevelHistory();
 void UpdateHistoryPeaks(uint8_t level);
-void AdvanceHistoryTrack(int track);
-int32_t HistoryTrackInterval(int track);
+void AdvanceHistoryTrack(size_t track);
+int32_t HistoryTrackInterval(size_t track);
 
 // The resend interval and the sweep duration of the running sweep (ms).
 int32_t ScopeResendInterval();

@@ -178,7 +178,7 @@ void WriteScopeSweepRow(uint32_t centreHz)
 {
     const int half = core::Ram.ScopePoints / 2;
     const int32_t pitch = static_cast<int32_t>(core::Ram.ScopePitchHz);
-    WriteScopeLog(false, Now(), centreHz, half * pitch, pitch, &core::Ram.ScopeLevels[ScopeCentreIndex - half],
+    WriteScopeLog(false, Now(), centreHz, half * pitch, pitch, core::Ram.ScopeLevels.data() + (ScopeCentreIndex - half),
                   2 * half + 1);
 }
 

@@ -103,15 +103,15 @@ std::vector<PlotBar> SweepBars(const ScopeCapture& capture, const PlotArea& area
     for (int index = first; index < first + count; ++index) {
         if (index < 0 || index >= static_cast<int>(capture.frame.size()))
             continue;
-        if (const auto bar = SweepBar(index, capture.frame[index], capture.barWidth, area))
+        if (const auto bar = SweepBar(index, capture.frame[static_cast<size_t>(index)], capture.barWidth, area))
             bars.push_back(*bar);
     }
     return bars;
 }
 
-std::optional<int> HistoryTrackOf(int32_t width)
+std::optional<size_t> HistoryTrackOf(int32_t width)
 {
-    for (int track = 0; track < HistoryTrackCount; ++track) {
+    for (size_t track = 0; track < HistoryTrackCount; ++track) {
         if (HistoryPlotWidths[track] == width)
             return track;
     }

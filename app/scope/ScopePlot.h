@@ -3,6 +3,7 @@
 #include "app/scope/ScopeEngine.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -64,7 +65,7 @@ std::optional<PlotBar> SweepBar(int index, uint8_t level, int32_t b, const PlotA
 std::vector<PlotBar> SweepBars(const ScopeCapture& capture, const PlotArea& area);
 
 // The history track that serves a plot of this width.
-std::optional<int> HistoryTrackOf(int32_t width);
+std::optional<size_t> HistoryTrackOf(int32_t width);
 // The levels of the plot's columns, oldest at the left and the newest
 // (at ring position `pos`) at the right edge.
 std::vector<uint8_t> HistoryColumns(const std::array<uint8_t, 512>& ring, int32_t pos, int32_t width);

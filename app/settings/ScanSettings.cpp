@@ -93,7 +93,7 @@ ScanSetControls ScanSetDialogData(int rx)
     c.skip = set.Skip != 0;
     c.sel = set.Sel != 0;
     c.modeSel = set.Mode != 0;
-    for (int box = 0; box < ScanModeBoxCount; ++box)
+    for (size_t box = 0; box < ScanModeBoxCount; ++box)
         c.modes[box] = set.*ModeFields[box] != 0;
     c.bankScanType = set.BankScanType;
     c.delayType = set.DelayType;
@@ -114,9 +114,9 @@ ModeBoxState ModeSelectEnabling(int rx, bool modeSel)
     const bool main = rx == core::RxMain;
     ModeBoxState state;
     state.groupEnabled = modeSel;
-    for (int box : {BoxAm, BoxFm, BoxWfm})
+    for (const ScanModeBox box : {BoxAm, BoxFm, BoxWfm})
         state.enabled[box] = modeSel;
-    for (int box : {BoxLsb, BoxUsb, BoxCw})
+    for (const ScanModeBox box : {BoxLsb, BoxUsb, BoxCw})
         state.enabled[box] = modeSel && main;
     state.dvVisible = !core::IsDvUnavailableOption(DigitalCheckHz, core::ModeDv);
     state.p25Visible = !core::IsP25UnavailableRange(DigitalCheckHz, core::ModeP25);
@@ -142,7 +142,7 @@ bool GetScanSetData(int rx, const ScanSetControls& c)
         set.ProgNo = progNo;
     set.Sel = c.sel ? 1 : 0;
     set.Skip = c.skip ? 1 : 0;
-    for (int box = 0; box < ScanModeBoxCount; ++box)
+    for (size_t box = 0; box < ScanModeBoxCount; ++box)
         set.*ModeFields[box] = c.modes[box] ? 1 : 0;
     set.Mode = c.modeSel ? 1 : 0;
     set.BankScanType = std::clamp(c.bankScanType, 0, 2);
@@ -181,20 +181,22 @@ bool IsPriorityIntervalText(std::string_view text)
 std::vector<std::string> BankItems()
 {
     std::vector<std::string> items;
-    for (int bank = 0; bank < memory::MemBankCount; ++bank)
-        items.push_back(Numbered(bank, memory::LiveTables.Bank[bank].Name));
+    int bank = 0;
+    for (const memory::banktable& table : memory::LiveTables.Bank)
+        items.push_back(Numbered(bank++, table.Name));
     return items;
 }
 
 std::vector<std::string> ChannelItems(int bank)
 {
     std::vector<std::string> items;
-    for (int ch = 0; ch < memory::MemChPerBank; ++ch) {
-        const memory::memchtable& channel = memory::LiveTables.Bank[bank].Ch[ch];
+    int ch = 0;
+    for (const memory::memchtable& channel : memory::LiveTables.Bank[static_cast<size_t>(bank)].Ch) {
         if (channel.Used && channel.Name.empty())
             items.push_back(Numbered(ch, "( " + core::FormatFrequencyDots(channel.Freq, true) + " )"));
         else
             items.push_back(Numbered(ch, channel.Name));
+        ++ch;
     }
     return items;
 }

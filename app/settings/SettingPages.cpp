@@ -14,7 +14,9 @@ const std::string DialogKey = core::SettingsKey("\\Display\\setting");
 
 int32_t SlowBaudRate(int32_t index)
 {
-    return index >= 0 && index < static_cast<int32_t>(SlowBaudRates.size()) ? SlowBaudRates[index] : 0;
+    if (index < 0 || index >= static_cast<int32_t>(SlowBaudRates.size()))
+        return 0;
+    return SlowBaudRates[static_cast<size_t>(index)];
 }
 
 uint8_t Flag(bool on)

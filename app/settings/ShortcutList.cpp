@@ -153,19 +153,19 @@ void ShortcutList::SortShortcuts(const ShortcutModel& model, int& cursor)
     DropCollidingHidden();
 }
 
-int ShortcutList::SlotOf(const SHORTCUT& binding)
+std::optional<size_t> ShortcutList::SlotOf(const SHORTCUT& binding)
 {
-    for (int slot = 0; slot < SlotCount; ++slot) {
+    for (size_t slot = 0; slot < SlotCount; ++slot) {
         if (HidingSlots[slot].category == binding.category && HidingSlots[slot].action == binding.action)
             return slot;
     }
-    return -1;
+    return std::nullopt;
 }
 
 bool ShortcutList::InGroup(const SHORTCUT& binding, HiddenGroup group)
 {
-    const int slot = SlotOf(binding);
-    return slot >= 0 && HidingSlots[slot].group == group;
+    const std::optional<size_t> slot = SlotOf(binding);
+    return slot && HidingSlots[*slot].group == group;
 }
 
 void ShortcutList::HideGroup(HiddenGroup group)
@@ -173,7 +173,7 @@ void ShortcutList::HideGroup(HiddenGroup group)
     std::vector<SHORTCUT> kept;
     for (const SHORTCUT& binding : bindings_) {
         if (InGroup(binding, group))
-            hidden_[SlotOf(binding)].push_back(binding);
+            hidden_[*SlotOf(binding)].push_back(binding);
         else
             kept.push_back(binding);
     }
@@ -193,7 +193,7 @@ void ShortcutList::DropCollidingHidden()
 
 void ShortcutList::RestoreGroup(HiddenGroup group)
 {
-    for (int slot = 0; slot < SlotCount; ++slot) {
+    for (size_t slot = 0; slot < SlotCount; ++slot) {
         if (HidingSlots[slot].group != group)
             continue;
         for (const SHORTCUT& binding : hidden_[slot]) {

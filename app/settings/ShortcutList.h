@@ -3,7 +3,9 @@
 #include "app/settings/ShortcutTables.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -72,8 +74,8 @@ public:
     void SaveShortcuts(const core::RegistryHelper& registry);
 
 private:
-    static constexpr int SlotCount = 5;
-    static int SlotOf(const SHORTCUT& binding);
+    static constexpr size_t SlotCount = 5;
+    static std::optional<size_t> SlotOf(const SHORTCUT& binding);
     static bool InGroup(const SHORTCUT& binding, HiddenGroup group);
     void DropCollidingHidden();
     bool KeyInList(uint16_t key) const;

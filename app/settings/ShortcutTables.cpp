@@ -128,19 +128,19 @@ int32_t ShortcutActionCount(int32_t category)
 {
     if (category < 0 || category >= ShortcutCategoryCount)
         return 0;
-    return static_cast<int32_t>(ActionTables[category].size());
+    return static_cast<int32_t>(ActionTables[static_cast<size_t>(category)].size());
 }
 
 const ShortcutAction* FindShortcutAction(int32_t category, int32_t action)
 {
     if (action < 0 || action >= ShortcutActionCount(category))
         return nullptr;
-    return &ActionTables[category][action];
+    return &ActionTables[static_cast<size_t>(category)][static_cast<size_t>(action)];
 }
 
 const char* ShortcutCategoryName(int32_t category)
 {
-    return category >= 0 && category < ShortcutCategoryCount ? CategoryNames[category] : "";
+    return category >= 0 && category < ShortcutCategoryCount ? CategoryNames[static_cast<size_t>(category)] : "";
 }
 
 std::vector<int32_t> EditorActionList(int32_t category, const ShortcutModel& model)

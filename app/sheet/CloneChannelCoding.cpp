@@ -82,7 +82,7 @@ void RepairCodes(cmcEeprom& image, int address)
         image.SetByte(address + RecFlags, flags & 0xF0);
     const uint8_t digital = image.GetByte(address + RecDigital);
     if ((digital & 3) == BadCancellerCode)
-        image.SetByte(address + RecDigital, digital & ~3);
+        image.SetByte(address + RecDigital, digital & 0xFC);
 }
 
 // A call sign of the image: 0xFF bytes read as blanks.

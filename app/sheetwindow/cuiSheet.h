@@ -76,9 +76,9 @@ int StandardCellEngine(void* data, cells::cmcCellCapsule& capsule, int mode);
 class cuiSheet {
 public:
     // Flags of a cell-table entry.
-    static constexpr uint8_t EntryMayRange = 0x01;
-    static constexpr uint8_t EntrySelected = 0x02;
-    static constexpr uint8_t EntryHighlight = 0x04;
+    static constexpr unsigned EntryMayRange = 0x01;
+    static constexpr unsigned EntrySelected = 0x02;
+    static constexpr unsigned EntryHighlight = 0x04;
 
     enum RangeMode { RangeNone = 0, RangeCell = 1, RangeLine = 2 };
 
@@ -238,8 +238,8 @@ protected:
     virtual void HandleEvent(const sheet::cmcEvent& event);
 
 private:
-    enum Option : uint8_t { OptionCompact = 1, OptionNoPrint = 2, OptionColSizing = 4, OptionColorSelectLine = 8 };
-    enum State : uint8_t { StateInternalMove = 1, StateRangeShown = 2, StateMouseDown = 4, StateHighlightClear = 8 };
+    enum Option : unsigned { OptionCompact = 1, OptionNoPrint = 2, OptionColSizing = 4, OptionColorSelectLine = 8 };
+    enum State : unsigned { StateInternalMove = 1, StateRangeShown = 2, StateMouseDown = 4, StateHighlightClear = 8 };
 
     struct RowAttr {
         int32_t line;

@@ -29,8 +29,8 @@ public:
     {
         memory::FillBlankTemplate();
         testing_support::FillFullListTables(*full);
-        for (int b = 0; b < memory::MemBankCount; ++b)
-            full->Bank[b].Ch[memory::MemChPerBank - 1] = full->Bank[b].Ch[0];
+        for (memory::banktable& bank : full->Bank)
+            bank.Ch.back() = bank.Ch.front();
         full->P25UnitId.back() = full->P25UnitId.front();
         full->P25Tgid.back() = full->P25Tgid.front();
         context.appTitle = "ZN-DYXVora";

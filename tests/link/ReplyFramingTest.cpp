@@ -40,9 +40,9 @@ TEST(HexField, ReadsItsDigitsMostSignificantFirstAndCountsAnythingElseAsZero)
 std::string HexOf(std::string_view bytes)
 {
     std::string hex;
-    for (unsigned char byte : bytes) {
+    for (const char byte : bytes) {
         char pair[3];
-        std::snprintf(pair, sizeof pair, "%02X", byte);
+        std::snprintf(pair, sizeof pair, "%02X", static_cast<unsigned char>(byte));
         hex += pair;
     }
     return hex;

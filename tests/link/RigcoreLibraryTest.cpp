@@ -453,7 +453,7 @@ TEST_F(RigcoreLibraryTest, RawCloneFramesPassBothWays)
     ASSERT_TRUE(Eventually([] { return RS(RsGetSmeter_Sub)() == 0x42; }));
     EXPECT_EQ(RS(RsGetSmeter)(), 0x21);
     Bytes received(64);
-    received.resize(RS(RsCl_Read)(received.data(), static_cast<int32_t>(received.size())));
+    received.resize(static_cast<size_t>(RS(RsCl_Read)(received.data(), static_cast<int32_t>(received.size()))));
     EXPECT_EQ(received, answer);
     EXPECT_EQ(RS(RsCl_GetCommError)(), 0);
 
@@ -470,7 +470,7 @@ TEST_F(RigcoreLibraryTest, AnUnfinishedCloneFrameEndsOneSecondAfterItsLastByte)
     Bytes received;
     ASSERT_TRUE(Eventually([&] {
         Bytes more(16);
-        more.resize(RS(RsCl_Read)(more.data(), static_cast<int32_t>(more.size())));
+        more.resize(static_cast<size_t>(RS(RsCl_Read)(more.data(), static_cast<int32_t>(more.size()))));
         received.insert(received.end(), more.begin(), more.end());
         return received.size() >= cut.size();
     }));

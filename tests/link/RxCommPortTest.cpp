@@ -98,7 +98,7 @@ TEST_F(CloneReceive, AFullRingRefusesBytesAndRaisesTheCommError)
 {
     const Bytes frame = Concat({Bytes{0xFE}, Bytes(rigcore::CloneReceiveRing::kCapacity, 0x01)});
     for (size_t at = 0; at < frame.size(); at += rigcore::CommPort::kReadChunk)
-        Receive(Bytes(frame.begin() + at, frame.begin() + std::min(frame.size(), at + rigcore::CommPort::kReadChunk)));
+        Receive(Bytes(frame.data() + at, frame.data() + std::min(frame.size(), at + rigcore::CommPort::kReadChunk)));
     EXPECT_EQ(port_->GetCommError(), 1);
 
     const Bytes kept = ReadAll();

@@ -364,7 +364,7 @@ TEST_F(RegistryTest, ThreadsWritingAtOnceLoseNothing)
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back([this, t] {
-                for (int i = 0; i < kWrites; ++i)
+                for (uint32_t i = 0; i < kWrites; ++i)
                     registry_.WriteDword(kUser, "T" + std::to_string(t), std::to_string(i), i);
             });
         }

@@ -3,6 +3,7 @@
 #include "app/rxlogic/indRxFunc.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -52,9 +53,9 @@ public:
             return nullptr;
         static const std::array<void*, 2 * core::RxSlotCount> thunks =
             MakeThunks(std::make_index_sequence<core::RxSlotCount>());
-        for (int slot = 0; slot < core::RxSlotCount; ++slot) {
+        for (size_t slot = 0; slot < core::RxSlotCount; ++slot) {
             const core::RxSlotEntry& entry = core::RxSlotTable[slot];
-            for (int rx = 0; rx < 2; ++rx) {
+            for (size_t rx = 0; rx < 2; ++rx) {
                 const char* bound = rx == 0 ? entry.mainName : entry.subName;
                 if (bound && std::strcmp(bound, name) == 0)
                     return thunks[rx * core::RxSlotCount + slot];
@@ -88,7 +89,7 @@ private:
     template <typename T>
     static int64_t ToInt(T*) { return 0; }
 
-    int32_t Record(int slot, int rx, std::vector<int64_t> args)
+    int32_t Record(size_t slot, int rx, std::vector<int64_t> args)
     {
         const core::RxSlotEntry& entry = core::RxSlotTable[slot];
         std::string name = rx == 0 ? entry.mainName : entry.subName;

@@ -4,6 +4,7 @@
 #include "app/memory/ModeFixups.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -62,6 +63,13 @@ inline memory::memchtable Channel(int bank, int ch, bool monitor)
     return c;
 }
 
+// Entry n of a table, counted as the filler counts: from 0 up.
+template <typename Table>
+auto& At(Table& table, int n)
+{
+    return table[static_cast<std::size_t>(n)];
+}
+
 template <typename Entry>
 void SetRange(Entry& entry, int n)
 {
@@ -78,27 +86,29 @@ inline void FillFullListTables(memory::cmap_eepPc& tables)
     using namespace full_tables_detail;
     tables = memory::BlankTemplate;
     for (int b = 0; b < memory::MemBankCount; ++b) {
-        tables.Bank[b].Name = Text("Bank %c%d", 'A' + b, b);
-        tables.Bank[b].ActiveCh = (b * 7) % 100;
+        memory::banktable& bank = At(tables.Bank, b);
+        bank.Name = Text("Bank %c%d", 'A' + b, b);
+        bank.ActiveCh = (b * 7) % 100;
         for (int c = 0; c + 1 < memory::MemChPerBank; ++c)
-            tables.Bank[b].Ch[c] = Channel(b, c, false);
+            At(bank.Ch, c) = Channel(b, c, false);
     }
     for (int b = 0; b < memory::McmBankCount; ++b) {
-        tables.McmBank[b].Name = Text("Monitor %d;%d", b, b);
-        tables.McmBank[b].ActiveCh = b * 2;
+        memory::mcmbanktable& bank = At(tables.McmBank, b);
+        bank.Name = Text("Monitor %d;%d", b, b);
+        bank.ActiveCh = b * 2;
         for (int c = 0; c + 1 < memory::McmChPerBank; ++c)
-            tables.McmBank[b].Ch[c] = Channel(b, c, true);
+            At(bank.Ch, c) = Channel(b, c, true);
     }
     for (int n = 0; n + 1 < memory::ProgScanCount; ++n) {
-        SetRange(tables.Scan[n], n);
-        tables.Scan[n].Att = n % 3;
+        SetRange(At(tables.Scan, n), n);
+        At(tables.Scan, n).Att = n % 3;
     }
     for (int n = 0; n + 1 < memory::SkipCount; ++n) {
-        SetRange(tables.Skip[n], n);
-        tables.Skip[n].Enable = static_cast<uint8_t>(n % 2);
+        SetRange(At(tables.Skip, n), n);
+        At(tables.Skip, n).Enable = static_cast<uint8_t>(n % 2);
     }
     for (int n = 0; n + 1 < memory::AutoModeCount; ++n) {
-        memory::autotable& entry = tables.Auto[n];
+        memory::autotable& entry = At(tables.Auto, n);
         SetRange(entry, n);
         entry.Mode = Modes[n % 8];
         entry.Filter = memory::FixFilterForMode(entry.Mode, n % 5);
@@ -107,9 +117,9 @@ inline void FillFullListTables(memory::cmap_eepPc& tables)
         entry.UserTs = 1 + n * 99999;
     }
     for (int n = 0; n + 1 < memory::P25UnitIdCount; ++n)
-        tables.P25UnitId[n] = {1, 1 + n * 99999, Text(n % 3 == 0 ? "Unit %d,%d" : "Unit %d-%d", n, n % 7)};
+        At(tables.P25UnitId, n) = {1, 1 + n * 99999, Text(n % 3 == 0 ? "Unit %d,%d" : "Unit %d-%d", n, n % 7)};
     for (int n = 0; n + 1 < memory::P25TalkgroupCount; ++n)
-        tables.P25Tgid[n] = {1, (n * 263) % 65536, Text("TG %d/%d", n, n % 9)};
+        At(tables.P25Tgid, n) = {1, (n * 263) % 65536, Text("TG %d/%d", n, n % 9)};
 }
 
 } // namespace testing_support

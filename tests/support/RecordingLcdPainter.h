@@ -3,6 +3,7 @@
 #include "app/display/LcdEngine.h"
 #include "app/display/LcdPainter.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -54,18 +55,18 @@ public:
     void DrawTuner(int rx, display::TunerElement element, const display::lcdIF_tuner_ms_tag&) override
     {
         static const char* names[] = {"Dots", "Step", "Memo", "Bank", "Duplex"};
-        Add("tuner " + std::to_string(rx) + " " + names[static_cast<int>(element)]);
+        Add("tuner " + std::to_string(rx) + " " + names[static_cast<size_t>(element)]);
     }
     void DrawDigitalBlink(uint8_t a, uint8_t b) override { Add("blink " + std::to_string(a) + std::to_string(b)); }
     void DrawMode(int rx, display::ModeElement element, const display::lcdIF_mode_ms_tag&) override
     {
         static const char* names[] = {"Mode", "Filter", "Functions", "Tone", "Canceller", "IfShift"};
-        Add("mode " + std::to_string(rx) + " " + names[static_cast<int>(element)]);
+        Add("mode " + std::to_string(rx) + " " + names[static_cast<size_t>(element)]);
     }
     void DrawMeter(int rx, display::MeterElement element, const display::lcdIF_meter_ms_tag&) override
     {
         static const char* names[] = {"Busy", "Condition", "ScanIcon", "Wx", "Smeter", "Centre"};
-        Add("meter " + std::to_string(rx) + " " + names[static_cast<int>(element)]);
+        Add("meter " + std::to_string(rx) + " " + names[static_cast<size_t>(element)]);
     }
     void DrawDiversity(uint8_t diversity) override { Add("diversity " + std::to_string(diversity)); }
     void DrawScope(const display::lcdIF_scope_tag&) override { Add("scope"); }
@@ -76,7 +77,7 @@ public:
     {
         static const char* names[] = {"DupLamp", "ModeLamp", "ScanLamp", "DtmfLamp", "MenuKey",
                                       "Knob", "DspLamps", "NrKnob", "ScopeMode"};
-        Add("panel " + std::string(names[static_cast<int>(element)]) + " " + std::to_string(index));
+        Add("panel " + std::string(names[static_cast<size_t>(element)]) + " " + std::to_string(index));
     }
     void UpdateWindows() override { Add("windows"); }
 

@@ -219,10 +219,10 @@ void PaintKeySheet(QPainter& painter, std::string_view name, const KeySheet& dra
         throw std::runtime_error(std::string(name) + ": the faces do not fill the sheet's sprites");
     // Keys that have lit looks carry the indicator that shows it.
     const bool indicator = drawing.looksPerFace == 4;
-    for (int number = numbers->first; number <= numbers->last; ++number) {
-        const int index = number - numbers->first;
-        PaintKey(painter, skin::SkinSheets::Sprite(number)->rect, drawing.faces[index / drawing.looksPerFace],
-                 KeySheetLook(index % drawing.looksPerFace), indicator);
+    int number = numbers->first;
+    for (const KeyFace& face : drawing.faces) {
+        for (int look = 0; look < drawing.looksPerFace; ++look)
+            PaintKey(painter, skin::SkinSheets::Sprite(number++)->rect, face, KeySheetLook(look), indicator);
     }
 }
 

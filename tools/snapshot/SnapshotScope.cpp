@@ -72,7 +72,7 @@ void StartTimeHistory()
     core::ScopeSet = {};
     core::ScopeSet.Mode = scope::ScopeModeTime;
     scope::StartScope();
-    for (int track = 0; track < scope::HistoryTrackCount; ++track) {
+    for (std::size_t track = 0; track < scope::HistoryTrackCount; ++track) {
         const int32_t length = scope::HistoryPlotWidths[track] + 1;
         for (int i = 0; i < length; ++i)
             core::Ram.LevelHistory[track][static_cast<std::size_t>(i)] = SampleLevel(i / 6 - 40);

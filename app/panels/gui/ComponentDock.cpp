@@ -15,19 +15,19 @@ void ComponentDock::SetWindow(DockedPanel which, QWidget* window)
         window->installEventFilter(this);
 }
 
-int ComponentDock::IndexOf(const QObject* watched) const
+std::optional<DockedPanel> ComponentDock::PanelOf(const QObject* watched) const
 {
-    for (int i = 0; i < core::DockedPanelCount; ++i) {
+    for (size_t i = 0; i < windows_.size(); ++i) {
         if (windows_[i] == watched)
-            return i;
+            return DockedPanel(i);
     }
-    return -1;
+    return std::nullopt;
 }
 
 DockWindows ComponentDock::Windows() const
 {
     DockWindows windows;
-    for (int i = 0; i < core::DockedPanelCount; ++i) {
+    for (size_t i = 0; i < windows_.size(); ++i) {
         const QWidget* window = windows_[i];
         if (!window)
             continue;
@@ -76,10 +76,10 @@ void ComponentDock::DragTo(QPoint screenPoint)
 
 bool ComponentDock::eventFilter(QObject* watched, QEvent* event)
 {
-    const int index = IndexOf(watched);
-    if (index < 0)
+    const std::optional<DockedPanel> panel = PanelOf(watched);
+    if (!panel)
         return false;
-    const auto which = DockedPanel(index);
+    const DockedPanel which = *panel;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

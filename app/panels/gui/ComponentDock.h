@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace panels {
 
@@ -34,7 +35,7 @@ private:
         QPoint startCorner;
     };
 
-    int IndexOf(const QObject* watched) const;
+    std::optional<DockedPanel> PanelOf(const QObject* watched) const;
     DockWindows Windows() const;
     void RaiseGroup(DockedPanel which);
     void Press(DockedPanel which, QPoint clientPoint, QPoint screenPoint);

@@ -21,7 +21,7 @@ void SkinLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     drawFrame(&painter);
     const QRect area = contentsRect();
-    const int alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
+    const int alignment = static_cast<int>(QStyle::visualAlignment(layoutDirection(), this->alignment()));
     const QPixmap picture = pixmap();
     if (!picture.isNull()) {
         style()->drawItemPixmap(&painter, area, alignment, hasScaledContents() ? picture.scaled(area.size()) : picture);

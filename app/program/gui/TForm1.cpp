@@ -114,7 +114,7 @@ TForm1::TForm1(platform::Registry& registry, const Folders& folders, audio::Wave
                     [this](uint16_t code, uint8_t button, bool inside) { menu_->KeyUp(code, button, inside); },
                     [this](uint16_t code, bool entered) { OnKeyHover(code, entered); }};
     for (int i = 0; i < MenuKeyCount; ++i)
-        keys_[i] = new MenuKeyImage(MenuKeyCode(i), keyHandlers_, this);
+        keys_[static_cast<size_t>(i)] = new MenuKeyImage(MenuKeyCode(i), keyHandlers_, this);
     // The inactive title strip is the top of the single-receiver bar's art.
     inactiveTitle_ = skin::SkinResources::Load(ControlBarBackground(false));
     PopupCompo = new QMenu(this);
@@ -174,9 +174,10 @@ void TForm1::ApplyModelLayout()
     const bool dual = IsDual();
     for (int i = 0; i < MenuKeyCount; ++i) {
         const MenuKeyLayout layout = MenuKeyLayoutOf(dual, i);
-        keys_[i]->setGeometry(ToQRect(layout.place));
-        keys_[i]->setVisible(layout.shown);
-        keys_[i]->setToolTip(QString::fromLatin1(layout.hint));
+        MenuKeyImage* key = keys_[static_cast<size_t>(i)];
+        key->setGeometry(ToQRect(layout.place));
+        key->setVisible(layout.shown);
+        key->setToolTip(QString::fromLatin1(layout.hint));
     }
     setFixedSize(ControlBarWidth(), ControlBarHeight(dual));
     background_ = skin::SkinResources::Load(ControlBarBackground(dual));
@@ -187,7 +188,7 @@ void TForm1::ApplyModelLayout()
 MenuKeyImage* TForm1::MenuKey(uint16_t code) const
 {
     const int index = MenuKeyIndex(code);
-    return index < 0 ? nullptr : keys_[index];
+    return index < 0 ? nullptr : keys_[static_cast<size_t>(index)];
 }
 
 void TForm1::PlaceFromSettings()
@@ -204,7 +205,7 @@ void TForm1::DrawMenuKey(int stateIndex)
     MenuKeyImage* key = MenuKey(code);
     if (!key)
         return;
-    const uint8_t state = display::LcdCurrent.panel.menuState[stateIndex];
+    const uint8_t state = display::LcdCurrent.panel.menuState[static_cast<size_t>(stateIndex)];
     const bool atRest = state == display::MenuKeyNormal || state == display::MenuKeyOn;
     const bool lit = state == display::MenuKeyOnHovered || state == display::MenuKeyOn;
     const uint8_t look = display::KeyVisualState(atRest, lit, display::LcdCurrent.twoRx == 0);
@@ -246,7 +247,7 @@ panels::KeyImage* TForm1::FindImage(panels::PanelWindow window, std::string_view
         return nullptr;
     for (int i = 0; i < MenuKeyCount; ++i) {
         if (name == MenuKeyLayoutOf(IsDual(), i).image)
-            return keys_[i];
+            return keys_[static_cast<size_t>(i)];
     }
     return nullptr;
 }

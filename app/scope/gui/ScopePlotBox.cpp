@@ -47,7 +47,7 @@ void DrawBars(QImage& image, const std::vector<PlotBar>& bars, int32_t height)
 
 void DrawHistory(QImage& image, const PlotArea& area)
 {
-    const std::optional<int> track = HistoryTrackOf(area.width);
+    const std::optional<size_t> track = HistoryTrackOf(area.width);
     if (!track)
         return;
     const std::vector<uint8_t> columns =

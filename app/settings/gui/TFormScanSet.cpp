@@ -176,9 +176,10 @@ QWidget* TFormScanSet::BuildMemoryScan()
     CheckModeSel = new QCheckBox(QStringLiteral("MODE SEL"), pnFormMemryScan);
     SelectModeGroup = new QGroupBox(QStringLiteral("Select Mode"), pnFormMemryScan);
     auto* modes = new QGridLayout(SelectModeGroup);
-    for (int box = 0; box < ScanModeBoxCount; ++box) {
+    for (size_t box = 0; box < ScanModeBoxCount; ++box) {
         ModeBoxes[box] = new QCheckBox(QString::fromLatin1(ModeTexts[box]), SelectModeGroup);
-        modes->addWidget(ModeBoxes[box], box / 4, box % 4);
+        const int cell = static_cast<int>(box);
+        modes->addWidget(ModeBoxes[box], cell / 4, cell % 4);
         connect(ModeBoxes[box], &QCheckBox::clicked, this, [this] { GetDialogData(); });
     }
     pnBankScan = SheetPanel(BankSheetHeight, pnFormMemryScan);
@@ -467,7 +468,7 @@ void TFormScanSet::SetDialogData()
     CheckSkip->setChecked(c.skip);
     CheckSel->setChecked(c.sel);
     CheckModeSel->setChecked(c.modeSel);
-    for (int box = 0; box < ScanModeBoxCount; ++box)
+    for (size_t box = 0; box < ScanModeBoxCount; ++box)
         ModeBoxes[box]->setChecked(c.modes[box]);
     ShowModeEnabling();
     CheckRadio(*DelayTiming, c.delayType);
@@ -487,7 +488,7 @@ void TFormScanSet::ShowModeEnabling()
 {
     const ModeBoxState state = ModeSelectEnabling(receiver_, CheckModeSel->isChecked());
     SelectModeGroup->setEnabled(state.groupEnabled);
-    for (int box = 0; box < ScanModeBoxCount; ++box)
+    for (size_t box = 0; box < ScanModeBoxCount; ++box)
         ModeBoxes[box]->setEnabled(state.enabled[box]);
     ModeBoxes[BoxDv]->setVisible(state.dvVisible);
     ModeBoxes[BoxP25]->setVisible(state.p25Visible);
@@ -528,7 +529,7 @@ ScanSetControls TFormScanSet::Controls() const
     c.skip = CheckSkip->isChecked();
     c.sel = CheckSel->isChecked();
     c.modeSel = CheckModeSel->isChecked();
-    for (int box = 0; box < ScanModeBoxCount; ++box)
+    for (size_t box = 0; box < ScanModeBoxCount; ++box)
         c.modes[box] = ModeBoxes[box]->isChecked();
     c.bankScanType = std::max(rgBankScanType->checkedId(), 0);
     c.delayType = std::max(DelayTiming->checkedId(), 0);

@@ -45,7 +45,7 @@ std::vector<int16_t> Upsampled(double frequency, int rate, double amplitude)
     std::vector<int16_t> block(BlockBytes(1, 44100) / 2);
     std::vector<int16_t> aside(block.size());
     std::vector<int16_t> out;
-    for (int b = 0; b < kBlocks; ++b) {
+    for (size_t b = 0; b < kBlocks; ++b) {
         std::copy_n(sine.begin() + static_cast<long>(b * captured), captured, block.begin());
         audio::UpsampleBlock(block, captured, 1, factor, filter, aside);
         if (b >= kSettling)

@@ -23,14 +23,15 @@ constexpr size_t kMonoBlock = 2208;   // samples of a 44.1-kHz mono block
 constexpr size_t kStereoFrames = 2208; // frames of a 44.1-kHz stereo block
 
 // Averages of divisor consecutive frames, per channel, rounding toward zero.
-std::vector<int16_t> Averaged(const std::vector<int16_t>& samples, int channels, int divisor)
+std::vector<int16_t> Averaged(const std::vector<int16_t>& samples, size_t channels, int divisor)
 {
+    const auto frames = static_cast<size_t>(divisor);
     std::vector<int16_t> out;
-    for (size_t frame = 0; (frame + 1) * divisor * channels <= samples.size(); ++frame) {
-        for (int c = 0; c < channels; ++c) {
+    for (size_t frame = 0; (frame + 1) * frames * channels <= samples.size(); ++frame) {
+        for (size_t c = 0; c < channels; ++c) {
             int sum = 0;
-            for (int k = 0; k < divisor; ++k)
-                sum += samples[(frame * divisor + k) * channels + c];
+            for (size_t k = 0; k < frames; ++k)
+                sum += samples[(frame * frames + k) * channels + c];
             out.push_back(static_cast<int16_t>(sum / divisor));
         }
     }
@@ -103,7 +104,9 @@ TEST_P(RecordingFilesTest, HoldTheCapturedSamplesBehindAnExactHeader)
         left.insert(left.end(), l.begin(), l.end());
         right.insert(right.end(), r.begin(), r.end());
         Feed(c.channels == 2 ? Interleave(l, r) : l);
-        const auto dataBytes = static_cast<uint32_t>((block + 1) * kMonoBlock * 2 * fileFormat.channels / c.divisor);
+        const size_t blocks = static_cast<size_t>(block) + 1;
+        const auto dataBytes =
+            static_cast<uint32_t>(blocks * kMonoBlock * 2 * fileFormat.channels / static_cast<size_t>(c.divisor));
         const std::string file = ReadFile(File("main.wav"));
         EXPECT_EQ(file.size(), audio::WavFile::kHeaderBytes + dataBytes) << "block " << block;
         EXPECT_EQ(file.substr(0, audio::WavFile::kHeaderBytes), audio::WavFile::Header(fileFormat, dataBytes)) << "block " << block;

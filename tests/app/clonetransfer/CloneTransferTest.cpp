@@ -228,7 +228,8 @@ TEST(CloneRoundTripTest, ReadSaveOpenAndWriteKeepTheReceiversOwnBytes)
     size_t kept = 0;
     for (size_t a = 0; a < back.size(); ++a) {
         EXPECT_EQ(back[a], expected[a]) << "address " << a;
-        kept += back[a] == own[a] ? 1 : 0;
+        if (back[a] == own[a])
+            ++kept;
     }
     RecordProperty("BytesKept", static_cast<int>(kept));
     RecordProperty("BytesInImage", static_cast<int>(back.size()));

@@ -345,9 +345,9 @@ TEST_F(SettingsStoreTest, SingleReceiverSaveLeavesWhatOnlyTheDualModelUses)
     const auto keep = [&](const SettingDesc& row) { untouched.emplace_back(Root(row.subkey), row.name); };
     for (const SettingDesc& row : core::SubSettingTable())
         keep(row);
-    for (int n : {7, 8, 9, 24, 25})
+    for (const size_t n : {7u, 8u, 9u, 24u, 25u})
         keep(core::GeneralSettingTable()[n]);
-    for (int n = 30; n <= 45; ++n)
+    for (size_t n = 30; n <= 45; ++n)
         keep(core::GeneralSettingTable()[n]);
     for (int n : {15, 16, 17, 18, 19, 20, 21, 76, 77})
         keep(*core::GetReceiverSettingDescriptor(core::RxMain, n));

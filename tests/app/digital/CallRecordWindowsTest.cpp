@@ -119,7 +119,7 @@ TEST_F(DvCallWindowTest, ExportReadsBackRowByRowAgainstTheStore)
     ASSERT_EQ(rows.size(), 101u);
     EXPECT_EQ(rows[0], (Row{"Frequency", "Mode", "Caller", "/", "Called", "Rx RPT1", "Rx RPT2", "Status",
                             "Received date", "BK", "EMR"}));
-    for (int n = 0; n < 100; ++n)
+    for (size_t n = 0; n < 100; ++n)
         EXPECT_EQ(rows[n + 1], DvFields(store.DvCalls()[n])) << n;
     EXPECT_EQ(exportFolder, folder / "sub");
     EXPECT_TRUE(prompts.shown.empty());
@@ -202,7 +202,7 @@ TEST_F(P25CallWindowTest, IdsShowInDecimalOrHexAndExportInDecimal)
     window.btnSaveAsClick();
     const auto rows = FileRows(*files.file);
     ASSERT_EQ(rows.size(), 101u);
-    for (int n = 0; n < 100; ++n)
+    for (size_t n = 0; n < 100; ++n)
         EXPECT_EQ(rows[n + 1], P25Fields(store.P25Calls()[n])) << n;
     EXPECT_EQ(rows[1][3], "4660");
 }

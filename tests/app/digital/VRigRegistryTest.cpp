@@ -93,7 +93,7 @@ TEST_F(VRigRegistryTest, TheListsSurviveARestartWithoutEntry100)
     Step();
     Step();
 
-    for (int n = 0; n < 100; ++n) {
+    for (size_t n = 0; n < 100; ++n) {
         EXPECT_EQ(restarted.DvCalls()[n], dv[n]) << n;
         dst_VRig_ReceiveCallSign_P25 expected = p25[n];
         if (expected.UnitId == "77")
@@ -133,7 +133,7 @@ struct DamageCase {
 };
 
 // The text of a value of entry n of one of the lists in a store.
-std::string ValueOf(const digital::indVRig& store, const std::string& list, const std::string& value, int n)
+std::string ValueOf(const digital::indVRig& store, const std::string& list, const std::string& value, size_t n)
 {
     if (list == "DvRCall")
         return value == "Caller" ? store.DvCalls()[n].Caller : store.DvCalls()[n].Called;

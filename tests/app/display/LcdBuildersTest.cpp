@@ -30,8 +30,8 @@ using testing_support::PrintTo;
 std::string Digits(const lcdIF_tuner_ms_tag& tuner)
 {
     std::string text;
-    for (int n = LcdDigits - 1; n >= 0; --n)
-        text += tuner.digit[n] == LcdBlankDigit ? '-' : static_cast<char>('0' + tuner.digit[n]);
+    for (auto digit = tuner.digit.rbegin(); digit != tuner.digit.rend(); ++digit)
+        text += *digit == LcdBlankDigit ? '-' : static_cast<char>('0' + *digit);
     return text;
 }
 

@@ -17,11 +17,11 @@ using namespace panels;
 using testing_support::PrintTo;
 
 // The position of each menu key's state byte.
-int StateIndex(uint16_t key)
+size_t StateIndex(uint16_t key)
 {
     static constexpr uint16_t order[LcdMenuKeyCount] = {115, 116, 117, 118, 119, 120, 121, 122, 123, 124,
                                                         129, 130, 125, 126, 127, 128, 131, 132, 133, 134};
-    return static_cast<int>(std::find(std::begin(order), std::end(order), key) - std::begin(order));
+    return static_cast<size_t>(std::find(std::begin(order), std::end(order), key) - std::begin(order));
 }
 
 struct KeyCase {

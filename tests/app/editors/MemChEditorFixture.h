@@ -10,6 +10,7 @@
 #include "support/ReceiverLogicFixture.h"
 #include "support/TempSettings.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -39,10 +40,13 @@ protected:
         testing_support::ResetReceiverLogicState();
     }
 
-    static memory::memchtable& Channel(int bank, int channel) { return memory::LiveTables.Bank[bank].Ch[channel]; }
+    static memory::memchtable& Channel(size_t bank, size_t channel)
+    {
+        return memory::LiveTables.Bank[bank].Ch[channel];
+    }
 
     // A channel in use, from the blank entry.
-    static void UseChannel(int bank, int channel, const char* name, uint32_t freq)
+    static void UseChannel(size_t bank, size_t channel, const char* name, uint32_t freq)
     {
         memory::memchtable& record = Channel(bank, channel);
         record = memory::BlankTemplate.Bank[bank].Ch[channel];

@@ -197,7 +197,7 @@ TEST_F(MemChEditorTest, ARefusedFileLeavesTheListItsFileAndItsFlag)
 TEST_F(MemChEditorTest, ABankCsvExportedAndImportedBackIsUnchanged)
 {
     LiveTables.Bank[3] = memory::BlankTemplate.Bank[3];
-    for (int ch = 0; ch < 100; ch += 7)
+    for (size_t ch = 0; ch < 100; ch += 7)
         UseChannel(3, ch, "Marine", 156000000 + static_cast<uint32_t>(ch) * 25000);
     Channel(3, 14).Remark = "harbour";
     editor.SelectBank(3);

@@ -163,7 +163,7 @@ TEST_F(ChannelListFileTest, AHandWrittenMonitorListReadsToItsChannels)
     EXPECT_EQ(bank.ActiveCh, 0);
     EXPECT_EQ(bank.Ch[0], first);
     EXPECT_EQ(bank.Ch[24], last);
-    for (int c = 1; c < 24; ++c)
+    for (size_t c = 1; c < 24; ++c)
         EXPECT_EQ(bank.Ch[c], testing_support::BlankChannel()) << c;
 }
 
@@ -458,7 +458,7 @@ TEST_F(ChannelListFileTest, ABankCsvMovesEveryChannelToAnotherBank)
 
     // Into a monitor bank: rows 01..25 fill it, without sub name, SEL or SKIP.
     ASSERT_TRUE(memory::ImportMcmBankCsv(*tables, Path("bank.csv"), 2, context));
-    for (int c = 0; c < memory::McmChPerBank; ++c) {
+    for (size_t c = 0; c < memory::McmChPerBank; ++c) {
         memchtable expected = full->Bank[3].Ch[c + 1];
         expected.SubName.fill(' ');
         expected.Sel = 0;

@@ -176,7 +176,7 @@ TEST_F(TableResetTest, AResetOfEveryTableGivesTheBlankTemplate)
     }
 
     EXPECT_TRUE(LiveTables.Bank == BlankTemplate.Bank);
-    for (int bank = 0; bank < memory::McmBankCount; ++bank)
+    for (size_t bank = 0; bank < memory::McmBankCount; ++bank)
         EXPECT_TRUE(LiveTables.McmBank[bank].Ch == BlankTemplate.McmBank[bank].Ch) << bank;
     EXPECT_TRUE(LiveTables.Scan == BlankTemplate.Scan);
     EXPECT_TRUE(LiveTables.Auto == BlankTemplate.Auto);

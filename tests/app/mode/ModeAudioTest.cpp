@@ -34,7 +34,7 @@ TEST(AfGainTableTest, LevelsGiveTheirAmplitudeFactors)
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(mode::AfGainOf(c.level), c.factor) << c.level;
     const auto& table = mode::AfGainTable();
-    for (int level = 1; level < mode::AfGainLevels; ++level)
+    for (size_t level = 1; level < mode::AfGainLevels; ++level)
         EXPECT_GE(table[level], table[level - 1]) << level;
     EXPECT_EQ(mode::AfGainOf(-5), table[0]);
     EXPECT_EQ(mode::AfGainOf(300), table[255]);

@@ -31,7 +31,7 @@ public:
     void ShowOptionDialog(core::OptionDialog dialog, int rx) override
     {
         static const char* const names[] = {"Tsql", "Dtcs", "Train", "Dstar", "P25", "Offset", "UserTs"};
-        shown.push_back(std::string(names[static_cast<int>(dialog)]) + "(" + std::to_string(rx) + ")");
+        shown.push_back(std::string(names[static_cast<size_t>(dialog)]) + "(" + std::to_string(rx) + ")");
     }
     void ShowScanSettings(int rx, int kind) override
     {

@@ -11,7 +11,7 @@ using namespace panels;
 TEST(KnobMarkersTest, MarkerTablesPassThroughTheirArcs)
 {
     const struct {
-        int value;
+        size_t value;
         MarkerPlace small;
         MarkerPlace large;
     } rows[] = {
@@ -25,7 +25,7 @@ TEST(KnobMarkersTest, MarkerTablesPassThroughTheirArcs)
     }
     for (const auto* table : {&SmallMarkerTable, &LargeMarkerTable}) {
         const int knob = table == &SmallMarkerTable ? SmallKnobSide - SmallMarkerSide : LargeKnobSide - LargeMarkerSide;
-        for (int value = 0; value < KnobValueCount; ++value) {
+        for (size_t value = 0; value < KnobValueCount; ++value) {
             SCOPED_TRACE(value);
             const MarkerPlace place = (*table)[value];
             EXPECT_TRUE(place.top >= 0 && place.left >= 0 && place.top <= knob && place.left <= knob);

@@ -86,7 +86,7 @@ TEST_F(CommandFlushTest, SettingsGoOutInTheirOrder)
         "RsSetAfgain", "RsSetSql", "RsSetAgc", "RsSetAtt", "RsSetNb", "RsSetMoni", "RsSetAfmute", "RsSetCtcss",
         "RsSetDtcs", "RsSetToneCanceler", "RsSetVsc", "RsSetMode_Sub"};
     ASSERT_GE(names.size(), expectedPrefix.size());
-    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + expectedPrefix.size()), expectedPrefix);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + std::ssize(expectedPrefix)), expectedPrefix);
     const auto dsp = std::find(names.begin(), names.end(), "RsSetDspUnitOn");
     ASSERT_NE(dsp, names.end());
     EXPECT_EQ(*(dsp - 1), "RsSetSpeaker");

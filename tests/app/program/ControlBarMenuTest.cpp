@@ -63,7 +63,7 @@ protected:
         panels::ResetPanelKeyState();
         display::ResetLcd();
         core::Setting.BeepEnable = 1;
-        for (int role = 0; role < program::WindowRoleCount; ++role) {
+        for (size_t role = 0; role < program::WindowRoleCount; ++role) {
             windows.push_back(std::make_unique<FakeManagedWindow>("w" + std::to_string(role), log));
             manager.Register(static_cast<R>(role), *windows.back());
         }
@@ -314,7 +314,7 @@ TEST_F(ControlBarMenuTest, ARequestedArrangementLightsItsKeyUntilItTakesEffect)
         return -1;
     }();
     ASSERT_GE(receiverKey, 0);
-    EXPECT_EQ(display::LcdCurrent.panel.menuState[receiverKey], display::MenuKeyOnHovered);
+    EXPECT_EQ(display::LcdCurrent.panel.menuState[static_cast<size_t>(receiverKey)], display::MenuKeyOnHovered);
     core::ControlBar.PanelMode = 1;
     display::UpdateMenuKeyStates();
     EXPECT_EQ(menu.ArrangementRequest(), display::LcdSources::NoArrangementRequest);

@@ -68,7 +68,8 @@ TEST(ShapeRunsTest, CoverExactlyThePixelsNotOfTheBottomLeftColour)
         {3, W, W, W, W},
         {W, 4, W, 5, 5},
     };
-    const auto runs = program::ShapeRuns(5, 3, [&](int x, int y) { return picture[y][x]; });
+    const auto runs =
+        program::ShapeRuns(5, 3, [&](int x, int y) { return picture[static_cast<size_t>(y)][static_cast<size_t>(x)]; });
     const std::vector<std::vector<int>> expected = {{1, 0, 2}, {4, 0, 1}, {0, 1, 1}, {1, 2, 1}, {3, 2, 2}};
     ASSERT_EQ(runs.size(), expected.size());
     for (size_t i = 0; i < runs.size(); ++i) {

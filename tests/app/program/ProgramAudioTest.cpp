@@ -71,7 +71,9 @@ protected:
     std::vector<int16_t> LastPlayed(size_t samples = kMonoBlock) const
     {
         const std::vector<int16_t> played = devices_.Played();
-        return played.size() < samples ? played : std::vector<int16_t>(played.end() - samples, played.end());
+        return played.size() < samples
+                   ? played
+                   : std::vector<int16_t>(played.end() - static_cast<std::ptrdiff_t>(samples), played.end());
     }
 
     // Answers every message box that opens while it lives with Cancel, or

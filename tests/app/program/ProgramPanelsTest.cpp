@@ -570,13 +570,14 @@ TEST_F(ProgramPanelsTest, ASingleWatchChangeDrawsTheWatchKeysPendingOnce)
     int index = 0;
     while (display::MenuStateKey(index) != panels::KeyMenuSingleWatch)
         ++index;
+    const auto state = static_cast<size_t>(index);
     display::HoverKey = panels::KeyMenuSingleWatch;
     display::UpdateMenuKeyStates();
-    const uint8_t before = display::LcdCurrent.panel.menuState[index];
+    const uint8_t before = display::LcdCurrent.panel.menuState[state];
     EXPECT_NE(before, display::MenuKeyOnHovered);
     core::SetSingleWatch(true);
     EXPECT_EQ(core::Common.Dual, 0);
-    EXPECT_EQ(display::LcdCurrent.panel.menuState[index], display::MenuKeyOnHovered);
+    EXPECT_EQ(display::LcdCurrent.panel.menuState[state], display::MenuKeyOnHovered);
     EXPECT_FALSE(display::Sources().IsSingleWatchRequested());
     EXPECT_FALSE(display::Sources().IsDiversityRequested());
     display::HoverKey = display::NoHoverKey;

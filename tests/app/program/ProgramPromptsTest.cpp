@@ -103,7 +103,7 @@ protected:
     }
 
     // The memory channel in use on the frequency.
-    static memory::memchtable& UseChannel(int bank, int ch, uint32_t hz)
+    static memory::memchtable& UseChannel(size_t bank, size_t ch, uint32_t hz)
     {
         memory::memchtable& channel = memory::LiveTables.Bank[bank].Ch[ch];
         channel = memory::BlankTemplate.Bank[bank].Ch[ch];

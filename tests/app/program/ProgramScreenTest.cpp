@@ -84,12 +84,14 @@ QImage ReadFrameBuffer(const std::filesystem::path& file)
     const uint32_t bytesPerLine = field(12);
     const uint32_t colours = field(19);
     const std::size_t pixels = headerSize + std::size_t{colours} * 12;
-    if (bitsPerPixel != 32 || width <= 0 || height <= 0 || pixels + std::size_t{bytesPerLine} * height > bytes.size())
+    if (bitsPerPixel != 32 || width <= 0 || height <= 0 ||
+        pixels + std::size_t{bytesPerLine} * static_cast<std::size_t>(height) > bytes.size())
         return {};
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const uint8_t* p = &bytes[pixels + std::size_t{bytesPerLine} * y + std::size_t{4} * x];
+            const uint8_t* p = &bytes[pixels + std::size_t{bytesPerLine} * static_cast<std::size_t>(y) +
+                                      std::size_t{4} * static_cast<std::size_t>(x)];
             const uint32_t value = lsbFirst ? (uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0])
                                             : (uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3]);
             image.setPixel(x, y, 0xFF000000u | (value & 0xFFFFFFu));

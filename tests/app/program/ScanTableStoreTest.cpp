@@ -20,9 +20,12 @@ protected:
     ScanTableStoreTest() : store_(folder_ / "registry"), registry_(store_) { memory::ClearTables(LiveTables); }
     ~ScanTableStoreTest() override { memory::ClearTables(LiveTables); }
 
-    static std::string EntryKey(std::string_view table, int n) { return program::Key(table) + "\\" + std::to_string(n); }
+    static std::string EntryKey(std::string_view table, size_t n)
+    {
+        return program::Key(table) + "\\" + std::to_string(n);
+    }
 
-    void Put(std::string_view table, int n, std::string_view name, uint32_t value)
+    void Put(std::string_view table, size_t n, std::string_view name, uint32_t value)
     {
         registry_.RegWriteInt(program::kUser, EntryKey(table, n), name, value);
     }
@@ -59,7 +62,7 @@ TEST_F(ScanTableStoreTest, WithoutStoredTablesOnlyTheSkipAreasAreRead)
 {
     LiveTables.Scan[0] = {1, "defaults", 118000000, 137000000, 1};
     const memory::scantable before = LiveTables.Scan[0];
-    for (int n = 0; n < memory::ProgScanCount; ++n) {
+    for (size_t n = 0; n < memory::ProgScanCount; ++n) {
         Put(program::kProgramScanKey, n, "Blank", 1);
         Put(program::kProgramScanKey, n, "FreqLow", 100000);
         Put(program::kProgramScanKey, n, "FreqHigh", 200000);
@@ -88,7 +91,7 @@ TEST_F(ScanTableStoreTest, EdgesOutOfRangeLeaveTheEntryUnusedAndValuesOutOfRange
         {"FreqLow", 9999, false}, {"FreqLow", 10000, true}, {"FreqHigh", 3300000000u, false},
         {"FreqHigh", 3299999999u, true},
     };
-    for (int n = 0; n < static_cast<int>(std::size(edges)); ++n) {
+    for (size_t n = 0; n < std::size(edges); ++n) {
         Put(program::kProgramScanKey, n, "Blank", 1);
         registry_.RegWriteString(program::kUser, EntryKey(program::kProgramScanKey, n), "Name", "kept");
         Put(program::kProgramScanKey, n, "FreqLow", 1000000);
@@ -104,7 +107,7 @@ TEST_F(ScanTableStoreTest, EdgesOutOfRangeLeaveTheEntryUnusedAndValuesOutOfRange
     Put(program::kAutoModeKey, 0, "Offset", 1000000001);
     Put(program::kAutoModeKey, 1, "Blank", 1);
     Restore();
-    for (int n = 0; n < static_cast<int>(std::size(edges)); ++n) {
+    for (size_t n = 0; n < std::size(edges); ++n) {
         EXPECT_EQ(LiveTables.Scan[n].Used, edges[n].used ? 1 : 0) << n;
         EXPECT_EQ(LiveTables.Scan[n].Name, "kept");
         EXPECT_EQ(LiveTables.Scan[n].Att, 2);

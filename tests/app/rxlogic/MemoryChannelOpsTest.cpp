@@ -29,7 +29,7 @@ using core::Sys;
 using memory::LiveTables;
 using testing_support::HideDialogRequest;
 
-memory::memchtable& Channel(int bank, int channel)
+memory::memchtable& Channel(size_t bank, size_t channel)
 {
     return LiveTables.Bank[bank].Ch[channel];
 }

@@ -280,7 +280,7 @@ TEST_F(ScopeTest, NoFrequencyBelowZeroHertz)
     const int32_t mid = scope::GetScopePlotWidth() / 2;
     const int32_t lowest = static_cast<int32_t>(12000 / pitch);
     ASSERT_LT(lowest + 1, core::Ram.ScopePoints / 2);
-    EXPECT_EQ(scope::ScopeFrequencyAt(mid - lowest * b), 12000 - lowest * pitch);
+    EXPECT_EQ(scope::ScopeFrequencyAt(mid - lowest * b), 12000 - static_cast<uint32_t>(lowest) * pitch);
     EXPECT_EQ(scope::ScopeFrequencyAt(mid - (lowest + 1) * b), std::nullopt);
 }
 

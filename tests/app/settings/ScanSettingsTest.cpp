@@ -96,9 +96,10 @@ TEST_F(ScanSettingsTest, FieldsOutsideTheirRangesAreNotStoredOrAreLimited)
 TEST_F(ScanSettingsTest, SubsModeBoxesOtherThanAmFmAndWfmStayDisabled)
 {
     const settings::ModeBoxState sub = settings::ModeSelectEnabling(RxSub, true);
-    for (int box : {settings::BoxLsb, settings::BoxUsb, settings::BoxCw, settings::BoxDv, settings::BoxP25})
+    for (const settings::ScanModeBox box :
+         {settings::BoxLsb, settings::BoxUsb, settings::BoxCw, settings::BoxDv, settings::BoxP25})
         EXPECT_FALSE(sub.enabled[box]) << box;
-    for (int box : {settings::BoxAm, settings::BoxFm, settings::BoxWfm})
+    for (const settings::ScanModeBox box : {settings::BoxAm, settings::BoxFm, settings::BoxWfm})
         EXPECT_TRUE(sub.enabled[box]) << box;
     const settings::ModeBoxState main = settings::ModeSelectEnabling(RxMain, true);
     EXPECT_TRUE(main.enabled[settings::BoxLsb]);

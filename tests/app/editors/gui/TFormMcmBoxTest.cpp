@@ -148,7 +148,8 @@ TEST_F(TFormMcmBoxTest, TheCellsAndBarsFollowTheScanningEngine)
     for (const int cell : {4, 9, 20}) {
         SCOPED_TRACE(cell);
         EXPECT_EQ(LitSegments(cell), levels[static_cast<std::size_t>(cell)].bar);
-        EXPECT_EQ(CellBackground(cell), sheetwindow::SheetColour(display::LcdCurrent.mcmbox.box[cell].colour).rgb());
+        const int32_t colour = display::LcdCurrent.mcmbox.box[static_cast<std::size_t>(cell)].colour;
+        EXPECT_EQ(CellBackground(cell), sheetwindow::SheetColour(static_cast<core::ColorValue>(colour)).rgb());
     }
     EXPECT_NE(CellBackground(4), CellBackground(20));   // a strong signal and none
     EXPECT_EQ(box->CellPanel().Cell(20).frequency, " 127.250.000");

@@ -55,9 +55,9 @@ protected:
     QWidget& Window() override { return *form; }
     QWidget& Grid() override { return form->SheetWindow().Grid(); }
 
-    static memory::memchtable& Monitor(int bank, int channel) { return LiveTables.McmBank[bank].Ch[channel]; }
+    static memory::memchtable& Monitor(size_t bank, size_t channel) { return LiveTables.McmBank[bank].Ch[channel]; }
 
-    static void UseMonitor(int bank, int channel, const char* name, uint32_t freq)
+    static void UseMonitor(size_t bank, size_t channel, const char* name, uint32_t freq)
     {
         memory::memchtable& record = Monitor(bank, channel);
         record.Used = 1;

@@ -75,7 +75,7 @@ TEST_F(PreviewFrame, APageTallerThanTheScreenFitsTheWorkAreaFrameAndAll)
     ASSERT_TRUE(managed) << "no window manager framed a window";
 
     for (int n = 0; n < 100; ++n)
-        UseChannel(n, "CH", 145000000 + n * 12500);
+        UseChannel(n, "CH", SteppedFrequency(n));
     Open("[St_ChBank]GI_Sheet_Mch, 0, 0, 1, 1, 1, 1, 1");
     sheetwindow::cuiPrinter printer(host.get(), "ZN-DYXKest", settings, prompts);
     const QString pdf = QString::fromStdString((home / "print.pdf").string());

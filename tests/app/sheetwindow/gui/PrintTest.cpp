@@ -138,7 +138,7 @@ TEST_F(Printing, ABankPrintsThePreviewsPagesWithItsFirstAndLastChannel)
                           Case{10, QPageSize::A4, 100}}) {
         memory::ClearTables(memory::LiveTables);
         for (int n = 0; n < c.channels; ++n)
-            UseChannel(n, n == 0 ? "FIRSTCH" : n == c.channels - 1 ? "LASTCH" : "MIDDLE", 145000000 + n * 12500);
+            UseChannel(n, n == 0 ? "FIRSTCH" : n == c.channels - 1 ? "LASTCH" : "MIDDLE", SteppedFrequency(n));
         std::filesystem::remove(pdf.toStdString());
         Open(PrintedBankA);
         MakePrinter(c.paper).FontPoints() = c.points;
@@ -182,7 +182,7 @@ int RulesCrossed(const QImage& page, int x, int top, int bottom)
 TEST_F(Printing, EveryRuleOfThePreviewPrintsVisibly)
 {
     for (int n = 0; n < 20; ++n)
-        UseChannel(n, "CH", 145000000 + n * 12500);
+        UseChannel(n, "CH", SteppedFrequency(n));
     for (const int resolution : {300, 1200}) {
         Open(PrintedBankA);
         MakePrinter(QPageSize::A4, true, resolution);
@@ -332,7 +332,7 @@ TEST_F(Printing, KilledInTheMiddleLeavesNothingOnceTheFolderIsPrintedToAgain)
 TEST_F(Printing, ThePreviewPagesZoomsAndReplansAtAnotherFontSize)
 {
     for (int n = 0; n < 100; ++n)
-        UseChannel(n, "CH", 145000000 + n * 12500);
+        UseChannel(n, "CH", SteppedFrequency(n));
     Open(PrintedBankA);
     MakePrinter(QPageSize::A5).FontPoints() = 8;
     bool checked = false;

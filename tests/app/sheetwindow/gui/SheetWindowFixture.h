@@ -71,6 +71,9 @@ protected:
         channel.Freq = freq;
     }
 
+    // The frequency the page tests give channel n: 12.5 kHz apart from 145 MHz up.
+    static uint32_t SteppedFrequency(int n) { return 145000000u + 12500u * static_cast<uint32_t>(n); }
+
     std::unique_ptr<QWidget> host;
     sheetwindow::SheetWindow* window = nullptr;
 };
