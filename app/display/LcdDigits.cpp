@@ -81,7 +81,7 @@ void ToneScanDigits(const LcdSources::ToneStep& step, lcdIF_tuner_ms_tag& tuner)
 void TenKeyDigits(lcdIF_tuner_ms_tag& tuner)
 {
     for (int k = 0; k < LcdDigits; ++k) {
-        const uint8_t value = core::TenKey.digits[k];
+        const uint8_t value = rxlogic::TenKey.digits[k];
         tuner.digit[LcdDigits - 1 - k] = value > 9 ? LcdBlankDigit : value;
     }
     for (int n = LcdDigits - 1; n >= LowestTrimmedDigit; --n) {

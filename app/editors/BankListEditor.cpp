@@ -191,7 +191,7 @@ void BankListEditor::ApplyColumnMenu()
     Rebuild(false);
 }
 
-memory::ListFileContext BankListEditor::Context() const
+memorylists::ListFileContext BankListEditor::Context() const
 {
     return ChannelListContext(prompts_, appTitle_());
 }

@@ -131,7 +131,7 @@ protected:
 
     // At power-on: the groups the receiver lacks unchecked, the sheet rebuilt.
     void ApplyColumnMenu();
-    memory::ListFileContext Context() const;
+    memorylists::ListFileContext Context() const;
     MemChView& View() { return view_; }
 
     // ListFileCommands.

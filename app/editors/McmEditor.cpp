@@ -90,12 +90,12 @@ void McmEditor::BankNameCommitted()
 
 bool McmEditor::ReadBankCsv(const std::filesystem::path& path)
 {
-    return memory::ImportMcmBankCsv(memory::LiveTables, path, CurrentBank(), Context());
+    return memorylists::ImportMcmBankCsv(memory::LiveTables, path, CurrentBank(), Context());
 }
 
 bool McmEditor::WriteBankCsv(const std::filesystem::path& path)
 {
-    return memory::ExportMcmBankCsv(memory::LiveTables, path, CurrentBank(), Context());
+    return memorylists::ExportMcmBankCsv(memory::LiveTables, path, CurrentBank(), Context());
 }
 
 void McmEditor::BankImported()
@@ -116,12 +116,12 @@ void McmEditor::ClearModified()
 
 bool McmEditor::ReadList(const std::filesystem::path& path)
 {
-    return memory::ReadMcmFile(memory::LiveTables, path, Context());
+    return memorylists::ReadMcmFile(memory::LiveTables, path, Context());
 }
 
 bool McmEditor::WriteList(const std::filesystem::path& path)
 {
-    return memory::WriteMcmFile(memory::LiveTables, path, Context());
+    return memorylists::WriteMcmFile(memory::LiveTables, path, Context());
 }
 
 void McmEditor::LoadBlankList()

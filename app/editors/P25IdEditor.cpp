@@ -41,7 +41,7 @@ int P25IdEditor::FontScale()
 
 void P25IdEditor::OpenLastFile()
 {
-    if (!DualModel() || !core::IsP25OptionOn()) {
+    if (!DualModel() || !rxlogic::IsP25OptionOn()) {
         const std::filesystem::path kept = lastFile_;
         LoadBlankList();
         lastFile_ = kept;
@@ -98,12 +98,12 @@ void P25IdEditor::ClearModified()
 
 bool P25IdEditor::ReadList(const std::filesystem::path& path)
 {
-    return memory::ReadP25IdFile(memory::LiveTables, path, ChannelListContext(prompts_, appTitle_()));
+    return memorylists::ReadP25IdFile(memory::LiveTables, path, ChannelListContext(prompts_, appTitle_()));
 }
 
 bool P25IdEditor::WriteList(const std::filesystem::path& path)
 {
-    return memory::WriteP25IdFile(memory::LiveTables, path, ChannelListContext(prompts_, appTitle_()));
+    return memorylists::WriteP25IdFile(memory::LiveTables, path, ChannelListContext(prompts_, appTitle_()));
 }
 
 void P25IdEditor::LoadBlankList()

@@ -6,7 +6,7 @@ namespace memory {
 struct autotable;
 }
 
-namespace core {
+namespace rxlogic {
 
 // The auto-mode table gives mode, filter, step and duplex offset by
 // frequency range while a receiver's auto mode is on. An entry applies to a
@@ -24,4 +24,4 @@ const memory::autotable* FindAutoModeEntry(uint64_t frequency, int rx);
 // cannot be used.
 void ApplyAutoModeTable(int rx, uint32_t frequency);
 
-} // namespace core
+} // namespace rxlogic

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // A tuning step: a row of the tuning-step table and, for the user step, its
 // size in Hz.
@@ -25,4 +25,4 @@ uint64_t NextGridFrequency(int rx, uint64_t from, bool up, const StepChoice& ste
 // The receiver's own frequency when no such frequency is found.
 uint32_t ComputeDialStep(int rx, bool up);
 
-} // namespace core
+} // namespace rxlogic

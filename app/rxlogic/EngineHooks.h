@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // The scan kinds of a receiver.
 inline constexpr int ScanNone = 0;
@@ -153,4 +153,4 @@ EngineHooks& Engines();
 // nullptr restores the idle engines.
 void InstallEngineHooks(EngineHooks* hooks);
 
-} // namespace core
+} // namespace rxlogic

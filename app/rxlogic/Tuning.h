@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // Tuning a receiver: setting its frequency with the band memory of the band
 // it lands in and the auto-mode table, the dial, the duplex frequency, and
@@ -43,4 +43,4 @@ uint32_t GetTuningStepHz(int rx);
 // The MAIN receiver was retuned: its D-STAR call and P25 displays end.
 void ClearDigitalCallMark(int rx);
 
-} // namespace core
+} // namespace rxlogic

@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 constexpr bool IsEmptySlot(int slot)
@@ -70,8 +70,8 @@ bool indRxFunc::IsBound(int rx, RxSlot slot) const
 indRxFunc::EntryPoint indRxFunc::Entry(int rx, RxSlot slot) const
 {
     if (rx != 0 && rx != 1)
-        RaiseInternalFault("Link call for receiver " + std::to_string(rx) + ".");
+        core::RaiseInternalFault("Link call for receiver " + std::to_string(rx) + ".");
     return tables_[rx][static_cast<int>(slot)];
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -38,7 +38,7 @@ constexpr CloneChannel Channels[] = {
     {8, 3300000000u, "BAD"},
 };
 
-void PutChannels(cloning::cmcEeprom& image)
+void PutChannels(image::cmcEeprom& image)
 {
     for (const CloneChannel& sample : Channels) {
         sheet::datCh channel(&image);
@@ -109,7 +109,7 @@ QImage CloneWindowShot(const std::filesystem::path& scratch, int model)
 // menu's Print > Current Sheet shows it.
 QImage ClonePrintPreviewShot(const std::filesystem::path& scratch)
 {
-    core::Common.mtype = cloning::ModelSingle;
+    core::Common.mtype = image::ModelSingle;
     ScratchCloneWindow window(scratch / "clone-print-registry");
     cloneeditor::TFormClone& form = window.form;
     ShowFirstHundred(form);
@@ -142,8 +142,8 @@ QImage ClonePrintPreviewShot(const std::filesystem::path& scratch)
 void SaveCloneWindowShots(const QDir& folder, const std::filesystem::path& scratch)
 {
     const int kept = core::Common.mtype;
-    SaveImage(folder, QStringLiteral("clone-window-single.png"), CloneWindowShot(scratch, cloning::ModelSingle));
-    SaveImage(folder, QStringLiteral("clone-window-dual.png"), CloneWindowShot(scratch, cloning::ModelDual));
+    SaveImage(folder, QStringLiteral("clone-window-single.png"), CloneWindowShot(scratch, image::ModelSingle));
+    SaveImage(folder, QStringLiteral("clone-window-dual.png"), CloneWindowShot(scratch, image::ModelDual));
     SaveImage(folder, QStringLiteral("clone-print-preview.png"), ClonePrintPreviewShot(scratch));
     core::Common.mtype = kept;
 }

@@ -194,7 +194,7 @@ void TForm1::PlaceFromSettings()
 {
     const ControlBarLogic::Position stored = logic_->GetPosition();
     const core::WindowRect placed =
-        PlaceOnWorkArea(core::FormKind::ControlBar, {stored.left, stored.top, width(), height()}, ScreenWorkAreas());
+        PlaceOnWorkArea(rxlogic::FormKind::ControlBar, {stored.left, stored.top, width(), height()}, ScreenWorkAreas());
     move(placed.left, placed.top);
 }
 
@@ -208,7 +208,7 @@ void TForm1::DrawMenuKey(int stateIndex)
     const bool atRest = state == display::MenuKeyNormal || state == display::MenuKeyOn;
     const bool lit = state == display::MenuKeyOnHovered || state == display::MenuKeyOn;
     const uint8_t look = display::KeyVisualState(atRest, lit, display::LcdCurrent.twoRx == 0);
-    const uint32_t sprite = display::KeySpriteOf(core::ControlBar.PanelMode, code, look);
+    const uint32_t sprite = display::KeySpriteOf(rxlogic::ControlBar.PanelMode, code, look);
     if (sprite == display::NoKeySprite)
         return;
     QImage picture;

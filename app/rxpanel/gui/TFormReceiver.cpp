@@ -54,18 +54,20 @@ const ArrangementFrame Frame{
     .movesOnlyFocused = false,
     .receiverAt = ReceiverDisplayAt,
     // While SUB is switched on.
-    .selectReceiver = [](int rx) {
-        if (core::IsSubWatchOn())
-            panels::InjectPanelKey(rx == 0 ? panels::KeyLcdMain : panels::KeyLcdSub, panels::ButtonLeft);
-    },
+    .selectReceiver =
+        [](int rx) {
+            if (rxlogic::IsSubWatchOn())
+                panels::InjectPanelKey(rx == 0 ? panels::KeyLcdMain : panels::KeyLcdSub, panels::ButtonLeft);
+        },
     .controlCount = ReceiverControlCount,
     .receiverOf = [](int control) { return ReceiverMeaningOf(control).rx; },
     .dials = {RxMainDial, RxSubDial},
     .wheelKnobs = WheelKnobs,
-    .wheelKnob = [](int control, bool up) {
-        const ReceiverMeaning meaning = ReceiverMeaningOf(control);
-        WheelReceiverKnob(meaning.action, meaning.rx, up);
-    },
+    .wheelKnob =
+        [](int control, bool up) {
+            const ReceiverMeaning meaning = ReceiverMeaningOf(control);
+            WheelReceiverKnob(meaning.action, meaning.rx, up);
+        },
     .wheelDone = FinishReceiverWheel,
     .firstDigits = {RxMainFirstDigit, *SubTwinOf(RxMainFirstDigit)},
     .digitBoxes = RxDigitBoxes,

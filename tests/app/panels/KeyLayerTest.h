@@ -40,8 +40,8 @@ protected:
         panels::ResetPanelKeyState();
         panels::KeyLayer.highlightedKey = panels::KeyNone;
         panels::KeyLayer.menuParameter = 0;
-        core::SetFrequency(core::RxMain, 145000000);
-        core::SetFrequency(core::RxSub, 435000000);
+        rxlogic::SetFrequency(core::RxMain, 145000000);
+        rxlogic::SetFrequency(core::RxSub, 435000000);
         windows.Clear();
         engines.Clear();
     }

@@ -129,7 +129,7 @@ TEST_F(TFormDtmfTest, TheKeysOfEachWindowSwitchItsReceiversDecoder)
         const core::dtmf_s& dtmf = core::Dtmf[rx];
         Click(window.ImageRemote);
         EXPECT_EQ(dtmf.Remote, 0) << rx;
-        EXPECT_THAT(sounds.plays, ElementsAre(testing::Pair(core::SoundErr, testing::_))) << rx;
+        EXPECT_THAT(sounds.plays, ElementsAre(testing::Pair(rxlogic::SoundErr, testing::_))) << rx;
         Click(window.ImageOnoff);
         Click(window.ImageRemote);
         EXPECT_EQ(dtmf.Dtmf, 1) << rx;

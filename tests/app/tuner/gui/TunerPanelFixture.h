@@ -36,10 +36,10 @@ protected:
         panels::ResetKeyRepeatTimer();
         panels::StopKeyRepeat();
         display::ResetKeyStates();
-        core::ControlBar.PanelMode = core::PanelComponents;
-        core::ControlBar.LinkPowered = 1;
-        core::SetFrequency(core::RxMain, 145000000);
-        core::SetFrequency(core::RxSub, 435000000);
+        rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::SetFrequency(core::RxMain, 145000000);
+        rxlogic::SetFrequency(core::RxSub, 435000000);
     }
 
     ~PanelTest() override
