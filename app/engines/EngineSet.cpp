@@ -234,7 +234,7 @@ uint32_t EngineSet::AfcCentre(int rx) const
     return afc_[rx].GetCentre();
 }
 
-void EngineSet::SetAfcCentre(int rx, uint32_t frequency)
+void EngineSet::SetAfcCentre(uint32_t frequency, int rx)
 {
     afc_[rx].SetCentre(frequency);
 }

@@ -70,7 +70,7 @@ public:
     void ReleaseAfc(int rx) override;
     void RecenterAfc(int rx) override;
     uint32_t AfcCentre(int rx) const override;
-    void SetAfcCentre(int rx, uint32_t frequency) override;
+    void SetAfcCentre(uint32_t frequency, int rx) override;
 
     void StepPrioWatch(int rx) override;
     void StepWxAlert(int rx) override;

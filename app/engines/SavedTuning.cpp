@@ -24,7 +24,7 @@ void SavedTuning::RestoreChannel(int rx) const
 {
     rxlogic::SetBankChannel(rx, bank_, ch_);
     rxlogic::LoadChannel(rx, record_);
-    rxlogic::Engines().SetAfcCentre(rx, centre_);
+    rxlogic::Engines().SetAfcCentre(centre_, rx);
 }
 
 void SavedTuning::Finish(int rx)

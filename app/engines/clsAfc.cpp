@@ -71,7 +71,7 @@ void clsAfc::TakeCentre()
 void clsAfc::RestoreCentre()
 {
     if (centre_ != 0 && core::Sys[rx_].Freq != 0)
-        rxlogic::SetFrequency(rx_, centre_);
+        rxlogic::SetFrequency(centre_, rx_);
 }
 
 uint32_t clsAfc::GetCentre() const
@@ -126,7 +126,7 @@ void clsAfc::Correct()
         rxlogic::GetBandIndex(target, rx_) != rxlogic::GetBandIndex(frequency, rx_))
         return;
     // A retune the band plan refused leaves the centre where it was.
-    if (rxlogic::SetFrequency(rx_, target))
+    if (rxlogic::SetFrequency(target, rx_))
         MoveCentreToward(target, down);
 }
 

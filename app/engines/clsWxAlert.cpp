@@ -127,7 +127,7 @@ void clsWxAlert::TuneWxChannel()
     rxlogic::ScanLock[rx_].SetRequest(0);
     rxlogic::ScanLock[rx_].Access(false, Owner);
     const int channel = core::ScanSet[rx_].WxChannel;
-    rxlogic::SetFrequency(rx_, WxFrequency(channel));
+    rxlogic::SetFrequency(WxFrequency(channel), rx_);
     channelInUse_ = channel;
     rxlogic::ChannelFromReceiver(rx_, wxRecord_);
     wxRecord_.Mode = rxlogic::ModeFm;

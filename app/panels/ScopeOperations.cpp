@@ -67,7 +67,7 @@ uint8_t TuneMainTo(uint32_t frequency)
         return rxlogic::ResultRefused;
     if (core::Ram.rx[RxMain].DuplexFreqInUse == 1)
         core::Ram.rx[RxMain].MonitorOn = 0;
-    rxlogic::SetFrequency(RxMain, frequency);
+    rxlogic::SetFrequency(frequency, RxMain);
     engines.EndDvCallDisplay();
     engines.RecenterAfc(RxMain);
     engines.ClearPocketBeep(RxMain);

@@ -32,7 +32,7 @@ const memory::autotable* FindAutoModeEntry(uint64_t frequency, int rx)
     return nullptr;
 }
 
-void ApplyAutoModeTable(int rx, uint32_t frequency)
+void ApplyAutoModeTable(uint32_t frequency, int rx)
 {
     core::sys_s& sys = core::Sys[rx];
     if (!sys.Auto)

@@ -82,7 +82,7 @@ bool Reached(uint64_t f, bool up, uint64_t bound)
 // are wide enough to walk.
 uint64_t StepUntil(int rx, uint64_t from, bool up, uint64_t bound, const StepChoice& step)
 {
-    uint64_t f = NextGridFrequency(rx, from, up, step);
+    uint64_t f = NextGridFrequency(from, rx, up, step);
     if (Reached(f, up, bound))
         return f;
     if (step.index == UserStepIndex) {
@@ -91,9 +91,9 @@ uint64_t StepUntil(int rx, uint64_t from, bool up, uint64_t bound, const StepCho
         return up ? std::min(from + steps * d, Top32) : (from > steps * d ? from - steps * d : 0);
     }
     if (step.index != Step833)
-        return NextGridFrequency(rx, up ? bound - 1 : bound + 1, up, step);
+        return NextGridFrequency(up ? bound - 1 : bound + 1, rx, up, step);
     while (!Reached(f, up, bound))
-        f = NextGridFrequency(rx, f, up, step);
+        f = NextGridFrequency(f, rx, up, step);
     return f;
 }
 
@@ -268,7 +268,7 @@ uint32_t Settle(int rx, uint32_t from, uint64_t f, bool up)
 
 } // namespace
 
-uint64_t NextGridFrequency(int rx, uint64_t from, bool up, const StepChoice& step)
+uint64_t NextGridFrequency(uint64_t from, int rx, bool up, const StepChoice& step)
 {
     uint8_t& snap = core::Ram.rx[rx].SnapToStepGrid;
     if (step.index > LastSnappingStep)
@@ -283,7 +283,7 @@ uint32_t ComputeDialStep(int rx, bool up)
 {
     const uint32_t from = core::Sys[rx].Freq;
     const StepChoice step{core::Sys[rx].Ts, static_cast<uint32_t>(core::Ram.rx[rx].UserTsHz)};
-    uint64_t f = NextGridFrequency(rx, from, up, step);
+    uint64_t f = NextGridFrequency(from, rx, up, step);
     f = EnterAutoModeRange(rx, from, f, up, step);
     return Settle(rx, from, f, up);
 }

@@ -143,7 +143,7 @@ void LoadChannel(int rx, const memory::memchtable& channel)
     sys.Dup = channel.Dup;
     core::Ram.rx[rx].DupOffsetHz = static_cast<int32_t>(channel.Offset);
     if (usable) {
-        SetFrequency(rx, channel.Freq);
+        SetFrequency(channel.Freq, rx);
         Engines().RecenterAfc(rx);
     }
     ApplyChannelSettings(rx, channel);

@@ -56,7 +56,7 @@ uint32_t HeardFrequency(int rx)
     return ram.DuplexFreqInUse ? ram.DuplexFreq : core::Sys[rx].Freq;
 }
 
-bool SetFrequency(int rx, uint32_t frequency)
+bool SetFrequency(uint32_t frequency, int rx)
 {
     if (IsOutOfRange(frequency, rx) != 0)
         return false;
@@ -80,10 +80,10 @@ bool SetFrequency(int rx, uint32_t frequency)
 
 bool SetFrequencyAuto(uint32_t frequency, int rx)
 {
-    if (!SetFrequency(rx, frequency))
+    if (!SetFrequency(frequency, rx))
         return false;
     ClearDigitalCallMark(rx);
-    ApplyAutoModeTable(rx, frequency);
+    ApplyAutoModeTable(frequency, rx);
     Engines().RecenterAfc(rx);
     return true;
 }

@@ -13,7 +13,7 @@ namespace rxlogic {
 uint32_t HeardFrequency(int rx);
 
 // False, with nothing changed, when the receiver cannot be tuned there.
-bool SetFrequency(int rx, uint32_t frequency);
+bool SetFrequency(uint32_t frequency, int rx);
 
 // SetFrequency, then the auto-mode table and the AFC's new centre.
 bool SetFrequencyAuto(uint32_t frequency, int rx);

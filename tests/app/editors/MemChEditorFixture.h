@@ -28,8 +28,8 @@ protected:
     {
         testing_support::StartDualModel();
         panels::ResetPanelKeyState();
-        rxlogic::SetFrequency(core::RxMain, 145000000);
-        rxlogic::SetFrequency(core::RxSub, 435000000);
+        rxlogic::SetFrequency(145000000, core::RxMain);
+        rxlogic::SetFrequency(435000000, core::RxSub);
         link.Clear();
     }
 

@@ -147,7 +147,7 @@ TEST_F(McmTest, TuningMainAwayEndsTheSingleChannelWatch)
     Step(NoSignal, 240);
     EXPECT_EQ(Mcm().GetState(), rxlogic::McmOneChannel);
     EXPECT_EQ(Mcm().GetLevels()[9].bar, 10);
-    rxlogic::SetFrequency(RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, RxMain);
     Step(NoSignal);
     EXPECT_EQ(Mcm().GetState(), rxlogic::McmOff);
 }

@@ -82,7 +82,7 @@ const OperationCase OperationCases[] = {
     {"VscInWfmIsRefused", KeyVsc, [] { rxlogic::SelectMode(rxlogic::ModeWfm, RxMain); }, Err, nullptr, 0, Always},
     {"DigitalSquelchInFmIsRefused", KeyDsql, Nothing, Err, nullptr, 0, Always},
     {"AttBelow1300MHz", KeyMainAtt, Nothing, Ok, "RsSetAtt", 1, Always},
-    {"AttAbove1300MHzIsRefused", KeyMainAtt, [] { rxlogic::SetFrequency(RxMain, 1300000001); }, Err, nullptr, 0,
+    {"AttAbove1300MHzIsRefused", KeyMainAtt, [] { rxlogic::SetFrequency(1300000001, RxMain); }, Err, nullptr, 0,
      [] { return Sys[RxMain].Att == 0; }},
     {"NbInAm", KeyMainNb, InAm, Ok, "RsSetNb", 1, Always},
     {"AgcInFmIsRefused", KeyMainAgc, Nothing, Err, nullptr, 0, Always},

@@ -132,7 +132,7 @@ TEST_F(ScopeOperationsTest, AClickTunesMainToThePointOrEndsWhatHoldsIt)
         engines.mcmState = rxlogic::McmOff;
         engines.prioState[RxMain] = rxlogic::PrioOff;
         engines.Clear();
-        rxlogic::SetFrequency(RxMain, 145000000);
+        rxlogic::SetFrequency(145000000, RxMain);
         StartAndStep();
         if (c.setUp)
             c.setUp(engines);

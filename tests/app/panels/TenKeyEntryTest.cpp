@@ -62,7 +62,7 @@ TEST_F(TenKeyEntryTest, TypedFrequenciesTuneTheOperatedReceiver)
     };
     for (const Case& c : cases) {
         rxlogic::ControlBar.PanelMode = c.arrangement;
-        rxlogic::SetFrequency(RxMain, c.from);
+        rxlogic::SetFrequency(c.from, RxMain);
         Type(c.keys);
         EXPECT_EQ(Sys[RxMain].Freq, c.tuned) << c.keys;
         EXPECT_FALSE(rxlogic::IsTenKeyEntryOpen()) << c.keys;
@@ -77,7 +77,7 @@ TEST_F(TenKeyEntryTest, FrequenciesBeyondTheReceiverOrThe32BitRangeAreRefusedNot
 {
     // 4439967296 Hz is 145 MHz above 2^32: wrapped, it would tune to 145 MHz.
     for (const char* keys : {"4439967296E", "9999999999E", "4294967295E", "3300.E", "0.001E"}) {
-        rxlogic::SetFrequency(RxMain, 433000000);
+        rxlogic::SetFrequency(433000000, RxMain);
         sounds.plays.clear();
         Type(keys);
         EXPECT_EQ(Sys[RxMain].Freq, 433000000u) << keys;

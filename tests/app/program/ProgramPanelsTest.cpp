@@ -272,7 +272,7 @@ TEST_F(ProgramPanelsTest, TheReceiverPanelTakesTurnsWithTheOtherArrangements)
 TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
 {
     testing_support::FillBandMemory(8);
-    rxlogic::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     memory::LiveTables.Scan[0] = {1, "", 145000000, 145250000, 2};
     // The mode panel closed by its close button.
     Windows().SetPanelMode(rxlogic::PanelComponents);
@@ -324,7 +324,7 @@ TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
 TEST_F(ProgramPanelsTest, ADrawingPassRepaintsOnlyThePicturesThatChanged)
 {
     ShowComponentPanels();
-    rxlogic::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     std::vector<std::pair<WindowRole, QWidget*>> others = Panels();
     others.emplace_back(WindowRole::Receiver, &panels_->Receiver());
     others.emplace_back(WindowRole::Compact, &panels_->Compact());
@@ -345,7 +345,7 @@ TEST_F(ProgramPanelsTest, ADrawingPassRepaintsOnlyThePicturesThatChanged)
     }
     ASSERT_TRUE(settled);
 
-    rxlogic::SetFrequency(core::RxMain, 145000100);
+    rxlogic::SetFrequency(145000100, core::RxMain);
     display::TimerLcd(1);
     const tuner::TunerControl digit100Hz = tuner::TunerControl(tuner::ControlsOf(core::RxMain).firstDigit + 7);
     EXPECT_EQ(tuner.Painted(), QRegion(panels_->Tune().Control(digit100Hz)->geometry()));
@@ -373,12 +373,12 @@ std::vector<std::tuple<QImage, QString, bool>> Looks(const QWidget& window)
 TEST_F(ProgramPanelsTest, APanelOffTheScreenDrawsNothingAndTheWholeDisplayAsItShows)
 {
     ShowComponentPanels();
-    rxlogic::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     display::TimerLcd(1);
     QWidget& receiver = panels_->Receiver();
     const auto hidden = Looks(receiver);
 
-    rxlogic::SetFrequency(core::RxMain, 145000100);
+    rxlogic::SetFrequency(145000100, core::RxMain);
     display::TimerLcd(1);
     EXPECT_EQ(Looks(receiver), hidden);
 
@@ -397,8 +397,8 @@ TEST_F(ProgramPanelsTest, APanelOffTheScreenDrawsNothingAndTheWholeDisplayAsItSh
 TEST_F(ProgramPanelsTest, AHeldControlStopsRepeatingWhenTheCursorLeavesIt)
 {
     testing_support::FillBandMemory(8);
-    rxlogic::SetFrequency(core::RxMain, 145000000);
-    rxlogic::SetFrequency(core::RxSub, 435000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
+    rxlogic::SetFrequency(435000000, core::RxSub);
     core::DspSet.NrLevel = 8;
     ShowComponentPanels();
     const struct {
@@ -459,7 +459,7 @@ TEST_F(ProgramPanelsTest, AHeldControlStopsRepeatingWhenTheCursorLeavesIt)
 TEST_F(ProgramPanelsTest, ARightClickOnAToneOrDuplexKeyOpensItsDialog)
 {
     testing_support::FillBandMemory(8);
-    rxlogic::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     core::Ram.Region = 0; // the region with the canceller keys
     rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
     Windows().ShowPanelsAfterPowerOn();
@@ -533,7 +533,7 @@ TEST_F(ProgramPanelsTest, ARightClickOnAToneOrDuplexKeyOpensItsDialog)
 TEST_F(ProgramPanelsTest, AHeldMclKeyIsSeenByTheReceiverLogicUntilItsRelease)
 {
     testing_support::FillBandMemory(8);
-    rxlogic::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     Windows().SetPanelMode(rxlogic::PanelReceiver);
     QWidget* mcl = panels_->Receiver().Control(rxpanel::RxChDownKey + 4);
     PointAt(mcl);
@@ -589,7 +589,7 @@ TEST_F(ProgramPanelsTest, AMemoryEditorQuestionReachesTheProgramsPrompts)
     memory::ClearTables(memory::LiveTables);
     memorylists::FillBlankTemplate();
     testing_support::FillBandMemory(8);
-    rxlogic::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     memory::memchtable& channel = memory::LiveTables.Bank[2].Ch[11];
     channel = memory::BlankTemplate.Bank[2].Ch[11];
     channel.Used = 1;
@@ -659,7 +659,7 @@ TEST_F(ProgramPanelsTest, TheModeAndFilterMenusAndTheCloneCaptionReachTheirWindo
 TEST_F(ProgramPanelsTest, APanelKeyReachesTheLink)
 {
     testing_support::FillBandMemory(8);
-    rxlogic::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     core::DspSet = {1, 0, 1, 3};
     ShowComponentPanels();
     const struct {

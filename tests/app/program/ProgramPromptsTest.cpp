@@ -147,7 +147,7 @@ protected:
 // asks on the editor, not on the control bar at the left.
 TEST_F(ProgramPromptsTest, TheMemoryEditorsOverwriteQuestionOpensOnTheEditor)
 {
-    rxlogic::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     const memory::memchtable& channel = UseChannel(2, 11, 439000000);
     editors::TFormMemCH& editor = editors_->MemoryEditor();
     ShowActive(editor, {360, 140, 420, 320});

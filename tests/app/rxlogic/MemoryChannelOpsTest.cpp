@@ -55,8 +55,8 @@ class MemoryChannelOpsTest : public testing_support::ReceiverLogicTest {
 protected:
     MemoryChannelOpsTest()
     {
-        rxlogic::SetFrequency(RxMain, 145000000);
-        rxlogic::SetFrequency(RxSub, 145000000);
+        rxlogic::SetFrequency(145000000, RxMain);
+        rxlogic::SetFrequency(145000000, RxSub);
         memory::BlankTemplate.Bank[3].Ch[7].Remark = "blank";
     }
 

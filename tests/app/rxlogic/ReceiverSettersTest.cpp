@@ -30,8 +30,8 @@ protected:
     {
         for (int32_t& filter : Common.MstackFilter)
             filter = rxlogic::Filter6k;
-        rxlogic::SetFrequency(RxMain, 145000000);
-        rxlogic::SetFrequency(RxSub, 435000000);
+        rxlogic::SetFrequency(145000000, RxMain);
+        rxlogic::SetFrequency(435000000, RxSub);
     }
 };
 
@@ -120,7 +120,7 @@ TEST_F(ReceiverSettersTest, ManualChoicesEndAutoModeAndTheBandMemoryDoesNot)
 {
     Sys[RxMain].Auto = 1;
     rxlogic::ApplyModeAndFilter(RxMain, rxlogic::ModeAm, rxlogic::Filter6k, 0);
-    rxlogic::SetFrequency(RxMain, 146000000);
+    rxlogic::SetFrequency(146000000, RxMain);
     EXPECT_EQ(Sys[RxMain].Auto, 1);
     rxlogic::StepFilter(true, RxMain);
     EXPECT_EQ(Sys[RxMain].Auto, 0);

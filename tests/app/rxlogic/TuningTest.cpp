@@ -25,7 +25,7 @@ class TuningTest : public testing_support::ReceiverLogicTest {};
 TEST_F(TuningTest, SetFrequencyTakesTheBandMemoryOfTheBandItLandsIn)
 {
     BandMem[RxMain][8] = {430000000, rxlogic::ModeFm, rxlogic::Filter15k, 2, 5000000, 16, 7000};
-    ASSERT_TRUE(rxlogic::SetFrequency(RxMain, 439000000));
+    ASSERT_TRUE(rxlogic::SetFrequency(439000000, RxMain));
     EXPECT_EQ(Sys[RxMain].Band, 8);
     EXPECT_EQ(Sys[RxMain].Mode, rxlogic::ModeFm);
     EXPECT_EQ(Sys[RxMain].Filter, rxlogic::Filter15k);
@@ -40,9 +40,9 @@ TEST_F(TuningTest, SetFrequencyTakesTheBandMemoryOfTheBandItLandsIn)
 
 TEST_F(TuningTest, SetFrequencyRefusesWhatTheReceiverCannotReceive)
 {
-    ASSERT_TRUE(rxlogic::SetFrequency(RxSub, 145000000));
-    EXPECT_FALSE(rxlogic::SetFrequency(RxSub, 49999999));
-    EXPECT_FALSE(rxlogic::SetFrequency(RxMain, 5000));
+    ASSERT_TRUE(rxlogic::SetFrequency(145000000, RxSub));
+    EXPECT_FALSE(rxlogic::SetFrequency(49999999, RxSub));
+    EXPECT_FALSE(rxlogic::SetFrequency(5000, RxMain));
     EXPECT_EQ(Sys[RxSub].Freq, 145000000u);
     EXPECT_EQ(Sys[RxMain].Freq, 0u);
 }
@@ -106,7 +106,7 @@ TEST_F(TuningTest, TheDuplexFrequencyNeverWrapsNorLeavesTheBandPlan)
 
 TEST_F(TuningTest, ChangingWhatTheReceiverHearsEndsTheDigitalCallDisplay)
 {
-    rxlogic::SetFrequency(RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, RxMain);
     engines.Clear();
     core::SendFlags = 0;
     Ram.rx[RxMain].MonitorOn = 1;
@@ -124,7 +124,7 @@ TEST_F(TuningTest, ChangingWhatTheReceiverHearsEndsTheDigitalCallDisplay)
 TEST_F(TuningTest, DupCyclesAndIsRefusedWhileTheReceiverDoesNotRun)
 {
     EXPECT_EQ(rxlogic::OpDup(RxMain), 2);
-    rxlogic::SetFrequency(RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, RxMain);
     for (int32_t expected : {1, 2, 0}) {
         EXPECT_EQ(rxlogic::OpDup(RxMain), 1);
         EXPECT_EQ(Sys[RxMain].Dup, expected);
@@ -134,7 +134,7 @@ TEST_F(TuningTest, DupCyclesAndIsRefusedWhileTheReceiverDoesNotRun)
 
 TEST_F(TuningTest, StepChoicesStopAtTheTableEndsAndEndAutoMode)
 {
-    rxlogic::SetFrequency(RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, RxMain);
     Sys[RxMain].Ts = 25;
     Sys[RxMain].Auto = 1;
     rxlogic::TuningStepUp(RxMain);
@@ -150,7 +150,7 @@ TEST_F(TuningTest, StepChoicesStopAtTheTableEndsAndEndAutoMode)
 
 TEST_F(TuningTest, TheUserStepTakesOneHertzToJustUnderTenMegahertz)
 {
-    rxlogic::SetFrequency(RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, RxMain);
     EXPECT_EQ(rxlogic::SetUserTuningStep(0, RxMain), 2);
     EXPECT_EQ(rxlogic::SetUserTuningStep(10000000, RxMain), 2);
     EXPECT_NE(Sys[RxMain].Ts, 26);

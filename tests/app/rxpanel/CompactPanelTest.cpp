@@ -139,7 +139,7 @@ class CompactMenuTest : public testing_support::ReceiverLogicTest {};
 // pick sets the receiver's filter through the key layer.
 TEST_F(CompactMenuTest, TheFilterMenuOffersTheModesFilters)
 {
-    rxlogic::SetFrequency(core::RxSub, 120000000);
+    rxlogic::SetFrequency(120000000, core::RxSub);
     core::Sys[core::RxSub].Mode = rxlogic::ModeAm;
     core::Sys[core::RxSub].Filter = 2;
     const FilterMenuState menu = FilterMenuOf(core::RxSub);
@@ -156,7 +156,7 @@ TEST_F(CompactMenuTest, TheFilterMenuOffersTheModesFilters)
 // mode 3) and Auto with the auto mode; picks go through the key layer.
 TEST_F(CompactMenuTest, TheModeMenuChecksAndPicksTheReceiversMode)
 {
-    rxlogic::SetFrequency(core::RxMain, 7100000);
+    rxlogic::SetFrequency(7100000, core::RxMain);
     core::Sys[core::RxMain].Mode = rxlogic::ModeCw;
     ModeMenuState menu = ModeMenuOf(core::RxMain);
     EXPECT_EQ(menu.checked, 2);

@@ -68,8 +68,8 @@ class ValueEntriesTest : public testing_support::ReceiverLogicTest {
 protected:
     ValueEntriesTest()
     {
-        rxlogic::SetFrequency(core::RxMain, 145000000);
-        rxlogic::SetFrequency(core::RxSub, 435000000);
+        rxlogic::SetFrequency(145000000, core::RxMain);
+        rxlogic::SetFrequency(435000000, core::RxSub);
         core::SendFlags = 0;
     }
 };

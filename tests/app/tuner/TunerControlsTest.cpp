@@ -34,7 +34,7 @@ protected:
         panels::ResetPanelKeyState();
         panels::ResetKeyRepeatTimer();
         panels::StopKeyRepeat();
-        rxlogic::SetFrequency(RxMain, 145000000);
+        rxlogic::SetFrequency(145000000, RxMain);
     }
     ~TunerControlsTest() override
     {

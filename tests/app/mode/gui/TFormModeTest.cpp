@@ -149,7 +149,7 @@ const KeyCase KeyCases[] = {
     {"Am", panels::KeyAm, Nothing, "RsSetMode", rxlogic::ModeAm},
     {"Wfm", panels::KeyWfm, Nothing, "RsSetMode", rxlogic::ModeWfm},
     {"Fm", panels::KeyFm, InAm, "RsSetMode", rxlogic::ModeFm},
-    {"AutoMode", panels::KeyAutoM, [] { rxlogic::SetFrequency(RxMain, 120000000); }, "RsSetMode", rxlogic::ModeAm},
+    {"AutoMode", panels::KeyAutoM, [] { rxlogic::SetFrequency(120000000, RxMain); }, "RsSetMode", rxlogic::ModeAm},
     {"Wide", panels::KeyWide, [] { InAm(); rxlogic::SetFilter(rxlogic::Filter6k, RxMain); }, "RsSetFilter", rxlogic::Filter15k},
     {"Narrow", panels::KeyNar, [] { InAm(); rxlogic::SetFilter(rxlogic::Filter15k, RxMain); }, "RsSetFilter", rxlogic::Filter6k},
     {"IfShiftCentre", panels::KeyIfCenter, [] { core::Common.IfShift = 100; }, "RsSetIfshift", 128},
@@ -260,7 +260,7 @@ TEST_F(TFormModeTest, TheRightButtonOnTheAboutImageOpensTheAboutMenu)
 TEST_F(TFormModeTest, AModeTheBandPlanRefusesSoundsTheRefusalAndChangesNothing)
 {
     core::Ram.HighBandLevel = 1;
-    rxlogic::SetFrequency(RxMain, 1500000000);
+    rxlogic::SetFrequency(1500000000, RxMain);
     Flush();
     const QString modeText = Control(CtlLabel1)->text();
     sounds.plays.clear();

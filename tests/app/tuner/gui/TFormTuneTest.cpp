@@ -288,7 +288,7 @@ TEST_F(TFormTuneTest, OnlyWhatChangedIsRedrawn)
         return boxes;
     };
     std::vector<qint64> before = keys();
-    rxlogic::SetFrequency(RxMain, 145000100);
+    rxlogic::SetFrequency(145000100, RxMain);
     Redraw();
     EXPECT_THAT(changed(before), ElementsAre(6));
     before = keys();
@@ -305,7 +305,7 @@ TEST_F(TFormTuneTest, ADrawingPassRepaintsOnlyTheChangedPicturesOfAShownPanel)
 {
     testing_support::PaintSpy spy(form);
     spy.Painted();
-    rxlogic::SetFrequency(RxMain, 145000100);
+    rxlogic::SetFrequency(145000100, RxMain);
     Redraw();
     EXPECT_EQ(spy.Painted(), QRegion(form.Control(Digit(RxMain, 7))->geometry()));
     Redraw();
@@ -313,7 +313,7 @@ TEST_F(TFormTuneTest, ADrawingPassRepaintsOnlyTheChangedPicturesOfAShownPanel)
 
     form.hide();
     spy.Painted();
-    rxlogic::SetFrequency(RxMain, 145000200);
+    rxlogic::SetFrequency(145000200, RxMain);
     Redraw();
     EXPECT_TRUE(spy.Painted().isEmpty());
 }
@@ -334,7 +334,7 @@ TEST_F(TFormTuneTest, ADigitShownCoversThePanelAndABlankedOneShowsIt)
     testing_support::PaintSpy spy(form);
     spy.Painted();
     for (const auto& c : cases) {
-        rxlogic::SetFrequency(RxMain, c.frequency);
+        rxlogic::SetFrequency(c.frequency, RxMain);
         Redraw();
         const QRegion digit(form.Control(Digit(RxMain, c.box))->geometry());
         EXPECT_EQ(spy.Painted().intersected(digit), digit) << c.frequency;

@@ -38,8 +38,8 @@ protected:
         display::ResetKeyStates();
         rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
         rxlogic::ControlBar.LinkPowered = 1;
-        rxlogic::SetFrequency(core::RxMain, 145000000);
-        rxlogic::SetFrequency(core::RxSub, 435000000);
+        rxlogic::SetFrequency(145000000, core::RxMain);
+        rxlogic::SetFrequency(435000000, core::RxSub);
     }
 
     ~PanelTest() override
