@@ -10,12 +10,12 @@ ProgramSounds::ProgramSounds(core::TimerService& timers, std::filesystem::path p
     // Without an output the beeps stay silent; the program runs on.
     if (beeps_.Open())
         beeps_.Start();
-    core::InstallSoundUtility(&sounds_);
+    rxlogic::InstallSoundUtility(&sounds_);
 }
 
 ProgramSounds::~ProgramSounds()
 {
-    core::InstallSoundUtility(nullptr);
+    rxlogic::InstallSoundUtility(nullptr);
 }
 
 } // namespace audio

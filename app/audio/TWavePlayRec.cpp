@@ -174,7 +174,7 @@ void TWavePlayRec::UpdateDiversity()
 {
     if (clearDiversity_.exchange(false))
         diversity_.Clear();
-    diversityReported_ = captureFormat_.channels == 2 && core::CallRx<core::RxSlot::RsGetDiverCity>(0) != 0;
+    diversityReported_ = captureFormat_.channels == 2 && rxlogic::CallRx<rxlogic::RxSlot::RsGetDiverCity>(0) != 0;
     diversity_.Update(diversityReported_);
 }
 
@@ -190,8 +190,8 @@ void TWavePlayRec::WriteRecordingBlock(std::span<int16_t> block)
     const bool stereoCapture = captureFormat_.channels == 2;
     if (stereoCapture)
         SplitChannels(block, left_, right_);
-    const std::array<bool, 2> openNow = {core::CallRx<core::RxSlot::RsGetAfopen>(0) != 0 && !mainHeld_,
-                                         core::CallRx<core::RxSlot::RsGetAfopen>(1) != 0};
+    const std::array<bool, 2> openNow = {rxlogic::CallRx<rxlogic::RxSlot::RsGetAfopen>(0) != 0 && !mainHeld_,
+                                         rxlogic::CallRx<rxlogic::RxSlot::RsGetAfopen>(1) != 0};
     Recording& main = recordings_[0];
     if (main.writing && !main.paused &&
         (!main.recRemote || GateOpen(0, openNow) || (main.stereo && GateOpen(1, openNow)))) {

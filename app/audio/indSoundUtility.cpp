@@ -35,9 +35,9 @@ std::filesystem::path indSoundUtility::PocketBeepPath() const
 
 void indSoundUtility::Play(int kind, int repeat)
 {
-    core::PlayEventBeep(0, 0);
+    rxlogic::PlayEventBeep(0, 0);
     EndRepeat();
-    if (kind == core::SoundPocketBeep)
+    if (kind == rxlogic::SoundPocketBeep)
         PlayPocketBeep(repeat);
     else
         beeps_.Play(kind);
@@ -82,7 +82,7 @@ void indSoundUtility::EndRepeat()
 
 void indSoundUtility::Stop()
 {
-    core::PlayEventBeep(0, 0);
+    rxlogic::PlayEventBeep(0, 0);
     EndRepeat();
     voices_.Stop();
     beeps_.Restart();

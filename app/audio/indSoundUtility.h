@@ -14,7 +14,7 @@ namespace audio {
 // player, and the pocket beep, the user's WAV file (PocketBeepFile),
 // repeated a set number of times one file length and half a second apart,
 // on the two WAV players in turn.
-class indSoundUtility final : public core::SoundUtility {
+class indSoundUtility final : public rxlogic::SoundUtility {
 public:
     static constexpr uint32_t kRepeatGapMs = 500;
 

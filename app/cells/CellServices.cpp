@@ -43,12 +43,12 @@ core::Prompts& CellPrompts()
     return Required(Services().prompts, "message box");
 }
 
-cloning::cmcEeprom& CloneImage()
+image::cmcEeprom& CloneImage()
 {
     return Required(Services().cloneImage, "clone image");
 }
 
-cloning::cmcEeprom& CloneDefaults()
+image::cmcEeprom& CloneDefaults()
 {
     return Required(Services().cloneDefaults, "default clone image");
 }
@@ -79,7 +79,7 @@ bool ClonePrintsInAll(bool bankPage)
 
 void CloneBankMapChanged()
 {
-    cloning::RebuildBankSlotIndex(CloneImage());
+    image::RebuildBankSlotIndex(CloneImage());
     sheet::EvMan().Send(sheet::EvCloneBankMapChanged);
 }
 

@@ -18,8 +18,8 @@ namespace cells {
 // again.
 struct CellServices {
     core::Prompts* prompts = nullptr;
-    cloning::cmcEeprom* cloneImage = nullptr;
-    cloning::cmcEeprom* cloneDefaults = nullptr;
+    image::cmcEeprom* cloneImage = nullptr;
+    image::cmcEeprom* cloneDefaults = nullptr;
     void (*cloneDataTouched)() = nullptr;
     // The clone window's command cells (its menu, tool bar and tree), which
     // the clone editor carries out.
@@ -35,8 +35,8 @@ struct CellServices {
 void InstallCellServices(const CellServices* services);
 
 core::Prompts& CellPrompts();
-cloning::cmcEeprom& CloneImage();
-cloning::cmcEeprom& CloneDefaults();
+image::cmcEeprom& CloneImage();
+image::cmcEeprom& CloneDefaults();
 // Tells the clone editor, when one listens, that its data may have changed.
 void TouchCloneData();
 // Runs a command cell of the clone window through the clone editor; nothing

@@ -52,7 +52,7 @@ void MoveRows(const sheet::ChannelSource& source, int operation, int kind, int f
 // empty slot and for one that several channels claim.
 int ChannelInSlot(int bank, int slot)
 {
-    const int row = cloning::GetBankSlot(CloneImage(), bank, slot);
+    const int row = image::GetBankSlot(CloneImage(), bank, slot);
     return row < CloneChannelRows ? row : -1;
 }
 
@@ -209,7 +209,7 @@ void cmcCellCapsule::ClearSlots(int bank, int blockFirst, int blockLast)
         if (const int row = ChannelInSlot(bank, slot); row >= 0)
             ClearCloneChannel(row);
     }
-    cloning::RebuildBankSlotIndex(CloneImage());
+    image::RebuildBankSlotIndex(CloneImage());
     DataChanged();
     ShowStatus("GI_AppMess_S_Clear");
 }
@@ -226,7 +226,7 @@ void cmcCellCapsule::DeleteSlots(int bank, int blockFirst, int blockLast, int la
         else if (row >= 0)
             PlaceChannel(row, slot - size);
     }
-    cloning::RebuildBankSlotIndex(CloneImage());
+    image::RebuildBankSlotIndex(CloneImage());
     rangeFlags = static_cast<uint8_t>(rangeFlags & ~RangeReturned);
     MoveCursor(blockFirst);
     DataChanged();
@@ -245,7 +245,7 @@ void cmcCellCapsule::InsertSlots(int bank, int blockFirst, int blockLast, int la
         else if (row >= 0)
             PlaceChannel(row, slot + size);
     }
-    cloning::RebuildBankSlotIndex(CloneImage());
+    image::RebuildBankSlotIndex(CloneImage());
     SelectRows(blockFirst, blockLast);
     DataChanged();
     ShowStatus("GI_AppMess_S_Insert");

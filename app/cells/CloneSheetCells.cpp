@@ -17,7 +17,7 @@ namespace cells {
 namespace {
 
 using namespace sheet;
-namespace layout = cloning::layout;
+namespace layout = image::layout;
 
 // --- data check ------------------------------------------------------------
 
@@ -47,7 +47,7 @@ void CheckBank(cmcCellCapsule& c, int bank)
 {
     datCh channel(&CloneImage());
     for (int slot = 0; slot < layout::ChannelsPerBankGroup; ++slot) {
-        const int row = cloning::GetBankSlot(CloneImage(), bank, slot);
+        const int row = image::GetBankSlot(CloneImage(), bank, slot);
         if (row >= layout::ChannelRowCount)
             continue;
         channel.Load(KindCloneCh, row);
@@ -152,7 +152,7 @@ void WriteSetting(const SettingPlace& place, int receiver, int32_t value)
 
 void RunChoiceSetting(cmcCellCapsule& c, const CommonSetting& setting, int receiver)
 {
-    const bool dual = core::Common.mtype == cloning::ModelDual;
+    const bool dual = core::Common.mtype == image::ModelDual;
     const std::string_view list = dual && !setting.dualList.empty() ? setting.dualList : setting.list;
     int32_t value = ReadSetting(setting.place, receiver);
     if (!c.ChoiceCell(list, Flex0, value))
@@ -164,7 +164,7 @@ void RunChoiceSetting(cmcCellCapsule& c, const CommonSetting& setting, int recei
 
 void RunBankFlags(cmcCellCapsule& c, int group, int receiver)
 {
-    cloning::cmcEeprom& image = CloneImage();
+    image::cmcEeprom& image = CloneImage();
     const int first = layout::BankScanSelect[static_cast<std::size_t>(receiver)];
     uint32_t flags = 0;
     for (int bank = 0; bank < layout::BankGroupCount; ++bank) {
@@ -181,7 +181,7 @@ void RunBankFlags(cmcCellCapsule& c, int group, int receiver)
 void RunComment(cmcCellCapsule& c)
 {
     std::array<char, layout::CommentLength> comment{};
-    cloning::cmcEeprom& image = CloneImage();
+    image::cmcEeprom& image = CloneImage();
     image.ReadBytes(layout::Comment, std::span(reinterpret_cast<uint8_t*>(comment.data()), comment.size()));
     if (c.FixedTextCell(comment))
         image.WriteBytes(layout::Comment, std::span(reinterpret_cast<const uint8_t*>(comment.data()), comment.size()));

@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::size_t DecimalTextLength = 11;
 // A flag cell's items: the letters of one group of bank letters.
-constexpr int FlagItems = cloning::layout::BankLettersPerGroup;
+constexpr int FlagItems = image::layout::BankLettersPerGroup;
 constexpr int FlagBitsTopBit = 26;
 // The flag-bits dialog's label kinds of the letter groups follow this one.
 constexpr int FirstBankLabelKind = 4;
@@ -181,12 +181,12 @@ bool cmcCellCapsule::IntegerCell(int32_t& value, int32_t minimum, int32_t maximu
 // passing taken ones, until it comes back to where it started.
 bool cmcCellCapsule::StepIntegerInBank(int32_t& value, int32_t minimum, int32_t maximum, int bank, int delta) const
 {
-    const cloning::cmcEeprom& image = CloneImage();
+    const image::cmcEeprom& image = CloneImage();
     const int32_t start = value;
     int32_t slot = start;
     do {
         slot = static_cast<int32_t>(Wrapped(int64_t{slot} + delta, minimum, maximum));
-        if (cloning::GetBankSlot(image, bank, slot) == cloning::layout::SlotEmpty) {
+        if (image::GetBankSlot(image, bank, slot) == image::layout::SlotEmpty) {
             value = slot;
             return true;
         }
@@ -326,8 +326,8 @@ int FlagBitOfCheckCell(int n)
 
 bool cmcCellCapsule::FlagBitsCell(uint32_t& value, int first, int letterGroup)
 {
-    const int group = std::clamp(letterGroup, 0, cloning::layout::BankLetterGroupCount - 1);
-    const std::string_view letters = cloning::layout::BankLetterGroup(group);
+    const int group = std::clamp(letterGroup, 0, image::layout::BankLetterGroupCount - 1);
+    const std::string_view letters = image::layout::BankLetterGroup(group);
     const uint32_t all = ((1u << FlagItems) - 1) << first;
     bool changed = false;
     if (editState == ItemPicked && parentCapsule && parentCapsule->cell && parentCapsule->cell->cell == sheet::Flex0) {

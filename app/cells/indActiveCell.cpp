@@ -132,7 +132,7 @@ void CreateOnCommit(CellRun& run, bool frequencyCell)
     }
     run.r.Used = 1;
     run.r.StoreCurrent();
-    memory::ResetEntryForFrequency(run.r.Source(), run.blank, run.r.Kind(), run.r.Row(), frequency);
+    memorylists::ResetEntryForFrequency(run.r.Source(), run.blank, run.r.Kind(), run.r.Row(), frequency);
     run.r.Reload();
     run.empty = false;
 }
@@ -440,7 +440,7 @@ void MarkBankConflict(CellRun& run)
 int FirstFreeSlot(int group)
 {
     for (int slot = 0; slot < memory::MemChPerBank; ++slot) {
-        if (cloning::GetBankSlot(CloneImage(), group, slot) == cloning::layout::SlotEmpty)
+        if (image::GetBankSlot(CloneImage(), group, slot) == image::layout::SlotEmpty)
             return slot;
     }
     return 0;
@@ -448,7 +448,7 @@ int FirstFreeSlot(int group)
 
 bool InBank(const datCh& r)
 {
-    return r.BankGroup < cloning::layout::BankGroupCount;
+    return r.BankGroup < image::layout::BankGroupCount;
 }
 
 void BankGroup(CellRun& run)
@@ -489,8 +489,8 @@ void SlotChannel(CellRun& run)
     const int bank = CloneBankOfSheet(run.c.sheetParameters);
     if (bank < 0 || run.number < 0 || run.number >= memory::MemChPerBank)
         return;
-    const int inSlot = cloning::GetBankSlot(CloneImage(), bank, run.number);
-    const bool emptySlot = inSlot == cloning::layout::SlotEmpty;
+    const int inSlot = image::GetBankSlot(CloneImage(), bank, run.number);
+    const bool emptySlot = inSlot == image::layout::SlotEmpty;
     const int lastRow = RowsOfKind(KindCloneCh).last;
     if (run.c.keyMode && (run.c.command == CmdSpace || run.c.command == CmdBackspace))
         run.c.command = CmdEnter;
@@ -499,7 +499,7 @@ void SlotChannel(CellRun& run)
         datCh channel(&CloneImage());
         if (inSlot <= lastRow) {
             channel.Load(KindCloneCh, inSlot);
-            channel.BankGroup = cloning::layout::NoBankGroup;
+            channel.BankGroup = image::layout::NoBankGroup;
             channel.BankCh = 0;
             channel.StoreCurrent();
         }
@@ -977,7 +977,7 @@ void LoadEntry(datCh& record, int kind, int number, int bank)
     record.Used = 0;
     if (bank < 0 || number < 0 || number >= memory::MemChPerBank)
         return;
-    const int row = cloning::GetBankSlot(CloneImage(), bank, number);
+    const int row = image::GetBankSlot(CloneImage(), bank, number);
     if (row < RowsOfKind(KindCloneCh).last + 1)
         record.Load(KindCloneCh, row);
 }

@@ -13,7 +13,7 @@ namespace cloning {
 class CloneConvHost {
 public:
     virtual ~CloneConvHost() = default;
-    virtual cmcEeprom& CurrentImage() = 0;
+    virtual image::cmcEeprom& CurrentImage() = 0;
     virtual int Model() const = 0;
     // Restarts the delay before the tree's selection shows again.
     virtual void StartTreeDelay() = 0;

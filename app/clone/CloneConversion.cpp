@@ -16,7 +16,7 @@
 namespace cloning {
 namespace {
 
-using namespace layout;
+using namespace image::layout;
 using memory::cmap_eepPc;
 using sheet::datCh;
 
@@ -41,7 +41,7 @@ constexpr int32_t AttUnchanged = 2;
 // The single model's receiver part ends where the call-sign area begins.
 bool HasCallSigns(int model)
 {
-    return ReceiverPartSize(model) > CallSigns;
+    return image::ReceiverPartSize(model) > CallSigns;
 }
 
 // For a model without call signs: whatever storing a channel writes into the
@@ -49,7 +49,7 @@ bool HasCallSigns(int model)
 // held.
 class UntouchedCallSigns {
 public:
-    UntouchedCallSigns(cmcEeprom& image, int model)
+    UntouchedCallSigns(image::cmcEeprom& image, int model)
         : image_(image)
         , kept_(HasCallSigns(model) ? 0 : CallSignLength * ChannelRowCount)
     {
@@ -60,13 +60,13 @@ public:
     UntouchedCallSigns& operator=(const UntouchedCallSigns&) = delete;
 
 private:
-    cmcEeprom& image_;
+    image::cmcEeprom& image_;
     std::vector<uint8_t> kept_;
 };
 
 // --- PC --> Receiver --------------------------------------------------------
 
-void CopyMemChToClone(cmap_eepPc& tables, int index, cmcEeprom& image, int row, BankPlace place)
+void CopyMemChToClone(cmap_eepPc& tables, int index, image::cmcEeprom& image, int row, image::BankPlace place)
 {
     datCh channel(&tables);
     channel.Load(sheet::KindMemCh, index);
@@ -78,26 +78,26 @@ void CopyMemChToClone(cmap_eepPc& tables, int index, cmcEeprom& image, int row, 
 
 // Every memory row empty and out of the banks, so that no row left over
 // keeps a bank place.
-void EmptyMemoryRows(cmcEeprom& image)
+void EmptyMemoryRows(image::cmcEeprom& image)
 {
     for (int row = 0; row < MemoryRows; ++row) {
-        SetRowBit(image, EmptyBitmap, row, true);
-        WriteBankPlace(image, row, {NoBankGroup, 0});
+        image::SetRowBit(image, EmptyBitmap, row, true);
+        image::WriteBankPlace(image, row, {NoBankGroup, 0});
     }
 }
 
-void BankSelectToClone(cmcEeprom& image, int model)
+void BankSelectToClone(image::cmcEeprom& image, int model)
 {
     for (int bank = 0; bank < BankGroupCount; ++bank) {
         image.SetByte(BankScanSelect[core::RxMain] + bank, core::ScanSet[core::RxMain].banksel[bank]);
-        if (model == ModelDual)
+        if (model == image::ModelDual)
             image.SetByte(BankScanSelect[core::RxSub] + bank, core::ScanSet[core::RxSub].banksel[bank]);
     }
 }
 
 // The channels in use, bank by bank, into the rows from the first; true
 // when some did not fit.
-bool BankedChannelsToClone(const PcToReceiverOptions& options, cmap_eepPc& tables, cmcEeprom& image)
+bool BankedChannelsToClone(const PcToReceiverOptions& options, cmap_eepPc& tables, image::cmcEeprom& image)
 {
     const int lastBank = options.extraBanks ? memory::MemBankCount : BankGroupCount;
     int row = 0;
@@ -111,14 +111,15 @@ bool BankedChannelsToClone(const PcToReceiverOptions& options, cmap_eepPc& table
                 full = true;
                 continue;
             }
-            const BankPlace place = bank < ExtraBankFirst ? BankPlace{bank, channel} : BankPlace{NoBankGroup, 0};
+            const image::BankPlace place =
+                bank < ExtraBankFirst ? image::BankPlace{bank, channel} : image::BankPlace{NoBankGroup, 0};
             CopyMemChToClone(tables, index, image, row++, place);
         }
     }
     return full;
 }
 
-bool ChannelsToClone(const PcToReceiverOptions& options, cmap_eepPc& tables, cmcEeprom& image, int model)
+bool ChannelsToClone(const PcToReceiverOptions& options, cmap_eepPc& tables, image::cmcEeprom& image, int model)
 {
     EmptyMemoryRows(image);
     if (!options.bankMode) {
@@ -132,7 +133,7 @@ bool ChannelsToClone(const PcToReceiverOptions& options, cmap_eepPc& tables, cmc
     return full;
 }
 
-void EdgeToClone(cmcEeprom& image, int row, bool used, uint32_t frequency)
+void EdgeToClone(image::cmcEeprom& image, int row, bool used, uint32_t frequency)
 {
     datCh edge(&image);
     edge.Used = used ? 1 : 0;
@@ -151,7 +152,7 @@ void EdgeToClone(cmcEeprom& image, int row, bool used, uint32_t frequency)
     edge.Store(sheet::KindCloneCh, row);
 }
 
-void ProgScanToClone(cmap_eepPc& tables, cmcEeprom& image)
+void ProgScanToClone(cmap_eepPc& tables, image::cmcEeprom& image)
 {
     datCh range(&tables);
     for (int k = 0; k < EdgeRows / 2; ++k) {
@@ -162,7 +163,7 @@ void ProgScanToClone(cmap_eepPc& tables, cmcEeprom& image)
 }
 
 // Each entry of the PC kind stored as the same entry of the clone kind.
-void TableToClone(cmap_eepPc& tables, int pcKind, cmcEeprom& image, int cloneKind)
+void TableToClone(cmap_eepPc& tables, int pcKind, image::cmcEeprom& image, int cloneKind)
 {
     datCh entry(&tables);
     const sheet::KindRows& rows = sheet::RowsOfKind(cloneKind);
@@ -182,11 +183,13 @@ bool IsConvertible(const datCh& channel)
     return channel.Used && !channel.HasBadFrequency();
 }
 
-void CopyCloneChToMem(const ReceiverToPcOptions& options, cmcEeprom& image, int model, datCh& channel,
+void CopyCloneChToMem(const ReceiverToPcOptions& options, image::cmcEeprom& image, int model, datCh& channel,
                       cmap_eepPc& tables, int index)
 {
     const memory::memchtable& old = memory::MemChannel(tables, index);
-    channel.Name = options.keepName ? old.Name : options.subNameToName ? memory::TrimmedFixedText(channel.SubName) : "";
+    channel.Name = options.keepName        ? old.Name
+                   : options.subNameToName ? memorylists::TrimmedFixedText(channel.SubName)
+                                           : "";
     channel.Sel = options.keepSel ? old.Sel : 0;
     channel.Remark = options.keepRemark ? old.Remark : "";
     if (!HasCallSigns(model))
@@ -203,9 +206,9 @@ std::string BankNameAfterConversion(int bank, bool bankMode)
     return bank < DigitNamedBanks ? std::to_string(bank) : "";
 }
 
-void BankSelectFromClone(const cmcEeprom& image, int model)
+void BankSelectFromClone(const image::cmcEeprom& image, int model)
 {
-    const int receivers = model == ModelDual ? core::ReceiverCount : 1;
+    const int receivers = model == image::ModelDual ? core::ReceiverCount : 1;
     for (int rx = 0; rx < receivers; ++rx) {
         const int flags = BankScanSelect[static_cast<std::size_t>(rx)];
         for (int bank = 0; bank < memory::MemBankCount; ++bank)
@@ -215,7 +218,7 @@ void BankSelectFromClone(const cmcEeprom& image, int model)
 
 // Converts the channels that the options select; marks the PC channels it
 // fills. True when channels without a bank did not fit into banks 21..25.
-bool ConvertChannels(const ReceiverToPcOptions& options, cmcEeprom& image, int model, cmap_eepPc& tables,
+bool ConvertChannels(const ReceiverToPcOptions& options, image::cmcEeprom& image, int model, cmap_eepPc& tables,
                      std::vector<bool>& filled)
 {
     datCh channel(&image);
@@ -252,7 +255,7 @@ bool ConvertChannels(const ReceiverToPcOptions& options, cmcEeprom& image, int m
     return full;
 }
 
-bool ChannelsToMemory(const ReceiverToPcOptions& options, cmcEeprom& image, int model, cmap_eepPc& tables,
+bool ChannelsToMemory(const ReceiverToPcOptions& options, image::cmcEeprom& image, int model, cmap_eepPc& tables,
                       const cmap_eepPc& blanks)
 {
     std::vector<bool> filled(memory::MemChCount, false);
@@ -269,7 +272,7 @@ bool ChannelsToMemory(const ReceiverToPcOptions& options, cmcEeprom& image, int 
     return full;
 }
 
-void EdgesToProgScan(const ReceiverToPcOptions& options, cmcEeprom& image, cmap_eepPc& tables,
+void EdgesToProgScan(const ReceiverToPcOptions& options, image::cmcEeprom& image, cmap_eepPc& tables,
                      const cmap_eepPc& blanks)
 {
     datCh lower(&image);
@@ -298,8 +301,9 @@ void EdgesToProgScan(const ReceiverToPcOptions& options, cmcEeprom& image, cmap_
 // its name kept or emptied; a range whose entry is not in use becomes the
 // blank one.
 template <typename Range, std::size_t Count>
-void RangesFromClone(cmcEeprom& image, int cloneKind, cmap_eepPc& tables, int pcKind, std::array<Range, Count>& ranges,
-                     const std::array<Range, Count>& blankRanges, std::string datCh::* name, bool keepName)
+void RangesFromClone(image::cmcEeprom& image, int cloneKind, cmap_eepPc& tables, int pcKind,
+                     std::array<Range, Count>& ranges, const std::array<Range, Count>& blankRanges,
+                     std::string datCh::*name, bool keepName)
 {
     datCh entry(&image);
     for (std::size_t k = 0; k < Count; ++k) {
@@ -317,7 +321,7 @@ void RangesFromClone(cmcEeprom& image, int cloneKind, cmap_eepPc& tables, int pc
 
 } // namespace
 
-ConversionResult ConvertMemoryToClone(const PcToReceiverOptions& options, cmap_eepPc& tables, cmcEeprom& image,
+ConversionResult ConvertMemoryToClone(const PcToReceiverOptions& options, cmap_eepPc& tables, image::cmcEeprom& image,
                                       int model)
 {
     const UntouchedCallSigns untouched(image, model);
@@ -333,7 +337,7 @@ ConversionResult ConvertMemoryToClone(const PcToReceiverOptions& options, cmap_e
     return result;
 }
 
-ConversionResult ConvertCloneToMemory(const ReceiverToPcOptions& options, cmcEeprom& image, int model,
+ConversionResult ConvertCloneToMemory(const ReceiverToPcOptions& options, image::cmcEeprom& image, int model,
                                       cmap_eepPc& tables, const cmap_eepPc& blanks)
 {
     ConversionResult result;

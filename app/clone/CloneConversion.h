@@ -27,7 +27,7 @@ struct ConversionResult {
 // With bank select, the MAIN receiver's bank-scan flags (and on the dual
 // model the SUB receiver's) go into the image's common settings.
 ConversionResult ConvertMemoryToClone(const PcToReceiverOptions& options, memory::cmap_eepPc& tables,
-                                      cmcEeprom& image, int model);
+                                      image::cmcEeprom& image, int model);
 
 // Copies the parts the options select from the image of the model into the
 // tables; entries the image does not fill become the blanks' same entries,
@@ -36,7 +36,7 @@ ConversionResult ConvertMemoryToClone(const PcToReceiverOptions& options, memory
 // whose channel number lies above 99 counts as no bank. The single model's
 // channels come without a call sign. Reading the image repairs the codes of
 // its channels that the program cannot read, as every read does.
-ConversionResult ConvertCloneToMemory(const ReceiverToPcOptions& options, cmcEeprom& image, int model,
+ConversionResult ConvertCloneToMemory(const ReceiverToPcOptions& options, image::cmcEeprom& image, int model,
                                       memory::cmap_eepPc& tables, const memory::cmap_eepPc& blanks);
 
 } // namespace cloning

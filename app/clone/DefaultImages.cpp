@@ -13,7 +13,7 @@
 namespace cloning {
 namespace {
 
-using namespace layout;
+using namespace image::layout;
 
 constexpr int ImageRegionOf[core::RegionCount] = {0, 1, 2, 0, 0, 0, 6, 0, 8, 0, 0, 0, 0, 13, 6};
 
@@ -38,7 +38,7 @@ constexpr FillSpan DualFills[] = {
 };
 
 template <std::size_t N>
-void FillAll(cmcEeprom& image, const FillSpan (&spans)[N])
+void FillAll(image::cmcEeprom& image, const FillSpan (&spans)[N])
 {
     for (const FillSpan& span : spans)
         for (int i = 0; i < span.length; ++i)
@@ -61,7 +61,7 @@ sheet::datCh BandChannel(const core::BandDefault& band)
     return channel;
 }
 
-void WriteBandRecords(cmcEeprom& image, int region)
+void WriteBandRecords(image::cmcEeprom& image, int region)
 {
     for (int band = 0; band < BandRecordCount; ++band) {
         const sheet::datCh channel = BandChannel(core::GetBandDefault(region, band));
@@ -82,26 +82,26 @@ int DefaultImageRegion(int region)
     return IsRegion(region) ? ImageRegionOf[region] : 0;
 }
 
-cmcEeprom BuildDefaultImage(int model, int region)
+image::cmcEeprom BuildDefaultImage(int model, int region)
 {
-    cmcEeprom image(ReceiverPartSize(model));
-    WriteChars(image, FormatId, static_cast<int>(FormatIdentifier.size()), FormatIdentifier, ' ');
+    image::cmcEeprom image(image::ReceiverPartSize(model));
+    image::WriteChars(image, FormatId, static_cast<int>(FormatIdentifier.size()), FormatIdentifier, ' ');
     image.SetByte(FormatVersion, 1);
     image.SetByte(ModelFlag, static_cast<uint8_t>(model));
     FillAll(image, ModelFills);
-    if (model == ModelDual)
+    if (model == image::ModelDual)
         FillAll(image, DualFills);
     WriteBandRecords(image, DefaultImageRegion(region));
     return image;
 }
 
-int LoadDefaultImage(int model, int region, cmcEeprom& image)
+int LoadDefaultImage(int model, int region, image::cmcEeprom& image)
 {
-    const cmcEeprom defaults = BuildDefaultImage(model, region);
-    image.SetSize(ImageSize);
+    const image::cmcEeprom defaults = BuildDefaultImage(model, region);
+    image.SetSize(image::ImageSize);
     for (int address = 0; address < defaults.GetSize(); ++address)
         image.SetByte(address, defaults.GetByte(address));
-    ClearBankSlotIndex(image);
+    image::ClearBankSlotIndex(image);
     return IsRegion(region) ? region : 0;
 }
 

@@ -18,11 +18,11 @@ namespace cloning {
 int DefaultImageRegion(int region);
 
 // The receiver part of the model's default image for the region variant.
-cmcEeprom BuildDefaultImage(int model, int region);
+image::cmcEeprom BuildDefaultImage(int model, int region);
 
 // Makes image a full editor image (ImageSize bytes) holding the default
 // image's receiver part and an empty bank-slot index. Returns the region
 // variant it stands for: the one asked for, 0 for a value outside 0..14.
-int LoadDefaultImage(int model, int region, cmcEeprom& image);
+int LoadDefaultImage(int model, int region, image::cmcEeprom& image);
 
 } // namespace cloning

@@ -5,17 +5,18 @@
 
 namespace cloning {
 
-using namespace layout;
+using namespace image::layout;
 
-bool CheckImageHeader(const cmcEeprom& image, int model, bool withIdentifier)
+bool CheckImageHeader(const image::cmcEeprom& image, int model, bool withIdentifier)
 {
     constexpr uint8_t FirstRefusedVersion = 2;
     if (image.GetByte(FormatVersion) >= FirstRefusedVersion || image.GetByte(ModelFlag) != model)
         return false;
-    return !withIdentifier || ReadChars(image, FormatId, static_cast<int>(FormatIdentifier.size())) == FormatIdentifier;
+    return !withIdentifier ||
+           image::ReadChars(image, FormatId, static_cast<int>(FormatIdentifier.size())) == FormatIdentifier;
 }
 
-void StampImageHeader(cmcEeprom& image, const cmcEeprom& defaults, int model)
+void StampImageHeader(image::cmcEeprom& image, const image::cmcEeprom& defaults, int model)
 {
     for (int i = 0; i < static_cast<int>(FormatIdentifier.size()); ++i)
         image.SetByte(FormatId + i, defaults.GetByte(FormatId + i));

@@ -22,10 +22,10 @@ constexpr std::array<uint8_t, 4> VersionStampOf(std::string_view version)
 
 // An image the editor can take for the model: format version below 2, the
 // model's flag and, when asked, the format identifier.
-bool CheckImageHeader(const cmcEeprom& image, int model, bool withIdentifier);
+bool CheckImageHeader(const image::cmcEeprom& image, int model, bool withIdentifier);
 
 // The header of a normalised image: the defaults' identifier, format version
 // 1, the model's flag and the version stamp.
-void StampImageHeader(cmcEeprom& image, const cmcEeprom& defaults, int model);
+void StampImageHeader(image::cmcEeprom& image, const image::cmcEeprom& defaults, int model);
 
 } // namespace cloning

@@ -14,7 +14,7 @@
 namespace cloning {
 namespace {
 
-using namespace layout;
+using namespace image::layout;
 
 struct ByteSpan {
     int first;
@@ -41,7 +41,7 @@ bool NoDspUnit(const ImageFeatures& f)
 
 bool SingleModel(const ImageFeatures& f)
 {
-    return f.model == ModelSingle;
+    return f.model == image::ModelSingle;
 }
 
 bool NoDigitalOption(const ImageFeatures& f)
@@ -84,13 +84,13 @@ constexpr FeatureSpan FromDefaultsWhenMissing[] = {
     {NoP25Option, {41304, 41304}},
 };
 
-void CopySpan(cmcEeprom& image, const cmcEeprom& defaults, ByteSpan span)
+void CopySpan(image::cmcEeprom& image, const image::cmcEeprom& defaults, ByteSpan span)
 {
     for (int address = span.first; address <= span.last; ++address)
         image.SetByte(address, defaults.GetByte(address));
 }
 
-void CopySettingsFromDefaults(cmcEeprom& image, const cmcEeprom& defaults, const ImageFeatures& features)
+void CopySettingsFromDefaults(image::cmcEeprom& image, const image::cmcEeprom& defaults, const ImageFeatures& features)
 {
     for (const ByteSpan& span : AlwaysFromDefaults)
         CopySpan(image, defaults, span);
@@ -143,7 +143,7 @@ void ForEachChannel(Visit visit)
 
 } // namespace
 
-void NormaliseImage(cmcEeprom& image, cmcEeprom& defaults, const ImageFeatures& features)
+void NormaliseImage(image::cmcEeprom& image, image::cmcEeprom& defaults, const ImageFeatures& features)
 {
     CopySettingsFromDefaults(image, defaults, features);
     sheet::datCh channel(&image);
@@ -158,7 +158,7 @@ void NormaliseImage(cmcEeprom& image, cmcEeprom& defaults, const ImageFeatures& 
     StampImageHeader(image, defaults, features.model);
 }
 
-void RepairInvalidChannels(cmcEeprom& image, cmcEeprom& defaults)
+void RepairInvalidChannels(image::cmcEeprom& image, image::cmcEeprom& defaults)
 {
     sheet::datCh channel(&image);
     sheet::datCh replacement(&defaults);

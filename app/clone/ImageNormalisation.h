@@ -27,11 +27,11 @@ struct ImageFeatures {
 // header. Reading the default image's channels may repair their codes in
 // place, as every channel read does. The mode fix-ups must be installed
 // (app/memory/ModeFixups.h), and the event bus.
-void NormaliseImage(cmcEeprom& image, cmcEeprom& defaults, const ImageFeatures& features);
+void NormaliseImage(image::cmcEeprom& image, image::cmcEeprom& defaults, const ImageFeatures& features);
 
 // For the copy written to the receiver: every channel in use that the MAIN
 // receiver cannot receive becomes the default image's same row (an empty
 // channel). Needs the band plan (app/memory/BandPlanLookup.h).
-void RepairInvalidChannels(cmcEeprom& image, cmcEeprom& defaults);
+void RepairInvalidChannels(image::cmcEeprom& image, image::cmcEeprom& defaults);
 
 } // namespace cloning

@@ -8,8 +8,8 @@ namespace cloning {
 namespace {
 
 constexpr AddressRange ListEnd = {1, 0};
-constexpr int32_t SingleLast = ReceiverPartSingle - 1;
-constexpr int32_t DualLast = ReceiverPartDual - 1;
+constexpr int32_t SingleLast = image::ReceiverPartSingle - 1;
+constexpr int32_t DualLast = image::ReceiverPartDual - 1;
 
 constexpr AddressRange SingleWhole[] = {{0, SingleLast}, ListEnd};
 constexpr AddressRange DualWhole[] = {{0, DualLast}, ListEnd};
@@ -18,7 +18,7 @@ constexpr AddressRange DualWriteOrder[] = {{0x10, 0x1F}, {0x20, DualLast}, {0, 0
 
 RangeList ByModel(int model, RangeList single, RangeList dual)
 {
-    return ReceiverPartSize(model) == ReceiverPartDual ? dual : single;
+    return image::ReceiverPartSize(model) == image::ReceiverPartDual ? dual : single;
 }
 
 } // namespace
@@ -38,7 +38,7 @@ RangeList FileRanges(int model)
     return ByModel(model, SingleWhole, DualWhole);
 }
 
-RangeList LeadingRangesWithin(RangeList list, const cmcEeprom& image)
+RangeList LeadingRangesWithin(RangeList list, const image::cmcEeprom& image)
 {
     const auto end = std::find_if(list.begin(), list.end(), [&](const AddressRange& range) {
         return range.last < range.first || !image.IsValidAddress(range.first) || !image.IsValidAddress(range.last);

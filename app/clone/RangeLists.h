@@ -28,6 +28,6 @@ RangeList FileRanges(int model);
 
 // The ranges of the list before the first one that ends it or does not lie
 // within the image.
-RangeList LeadingRangesWithin(RangeList list, const cmcEeprom& image);
+RangeList LeadingRangesWithin(RangeList list, const image::cmcEeprom& image);
 
 } // namespace cloning

@@ -99,7 +99,7 @@ cmcZcfFile::cmcZcfFile(core::Prompts& prompts)
 {
 }
 
-void cmcZcfFile::SetImage(cmcEeprom& image)
+void cmcZcfFile::SetImage(image::cmcEeprom& image)
 {
     image_ = &image;
     received_.assign(static_cast<std::size_t>(image.GetSize()), false);
@@ -126,7 +126,7 @@ void cmcZcfFile::SetMapRevisionCheck(MapRevisionCheck check, void* user)
     checkUser_ = user;
 }
 
-cmcEeprom& cmcZcfFile::Image() const
+image::cmcEeprom& cmcZcfFile::Image() const
 {
     if (!image_)
         core::RaiseInternalFault("The clone file has no image.");
@@ -142,7 +142,7 @@ int cmcZcfFile::Write(const std::filesystem::path& path, RangeList ranges)
 
 std::string cmcZcfFile::Compose(RangeList ranges) const
 {
-    const cmcEeprom& image = Image();
+    const image::cmcEeprom& image = Image();
     std::string text;
     AppendHex(text, static_cast<unsigned>(modelCode1_), 4);
     AppendHex(text, static_cast<unsigned>(modelCode2_), 4);
@@ -167,8 +167,8 @@ std::string cmcZcfFile::Compose(RangeList ranges) const
 
 int cmcZcfFile::Read(const std::filesystem::path& path, RangeList ranges)
 {
-    cmcEeprom& image = Image();
-    const cmcEeprom before = image;
+    image::cmcEeprom& image = Image();
+    const image::cmcEeprom before = image;
     received_.assign(static_cast<std::size_t>(image.GetSize()), false);
     mapRevisionRead_ = -1;
 
@@ -225,7 +225,7 @@ int cmcZcfFile::ParseDataLine(std::string_view line)
     const int count = static_cast<int>(HexValue(line.substr(4, 2)));
     if (line.size() != DataLineHead + 2 * static_cast<std::size_t>(count))
         return ZcfFormat;
-    cmcEeprom& image = Image();
+    image::cmcEeprom& image = Image();
     if (!image.IsValidAddress(address + count - 1))
         return ZcfData;
     for (int i = 0; i < count; ++i) {

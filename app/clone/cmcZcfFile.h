@@ -43,7 +43,7 @@ public:
     explicit cmcZcfFile(core::Prompts& prompts);
 
     // The image files are written from and read into (not owned).
-    void SetImage(cmcEeprom& image);
+    void SetImage(image::cmcEeprom& image);
     void SetModelCode1(int32_t code);
     void SetModelCode2(int32_t code);
     void SetMapRevision(int32_t revision);
@@ -69,14 +69,14 @@ public:
 private:
     static constexpr int BytesPerLine = 16;
 
-    cmcEeprom& Image() const;
+    image::cmcEeprom& Image() const;
     std::string Compose(RangeList ranges) const;
     int ReadText(std::string_view text);
     bool MapRevisionAccepted() const;
     int ParseDataLine(std::string_view line);
 
     core::Prompts& prompts_;
-    cmcEeprom* image_ = nullptr;
+    image::cmcEeprom* image_ = nullptr;
     int32_t modelCode1_ = 0;
     int32_t modelCode2_ = 0;
     int32_t mapRevision_ = 0;

@@ -24,17 +24,17 @@ bool Refuse(core::Prompts& prompts, const std::string& text, core::PromptIcon ic
 
 void StopReceiver(int rx)
 {
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     engines.StopScan(rx);
     if (rx == core::RxMain) {
-        if (engines.McmState() != core::McmOff)
+        if (engines.McmState() != rxlogic::McmOff)
             engines.StopMcm();
         scope::StopScope();
     }
     engines.ClearPocketBeep(rx);
-    if (engines.PrioState(rx) != core::PrioOff)
+    if (engines.PrioState(rx) != rxlogic::PrioOff)
         engines.StopScan(rx);
-    if (engines.WxState(rx) != core::WxOff || engines.IsWxWatchEnabled(rx))
+    if (engines.WxState(rx) != rxlogic::WxOff || engines.IsWxWatchEnabled(rx))
         engines.StopWxWatch(rx);
     if (core::Sys[rx].Afc) {
         core::Sys[rx].Afc = 0;
@@ -48,19 +48,19 @@ void StopReceiver(int rx)
 
 bool StopActivitiesForClone(core::Prompts& prompts, CloneActivityWindows& windows)
 {
-    if (!core::ControlBar.LinkPowered)
-        return Refuse(prompts, cloning::CloneErrorText(cloning::CloneCannotOpen), core::PromptIcon::Error);
-    if (core::Engines().ScopeLogKind() != core::ScopeNotLogging) {
+    if (!rxlogic::ControlBar.LinkPowered)
+        return Refuse(prompts, clonetransfer::CloneErrorText(clonetransfer::CloneCannotOpen), core::PromptIcon::Error);
+    if (rxlogic::Engines().ScopeLogKind() != rxlogic::ScopeNotLogging) {
         windows.FocusScope();
         return Refuse(prompts, "Please stop Scope data Saving first.", core::PromptIcon::Information);
     }
-    if (core::Windows().IsRecording(core::RxMain) || core::Windows().IsRecording(core::RxSub)) {
+    if (rxlogic::Windows().IsRecording(core::RxMain) || rxlogic::Windows().IsRecording(core::RxSub)) {
         windows.ShowRecording();
         return Refuse(prompts, "Please stop Recording first.", core::PromptIcon::Information);
     }
     for (int rx : {core::RxMain, core::RxSub})
         StopReceiver(rx);
-    core::SetCloneBusy(true);
+    rxlogic::SetCloneBusy(true);
     return true;
 }
 

@@ -67,7 +67,7 @@ std::string Joined(std::string_view key)
 
 } // namespace
 
-cuiMain::cuiMain(core::Prompts& prompts, cuiMainView& view, cloning::CloneProgressView& progress,
+cuiMain::cuiMain(core::Prompts& prompts, cuiMainView& view, clonetransfer::CloneProgressView& progress,
                  const core::RegistryHelper& registry)
     : prompts_(prompts)
     , view_(view)
@@ -99,22 +99,22 @@ void cuiMain::OnEvent(void* user, const sheet::cmcEvent& event)
     } else if (event.number == sheet::EvCloneJobStarted && editor.view_.IsWindowVisible()) {
         editor.view_.DisableWindow();
     } else if (event.number == sheet::EvCloneBankMapChanged) {
-        cloning::RebuildBankSlotIndex(editor.image_);
+        image::RebuildBankSlotIndex(editor.image_);
     }
 }
 
 int cuiMain::Model() const
 {
-    return core::Common.mtype == cloning::ModelDual ? cloning::ModelDual : cloning::ModelSingle;
+    return core::Common.mtype == image::ModelDual ? image::ModelDual : image::ModelSingle;
 }
 
 cloning::ImageFeatures cuiMain::Features() const
 {
-    return {Model(), core::RegionVariant(), core::ControlBar.Units.Dsp != 0, core::IsDvOptionOn(),
-            core::IsP25OptionOn()};
+    return {Model(), core::RegionVariant(), rxlogic::ControlBar.Units.Dsp != 0, rxlogic::IsDvOptionOn(),
+            rxlogic::IsP25OptionOn()};
 }
 
-void cuiMain::NormaliseImage(cloning::cmcEeprom& image)
+void cuiMain::NormaliseImage(image::cmcEeprom& image)
 {
     cloning::NormaliseImage(image, defaults_, Features());
 }
@@ -152,7 +152,7 @@ void cuiMain::BuildWindow()
     BuildTree();
     // The bank-slot index is kept past the receiver part of every image: an
     // image too small to hold it would be overwritten by the index.
-    if (cloning::ImageSize < cloning::layout::BankSlotIndex)
+    if (image::ImageSize < image::layout::BankSlotIndex)
         core::RaiseInternalFault("Self Check Error.\nEEPROM Map is too large.");
     ScheduleTask();
 }
@@ -398,7 +398,7 @@ int cuiMain::OpenFile(const std::string& path)
 {
     if (AskSaveChanges(core::AnsiSameText(path, path_)) == core::PromptAnswer::Cancel)
         return 1;
-    cloning::cmcEeprom copy(image_.GetSize());
+    image::cmcEeprom copy(image_.GetSize());
     view_.SetBusyCursor(true);
     cloning::cmcZcfFile file(prompts_);
     file.SetImage(copy);
@@ -482,13 +482,15 @@ int cuiMain::Save()
 
 bool cuiMain::IsViewAvailable(CloneView view) const
 {
-    const bool dual = Model() == cloning::ModelDual;
+    const bool dual = Model() == image::ModelDual;
+    // clang-format off
     switch (view) {
     case CloneView::Canceller: return core::IsCancellerRegion();
-    case CloneView::Dv: return dual && core::IsDvOptionOn();
-    case CloneView::P25: return dual && core::IsP25OptionOn();
+    case CloneView::Dv: return dual && rxlogic::IsDvOptionOn();
+    case CloneView::P25: return dual && rxlogic::IsP25OptionOn();
     default: return true;
     }
+    // clang-format on
 }
 
 bool cuiMain::IsViewOn(CloneView view) const
@@ -568,7 +570,7 @@ cuiMain::CheckResult cuiMain::CheckData()
 
 // --- clone transfers -------------------------------------------------------
 
-void cuiMain::StartIdCheck(cloning::indCloneMan::Handler completion)
+void cuiMain::StartIdCheck(clonetransfer::indCloneMan::Handler completion)
 {
     jobs_.SetModelCodes(modelCode1_, 0);
     jobs_.StartIdCheck(completion, this);
@@ -577,7 +579,7 @@ void cuiMain::StartIdCheck(cloning::indCloneMan::Handler completion)
 void cuiMain::CloneRead()
 {
     if (AskSaveChanges(false) == core::PromptAnswer::Cancel) {
-        core::SetCloneBusy(false);
+        rxlogic::SetCloneBusy(false);
         return;
     }
     if (jobs_.IsBusy())
@@ -585,56 +587,56 @@ void cuiMain::CloneRead()
     StartIdCheck(OnReadIdChecked);
 }
 
-void cuiMain::CheckIdResult(void* user, cloning::dst_CDrv_Result& result)
+void cuiMain::CheckIdResult(void* user, clonetransfer::dst_CDrv_Result& result)
 {
     cuiMain& editor = Editor(user);
-    if (result.job != cloning::CloneJobIdCheck || result.result != cloning::CloneOk)
+    if (result.job != clonetransfer::CloneJobIdCheck || result.result != clonetransfer::CloneOk)
         return;
     if (result.modelCode1 != editor.modelCode1_) {
-        result.result = cloning::CloneIllegalInformation;
+        result.result = clonetransfer::CloneIllegalInformation;
         return;
     }
     if (result.modelCode2 != editor.modelCode2_) {
-        result.result = cloning::CloneIncompatibleModel;
+        result.result = clonetransfer::CloneIncompatibleModel;
         return;
     }
     if (result.information.GetSize() != ReceiverInfoSize) {
-        result.result = cloning::CloneIllegalInformation;
+        result.result = clonetransfer::CloneIllegalInformation;
         return;
     }
     std::copy_n(result.information.GetData(), ReceiverInfoSize, editor.receiverInfo_.begin());
     if (editor.receiverInfo_[InfoLimitByte] > 1)
-        result.result = cloning::CloneIncompatibleModel;
+        result.result = clonetransfer::CloneIncompatibleModel;
 }
 
-void cuiMain::CheckReadResult(void* user, cloning::dst_CDrv_Result& result)
+void cuiMain::CheckReadResult(void* user, clonetransfer::dst_CDrv_Result& result)
 {
-    if (result.job == cloning::CloneJobRead && result.result == cloning::CloneOk
-        && !cloning::CheckImageHeader(result.image, Editor(user).Model(), true))
-        result.result = cloning::CloneBadImage;
+    if (result.job == clonetransfer::CloneJobRead && result.result == clonetransfer::CloneOk &&
+        !cloning::CheckImageHeader(result.image, Editor(user).Model(), true))
+        result.result = clonetransfer::CloneBadImage;
 }
 
-void cuiMain::OnReadIdChecked(void* user, cloning::dst_CDrv_Result& result)
+void cuiMain::OnReadIdChecked(void* user, clonetransfer::dst_CDrv_Result& result)
 {
     Editor(user).ReadIdChecked(result);
 }
 
-void cuiMain::ReadIdChecked(const cloning::dst_CDrv_Result& result)
+void cuiMain::ReadIdChecked(const clonetransfer::dst_CDrv_Result& result)
 {
-    if (result.result != cloning::CloneOk)
+    if (result.result != clonetransfer::CloneOk)
         return;
     jobs_.SetImageSize(image_.GetSize());
     jobs_.StartRead(cloning::FullImageRanges(Model()), OnReadDone, this);
 }
 
-void cuiMain::OnReadDone(void* user, cloning::dst_CDrv_Result& result)
+void cuiMain::OnReadDone(void* user, clonetransfer::dst_CDrv_Result& result)
 {
     Editor(user).ReadDone(result);
 }
 
-void cuiMain::ReadDone(const cloning::dst_CDrv_Result& result)
+void cuiMain::ReadDone(const clonetransfer::dst_CDrv_Result& result)
 {
-    if (result.result == cloning::CloneOk) {
+    if (result.result == clonetransfer::CloneOk) {
         sheet::EvMan().Send(sheet::EvCloneTransferDone);
         image_.Assign(result.image);
         AfterLoad();
@@ -642,7 +644,7 @@ void cuiMain::ReadDone(const cloning::dst_CDrv_Result& result)
         SetFilePath("");
         CloseSheet();
     }
-    core::SetCloneBusy(false);
+    rxlogic::SetCloneBusy(false);
 }
 
 void cuiMain::CloneWrite()
@@ -653,7 +655,7 @@ void cuiMain::CloneWrite()
     StartIdCheck(OnWriteIdChecked);
 }
 
-void cuiMain::OnWriteIdChecked(void* user, cloning::dst_CDrv_Result& result)
+void cuiMain::OnWriteIdChecked(void* user, clonetransfer::dst_CDrv_Result& result)
 {
     Editor(user).WriteIdChecked(result);
 }
@@ -663,10 +665,10 @@ bool cuiMain::Confirm(const std::string& text)
     return prompts_.Show(text, core::PromptIcon::Warning, core::PromptButtons::OkCancel) == core::PromptAnswer::Ok;
 }
 
-void cuiMain::WriteIdChecked(const cloning::dst_CDrv_Result& result)
+void cuiMain::WriteIdChecked(const clonetransfer::dst_CDrv_Result& result)
 {
-    if (result.result != cloning::CloneOk || jobs_.IsBusy()) {
-        core::SetCloneBusy(false);
+    if (result.result != clonetransfer::CloneOk || jobs_.IsBusy()) {
+        rxlogic::SetCloneBusy(false);
         return;
     }
     sheet::EvMan().Send(sheet::EvCloneTransferDone);
@@ -674,7 +676,7 @@ void cuiMain::WriteIdChecked(const cloning::dst_CDrv_Result& result)
     const CheckResult check = CheckData();
     if (check.errors > 0) {
         prompts_.Show(Joined("GI_Mess_DataError"), core::PromptIcon::Error, core::PromptButtons::Ok);
-        core::SetCloneBusy(false);
+        rxlogic::SetCloneBusy(false);
         return;
     }
     if (writeConfirmed_) {
@@ -686,31 +688,31 @@ void cuiMain::WriteIdChecked(const cloning::dst_CDrv_Result& result)
         NormaliseImage(image_);
         if (!modified)
             saved_.Assign(image_);
-        cloning::cmcEeprom copy(image_);
+        image::cmcEeprom copy(image_);
         cloning::RepairInvalidChannels(copy, defaults_);
         jobs_.StartWrite(copy, cloning::WriteOrderRanges(Model()), OnWriteDone, this);
         return;
     }
     if (!Confirm(Joined(check.warnings == 0 ? "GI_Mess_Confirm_CloneWrite" : "GI_Mess_DataWarn"))) {
-        core::SetCloneBusy(false);
+        rxlogic::SetCloneBusy(false);
         return;
     }
     writeConfirmed_ = 1;
     StartIdCheck(OnWriteIdChecked);
 }
 
-void cuiMain::OnWriteDone(void* user, cloning::dst_CDrv_Result& result)
+void cuiMain::OnWriteDone(void* user, clonetransfer::dst_CDrv_Result& result)
 {
     Editor(user).WriteDone(result);
 }
 
-void cuiMain::WriteDone(const cloning::dst_CDrv_Result& result)
+void cuiMain::WriteDone(const clonetransfer::dst_CDrv_Result& result)
 {
-    if (result.result == cloning::CloneOk) {
+    if (result.result == clonetransfer::CloneOk) {
         CloseSheet();
         prompts_.Show(Joined("GI_Mess_CloneWrite_Succeeded"), core::PromptIcon::Information, core::PromptButtons::Ok);
     }
-    core::SetCloneBusy(false);
+    rxlogic::SetCloneBusy(false);
 }
 
 void cuiMain::CloneInfo()
@@ -720,15 +722,15 @@ void cuiMain::CloneInfo()
     StartIdCheck(OnInfoIdChecked);
 }
 
-void cuiMain::OnInfoIdChecked(void* user, cloning::dst_CDrv_Result& result)
+void cuiMain::OnInfoIdChecked(void* user, clonetransfer::dst_CDrv_Result& result)
 {
     Editor(user).InfoIdChecked(result);
 }
 
-void cuiMain::InfoIdChecked(const cloning::dst_CDrv_Result& result)
+void cuiMain::InfoIdChecked(const clonetransfer::dst_CDrv_Result& result)
 {
-    core::SetCloneBusy(false);
-    if (result.result != cloning::CloneOk)
+    rxlogic::SetCloneBusy(false);
+    if (result.result != clonetransfer::CloneOk)
         return;
     sheet::EvMan().Send(sheet::EvCloneTransferDone);
     if (view_.IsWindowVisible()) {

@@ -128,7 +128,7 @@ public:
     static constexpr int RecentFiles = 4;
     static constexpr int ReceiverInfoSize = 24;
 
-    cuiMain(core::Prompts& prompts, cuiMainView& view, cloning::CloneProgressView& progress,
+    cuiMain(core::Prompts& prompts, cuiMainView& view, clonetransfer::CloneProgressView& progress,
             const core::RegistryHelper& registry);
     virtual ~cuiMain();
     cuiMain(const cuiMain&) = delete;
@@ -251,9 +251,9 @@ public:
     std::array<char, 16> InfoComment() const;
     cuiMainView& View() { return view_; }
     core::Prompts& Prompts() { return prompts_; }
-    cloning::cmcEeprom& Image() { return image_; }
-    cloning::cmcEeprom& Defaults() { return defaults_; }
-    cloning::indCloneMan& JobManager() { return jobs_; }
+    image::cmcEeprom& Image() { return image_; }
+    image::cmcEeprom& Defaults() { return defaults_; }
+    clonetransfer::indCloneMan& JobManager() { return jobs_; }
     int32_t ModelCode1() const { return modelCode1_; }
     int32_t ModelCode2() const { return modelCode2_; }
 
@@ -269,25 +269,25 @@ protected:
 
     int Model() const;
     cloning::ImageFeatures Features() const;
-    void NormaliseImage(cloning::cmcEeprom& image);
+    void NormaliseImage(image::cmcEeprom& image);
 
 private:
     static void OnEvent(void* user, const sheet::cmcEvent& event);
     static bool CheckMapRevision(void* user, int revision);
-    static void CheckIdResult(void* user, cloning::dst_CDrv_Result& result);
-    static void CheckReadResult(void* user, cloning::dst_CDrv_Result& result);
-    static void OnReadIdChecked(void* user, cloning::dst_CDrv_Result& result);
-    static void OnReadDone(void* user, cloning::dst_CDrv_Result& result);
-    static void OnWriteIdChecked(void* user, cloning::dst_CDrv_Result& result);
-    static void OnWriteDone(void* user, cloning::dst_CDrv_Result& result);
-    static void OnInfoIdChecked(void* user, cloning::dst_CDrv_Result& result);
+    static void CheckIdResult(void* user, clonetransfer::dst_CDrv_Result& result);
+    static void CheckReadResult(void* user, clonetransfer::dst_CDrv_Result& result);
+    static void OnReadIdChecked(void* user, clonetransfer::dst_CDrv_Result& result);
+    static void OnReadDone(void* user, clonetransfer::dst_CDrv_Result& result);
+    static void OnWriteIdChecked(void* user, clonetransfer::dst_CDrv_Result& result);
+    static void OnWriteDone(void* user, clonetransfer::dst_CDrv_Result& result);
+    static void OnInfoIdChecked(void* user, clonetransfer::dst_CDrv_Result& result);
 
-    void ReadIdChecked(const cloning::dst_CDrv_Result& result);
-    void ReadDone(const cloning::dst_CDrv_Result& result);
-    void WriteIdChecked(const cloning::dst_CDrv_Result& result);
-    void WriteDone(const cloning::dst_CDrv_Result& result);
-    void InfoIdChecked(const cloning::dst_CDrv_Result& result);
-    void StartIdCheck(cloning::indCloneMan::Handler completion);
+    void ReadIdChecked(const clonetransfer::dst_CDrv_Result& result);
+    void ReadDone(const clonetransfer::dst_CDrv_Result& result);
+    void WriteIdChecked(const clonetransfer::dst_CDrv_Result& result);
+    void WriteDone(const clonetransfer::dst_CDrv_Result& result);
+    void InfoIdChecked(const clonetransfer::dst_CDrv_Result& result);
+    void StartIdCheck(clonetransfer::indCloneMan::Handler completion);
     void UpdateCaption();
     void ScheduleTask();
     void LoadDefaults();
@@ -310,13 +310,13 @@ private:
     cmcRecent recent_{RecentFiles};
     std::array<uint8_t, ReceiverInfoSize> receiverInfo_{};
     uint8_t writeConfirmed_ = 0;
-    cloning::cmcEeprom image_{cloning::ImageSize};
-    cloning::cmcEeprom defaults_{cloning::ImageSize};
-    cloning::cmcEeprom saved_{cloning::ImageSize};
+    image::cmcEeprom image_{image::ImageSize};
+    image::cmcEeprom defaults_{image::ImageSize};
+    image::cmcEeprom saved_{image::ImageSize};
     int defaultRegion_ = -1;
     CloneViewOptions options_;
     ClonePrintOptions printOptions_;
-    cloning::indCloneMan jobs_;
+    clonetransfer::indCloneMan jobs_;
 
     struct HistoryEntry {
         std::string spec;

@@ -9,7 +9,7 @@ namespace cloneeditor {
 
 void indMain::SetModelCodes()
 {
-    SetCodes(cloning::ModelCode1, cloning::ModelCode2(Model()));
+    SetCodes(image::ModelCode1, image::ModelCode2(Model()));
 }
 
 void indMain::AfterLoad()
@@ -21,7 +21,7 @@ void indMain::AdjustTree(ItemDefinition& tree)
 {
     if (tree.Items().empty())
         return;
-    const bool dual = Model() == cloning::ModelDual;
+    const bool dual = Model() == image::ModelDual;
     const std::string_view common = dual ? "[St_CLCommon]GI_Sheet_VoraCommon" : "[St_CLCommon]GI_Sheet_Common";
     DefinitionItem& root = tree.Items().front();
     const auto autoMode = std::find_if(root.children.begin(), root.children.end(), [](const DefinitionItem& item) {

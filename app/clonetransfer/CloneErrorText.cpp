@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace cloning {
+namespace clonetransfer {
 namespace {
 
 // Which lines of the check list follow a code's head line.
@@ -53,4 +53,4 @@ std::string CloneErrorText(int code)
     return text;
 }
 
-} // namespace cloning
+} // namespace clonetransfer

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
-namespace cloning {
+namespace clonetransfer {
 namespace {
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
@@ -41,7 +41,7 @@ core::cmcBuff RequestFrame(uint8_t command, int32_t code1, int32_t code2)
     return core::HexTextToBuff(text);
 }
 
-void AppendDataLineFrame(core::cmcBuff& out, const cmcEeprom& image, int address, int count)
+void AppendDataLineFrame(core::cmcBuff& out, const image::cmcEeprom& image, int address, int count)
 {
     AppendHostHeader(out, frame::DataLine);
     std::vector<uint8_t> line = {static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address & 0xFF),
@@ -93,4 +93,4 @@ std::optional<std::vector<uint8_t>> UpperHexBytes(std::span<const uint8_t> text)
     return bytes;
 }
 
-} // namespace cloning
+} // namespace clonetransfer

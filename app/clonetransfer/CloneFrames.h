@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace cloning {
+namespace clonetransfer {
 
 // The frames of the receiver's clone protocol. The host sends
 // FE FE EE EF cmd payload FD; the receiver answers with one or more FE,
@@ -42,7 +42,7 @@ inline constexpr std::array<uint8_t, 9> MakerId = {'Z', 'A', 'R', 'N', 'C', 'L',
 core::cmcBuff RequestFrame(uint8_t command, int32_t code1, int32_t code2);
 
 // Appends the E4 frame of count image bytes from address.
-void AppendDataLineFrame(core::cmcBuff& out, const cmcEeprom& image, int address, int count);
+void AppendDataLineFrame(core::cmcBuff& out, const image::cmcEeprom& image, int address, int count);
 
 // E5: the maker identification and the line count modulo 256.
 core::cmcBuff EndFrame(int lineCount);
@@ -57,4 +57,4 @@ uint8_t LineChecksum(std::span<const uint8_t> bytes);
 // length or any other character.
 std::optional<std::vector<uint8_t>> UpperHexBytes(std::span<const uint8_t> text);
 
-} // namespace cloning
+} // namespace clonetransfer

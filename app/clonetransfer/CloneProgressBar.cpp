@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace cloning {
+namespace clonetransfer {
 
 int FilledSegments(int dataBytes, int totalBytes)
 {
@@ -21,4 +21,4 @@ std::vector<ProgressSegment> ProgressSegments(int clientWidth, int filled)
     return segments;
 }
 
-} // namespace cloning
+} // namespace clonetransfer

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace cloning {
+namespace clonetransfer {
 
 // The clone progress bar: 32 segments across the paint box, the first
 // `filled` of them in the highlight colour. All 32 are filled slightly
@@ -21,4 +21,4 @@ int FilledSegments(int dataBytes, int totalBytes);
 // The segments of a paint box clientWidth pixels wide.
 std::vector<ProgressSegment> ProgressSegments(int clientWidth, int filled);
 
-} // namespace cloning
+} // namespace clonetransfer

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace cloning {
+namespace clonetransfer {
 
 // The small "Cloning" window that shows a read's or a write's progress. The
 // job manager drives it; the window itself belongs to the GUI.
@@ -15,4 +15,4 @@ public:
     virtual void PaintProgress(int filledSegments) = 0;
 };
 
-} // namespace cloning
+} // namespace clonetransfer

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace cloning {
+namespace clonetransfer {
 
 // The clone jobs.
 enum CloneJob : int32_t {
@@ -42,10 +42,10 @@ struct dst_CDrv_Result {
     int32_t modelCode2 = 0;
     core::cmcBuff information;
     // The image read, or the copy being written.
-    cmcEeprom image;
+    image::cmcEeprom image;
     // Bit (address mod 8) of byte (address / 8) is set for every address a
     // read received.
     core::cmcBuff received;
 };
 
-} // namespace cloning
+} // namespace clonetransfer

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <utility>
 
-namespace cloning {
+namespace clonetransfer {
 namespace {
 
 constexpr int TaskIntervalMs = 10;
@@ -86,12 +86,12 @@ bool cmcCloneDrv::StartIdCheck(Handler handler, void* user)
     return Start(CloneJobIdCheck, {}, handler, user);
 }
 
-bool cmcCloneDrv::StartRead(RangeList ranges, Handler handler, void* user)
+bool cmcCloneDrv::StartRead(cloning::RangeList ranges, Handler handler, void* user)
 {
     return Start(CloneJobRead, ranges, handler, user);
 }
 
-bool cmcCloneDrv::StartWrite(const cmcEeprom& image, RangeList ranges, Handler handler, void* user)
+bool cmcCloneDrv::StartWrite(const image::cmcEeprom& image, cloning::RangeList ranges, Handler handler, void* user)
 {
     if (!Start(CloneJobWrite, ranges, handler, user))
         return false;
@@ -99,7 +99,7 @@ bool cmcCloneDrv::StartWrite(const cmcEeprom& image, RangeList ranges, Handler h
     return true;
 }
 
-bool cmcCloneDrv::Start(int32_t job, RangeList ranges, Handler handler, void* user)
+bool cmcCloneDrv::Start(int32_t job, cloning::RangeList ranges, Handler handler, void* user)
 {
     if (IsBusy())
         return false;
@@ -543,4 +543,4 @@ void cmcCloneDrv::AppendNextLine()
     dataBytes_ += count;
 }
 
-} // namespace cloning
+} // namespace clonetransfer

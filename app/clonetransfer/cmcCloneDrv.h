@@ -12,7 +12,7 @@
 #include <memory>
 #include <span>
 
-namespace cloning {
+namespace clonetransfer {
 
 // Moves the memory image between the PC and the receiver in the receiver's
 // clone protocol, over the link's raw clone channel. One job at a time: the
@@ -50,8 +50,8 @@ public:
     // nothing while a job runs. The range list stays the caller's and must
     // live until the job ends; a write copies the image.
     bool StartIdCheck(Handler handler, void* user);
-    bool StartRead(RangeList ranges, Handler handler, void* user);
-    bool StartWrite(const cmcEeprom& image, RangeList ranges, Handler handler, void* user);
+    bool StartRead(cloning::RangeList ranges, Handler handler, void* user);
+    bool StartWrite(const image::cmcEeprom& image, cloning::RangeList ranges, Handler handler, void* user);
 
     // Ends the running job at once, its channel closed, with the result
     // CloneCancelled through its completion handler; nothing while idle.
@@ -90,7 +90,7 @@ private:
     static constexpr int GoodEnd = 0;
     static constexpr int GoodLine = 1;
 
-    bool Start(int32_t job, RangeList ranges, Handler handler, void* user);
+    bool Start(int32_t job, cloning::RangeList ranges, Handler handler, void* user);
     void Step();
     State RunState(State state);
     void Complete();
@@ -132,7 +132,7 @@ private:
     int lineCount_ = 0;
     int dataBytes_ = 0;
     int lineSize_ = 16;
-    RangeList ranges_;
+    cloning::RangeList ranges_;
     std::size_t range_ = 0;
     int address_ = 0;
     std::unique_ptr<dst_CDrv_Result> result_;
@@ -149,4 +149,4 @@ private:
     core::cmcTask task_;
 };
 
-} // namespace cloning
+} // namespace clonetransfer

@@ -2,10 +2,10 @@
 
 #include "app/rxlogic/indRxFunc.h"
 
-namespace cloning {
+namespace clonetransfer {
 
-using core::CallRx;
-using core::RxSlot;
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
 namespace {
 constexpr int MainRx = 0;
@@ -54,4 +54,4 @@ int cmcComm::GetCommError()
     return CallRx<RxSlot::RsCl_GetCommError>(MainRx);
 }
 
-} // namespace cloning
+} // namespace clonetransfer

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace cloning {
+namespace clonetransfer {
 
 // The clone driver's port: the link library's raw clone channel on the
 // receiver's port, through the MAIN table of the program's binding. Without
@@ -35,4 +35,4 @@ private:
     bool open_ = false;
 };
 
-} // namespace cloning
+} // namespace clonetransfer

@@ -9,7 +9,7 @@
 
 #include <utility>
 
-namespace cloning {
+namespace clonetransfer {
 namespace {
 
 constexpr int IdOpenDelayMs = 200;
@@ -18,7 +18,7 @@ constexpr int LineBytes = 32;
 constexpr int WriteAnswerTimeoutMs = 10000;
 constexpr int RepaintIntervalMs = 30;
 
-int DataBytesOf(RangeList ranges)
+int DataBytesOf(cloning::RangeList ranges)
 {
     int total = 0;
     for (std::size_t r = 0; r < ranges.size() && ranges[r].last >= ranges[r].first; ++r)
@@ -82,7 +82,7 @@ bool indCloneMan::StartIdCheck(Handler completion, void* user)
     return true;
 }
 
-bool indCloneMan::StartRead(RangeList ranges, Handler completion, void* user)
+bool indCloneMan::StartRead(cloning::RangeList ranges, Handler completion, void* user)
 {
     if (IsBusy())
         return false;
@@ -92,7 +92,7 @@ bool indCloneMan::StartRead(RangeList ranges, Handler completion, void* user)
     return true;
 }
 
-bool indCloneMan::StartWrite(const cmcEeprom& image, RangeList ranges, Handler completion, void* user)
+bool indCloneMan::StartWrite(const image::cmcEeprom& image, cloning::RangeList ranges, Handler completion, void* user)
 {
     if (IsBusy())
         return false;
@@ -102,7 +102,7 @@ bool indCloneMan::StartWrite(const cmcEeprom& image, RangeList ranges, Handler c
     return true;
 }
 
-void indCloneMan::BeginTransfer(RangeList ranges, Handler completion, void* user)
+void indCloneMan::BeginTransfer(cloning::RangeList ranges, Handler completion, void* user)
 {
     totalBytes_ = DataBytesOf(ranges);
     completion_ = {completion, user};
@@ -158,7 +158,7 @@ void indCloneMan::ShowCloneError(int code)
         prompts_.Show(text, core::PromptIcon::Error, core::PromptButtons::Ok);
     // On success the editor's completion ends the busy state.
     if (code != CloneOk)
-        core::SetCloneBusy(false);
+        rxlogic::SetCloneBusy(false);
 }
 
 void indCloneMan::HideProgress()
@@ -181,4 +181,4 @@ void indCloneMan::OnTask()
         task_.SetInterval(-1);
 }
 
-} // namespace cloning
+} // namespace clonetransfer

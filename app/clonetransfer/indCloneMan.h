@@ -5,7 +5,7 @@
 #include "app/core/Prompts.h"
 #include "app/core/cmcTask.h"
 
-namespace cloning {
+namespace clonetransfer {
 
 // Runs the clone editor's jobs on the clone driver: configures the driver
 // the same way before every job, starts the identification, the read and
@@ -29,8 +29,8 @@ public:
 
     // Each returns false and changes nothing while a job runs.
     bool StartIdCheck(Handler completion, void* user);
-    bool StartRead(RangeList ranges, Handler completion, void* user);
-    bool StartWrite(const cmcEeprom& image, RangeList ranges, Handler completion, void* user);
+    bool StartRead(cloning::RangeList ranges, Handler completion, void* user);
+    bool StartWrite(const image::cmcEeprom& image, cloning::RangeList ranges, Handler completion, void* user);
     bool IsBusy() const;
     // Ends the running job without a word, as when the program closes: the
     // progress window goes, the clone-busy state ends and the editor's
@@ -52,7 +52,7 @@ private:
     static void OnJobDone(void* user, dst_CDrv_Result& result);
     void JobDone(dst_CDrv_Result& result);
     void PrepareDriver();
-    void BeginTransfer(RangeList ranges, Handler completion, void* user);
+    void BeginTransfer(cloning::RangeList ranges, Handler completion, void* user);
     void StartProgress();
     void ShowCloneError(int code);
     void HideProgress();
@@ -70,4 +70,4 @@ private:
     bool inTask_ = false;
 };
 
-} // namespace cloning
+} // namespace clonetransfer

@@ -18,7 +18,7 @@
 namespace digital {
 namespace {
 
-using core::RxSlot;
+using rxlogic::RxSlot;
 
 // The D-STAR header's flag byte.
 constexpr uint8_t kRepeaterBits = 0x07;
@@ -130,7 +130,7 @@ void DigitalReception::OnDvCallSign()
 {
     std::array<uint8_t, 3> header{};
     std::array<uint8_t, 36> callSign{};
-    core::CallRx<RxSlot::RsGetRxCallSign>(core::RxMain, header.data(), callSign.data());
+    rxlogic::CallRx<RxSlot::RsGetRxCallSign>(core::RxMain, header.data(), callSign.data());
     if (!std::all_of(callSign.begin(), callSign.end(), IsCallSignByte))
         return;
     const uint8_t flags = header[0];
@@ -153,13 +153,13 @@ void DigitalReception::OnDvCallSign()
 
 void DigitalReception::OnDvTalkEnd()
 {
-    indications_.OnTalkEvent(core::CallRx<RxSlot::RsGetTalkEnd>(core::RxMain) != 0);
+    indications_.OnTalkEvent(rxlogic::CallRx<RxSlot::RsGetTalkEnd>(core::RxMain) != 0);
 }
 
 void DigitalReception::OnDvMessage()
 {
     std::array<uint8_t, 32> received{};
-    core::CallRx<RxSlot::RsGetRxMessage>(core::RxMain, received.data());
+    rxlogic::CallRx<RxSlot::RsGetRxMessage>(core::RxMain, received.data());
     const std::string caller = PrintableText(Text(received, kCaller));
     const std::string suffix = PrintableText(Text(received, kSuffix));
     const std::string message = PrintableText(Text(received, kMessageText));
@@ -175,7 +175,7 @@ void DigitalReception::OnDvSlowData()
 {
     for (;;) {
         std::array<uint8_t, 8> chunk{};
-        const int32_t count = core::CallRx<RxSlot::RsGetSlowData>(core::RxMain, chunk.data());
+        const int32_t count = rxlogic::CallRx<RxSlot::RsGetSlowData>(core::RxMain, chunk.data());
         if (count == 0)
             return;
         if (count >= 1 && count <= kLargestChunk)
@@ -188,7 +188,7 @@ void DigitalReception::OnP25RxId()
     uint8_t flags = 0;
     int32_t talkgroup = 0;
     int32_t unit = 0;
-    core::CallRx<RxSlot::RsGetP25RxID>(core::RxMain, &flags, &talkgroup, &unit);
+    rxlogic::CallRx<RxSlot::RsGetP25RxID>(core::RxMain, &flags, &talkgroup, &unit);
     core::ram_rx_s& ram = core::Ram.rx[core::RxMain];
     ram.P25CallActive = 0;
     ram.P25CallFlags = flags;
@@ -212,7 +212,7 @@ void DigitalReception::OnP25RxId()
 
 void DigitalReception::OnP25Mute()
 {
-    if (!(core::CallRx<RxSlot::RsGetP25Mute>(core::RxMain) & 1))
+    if (!(rxlogic::CallRx<RxSlot::RsGetP25Mute>(core::RxMain) & 1))
         indications_.EndP25Display();
 }
 

@@ -74,7 +74,7 @@ template <typename Record>
 void indVRig::Stamp(Record& record) const
 {
     record.ReceivedDate = date_();
-    record.Frequency = FrequencyText(core::HeardFrequency(core::RxMain));
+    record.Frequency = FrequencyText(rxlogic::HeardFrequency(core::RxMain));
     record.Valid = 1;
 }
 

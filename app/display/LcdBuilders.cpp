@@ -39,16 +39,16 @@ constexpr int32_t ToneSquelchBit = 1, DtcsBit = 2, ToneReverseBit = 4;
 
 // The digit that carries the tuning-step mark, by row of the step table
 // (the user step has none).
-constexpr uint8_t StepMarks[core::TuningStepCount] = {
-    1,                      // 1 Hz
-    2, 2, 2,                // 10, 20, 50 Hz
-    3, 3,                   // 100, 500 Hz
-    4, 4, 4, 4, 4, 4,       // 1k to 9k
-    5, 5, 5, 5, 5, 5, 5,    // 10k to 50k
-    6, 6, 6, 6, 6,          // 100k to 500k
-    7,                      // 1M
-    8,                      // 10M
-    0,                      // USER
+constexpr uint8_t StepMarks[rxlogic::TuningStepCount] = {
+    1,                   // 1 Hz
+    2, 2, 2,             // 10, 20, 50 Hz
+    3, 3,                // 100, 500 Hz
+    4, 4, 4, 4, 4, 4,    // 1k to 9k
+    5, 5, 5, 5, 5, 5, 5, // 10k to 50k
+    6, 6, 6, 6, 6,       // 100k to 500k
+    7,                   // 1M
+    8,                   // 10M
+    0,                   // USER
 };
 
 // Condition colours (0x00BBGGRR) of the operated and the other receiver.
@@ -57,7 +57,7 @@ constexpr int32_t ConditionOther = 0xF18D81, ConditionOtherAlert = 0x1906AB;
 
 bool IsSubOperated()
 {
-    return core::OperatedReceiver() == core::RxSub;
+    return rxlogic::OperatedReceiver() == core::RxSub;
 }
 
 bool IsOperated(int rx)
@@ -73,17 +73,17 @@ bool IsOff(int rx)
 // The receivers the builders fill: SUB only while it is switched on.
 int BuiltReceivers()
 {
-    return core::IsSubWatchOn() ? LcdReceivers : 1;
+    return rxlogic::IsSubWatchOn() ? LcdReceivers : 1;
 }
 
 bool IsToneScan(int rx)
 {
-    return core::Engines().ScanKind(rx) == core::ScanTone;
+    return rxlogic::Engines().ScanKind(rx) == rxlogic::ScanTone;
 }
 
 bool IsWxBusy(int rx)
 {
-    return core::Engines().IsWxBusy(rx);
+    return rxlogic::Engines().IsWxBusy(rx);
 }
 
 std::string Formatted(const char* format, auto value)
@@ -131,8 +131,8 @@ void BuildCaptions(int rx, lcdIF_tuner_ms_tag& tuner)
     tuner.bank = {1, {}, {}};
     if (IsWxBusy(rx)) {
         tuner.memo.text = Formatted("WX-%02d", Sources().WxChannel(rx));
-        if (core::ControlBar.PanelMode == core::PanelCompact && core::Engines().WxState(rx) == core::WxAlertActive
-            && Sources().ScanBlink(rx))
+        if (rxlogic::ControlBar.PanelMode == rxlogic::PanelCompact &&
+            rxlogic::Engines().WxState(rx) == rxlogic::WxAlertActive && Sources().ScanBlink(rx))
             tuner.memo.text += "  WX Alert";
     } else if (ram.CallSignShown) {
         tuner.memo.title = "Call";
@@ -163,7 +163,7 @@ void BuildTunerDigits(int rx, lcdIF_tuner_ms_tag& tuner)
         FrequencyDigits(ram.DuplexFreq, tuner);
     } else if (IsToneScan(rx)) {
         ToneScanDigits(Sources().ToneScanStep(rx), tuner);
-    } else if (IsOperated(rx) && core::IsTenKeyEntryOpen()) {
+    } else if (IsOperated(rx) && rxlogic::IsTenKeyEntryOpen()) {
         TenKeyDigits(tuner);
     } else {
         FrequencyDigits(blocked ? ram.ParkedFreq : core::Sys[rx].Freq, tuner);
@@ -176,11 +176,11 @@ void BuildTunerRx(int rx, lcdIF_tuner_ms_tag& tuner)
     const bool blocked = RxBlocked[rx] != 0;
     const bool off = IsOff(rx);
     const int32_t ts = core::Sys[rx].Ts;
-    const bool stepKnown = ts >= 0 && ts < core::TuningStepCount;
+    const bool stepKnown = ts >= 0 && ts < rxlogic::TuningStepCount;
     BuildTunerDigits(rx, tuner);
     tuner.grey = blocked ? 1 : 0;
     tuner.tsShown = 1;
-    tuner.tsText = off || IsWxBusy(rx) || !stepKnown ? std::string() : core::TuningStepTable[ts].label;
+    tuner.tsText = off || IsWxBusy(rx) || !stepKnown ? std::string() : rxlogic::TuningStepTable[ts].label;
     tuner.tsMark = off || IsToneScan(rx) || IsWxBusy(rx) || !stepKnown ? 0 : StepMarks[ts];
     BuildCaptions(rx, tuner);
     tuner.dupGrey = blocked ? 1 : 0;
@@ -226,20 +226,20 @@ uint8_t Canceller(int rx, int32_t mode)
         return 1;
     if (mode == ModeFm && sys.Train)
         return 2;
-    return sys.Vsc && core::IsVscAvailable(rx) ? 3 : 0;
+    return sys.Vsc && rxlogic::IsVscAvailable(rx) ? 3 : 0;
 }
 
 uint8_t Muted(int rx)
 {
     const core::sys_s& sys = core::Sys[rx];
-    return core::ControlBar.PcAudio ? sys.MuteP : sys.MuteR;
+    return rxlogic::ControlBar.PcAudio ? sys.MuteP : sys.MuteR;
 }
 
 bool IsAttShown(int rx)
 {
     if (!core::Sys[rx].Att)
         return false;
-    return RxBlocked[rx] ? core::IsValidFrequency(core::Ram.rx[rx].ParkedFreq) : core::IsAttAvailable(rx);
+    return RxBlocked[rx] ? rxlogic::IsValidFrequency(core::Ram.rx[rx].ParkedFreq) : rxlogic::IsAttAvailable(rx);
 }
 
 bool IsSideband(int32_t mode)
@@ -252,15 +252,15 @@ void BuildModeRx(int rx, lcdIF_mode_ms_tag& ms)
     const core::sys_s& sys = core::Sys[rx];
     const bool blocked = RxBlocked[rx] != 0;
     const bool off = IsOff(rx);
-    const int32_t mode = core::GetMode(rx);
-    const int32_t filter = core::GetFilter(rx);
+    const int32_t mode = rxlogic::GetMode(rx);
+    const int32_t filter = rxlogic::GetFilter(rx);
     ms.mode = {blocked, 1, off ? std::string() : std::string(panels::ModeName(mode)) + (sys.Auto == 1 ? " (Auto)" : "")};
     ms.filter = {blocked, 1, off ? std::string() : std::string(panels::FilterName(filter))};
     ms.moni = core::Ram.rx[rx].MonitorOn;
     ms.mute = Muted(rx);
-    ms.afc = core::IsAfcOn(rx);
-    ms.agc = core::IsAgcOn(rx);
-    ms.nb = sys.Nb && core::IsNbAvailable(rx);
+    ms.afc = rxlogic::IsAfcOn(rx);
+    ms.agc = rxlogic::IsAgcOn(rx);
+    ms.nb = sys.Nb && rxlogic::IsNbAvailable(rx);
     ms.att = !off && IsAttShown(rx);
     ms.toneKind = off ? 0 : ToneKind(rx, mode);
     ms.pocketBeep = off ? 0 : PocketBeepShown(rx, ms.toneKind);
@@ -274,7 +274,7 @@ void BuildModeRx(int rx, lcdIF_mode_ms_tag& ms)
 
 bool IsScanRunning(int rx)
 {
-    return core::Engines().ScanKind(rx) != core::ScanNone;
+    return rxlogic::Engines().ScanKind(rx) != rxlogic::ScanNone;
 }
 
 // The condition text of the meter while its blink phase is on, and whether
@@ -287,20 +287,20 @@ struct Condition {
 Condition ConditionOf(int rx)
 {
     static constexpr const char* ScanTexts[] = {"", "PROG Scan", "AUTO MW Scan", "MEMO Scan", "TONE Scan"};
-    const core::EngineHooks& engines = core::Engines();
+    const rxlogic::EngineHooks& engines = rxlogic::Engines();
     const int prio = engines.PrioState(rx);
     const int kind = engines.ScanKind(rx);
-    if (engines.WxState(rx) == core::WxAlertActive)
+    if (engines.WxState(rx) == rxlogic::WxAlertActive)
         return {"WX Alert", true};
-    if ((IsScanRunning(rx) || prio != core::PrioOff) && Sources().IsScanPaused(rx))
+    if ((IsScanRunning(rx) || prio != rxlogic::PrioOff) && Sources().IsScanPaused(rx))
         return {"Pause", false};
-    if (prio == core::PrioWatching || prio == core::PrioChecking)
+    if (prio == rxlogic::PrioWatching || prio == rxlogic::PrioChecking)
         return {"PRIO Scan", false};
-    if (prio == core::PrioListening)
+    if (prio == rxlogic::PrioListening)
         return {"Busy Stop", true};
     if (IsScanRunning(rx) && Sources().IsScanBusyStop(rx))
         return {"Busy Stop", true};
-    if (kind > core::ScanNone && kind <= core::ScanTone)
+    if (kind > rxlogic::ScanNone && kind <= rxlogic::ScanTone)
         return {ScanTexts[kind], false};
     return {"", false};
 }
@@ -308,18 +308,18 @@ Condition ConditionOf(int rx)
 uint8_t ScanIcon(int rx)
 {
     static constexpr uint8_t Icons[] = {ScanIconNone, ScanIconProg, ScanIconAutoMw, ScanIconMemo, ScanIconTone};
-    const core::EngineHooks& engines = core::Engines();
-    if (engines.PrioState(rx) != core::PrioOff)
+    const rxlogic::EngineHooks& engines = rxlogic::Engines();
+    if (engines.PrioState(rx) != rxlogic::PrioOff)
         return ScanIconPrio;
     const int kind = engines.ScanKind(rx);
-    return kind >= core::ScanNone && kind <= core::ScanTone ? Icons[kind] : ScanIconNone;
+    return kind >= rxlogic::ScanNone && kind <= rxlogic::ScanTone ? Icons[kind] : ScanIconNone;
 }
 
 uint8_t CentreMeter(int rx)
 {
-    const int32_t mode = core::GetMode(rx);
+    const int32_t mode = rxlogic::GetMode(rx);
     const bool fmLike = mode == ModeFm || mode == ModeDv || mode == ModeP25;
-    if (core::Sys[rx].Freq == 0 || !fmLike || core::GetFilter(rx) == FilterWide || !core::ControlBar.LinkPowered)
+    if (core::Sys[rx].Freq == 0 || !fmLike || rxlogic::GetFilter(rx) == FilterWide || !rxlogic::ControlBar.LinkPowered)
         return 0;
     const int32_t reading = Sources().CentreMeter(rx);
     return reading < 128 ? 1 : reading == 128 ? 2 : 3;
@@ -328,7 +328,7 @@ uint8_t CentreMeter(int rx)
 void BuildMeterRx(int rx, lcdIF_meter_ms_tag& ms)
 {
     const core::ram_rx_s& ram = core::Ram.rx[rx];
-    ms.busy = core::GetBusyHideReason(rx) ? 0 : ram.Busy;
+    ms.busy = rxlogic::GetBusyHideReason(rx) ? 0 : ram.Busy;
     Condition condition{"", false};
     if (Sources().ScanBlink(rx))
         condition = ConditionOf(rx);
@@ -408,7 +408,7 @@ void BuildMcmInfo(int state, lcdIF_mcmbox_tag& mcmbox)
 {
     mcmbox_info_tag& info = mcmbox.info;
     info.colour = McmInfoColour;
-    if (state == core::McmOneChannel) {
+    if (state == rxlogic::McmOneChannel) {
         const int32_t selected = Sources().McmSelectedChannel();
         const memory::memchtable* channel = McmChannelInUse(selected);
         info.channel = selected;
@@ -416,7 +416,7 @@ void BuildMcmInfo(int state, lcdIF_mcmbox_tag& mcmbox)
         info.frequency = channel ? channel->Freq : 0;
         info.text = "0";
         info.state = 2;
-    } else if (state == core::McmScanning) {
+    } else if (state == rxlogic::McmScanning) {
         info.text = "SCANNING";
         info.state = 1;
     } else {
@@ -450,8 +450,8 @@ void BuildLayoutFlags()
     const bool dual = core::IsDualModel();
     panel.regionSet = region != 0;
     panel.regionZero.fill(region == 0);
-    panel.p25Opt = dual && core::IsP25OptionOn();
-    panel.dvOpt = dual && core::IsDvOptionOn();
+    panel.p25Opt = dual && rxlogic::IsP25OptionOn();
+    panel.dvOpt = dual && rxlogic::IsDvOptionOn();
     LcdCurrent.digitalOpt = panel.p25Opt || panel.dvOpt;
     panel.regionWide = core::IsWideRegion();
 }
@@ -492,7 +492,7 @@ void BuildMeterModel()
         else
             meter.ms[rx] = {};
     }
-    meter.diversity = core::IsDiversityEffective() ? static_cast<uint8_t>(core::Ram.DiversityStatus) : 0;
+    meter.diversity = rxlogic::IsDiversityEffective() ? static_cast<uint8_t>(core::Ram.DiversityStatus) : 0;
 }
 
 void BuildScopeModel()
@@ -530,7 +530,7 @@ void BuildMcmBoxModel()
 {
     lcdIF_mcmbox_tag& mcmbox = LcdCurrent.mcmbox;
     const LcdSources& sources = Sources();
-    const int state = core::Engines().McmState();
+    const int state = rxlogic::Engines().McmState();
     for (int i = 0; i < LcdMcmCells; ++i) {
         mcmbox_box_tag& box = mcmbox.box[static_cast<size_t>(i)];
         box.channel = i;
@@ -543,10 +543,10 @@ void BuildMcmBoxModel()
         } else {
             box.empty = 1;
         }
-        box.selected = state == core::McmOneChannel && i == sources.McmSelectedChannel();
+        box.selected = state == rxlogic::McmOneChannel && i == sources.McmSelectedChannel();
     }
     BuildMcmInfo(state, mcmbox);
-    mcmbox.scanning = state == core::McmScanning;
+    mcmbox.scanning = state == rxlogic::McmScanning;
 }
 
 void BuildDupLamps()
@@ -564,7 +564,7 @@ void BuildModeLamps()
     lcdIF_panel_tag& panel = LcdCurrent.panel;
     const int o = IsSubOperated() ? core::RxSub : core::RxMain;
     const core::sys_s& sys = core::Sys[o];
-    const int32_t m = core::GetMode(o);
+    const int32_t m = rxlogic::GetMode(o);
     const bool fm = m == ModeFm;
     auto& lamp = panel.lamp;
     lamp[LampSsb] = IsSideband(m);
@@ -579,15 +579,15 @@ void BuildModeLamps()
     lamp[LampMainMute] = Muted(core::RxMain) != 0;
     lamp[LampSubMoni] = core::Ram.rx[core::RxSub].MonitorOn != 0;
     lamp[LampSubMute] = Muted(core::RxSub) != 0;
-    lamp[LampAfc] = core::IsAfcOn(o);
-    lamp[LampAtt] = sys.Att && core::IsAttAvailable(o);
-    lamp[LampNb] = sys.Nb && core::IsNbAvailable(o);
-    lamp[LampAgc] = core::IsAgcOn(o);
+    lamp[LampAfc] = rxlogic::IsAfcOn(o);
+    lamp[LampAtt] = sys.Att && rxlogic::IsAttAvailable(o);
+    lamp[LampNb] = sys.Nb && rxlogic::IsNbAvailable(o);
+    lamp[LampAgc] = rxlogic::IsAgcOn(o);
     lamp[LampTsql] = fm && (sys.Tone & ToneSquelchBit);
     lamp[LampDtcs] = fm && (sys.Tone & DtcsBit);
     lamp[LampMsk] = fm && sys.Msk;
     lamp[LampTrain] = fm && sys.Train;
-    lamp[LampVsc] = sys.Vsc && core::IsVscAvailable(o);
+    lamp[LampVsc] = sys.Vsc && rxlogic::IsVscAvailable(o);
     lamp[LampDigitalSql] = (m == ModeDv && sys.dstar.DvSql != 0) || (m == ModeP25 && sys.P25Sql != 0);
     if (o == core::RxSub)
         lamp[LampSsb] = lamp[LampCw] = 0;
@@ -605,11 +605,14 @@ void BuildModeLamps()
 void BuildScanLamps()
 {
     lcdIF_panel_tag& panel = LcdCurrent.panel;
-    const core::EngineHooks& engines = core::Engines();
+    const rxlogic::EngineHooks& engines = rxlogic::Engines();
     for (int rx = 0; rx < LcdReceivers; ++rx) {
         const int kind = engines.ScanKind(rx);
-        panel.scanLamp[rx] = {kind == core::ScanProgram, kind == core::ScanAutoMw, kind == core::ScanMemory,
-                              kind == core::ScanTone, engines.PrioState(rx) != core::PrioOff,
+        panel.scanLamp[rx] = {kind == rxlogic::ScanProgram,
+                              kind == rxlogic::ScanAutoMw,
+                              kind == rxlogic::ScanMemory,
+                              kind == rxlogic::ScanTone,
+                              engines.PrioState(rx) != rxlogic::PrioOff,
                               core::ScanSet[rx].WxOn != 0};
         panel.knob[rx].scanSpeed = core::ScanSet[rx].Speed;
         panel.knob[rx].scanDelay = core::ScanSet[rx].Delay;
@@ -624,7 +627,7 @@ void BuildScopeModeLamp()
 void BuildDspLamps()
 {
     lcdIF_panel_tag& panel = LcdCurrent.panel;
-    const bool audio = core::IsDspAudioOn();
+    const bool audio = rxlogic::IsDspAudioOn();
     panel.dspOn = core::DspSet.Dsp;
     panel.anfOn = audio && core::DspSet.Anf;
     panel.nrOn = audio && core::DspSet.Nr;

@@ -81,7 +81,7 @@ void ToneScanDigits(const LcdSources::ToneStep& step, lcdIF_tuner_ms_tag& tuner)
 void TenKeyDigits(lcdIF_tuner_ms_tag& tuner)
 {
     for (size_t k = 0; k < LcdDigits; ++k) {
-        const uint8_t value = core::TenKey.digits[k];
+        const uint8_t value = rxlogic::TenKey.digits[k];
         tuner.digit[FlipDigitIndex(k)] = value > 9 ? LcdBlankDigit : value;
     }
     for (size_t n = LcdDigits - 1; n >= LowestTrimmedDigit; --n) {

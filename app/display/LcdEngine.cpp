@@ -245,7 +245,7 @@ bool snapshotDrawn = false;
 void TakeRxBlocked()
 {
     RxBlocked[core::RxMain] = 0;
-    RxBlocked[core::RxSub] = core::IsSubRangeBlocked(core::RxSub) ? 1 : 0;
+    RxBlocked[core::RxSub] = rxlogic::IsSubRangeBlocked(core::RxSub) ? 1 : 0;
 }
 
 } // namespace
@@ -304,9 +304,9 @@ void ForceLcdUpdate()
 void BuildLcdModel()
 {
     BuildLayoutFlags();
-    LcdCurrent.twoRx = core::IsSubWatchOn() ? 1 : 0;
+    LcdCurrent.twoRx = rxlogic::IsSubWatchOn() ? 1 : 0;
     LcdCurrent.dualModel = core::IsDualModel() ? 1 : 0;
-    LcdCurrent.panelMode = static_cast<uint8_t>(core::ControlBar.PanelMode);
+    LcdCurrent.panelMode = static_cast<uint8_t>(rxlogic::ControlBar.PanelMode);
     if (!(LcdFlags & LcdForce) && !LcdRefreshCopy)
         return;
     BuildTunerModel();

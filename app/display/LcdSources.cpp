@@ -37,7 +37,7 @@ LcdSources::ToneStep LcdSources::ToneScanStep(int rx) const
 
 int32_t LcdSources::WxChannel(int rx) const
 {
-    return core::Engines().WxChannel(rx);
+    return rxlogic::Engines().WxChannel(rx);
 }
 
 bool LcdSources::IsDigitalBlinkA() const
@@ -62,27 +62,27 @@ int32_t LcdSources::CentreMeter(int rx) const
 
 int32_t LcdSources::AfGainLevel(int rx) const
 {
-    return core::AfGainInUse(rx);
+    return rxlogic::AfGainInUse(rx);
 }
 
 int32_t LcdSources::McmBank() const
 {
-    return core::Engines().McmBank();
+    return rxlogic::Engines().McmBank();
 }
 
 int32_t LcdSources::McmSelectedChannel() const
 {
-    return core::Engines().McmChannel();
+    return rxlogic::Engines().McmChannel();
 }
 
 int32_t LcdSources::McmChannelState(int channel) const
 {
-    return core::Engines().McmChannelReading(channel).signalClass;
+    return rxlogic::Engines().McmChannelReading(channel).signalClass;
 }
 
 uint8_t LcdSources::McmLevel(int channel) const
 {
-    return static_cast<uint8_t>(core::Engines().McmChannelReading(channel).bar);
+    return static_cast<uint8_t>(rxlogic::Engines().McmChannelReading(channel).bar);
 }
 
 LcdSources::ScopeSweep LcdSources::Scope() const

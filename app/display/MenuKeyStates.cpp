@@ -45,7 +45,7 @@ uint8_t Shown(uint16_t key, bool on)
 
 bool IsPowered()
 {
-    return core::ControlBar.LinkPowered != 0;
+    return rxlogic::ControlBar.LinkPowered != 0;
 }
 
 bool IsSubOn()
@@ -65,13 +65,13 @@ int ArrangementOf(uint16_t key)
 uint8_t ArrangementKeyState(uint16_t key)
 {
     LcdSources& sources = Sources();
-    if (sources.ArrangementRequest() == core::ControlBar.PanelMode)
+    if (sources.ArrangementRequest() == rxlogic::ControlBar.PanelMode)
         sources.ClearArrangementRequest();
     const int32_t requested = sources.ArrangementRequest();
     const int arrangement = ArrangementOf(key);
     if (requested != LcdSources::NoArrangementRequest)
         return requested == arrangement ? MenuKeyOnHovered : MenuKeyNormal;
-    return Shown(key, IsPowered() && (core::ControlBar.PanelMode == arrangement || IsHighlighted(key)));
+    return Shown(key, IsPowered() && (rxlogic::ControlBar.PanelMode == arrangement || IsHighlighted(key)));
 }
 
 // Single watch and diversity: a waiting request held under the cursor shows
@@ -82,7 +82,7 @@ uint8_t SingleWatchKeyState()
     const bool singleWaits = sources.IsSingleWatchRequested();
     if (IsPowered() && singleWaits && IsHovered(KeyMenuSingleWatch))
         return IsSubOn() ? MenuKeyOnHovered : MenuKeyHovered;
-    const bool divertsToSingle = sources.IsDiversityRequested() && !core::IsDiversityActive();
+    const bool divertsToSingle = sources.IsDiversityRequested() && !rxlogic::IsDiversityActive();
     const bool on = IsPowered() && (!IsSubOn() || IsHighlighted(KeyMenuSingleWatch) || divertsToSingle)
         && (!singleWaits || IsSubOn());
     return Shown(KeyMenuSingleWatch, on);
@@ -93,16 +93,16 @@ uint8_t DiversityKeyState()
     const LcdSources& sources = Sources();
     const bool singleWaits = sources.IsSingleWatchRequested();
     if (IsPowered() && sources.IsDiversityRequested() && IsHovered(KeyMenuDiversity))
-        return core::IsDiversityActive() ? MenuKeyHovered : MenuKeyOnHovered;
-    const bool staysDual = singleWaits && core::IsDiversityDualWatch();
-    const bool on = IsPowered() && (core::IsDiversityActive() || IsHighlighted(KeyMenuDiversity) || staysDual)
-        && (!singleWaits || IsSubOn());
+        return rxlogic::IsDiversityActive() ? MenuKeyHovered : MenuKeyOnHovered;
+    const bool staysDual = singleWaits && rxlogic::IsDiversityDualWatch();
+    const bool on = IsPowered() && (rxlogic::IsDiversityActive() || IsHighlighted(KeyMenuDiversity) || staysDual) &&
+                    (!singleWaits || IsSubOn());
     return Shown(KeyMenuDiversity, on);
 }
 
 uint8_t ReceiverKeyState(uint16_t key)
 {
-    const bool subOperated = core::OperatedReceiver() == core::RxSub;
+    const bool subOperated = rxlogic::OperatedReceiver() == core::RxSub;
     const bool showsSub = key == KeyLcdSub;
     const bool operated = subOperated == showsSub;
     if (IsHighlighted(key))

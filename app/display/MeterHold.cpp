@@ -18,7 +18,7 @@ constexpr int DropMs = 10;
 void UpdateMeterHold(int32_t level, int rx)
 {
     core::ram_rx_s& ram = core::Ram.rx[rx];
-    const int32_t segments = core::GetSmeterHideReason(rx) != 0 ? 0 : LevelToMeterSegments(level);
+    const int32_t segments = rxlogic::GetSmeterHideReason(rx) != 0 ? 0 : LevelToMeterSegments(level);
     const int32_t shown = ram.SmeterShown;
     if (segments >= shown) {
         ram.SmeterShown = segments;

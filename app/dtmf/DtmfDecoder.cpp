@@ -70,9 +70,9 @@ void InitDtmfDecoder(int rx)
 void PollDtmfDecoder(int rx)
 {
     core::dtmf_s& dtmf = core::Dtmf[rx];
-    const char c = DtmfCharacterOf(core::CallRx<core::RxSlot::RsGetDtmfr>(rx));
+    const char c = DtmfCharacterOf(rxlogic::CallRx<rxlogic::RxSlot::RsGetDtmfr>(rx));
     // Each reported value is taken once.
-    core::CallRx<core::RxSlot::RsSetDtmfr>(rx, 0);
+    rxlogic::CallRx<rxlogic::RxSlot::RsSetDtmfr>(rx, 0);
     if (c != 0) {
         if (AddCharacter(dtmf, c) && dtmf.Remote == 1 && dtmf.DtmfArmed == 1)
             RunMatchingEntries(dtmf);
@@ -94,20 +94,20 @@ uint8_t ToggleDtmfDecode(int rx)
     } else {
         dtmf.Dtmf = 1;
         dtmf.DtmfArmed = 1;
-        core::CallRx<core::RxSlot::RsSetDtmfr>(rx, 0);
+        rxlogic::CallRx<rxlogic::RxSlot::RsSetDtmfr>(rx, 0);
     }
     core::SetRefreshFlag();
-    return core::ResultAccepted;
+    return rxlogic::ResultAccepted;
 }
 
 uint8_t ToggleDtmfRemote(int rx)
 {
     core::dtmf_s& dtmf = core::Dtmf[rx];
     if (dtmf.Dtmf == 0)
-        return core::ResultRefused;
+        return rxlogic::ResultRefused;
     dtmf.Remote = dtmf.Remote ? 0 : 1;
     core::SetRefreshFlag();
-    return core::ResultAccepted;
+    return rxlogic::ResultAccepted;
 }
 
 } // namespace dtmf

@@ -89,20 +89,20 @@ uint8_t ToggleDtmfDetail(int rx)
     core::dtmf_s& dtmf = core::Dtmf[rx];
     dtmf.DtmfDetailOpen = dtmf.DtmfDetailOpen ? 0 : 1;
     core::SetRefreshFlag();
-    return core::ResultAccepted;
+    return rxlogic::ResultAccepted;
 }
 
 uint8_t PickDtmfActionFile(int rx)
 {
     core::DtmfActionEntry& entry = SelectedEntry(rx);
     if (entry.Action == ActionMessage)
-        return core::ResultRefused;
-    core::PlayOperationSound(core::ResultAccepted);
+        return rxlogic::ResultRefused;
+    rxlogic::PlayOperationSound(rxlogic::ResultAccepted);
     const std::optional<std::filesystem::path> chosen =
         View(core::RxMain).AskActionFile(entry.Action, core::GetUserDataFolder());
     if (chosen)
         entry.Path = PathOf(chosen->string());
-    return core::ResultSilent;
+    return rxlogic::ResultSilent;
 }
 
 void LoadDtmfWindowState(int rx, const core::RegistryHelper& registry)

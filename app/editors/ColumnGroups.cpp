@@ -14,17 +14,17 @@ bool ColumnGroupAvailable(MemChColumn column)
     case ColCanceller:
         return core::IsCancellerRegion();
     case ColP25:
-        return dual && core::IsP25OptionOn();
+        return dual && rxlogic::IsP25OptionOn();
     case ColDv:
-        return dual && core::IsDvOptionOn();
+        return dual && rxlogic::IsDvOptionOn();
     default:
         return true;
     }
 }
 
-memory::ListFileContext ChannelListContext(core::Prompts& prompts, std::string appTitle)
+memorylists::ListFileContext ChannelListContext(core::Prompts& prompts, std::string appTitle)
 {
-    memory::ListFileContext context = settings::ProgramListFileContext(prompts);
+    memorylists::ListFileContext context = settings::ProgramListFileContext(prompts);
     context.appTitle = std::move(appTitle);
     context.cancellerColumns = ColumnGroupAvailable(ColCanceller);
     context.dvColumns = ColumnGroupAvailable(ColDv);

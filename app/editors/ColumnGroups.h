@@ -17,6 +17,6 @@ bool ColumnGroupAvailable(MemChColumn column);
 // The context the channel editors read and write their files with: the
 // program's separators, the application title and the columns the receiver
 // has.
-memory::ListFileContext ChannelListContext(core::Prompts& prompts, std::string appTitle);
+memorylists::ListFileContext ChannelListContext(core::Prompts& prompts, std::string appTitle);
 
 } // namespace editors

@@ -128,7 +128,7 @@ std::filesystem::path ListFileCommands::DialogStart() const
     return core::GetUserDataFolder();
 }
 
-memory::ListFileContext ListFileCommands::Context() const
+memorylists::ListFileContext ListFileCommands::Context() const
 {
     return ChannelListContext(prompts_, appTitle_());
 }

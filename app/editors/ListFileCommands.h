@@ -18,9 +18,9 @@ namespace editors {
 // tells the tables changed since the file was read or written, the question
 // asked before unsaved changes are dropped and the file's extension.
 struct ListFile {
-    bool (*read)(memory::cmap_eepPc& tables, const std::filesystem::path& path, const memory::ListFileContext& context);
+    bool (*read)(memory::cmap_eepPc& tables, const std::filesystem::path& path, const memorylists::ListFileContext& context);
     bool (*write)(const memory::cmap_eepPc& tables, const std::filesystem::path& path,
-                  const memory::ListFileContext& context);
+                  const memorylists::ListFileContext& context);
     bool (*isModified)();
     void (*clearModified)();
     const char* changedQuestion;
@@ -73,7 +73,7 @@ protected:
     // last file when there is one).
     std::filesystem::path DialogStart() const;
     // What the list files take from the running program.
-    memory::ListFileContext Context() const;
+    memorylists::ListFileContext Context() const;
 
     FileChooser& files_;
     EditorPrinting& printing_;

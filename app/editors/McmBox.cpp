@@ -36,12 +36,12 @@ McmBox::McmBox(const core::RegistryHelper& registry) : registry_(registry)
         registry_.RegReadIntRange(User, Key(SettingKey), "bank", 0, memory::McmBankCount - 1, 0));
     const auto channel = static_cast<int>(
         registry_.RegReadIntRange(User, Key(SettingKey), "chsel", 0, memory::McmChPerBank - 1, 0));
-    core::Engines().SelectMcm(bank, channel);
+    rxlogic::Engines().SelectMcm(bank, channel);
 }
 
 void McmBox::SaveSettings(int left, int top, bool visible) const
 {
-    const core::EngineHooks& engines = core::Engines();
+    const rxlogic::EngineHooks& engines = rxlogic::Engines();
     registry_.RegWriteInt(User, Key(SettingKey), "bank", static_cast<uint32_t>(engines.McmBank()));
     registry_.RegWriteInt(User, Key(SettingKey), "chsel", static_cast<uint32_t>(engines.McmChannel()));
     registry_.RegWriteInt(User, Key(DisplayKey), "Top", static_cast<uint32_t>(top));
@@ -51,7 +51,7 @@ void McmBox::SaveSettings(int left, int top, bool visible) const
 
 int McmBox::Bank() const
 {
-    return core::Engines().McmBank();
+    return rxlogic::Engines().McmBank();
 }
 
 McmBoxRefresh McmBox::RefreshInfo(const display::mcmbox_info_tag& info, int32_t scanning, bool force)
@@ -94,7 +94,7 @@ McmInfoFrame McmBox::Step()
 
 void McmBox::StopMonitor() const
 {
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     engines.StopMcm();
     engines.ClearMcmLevels();
 }
@@ -103,7 +103,7 @@ void McmBox::SelectBank(int bank) const
 {
     if (bank < 0 || bank >= memory::McmBankCount)
         return;
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     engines.SelectMcm(bank, engines.McmChannel());
 }
 

@@ -25,7 +25,7 @@ constexpr BankListShape McmShape = {
     McmGroups,
     "\\Display\\multichmon",
     "MulPath",
-    {memory::ReadMcmFile, memory::WriteMcmFile, memory::IsMcmModified, memory::ClearMcmModified,
+    {memorylists::ReadMcmFile, memorylists::WriteMcmFile, memory::IsMcmModified, memory::ClearMcmModified,
      "Multi CH Monitor Data have changed.\nSave the changes?", "mul"},
 };
 
@@ -90,12 +90,12 @@ void McmEditor::BankNameCommitted()
 
 bool McmEditor::ReadBankCsv(const std::filesystem::path& path)
 {
-    return memory::ImportMcmBankCsv(memory::LiveTables, path, CurrentBank(), Context());
+    return memorylists::ImportMcmBankCsv(memory::LiveTables, path, CurrentBank(), Context());
 }
 
 bool McmEditor::WriteBankCsv(const std::filesystem::path& path)
 {
-    return memory::ExportMcmBankCsv(memory::LiveTables, path, CurrentBank(), Context());
+    return memorylists::ExportMcmBankCsv(memory::LiveTables, path, CurrentBank(), Context());
 }
 
 void McmEditor::BankImported()

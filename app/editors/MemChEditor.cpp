@@ -41,7 +41,7 @@ constexpr BankListShape MemChShape = {
     MemChGroups,
     "\\Display\\memory",
     "MemoryPath",
-    {memory::ReadMemChFile, memory::WriteMemChFile, memory::IsMemChModified, memory::ClearMemChModified,
+    {memorylists::ReadMemChFile, memorylists::WriteMemChFile, memory::IsMemChModified, memory::ClearMemChModified,
      "Memory Channel Data have changed.\nSave the changes?", "mch"},
 };
 constexpr int TvPresetKind = 1;
@@ -55,7 +55,7 @@ bool BankInUse(int bank)
 
 // The preset list offered at the first start after an installation, by
 // region and the locale's separators; none for region 2.
-std::string FirstRunPresetName(const memory::ListFileContext& context)
+std::string FirstRunPresetName(const memorylists::ListFileContext& context)
 {
     if (core::RegionVariant() == 0)
         return "preset_j.mch";
@@ -69,7 +69,7 @@ std::string FirstRunPresetName(const memory::ListFileContext& context)
 // The preset in the data folder, where the installation copied it; none
 // when it is not there, so that the user is not told of a missing file
 // that was never theirs.
-std::filesystem::path FirstRunPreset(const memory::ListFileContext& context)
+std::filesystem::path FirstRunPreset(const memorylists::ListFileContext& context)
 {
     const std::string name = FirstRunPresetName(context);
     if (name.empty())
@@ -87,14 +87,14 @@ MemChEditor::MemChEditor(MemChView& view, FileChooser& files, EditorPrinting& pr
     : BankListEditor(MemChShape, view, files, printing, prompts, registry, std::move(appTitle), fontScale)
 {
     memory::ClearTables(memory::LiveTables);
-    memory::FillBlankTemplate();
+    memorylists::FillBlankTemplate();
     sheet::EvMan().AddListener(&MemChEditor::OnEvent, this);
-    core::InstallMemoryEditorHooks(this);
+    rxlogic::InstallMemoryEditorHooks(this);
 }
 
 MemChEditor::~MemChEditor()
 {
-    core::InstallMemoryEditorHooks(nullptr);
+    rxlogic::InstallMemoryEditorHooks(nullptr);
     sheet::EvMan().RemoveListener(&MemChEditor::OnEvent, this);
 }
 
@@ -106,7 +106,7 @@ void MemChEditor::SelectBank(int bank)
 // The cursor goes to the channel the operated receiver used last in the bank.
 int MemChEditor::CursorChannel(int bank) const
 {
-    return core::Sys[core::OperatedReceiver()].chOfBank[bank];
+    return core::Sys[rxlogic::OperatedReceiver()].chOfBank[bank];
 }
 
 void MemChEditor::CommitPendingEdits()
@@ -114,7 +114,7 @@ void MemChEditor::CommitPendingEdits()
     CommitSheets();
 }
 
-void MemChEditor::ChannelChanged(core::MemoryLocation where)
+void MemChEditor::ChannelChanged(rxlogic::MemoryLocation where)
 {
     if (where.bank == CurrentBank())
         sheet::EvMan().Post(sheet::EvRedrawRow, 0, where.bank * memory::MemChPerBank + where.channel);
@@ -176,12 +176,12 @@ void MemChEditor::ListOpened()
 
 bool MemChEditor::ReadBankCsv(const std::filesystem::path& path)
 {
-    return memory::ImportMemBankCsv(memory::LiveTables, path, CurrentBank(), Context());
+    return memorylists::ImportMemBankCsv(memory::LiveTables, path, CurrentBank(), Context());
 }
 
 bool MemChEditor::WriteBankCsv(const std::filesystem::path& path)
 {
-    return memory::ExportMemBankCsv(memory::LiveTables, path, CurrentBank(), Context());
+    return memorylists::ExportMemBankCsv(memory::LiveTables, path, CurrentBank(), Context());
 }
 
 void MemChEditor::BankImported()
@@ -221,17 +221,17 @@ void MemChEditor::ClearBank(int bank)
 
 bool MemChEditor::LoadTvPreset(int preset)
 {
-    if (preset < 0 || preset >= memory::TvPresetCount)
+    if (preset < 0 || preset >= memorylists::TvPresetCount)
         return false;
     if (BankInUse(CurrentBank())) {
         char question[96];
         std::snprintf(question, sizeof question, "All TV CH will be replaced with '%s' table.",
-                      memory::TvPresetName(preset).c_str());
+                      memorylists::TvPresetName(preset).c_str());
         if (prompts_.Show(question, core::PromptIcon::Warning, core::PromptButtons::OkCancel,
                           core::PromptAnswer::Cancel) != core::PromptAnswer::Ok)
             return false;
     }
-    memory::LoadTvPreset(TvPresetKind, CurrentBank(), preset);
+    memorylists::LoadTvPreset(TvPresetKind, CurrentBank(), preset);
     View().RefreshSheet();
     sheet::EvMan().Post(sheet::EvTvPresetLoaded, CurrentBank(), 0);
     memory::SetMemChModified();
@@ -291,7 +291,7 @@ void MemChEditor::RefreshReceiverChannel(int bank, int channel)
     for (int rx : {core::RxMain, core::RxSub}) {
         const core::sys_s& sys = core::Sys[rx];
         if (sys.Bank == bank && (channel < 0 || sys.Ch == channel))
-            core::Windows().RedrawTunerChannel(rx);
+            rxlogic::Windows().RedrawTunerChannel(rx);
     }
 }
 

@@ -13,7 +13,7 @@ namespace editors {
 // receivers (RX Entry and MW, the events of the sheets' pop-up menus). It
 // installs itself as the memory editor of the receiver logic and listens on
 // the event bus while it lives.
-class MemChEditor final : public BankListEditor, public core::MemoryEditorHooks {
+class MemChEditor final : public BankListEditor, public rxlogic::MemoryEditorHooks {
 public:
     // The application title heads the files written; the font scale (in
     // percent) is the stored setting the sheet is drawn with.
@@ -25,10 +25,10 @@ public:
 
     // MemoryEditorHooks.
     void SelectBank(int bank) override;
-    core::MemoryLocation RxEntryChannel() const override { return rxEntry_; }
-    core::MemoryLocation MwChannel() const override { return mw_; }
+    rxlogic::MemoryLocation RxEntryChannel() const override { return rxEntry_; }
+    rxlogic::MemoryLocation MwChannel() const override { return mw_; }
     void CommitPendingEdits() override;
-    void ChannelChanged(core::MemoryLocation where) override;
+    void ChannelChanged(rxlogic::MemoryLocation where) override;
     bool ConfirmGTexMessage(std::string_view key) override;
     // The bank's channels from the blank template, redrawn when shown; the
     // scan settings dialog's "All Clear" clears the auto-write bank so.
@@ -66,8 +66,8 @@ private:
     void LoadBlankList() override;
     void ListOpened() override;
 
-    core::MemoryLocation rxEntry_;
-    core::MemoryLocation mw_;
+    rxlogic::MemoryLocation rxEntry_;
+    rxlogic::MemoryLocation mw_;
 };
 
 } // namespace editors

@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::string_view EtcKey = "\\Setting\\etc";
 constexpr std::string_view PathValue = "PidPath";
-constexpr ListFile IdListFile = {memory::ReadP25IdFile,
-                                 memory::WriteP25IdFile,
+constexpr ListFile IdListFile = {memorylists::ReadP25IdFile,
+                                 memorylists::WriteP25IdFile,
                                  memory::IsP25IdModified,
                                  memory::ClearP25IdModified,
                                  "P25 ID List has changed.\nSave the changes?",
@@ -45,7 +45,7 @@ int P25IdEditor::FontScale()
 
 void P25IdEditor::OpenLastFile()
 {
-    if (!DualModel() || !core::IsP25OptionOn()) {
+    if (!DualModel() || !rxlogic::IsP25OptionOn()) {
         const std::filesystem::path kept = lastFile_;
         LoadBlankList();
         lastFile_ = kept;

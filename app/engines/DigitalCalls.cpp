@@ -22,8 +22,8 @@
 namespace engines {
 namespace {
 
-using core::CallRx;
-using core::RxSlot;
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
 constexpr int TextShownMs = 2000;
 constexpr int KeptAfterCheckMs = 1000;
@@ -105,10 +105,10 @@ std::string IdText(int32_t id, bool talkgroup)
 
 void StandbyBeep()
 {
-    if (core::ControlBar.PcAudio)
-        core::PlayOperationSound(StandbyOnPc);
+    if (rxlogic::ControlBar.PcAudio)
+        rxlogic::PlayOperationSound(StandbyOnPc);
     else
-        core::SendBeep(ReceiverBeepStandby, core::RxMain);
+        rxlogic::SendBeep(ReceiverBeepStandby, core::RxMain);
 }
 
 void HideCallSign()
@@ -143,7 +143,7 @@ void OnTalkEvent(bool ended)
         CountDvCall();
         return;
     }
-    if (ram.DvCallState == DvCallCounted && core::Setting.dv.Standby && !core::IsEventBeepPlaying())
+    if (ram.DvCallState == DvCallCounted && core::Setting.dv.Standby && !rxlogic::IsEventBeepPlaying())
         StandbyBeep();
     EndDvCallDisplay();
     SetDvCallKind(DvCallNone);
@@ -174,9 +174,9 @@ void SetDvCallKind(int kind)
         return;
     if (kind == DvCallEmergency) {
         core::sys_s& sys = core::Sys[core::RxMain];
-        int32_t& gain = core::AfGainInUse(core::RxMain);
+        int32_t& gain = rxlogic::AfGainInUse(core::RxMain);
         gain = std::max(gain, EmergencyAfGain);
-        core::Windows().ApplyAfGain(core::RxMain);
+        rxlogic::Windows().ApplyAfGain(core::RxMain);
         sys.Sql = std::min(sys.Sql, EmergencySquelch);
         core::SetSendFlag();
         core::SetRefreshFlag();

@@ -39,7 +39,7 @@ int EngineSet::ScanKind(int rx) const
     return core::Ram.rx[rx].Scan.Kind;
 }
 
-core::ScanArea EngineSet::ScanEdges(int rx) const
+rxlogic::ScanArea EngineSet::ScanEdges(int rx) const
 {
     const core::scanstate_s& s = core::Ram.rx[rx].Scan;
     return {s.AllAreas != 0, s.Lower, s.Upper};
@@ -211,7 +211,7 @@ void EngineSet::SelectMcm(int bank, int channel)
     mcm_.Select(bank, channel);
 }
 
-core::EngineHooks::McmReading EngineSet::McmChannelReading(int channel) const
+rxlogic::EngineHooks::McmReading EngineSet::McmChannelReading(int channel) const
 {
     if (channel < 0 || channel >= McmCells)
         return {};
@@ -234,7 +234,7 @@ uint32_t EngineSet::AfcCentre(int rx) const
     return afc_[rx].GetCentre();
 }
 
-void EngineSet::SetAfcCentre(int rx, uint32_t frequency)
+void EngineSet::SetAfcCentre(uint32_t frequency, int rx)
 {
     afc_[rx].SetCentre(frequency);
 }

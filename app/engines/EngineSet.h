@@ -15,7 +15,7 @@ namespace engines {
 // multi-channel monitor of MAIN, the pocket beep and the digital call
 // indications, with the timers they run on. The program makes one for the
 // whole run and installs it.
-class EngineSet : public core::EngineHooks {
+class EngineSet : public rxlogic::EngineHooks {
 public:
     explicit EngineSet(const MeterScale& scale, core::TimerService& timers = core::CurrentTimerService());
     ~EngineSet() override;
@@ -28,7 +28,7 @@ public:
     mcmoni& Mcm() { return mcm_; }
 
     int ScanKind(int rx) const override;
-    core::ScanArea ScanEdges(int rx) const override;
+    rxlogic::ScanArea ScanEdges(int rx) const override;
     void SetScanDirection(int rx, bool down) override;
     void MarkScanJumped(int rx) override;
     void StopScan(int rx) override;
@@ -70,7 +70,7 @@ public:
     void ReleaseAfc(int rx) override;
     void RecenterAfc(int rx) override;
     uint32_t AfcCentre(int rx) const override;
-    void SetAfcCentre(int rx, uint32_t frequency) override;
+    void SetAfcCentre(uint32_t frequency, int rx) override;
 
     void StepPrioWatch(int rx) override;
     void StepWxAlert(int rx) override;

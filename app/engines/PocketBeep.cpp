@@ -17,8 +17,8 @@
 namespace engines {
 namespace {
 
-using core::CallRx;
-using core::RxSlot;
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
 constexpr int SquelchQuietMs = 200;
 
@@ -79,7 +79,7 @@ void CheckPocketBeep(int rx)
         return;
     ram.PocketBeepHit = 1;
     beepBlink.Restart(true);
-    core::PlayEventBeep(core::EventBeepPocket, rx);
+    rxlogic::PlayEventBeep(rxlogic::EventBeepPocket, rx);
     ClearPocketBeepArm(rx);
     core::SetRefreshFlag();
 }
@@ -89,7 +89,7 @@ void ClearPocketBeepArm(int rx)
     if (!IsReceiver(rx) || !IsArmed(rx))
         return;
     std::fill(std::begin(core::Ram.rx[rx].PocketBeepArm), std::end(core::Ram.rx[rx].PocketBeepArm), 0);
-    core::Dialogs().RefreshOptionDialogs(rx);
+    rxlogic::Dialogs().RefreshOptionDialogs(rx);
     StopPocketBlinkIfIdle();
 }
 
@@ -117,7 +117,7 @@ void ClearPocketBeepHit(int rx)
         StopPocketBlinkIfIdle();
         core::SetRefreshFlag();
     }
-    core::PlayEventBeep(core::EventBeepStop, core::RxMain);
+    rxlogic::PlayEventBeep(rxlogic::EventBeepStop, core::RxMain);
 }
 
 void StopPocketBlinkIfIdle()

@@ -13,25 +13,25 @@ void SavedTuning::Save(int rx)
     const core::sys_s& sys = core::Sys[rx];
     bank_ = sys.Bank;
     ch_ = sys.Ch < 0 ? 0 : sys.Ch;
-    core::ChannelFromReceiver(rx, record_);
+    rxlogic::ChannelFromReceiver(rx, record_);
     if (record_.Freq == 0)
         record_.Used = 0;
-    centre_ = core::Engines().AfcCentre(rx);
+    centre_ = rxlogic::Engines().AfcCentre(rx);
     vsc_ = sys.Vsc;
 }
 
 void SavedTuning::RestoreChannel(int rx) const
 {
-    core::SetBankChannel(rx, bank_, ch_);
-    core::LoadChannel(rx, record_);
-    core::Engines().SetAfcCentre(rx, centre_);
+    rxlogic::SetBankChannel(rx, bank_, ch_);
+    rxlogic::LoadChannel(rx, record_);
+    rxlogic::Engines().SetAfcCentre(centre_, rx);
 }
 
 void SavedTuning::Finish(int rx)
 {
     ch_ = -1;
     if (core::Sys[rx].Vsc != vsc_)
-        core::ToggleVsc(rx);
+        rxlogic::ToggleVsc(rx);
 }
 
 } // namespace engines

@@ -19,8 +19,8 @@
 namespace engines {
 namespace {
 
-using core::CallRx;
-using core::RxSlot;
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
 constexpr uint32_t SmallStepBelowHz = 5000;
 constexpr uint32_t WideStepFromHz = 100000;
@@ -68,11 +68,11 @@ struct ScanValue {
 ScanValue ValueByKind(int rx)
 {
     const core::scanstate_s& s = core::Ram.rx[rx].Scan;
-    if (s.Kind == core::ScanMemory)
+    if (s.Kind == rxlogic::ScanMemory)
         return {CoarseValue};
-    if (s.Kind != core::ScanProgram && s.Kind != core::ScanAutoMw)
+    if (s.Kind != rxlogic::ScanProgram && s.Kind != rxlogic::ScanAutoMw)
         return {};
-    const uint32_t step = core::GetTuningStepHz(rx);
+    const uint32_t step = rxlogic::GetTuningStepHz(rx);
     if (step < SmallStepBelowHz)
         return {FineValue, false, true};
     if (step < WideStepFromHz)
@@ -83,13 +83,13 @@ ScanValue ValueByKind(int rx)
 ScanValue RequestValue(int rx)
 {
     const core::scanstate_s& s = core::Ram.rx[rx].Scan;
-    const core::EngineHooks& engines = core::Engines();
-    if (rx == core::RxMain && engines.McmState() == core::McmScanning)
+    const rxlogic::EngineHooks& engines = rxlogic::Engines();
+    if (rx == core::RxMain && engines.McmState() == rxlogic::McmScanning)
         return {engines.IsMcmHolding() ? 0 : CoarseValue, true};
     const int prio = engines.PrioState(rx);
-    if (s.Paused || s.Held || (prio != core::PrioOff && engines.HasPrioYielded(rx)))
+    if (s.Paused || s.Held || (prio != rxlogic::PrioOff && engines.HasPrioYielded(rx)))
         return {};
-    if (prio == core::PrioChecking)
+    if (prio == rxlogic::PrioChecking)
         return {CoarseValue, true};
     ScanValue value = ValueByKind(rx);
     if (value.v != 0)
@@ -105,39 +105,39 @@ void SwitchMonitorOff(int rx)
     if (ram.MonitorOn != 1)
         return;
     ram.MonitorOn = 0;
-    core::UpdateDuplexFrequency(rx);
+    rxlogic::UpdateDuplexFrequency(rx);
     core::SetSendFlag();
     core::SetRefreshFlag();
 }
 
 void SetAllReasons(int rx, uint16_t reason, bool on)
 {
-    core::SetMuteAndBusyHideReason(reason, on, rx);
-    core::SetSmeterHideReason(reason, on, rx);
+    rxlogic::SetMuteAndBusyHideReason(reason, on, rx);
+    rxlogic::SetSmeterHideReason(reason, on, rx);
 }
 
 void ClearAfterAlertReason(int rx)
 {
-    SetAllReasons(rx, core::ReasonAfterAlert, false);
+    SetAllReasons(rx, rxlogic::ReasonAfterAlert, false);
 }
 
 void EndWxCheck(int rx)
 {
-    const int state = core::Engines().WxState(rx);
-    if (state == core::WxWatching || state == core::WxChecking)
-        core::Engines().EndWxAlert(rx);
+    const int state = rxlogic::Engines().WxState(rx);
+    if (state == rxlogic::WxWatching || state == rxlogic::WxChecking)
+        rxlogic::Engines().EndWxAlert(rx);
 }
 
 void SendVfoSettings(int rx)
 {
     const core::sys_s& sys = core::Sys[rx];
-    const int32_t mode = core::GetMode(rx);
+    const int32_t mode = rxlogic::GetMode(rx);
     SendChannel(rx,
-                {sys.Freq, mode, core::GetFilter(rx), int32_t{sys.Att}, core::CtcssValue(sys.Tone, sys.Ctcss),
-                 core::DtcsValue(sys.Tone, sys.Dtcs, sys.DtcsP),
-                 core::ToneCancellerValue(sys.Msk != 0, sys.Train != 0, sys.TrainFreq),
-                 mode == core::ModeP25 ? sys.P25Sql : 0, sys.Nac, sys.Tgid, sys.UnitId,
-                 mode == core::ModeDv ? sys.dstar.DvSql : 0, core::CallSignSetOf(sys.dstar.CallSign),
+                {sys.Freq, mode, rxlogic::GetFilter(rx), int32_t{sys.Att}, rxlogic::CtcssValue(sys.Tone, sys.Ctcss),
+                 rxlogic::DtcsValue(sys.Tone, sys.Dtcs, sys.DtcsP),
+                 rxlogic::ToneCancellerValue(sys.Msk != 0, sys.Train != 0, sys.TrainFreq),
+                 mode == rxlogic::ModeP25 ? sys.P25Sql : 0, sys.Nac, sys.Tgid, sys.UnitId,
+                 mode == rxlogic::ModeDv ? sys.dstar.DvSql : 0, rxlogic::CallSignSetOf(sys.dstar.CallSign),
                  sys.dstar.DsqlCode, int32_t{sys.Vsc}, sys.Ts},
                 0);
 }
@@ -146,19 +146,19 @@ void SendChannelScanData(int rx, const memory::memchtable& channel, int flag)
 {
     SendChannel(rx,
                 {channel.Freq, channel.Mode, channel.Filter, int32_t{channel.Att},
-                 core::CtcssValue(channel.ToneType, channel.Ctcss),
-                 core::DtcsValue(channel.ToneType, channel.Dtcs, channel.DtcsP),
-                 core::ToneCancellerValue(channel.Canceller == memory::ChannelCancellerMsk,
-                                          channel.Canceller == memory::ChannelCancellerTrain, channel.CancellerFreq),
-                 channel.Mode == core::ModeP25 ? channel.P25Sql : 0, channel.Nac, channel.Tgid, channel.UnitId,
-                 channel.Mode == core::ModeDv ? channel.DvSql : 0, core::CallSignSetOf(channel.CallSign),
+                 rxlogic::CtcssValue(channel.ToneType, channel.Ctcss),
+                 rxlogic::DtcsValue(channel.ToneType, channel.Dtcs, channel.DtcsP),
+                 rxlogic::ToneCancellerValue(channel.Canceller == memory::ChannelCancellerMsk,
+                                             channel.Canceller == memory::ChannelCancellerTrain, channel.CancellerFreq),
+                 channel.Mode == rxlogic::ModeP25 ? channel.P25Sql : 0, channel.Nac, channel.Tgid, channel.UnitId,
+                 channel.Mode == rxlogic::ModeDv ? channel.DvSql : 0, rxlogic::CallSignSetOf(channel.CallSign),
                  channel.DsqlCode, int32_t{core::Sys[rx].Vsc}, channel.Ts},
                 flag);
 }
 
 void SendScanState(int rx)
 {
-    if (core::Ram.rx[rx].Scan.Kind == core::ScanTone)
+    if (core::Ram.rx[rx].Scan.Kind == rxlogic::ScanTone)
         SendToneScanCommand(rx);
     else
         SendScanCommand(rx);
@@ -169,10 +169,10 @@ void SendScanCommand(int rx)
     const ScanValue value = RequestValue(rx);
     const bool muted = value.v != 0 && !value.small;
     if (muted)
-        core::SetMuteAndBusyHideReason(core::ReasonScanStep, true, rx);
+        rxlogic::SetMuteAndBusyHideReason(rxlogic::ReasonScanStep, true, rx);
     CallRx<RxSlot::RsSendScan>(rx, value.v / 2 + (value.small ? 0 : NotSmall));
     if (!muted)
-        core::SetMuteAndBusyHideReason(core::ReasonScanStep, false, rx);
+        rxlogic::SetMuteAndBusyHideReason(rxlogic::ReasonScanStep, false, rx);
     core::Ram.rx[rx].Scan.Jumped = 0;
     ClearAfterAlertReason(rx);
 }
@@ -180,7 +180,7 @@ void SendScanCommand(int rx)
 void SendToneScanCommand(int rx)
 {
     const core::scanstate_s& s = core::Ram.rx[rx].Scan;
-    const bool on = s.Kind == core::ScanTone && !s.Paused && !s.Held;
+    const bool on = s.Kind == rxlogic::ScanTone && !s.Paused && !s.Held;
     CallRx<RxSlot::RsSendToneScan>(rx, int32_t{on});
     ClearAfterAlertReason(rx);
 }

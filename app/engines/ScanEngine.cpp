@@ -31,9 +31,9 @@
 namespace engines {
 namespace {
 
-using core::CallRx;
-using core::RxSlot;
 using core::scanstate_s;
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
 constexpr uint32_t MuteStepFromHz = 5000;
 constexpr int AttUnchanged = 2;
@@ -57,12 +57,12 @@ scanstate_s& State(int rx)
 
 bool TakeLock(int rx)
 {
-    return core::ScanLock[rx].Access(true, core::clsScanLock::ScanOwner);
+    return rxlogic::ScanLock[rx].Access(true, rxlogic::clsScanLock::ScanOwner);
 }
 
 void ReleaseLock(int rx)
 {
-    core::ScanLock[rx].Access(false, core::clsScanLock::ScanOwner);
+    rxlogic::ScanLock[rx].Access(false, rxlogic::clsScanLock::ScanOwner);
 }
 
 void SetScanTimer(int rx, bool on)
@@ -112,7 +112,7 @@ bool IsProgramSkipped(uint32_t frequency)
 
 bool IsProgramKind(int kind)
 {
-    return kind == core::ScanProgram || kind == core::ScanAutoMw;
+    return kind == rxlogic::ScanProgram || kind == rxlogic::ScanAutoMw;
 }
 
 bool ToBeSkipped(int rx)
@@ -122,7 +122,7 @@ bool ToBeSkipped(int rx)
     const int kind = State(rx).Kind;
     const uint32_t frequency = core::Sys[rx].Freq;
     const core::scanset_s& set = core::ScanSet[rx];
-    if (kind == core::ScanAutoMw && IsInBank(set.MwBank, frequency))
+    if (kind == rxlogic::ScanAutoMw && IsInBank(set.MwBank, frequency))
         return true;
     return set.Pskip && IsProgramKind(kind) && IsProgramSkipped(frequency);
 }
@@ -130,7 +130,7 @@ bool ToBeSkipped(int rx)
 void StopWithRefusal(int rx)
 {
     StopScan(rx);
-    core::PlayOperationSound(core::ResultRefused);
+    rxlogic::PlayOperationSound(rxlogic::ResultRefused);
 }
 
 // The auto memory-write scan keeps a frequency it is not in its bank yet in
@@ -138,7 +138,7 @@ void StopWithRefusal(int rx)
 // scan ended.
 bool AutoMemoryWrite(int rx)
 {
-    if (State(rx).Kind != core::ScanAutoMw)
+    if (State(rx).Kind != rxlogic::ScanAutoMw)
         return true;
     const int bank = core::ScanSet[rx].MwBank;
     if (IsInBank(bank, core::Sys[rx].Freq))
@@ -148,7 +148,7 @@ bool AutoMemoryWrite(int rx)
         StopWithRefusal(rx);
         return false;
     }
-    core::WriteChannel(rx, {bank, *free}, AutoWriteName);
+    rxlogic::WriteChannel(rx, {bank, *free}, AutoWriteName);
     return true;
 }
 
@@ -156,33 +156,33 @@ bool AutoMemoryWrite(int rx)
 bool ProgramStep(int rx)
 {
     scanstate_s& s = State(rx);
-    core::Engines().ReleaseAfc(rx);
-    if (s.Kind == core::ScanAutoMw) {
+    rxlogic::Engines().ReleaseAfc(rx);
+    if (s.Kind == rxlogic::ScanAutoMw) {
         const int bank = core::ScanSet[rx].MwBank;
         const std::optional<int> free = FirstFreeChannel(bank);
-        core::SetBankChannel(rx, bank, free.value_or(memory::MemChPerBank - 1));
+        rxlogic::SetBankChannel(rx, bank, free.value_or(memory::MemChPerBank - 1));
         if (!free)
             return false;
     }
-    const uint32_t next = core::ComputeDialStep(rx, s.Down == 0);
+    const uint32_t next = rxlogic::ComputeDialStep(rx, s.Down == 0);
     if (next == core::Sys[rx].Freq)
         return false;
-    if (core::GetTuningStepHz(rx) >= MuteStepFromHz)
-        core::SetMuteAndBusyHideReason(core::ReasonScanStep, true, rx);
-    core::SetFrequencyAuto(next, rx);
+    if (rxlogic::GetTuningStepHz(rx) >= MuteStepFromHz)
+        rxlogic::SetMuteAndBusyHideReason(rxlogic::ReasonScanStep, true, rx);
+    rxlogic::SetFrequencyAuto(next, rx);
     SendVfoSettings(rx);
     return true;
 }
 
 // The scan-settings tick of each mode; none for the unused mode 4.
-constexpr uint8_t core::scanset_s::* ModeTicks[core::ModeCount] = {
-    &core::scanset_s::Lsb, &core::scanset_s::Usb, &core::scanset_s::Am,  &core::scanset_s::Cw, nullptr,
+constexpr uint8_t core::scanset_s::*ModeTicks[rxlogic::ModeCount] = {
+    &core::scanset_s::Lsb, &core::scanset_s::Usb, &core::scanset_s::Am, &core::scanset_s::Cw,  nullptr,
     &core::scanset_s::Fm,  &core::scanset_s::Wfm, &core::scanset_s::Dv, &core::scanset_s::P25,
 };
 
 bool IsModeTicked(const core::scanset_s& set, int32_t mode)
 {
-    if (mode < 0 || mode >= core::ModeCount || ModeTicks[mode] == nullptr)
+    if (mode < 0 || mode >= rxlogic::ModeCount || ModeTicks[mode] == nullptr)
         return false;
     return set.*ModeTicks[mode] != 0;
 }
@@ -193,8 +193,8 @@ bool IsChannelTaken(int rx, int bank, const memory::memchtable& channel)
     constexpr int LinkedBanks = 2;
     if (set.BankScanType == LinkedBanks && !set.banksel[bank])
         return false;
-    return core::IsChannelUsable(channel, rx) && (!set.Sel || channel.Sel == 1) && (!set.Skip || channel.Skip == 0) &&
-           (!set.Mode || IsModeTicked(set, channel.Mode));
+    return rxlogic::IsChannelUsable(channel, rx) && (!set.Sel || channel.Sel == 1) &&
+           (!set.Skip || channel.Skip == 0) && (!set.Mode || IsModeTicked(set, channel.Mode));
 }
 
 // Kind 3: the next channel that passes the filters, within the bank or
@@ -214,10 +214,10 @@ bool MemoryStep(int rx)
             bank = (bank + direction + memory::MemBankCount) % memory::MemBankCount;
         if (bank == startBank && ch == startChannel)
             return false;
-        const memory::memchtable& channel = core::LiveChannel({bank, ch});
+        const memory::memchtable& channel = rxlogic::LiveChannel({bank, ch});
         if (IsChannelTaken(rx, bank, channel)) {
-            core::RecallMemoryChannel(rx, bank, ch);
-            core::SetMuteAndBusyHideReason(core::ReasonScanStep, true, rx);
+            rxlogic::RecallMemoryChannel(rx, bank, ch);
+            rxlogic::SetMuteAndBusyHideReason(rxlogic::ReasonScanStep, true, rx);
             SendChannelScanData(rx, channel, 0);
             return true;
         }
@@ -230,14 +230,14 @@ bool ToneStep(int rx)
 {
     scanstate_s& s = State(rx);
     const core::sys_s& sys = core::Sys[rx];
-    const int32_t kind = sys.Tone & core::ToneKindMask;
-    if (sys.Freq == 0 || core::GetMode(rx) != core::ModeFm || kind == core::ToneOff ||
-        (sys.Tone & core::ToneTsql) != s.ToneKind)
+    const int32_t kind = sys.Tone & rxlogic::ToneKindMask;
+    if (sys.Freq == 0 || rxlogic::GetMode(rx) != rxlogic::ModeFm || kind == rxlogic::ToneOff ||
+        (sys.Tone & rxlogic::ToneTsql) != s.ToneKind)
         return false;
     const int count = s.ToneKind == ToneCtcss ? CtcssCount : DtcsCount;
     const int move = s.Down ? -1 : 1;
     s.ToneIndex = ((std::clamp(s.ToneIndex, 0, count) - 1 + move) % count + count) % count + 1;
-    const bool reversed = (sys.Tone & core::ToneReverse) != 0;
+    const bool reversed = (sys.Tone & rxlogic::ToneReverse) != 0;
     if (s.ToneKind == ToneCtcss) {
         const int32_t value = s.ToneIndex | (reversed ? 0x80 : 0);
         CallRx<RxSlot::RsSetCtcss>(rx, value);
@@ -256,14 +256,14 @@ void KeepFoundTone(int rx)
     const scanstate_s& s = State(rx);
     core::sys_s& sys = core::Sys[rx];
     (s.ToneKind == ToneCtcss ? sys.Ctcss : sys.Dtcs) = s.ToneIndex;
-    core::PlayOperationSound(core::ResultMemoryDone);
+    rxlogic::PlayOperationSound(rxlogic::ResultMemoryDone);
     core::SetRefreshFlag();
     core::SetSendFlag();
 }
 
 void StepNow(int rx)
 {
-    if (core::ScanLock[rx].GetRequest() != 0)
+    if (rxlogic::ScanLock[rx].GetRequest() != 0)
         PauseForOtherEngine(rx, true);
     else
         ScanStep(rx);
@@ -286,7 +286,7 @@ void Hold(int rx)
 
 bool IsSignalPresent(int rx)
 {
-    if (State(rx).Kind == core::ScanTone)
+    if (State(rx).Kind == rxlogic::ScanTone)
         return core::Ram.rx[rx].MonitorOn ||
                (CallRx<RxSlot::RsGetBusy>(rx) != 0 && CallRx<RxSlot::RsGetToneDet>(rx) != 0);
     return CallRx<RxSlot::RsGetAfopen>(rx) != 0;
@@ -302,7 +302,7 @@ void TickHolding(int rx, int status)
         return;
     }
     bool resume = false;
-    const bool toneMonitor = s.Kind == core::ScanTone && core::Ram.rx[rx].MonitorOn;
+    const bool toneMonitor = s.Kind == rxlogic::ScanTone && core::Ram.rx[rx].MonitorOn;
     if (!toneMonitor && status != ScanStatusOffPending && status != ScanStatusFound) {
         resume = true;
     } else if (IsSignalPresent(rx)) {
@@ -315,7 +315,7 @@ void TickHolding(int rx, int status)
     if (resume) {
         if (AutoMemoryWrite(rx))
             ScanStep(rx);
-    } else if (core::ScanLock[rx].GetRequest() != 0) {
+    } else if (rxlogic::ScanLock[rx].GetRequest() != 0) {
         PauseForOtherEngine(rx, true);
     }
 }
@@ -330,7 +330,7 @@ void TickScanning(int rx, int status)
     }
     switch (status) {
     case ScanStatusNoSignal:
-        if (s.Kind == core::ScanTone && core::Ram.rx[rx].MonitorOn)
+        if (s.Kind == rxlogic::ScanTone && core::Ram.rx[rx].MonitorOn)
             Hold(rx);
         else
             StepNow(rx);
@@ -348,7 +348,7 @@ void TickScanning(int rx, int status)
             StepNow(rx);
             break;
         }
-        if (s.Kind == core::ScanTone)
+        if (s.Kind == rxlogic::ScanTone)
             KeepFoundTone(rx);
         Hold(rx);
         break;
@@ -361,16 +361,16 @@ void TickScanning(int rx, int status)
 void TickRunning(int rx)
 {
     scanstate_s& s = State(rx);
-    core::clsScanLock& lock = core::ScanLock[rx];
-    if (!s.Paused && lock.GetRequest() == 0 && !lock.IsHeldByOther(core::clsScanLock::ScanOwner))
+    rxlogic::clsScanLock& lock = rxlogic::ScanLock[rx];
+    if (!s.Paused && lock.GetRequest() == 0 && !lock.IsHeldByOther(rxlogic::clsScanLock::ScanOwner))
         PauseForOtherEngine(rx, false);
-    if (s.Kind == core::ScanNone || s.Paused || s.Held || lock.IsHeldByOther(core::clsScanLock::ScanOwner))
+    if (s.Kind == rxlogic::ScanNone || s.Paused || s.Held || lock.IsHeldByOther(rxlogic::clsScanLock::ScanOwner))
         return;
     const int status = CallRx<RxSlot::RsGetScanStat>(rx);
     if (status == ScanStatusWorkingA || status == ScanStatusWorkingB)
-        core::SetBusyHideReason(core::ReasonScanStep, false, rx);
+        rxlogic::SetBusyHideReason(rxlogic::ReasonScanStep, false, rx);
     else if (status == ScanStatusFound)
-        core::SetMuteAndBusyHideReason(core::ReasonScanStep, false, rx);
+        rxlogic::SetMuteAndBusyHideReason(rxlogic::ReasonScanStep, false, rx);
     if (s.Holding)
         TickHolding(rx, status);
     else
@@ -382,23 +382,23 @@ void ApplyEdgeAttenuator(int rx)
 {
     const memory::scantable& pair = memory::EntryAt(memory::LiveTables.Scan, core::ScanSet[rx].ProgNo);
     if (pair.Att != AttUnchanged)
-        core::ApplyModeAndFilter(rx, core::GetMode(rx), core::GetFilter(rx), static_cast<uint8_t>(pair.Att));
+        rxlogic::ApplyModeAndFilter(rx, rxlogic::GetMode(rx), rxlogic::GetFilter(rx), static_cast<uint8_t>(pair.Att));
 }
 
 bool FirstStep(int rx, int kind)
 {
     scanstate_s& s = State(rx);
-    if (kind != core::ScanTone) {
+    if (kind != rxlogic::ScanTone) {
         if (IsProgramKind(kind) && !s.AllAreas)
             ApplyEdgeAttenuator(rx);
         return ScanStep(rx);
     }
     const core::sys_s& sys = core::Sys[rx];
-    if ((sys.Tone & core::ToneKindMask) == core::ToneOff) {
-        s.Kind = core::ScanNone;
+    if ((sys.Tone & rxlogic::ToneKindMask) == rxlogic::ToneOff) {
+        s.Kind = rxlogic::ScanNone;
         return false;
     }
-    s.ToneKind = sys.Tone & core::ToneTsql;
+    s.ToneKind = sys.Tone & rxlogic::ToneTsql;
     s.ToneIndex = s.ToneKind == ToneCtcss ? sys.Ctcss : sys.Dtcs;
     return ScanStep(rx);
 }
@@ -438,13 +438,13 @@ bool StartScan(int rx, int kind)
     if (!TakeLock(rx))
         return false;
     scanstate_s& s = State(rx);
-    core::StoreChannelOfBank(rx);
+    rxlogic::StoreChannelOfBank(rx);
     s.Jumped = 0;
     s.DirectionChanged = 0;
     core::Ram.rx[rx].SnapToStepGrid = 0;
     s.Kind = kind;
     s.Holding = 0;
-    const bool started = FirstStep(rx, kind) && s.Kind != core::ScanNone;
+    const bool started = FirstStep(rx, kind) && s.Kind != rxlogic::ScanNone;
     if (started) {
         SetScanTimer(rx, true);
         core::SetSendFlag();
@@ -452,7 +452,7 @@ bool StartScan(int rx, int kind)
         ReleaseLock(rx);
     }
     SwitchMonitorOff(rx);
-    core::UpdateOptionPower();
+    rxlogic::UpdateOptionPower();
     core::SetRefreshFlag();
     return started;
 }
@@ -462,21 +462,21 @@ void StopScan(int rx)
     scanstate_s& s = State(rx);
     EndWxCheck(rx);
     s.Held = 0;
-    if (core::Engines().PrioState(rx) != core::PrioOff)
-        core::Engines().StopPrioWatch(rx);
+    if (rxlogic::Engines().PrioState(rx) != rxlogic::PrioOff)
+        rxlogic::Engines().StopPrioWatch(rx);
     SetScanTimer(rx, false);
     const int former = s.Kind;
-    s.Kind = core::ScanNone;
+    s.Kind = rxlogic::ScanNone;
     s.Holding = 0;
-    if (former == core::ScanTone)
+    if (former == rxlogic::ScanTone)
         SendToneScanCommand(rx);
-    else if (former != core::ScanNone)
+    else if (former != rxlogic::ScanNone)
         SendScanCommand(rx);
     // Whatever the last request was, no scan keeps the receiver muted.
-    core::SetMuteAndBusyHideReason(core::ReasonScanStep, false, rx);
-    core::StoreChannelOfBank(rx);
+    rxlogic::SetMuteAndBusyHideReason(rxlogic::ReasonScanStep, false, rx);
+    rxlogic::StoreChannelOfBank(rx);
     ReleaseLock(rx);
-    core::UpdateOptionPower();
+    rxlogic::UpdateOptionPower();
     core::SetSendFlag();
     core::SetRefreshFlag();
 }
@@ -484,7 +484,7 @@ void StopScan(int rx)
 bool ScanStep(int rx)
 {
     scanstate_s& s = State(rx);
-    if (s.Kind == core::ScanNone || !TakeLock(rx))
+    if (s.Kind == rxlogic::ScanNone || !TakeLock(rx))
         return false;
     s.Paused = 0;
     s.Held = 0;
@@ -493,7 +493,7 @@ bool ScanStep(int rx)
     bool stepped = false;
     if (IsProgramKind(s.Kind))
         stepped = ProgramStep(rx);
-    else if (s.Kind == core::ScanMemory)
+    else if (s.Kind == rxlogic::ScanMemory)
         stepped = MemoryStep(rx);
     else
         stepped = ToneStep(rx);
@@ -515,12 +515,12 @@ void ScanTick(int rx)
         s.SignalTimer.Start(IdleMeterMs);
         s.DelayTimer.Start(IdleMeterMs);
     }
-    const bool wasScanning = s.Kind != core::ScanNone;
+    const bool wasScanning = s.Kind != rxlogic::ScanNone;
     if (wasScanning) {
         TickRunning(rx);
         ClearAfterAlertReason(rx);
     }
-    if (s.Kind == core::ScanNone)
+    if (s.Kind == rxlogic::ScanNone)
         SetScanTimer(rx, false);
     else
         scope::UpdateScopeSuspend();
@@ -562,7 +562,7 @@ bool SetScanPause(int rx, bool on)
         return false;
     s.Paused = 0;
     s.Held = 0;
-    if (core::Engines().PrioState(rx) == core::PrioOff)
+    if (rxlogic::Engines().PrioState(rx) == rxlogic::PrioOff)
         ScanStep(rx);
     core::SetRefreshFlag();
     return true;
@@ -574,7 +574,7 @@ void PauseForOtherEngine(int rx, bool on)
     if ((s.Held != 0) == on)
         return;
     if (on) {
-        SetAllReasons(rx, core::ReasonHold, true);
+        SetAllReasons(rx, rxlogic::ReasonHold, true);
         s.Held = 1;
         SendScanState(rx);
         s.SavedSignalTime = s.SignalTimer.Remaining();

@@ -11,19 +11,19 @@ namespace {
 
 bool IsScanOrPrioRunning(int rx)
 {
-    const core::EngineHooks& engines = core::Engines();
-    return engines.ScanKind(rx) != core::ScanNone || engines.PrioState(rx) != core::PrioOff;
+    const rxlogic::EngineHooks& engines = rxlogic::Engines();
+    return engines.ScanKind(rx) != rxlogic::ScanNone || engines.PrioState(rx) != rxlogic::PrioOff;
 }
 
 bool IsChannelViewShown(int rx)
 {
-    const core::EngineHooks& engines = core::Engines();
+    const rxlogic::EngineHooks& engines = rxlogic::Engines();
     return engines.IsPrioChannelShown(rx) || engines.IsParkedOnWx(rx);
 }
 
 void SwitchChannelViewsOff(int rx)
 {
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     engines.SetPrioChannelView(rx, false);
     engines.LeaveWxChannel(rx);
 }
@@ -52,7 +52,7 @@ bool StartScanOf(int rx)
 
 bool StartPrioWatch(int rx)
 {
-    return core::Engines().StartPrioWatch(rx);
+    return rxlogic::Engines().StartPrioWatch(rx);
 }
 
 // A running scan or priority watch is stopped; else a channel view shown is
@@ -60,36 +60,36 @@ bool StartPrioWatch(int rx)
 uint8_t StopOrStart(int rx, bool (*start)(int rx))
 {
     if (IsScanOrPrioRunning(rx)) {
-        core::Engines().StopScan(rx);
-        return core::ResultAccepted;
+        rxlogic::Engines().StopScan(rx);
+        return rxlogic::ResultAccepted;
     }
     if (IsChannelViewShown(rx)) {
         SwitchChannelViewsOff(rx);
-        return core::ResultRefused;
+        return rxlogic::ResultRefused;
     }
-    return start(rx) ? core::ResultAccepted : core::ResultRefused;
+    return start(rx) ? rxlogic::ResultAccepted : rxlogic::ResultRefused;
 }
 
 } // namespace
 
 uint8_t OpProgScan(int rx)
 {
-    return StopOrStart(rx, StartScanOf<core::ScanProgram, ProgramEdges>);
+    return StopOrStart(rx, StartScanOf<rxlogic::ScanProgram, ProgramEdges>);
 }
 
 uint8_t OpAutoMwScan(int rx)
 {
-    return StopOrStart(rx, StartScanOf<core::ScanAutoMw, AutoMwEdges>);
+    return StopOrStart(rx, StartScanOf<rxlogic::ScanAutoMw, AutoMwEdges>);
 }
 
 uint8_t OpMemoScan(int rx)
 {
-    return StopOrStart(rx, StartScanOf<core::ScanMemory, NoEdges>);
+    return StopOrStart(rx, StartScanOf<rxlogic::ScanMemory, NoEdges>);
 }
 
 uint8_t OpToneScan(int rx)
 {
-    return StopOrStart(rx, StartScanOf<core::ScanTone, NoEdges>);
+    return StopOrStart(rx, StartScanOf<rxlogic::ScanTone, NoEdges>);
 }
 
 uint8_t OpPrioStart(int rx)
@@ -99,21 +99,21 @@ uint8_t OpPrioStart(int rx)
 
 uint8_t OpWxKey(int rx)
 {
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     if (IsChannelViewShown(rx)) {
         SwitchChannelViewsOff(rx);
-        return core::ResultRefused;
+        return rxlogic::ResultRefused;
     }
     switch (engines.WxState(rx)) {
-    case core::WxAlertActive:
+    case rxlogic::WxAlertActive:
         engines.EndWxAlert(rx);
-        return core::ResultRefused;
-    case core::WxOff:
+        return rxlogic::ResultRefused;
+    case rxlogic::WxOff:
         engines.StartWxWatch(rx);
-        return engines.WxState(rx) != core::WxOff ? core::ResultAccepted : core::ResultRefused;
+        return engines.WxState(rx) != rxlogic::WxOff ? rxlogic::ResultAccepted : rxlogic::ResultRefused;
     default:
         engines.StopWxWatch(rx);
-        return core::ResultAccepted;
+        return rxlogic::ResultAccepted;
     }
 }
 
@@ -121,21 +121,21 @@ uint8_t OpScanPause(int rx)
 {
     if (IsChannelViewShown(rx)) {
         SwitchChannelViewsOff(rx);
-        return core::ResultRefused;
+        return rxlogic::ResultRefused;
     }
-    if (core::Engines().WxState(rx) == core::WxAlertActive || !IsScanOrPrioRunning(rx))
-        return core::ResultRefused;
+    if (rxlogic::Engines().WxState(rx) == rxlogic::WxAlertActive || !IsScanOrPrioRunning(rx))
+        return rxlogic::ResultRefused;
     SetScanPause(rx, core::Ram.rx[rx].Scan.Paused == 0);
-    return core::ResultAccepted;
+    return rxlogic::ResultAccepted;
 }
 
 uint8_t OpScanStop(int rx)
 {
     SwitchChannelViewsOff(rx);
     if (!IsScanOrPrioRunning(rx))
-        return core::ResultRefused;
-    core::Engines().StopScan(rx);
-    return core::ResultAccepted;
+        return rxlogic::ResultRefused;
+    rxlogic::Engines().StopScan(rx);
+    return rxlogic::ResultAccepted;
 }
 
 } // namespace engines

@@ -24,7 +24,7 @@ bool Elapsed(core::cmcTick& meter, int ms)
 
 int SettleTime(int rx)
 {
-    return core::GetMode(rx) == core::ModeP25 ? SettleP25Ms : SettleMs;
+    return rxlogic::GetMode(rx) == rxlogic::ModeP25 ? SettleP25Ms : SettleMs;
 }
 
 void ReadStationStatus(int rx, int32_t (&status)[2])
@@ -32,7 +32,7 @@ void ReadStationStatus(int rx, int32_t (&status)[2])
     if (rx != core::RxMain)
         return;
     status[1] = status[0];
-    status[0] = core::CallRx<core::RxSlot::RsGetP25StConnect>(rx);
+    status[0] = rxlogic::CallRx<rxlogic::RxSlot::RsGetP25StConnect>(rx);
 }
 
 bool IsStationFree(const int32_t (&status)[2])

@@ -71,7 +71,7 @@ void clsAfc::TakeCentre()
 void clsAfc::RestoreCentre()
 {
     if (centre_ != 0 && core::Sys[rx_].Freq != 0)
-        core::SetFrequency(rx_, centre_);
+        rxlogic::SetFrequency(centre_, rx_);
 }
 
 uint32_t clsAfc::GetCentre() const
@@ -101,7 +101,7 @@ void clsAfc::OnTask()
         task_.SetInterval(-1);
         return;
     }
-    if (!core::CanAfcRetune(rx_)) {
+    if (!rxlogic::CanAfcRetune(rx_)) {
         StartSettle();
         return;
     }
@@ -123,10 +123,10 @@ void clsAfc::Correct()
     const uint32_t target = down ? frequency - CorrectionHz : frequency + CorrectionHz;
     const RetuneRange& range = Ranges[rx_];
     if (target < range.low || target > range.high ||
-        core::GetBandIndex(target, rx_) != core::GetBandIndex(frequency, rx_))
+        rxlogic::GetBandIndex(target, rx_) != rxlogic::GetBandIndex(frequency, rx_))
         return;
     // A retune the band plan refused leaves the centre where it was.
-    if (core::SetFrequency(rx_, target))
+    if (rxlogic::SetFrequency(target, rx_))
         MoveCentreToward(target, down);
 }
 
@@ -134,7 +134,7 @@ void clsAfc::Correct()
 // frequency, on the side it came from.
 void clsAfc::MoveCentreToward(uint32_t frequency, bool down)
 {
-    const uint64_t step = core::GetTuningStepHz(rx_);
+    const uint64_t step = rxlogic::GetTuningStepHz(rx_);
     if (step == 0)
         return;
     const RetuneRange& range = Ranges[rx_];

@@ -25,10 +25,10 @@
 namespace engines {
 namespace {
 
-using core::CallRx;
-using core::RxSlot;
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
-constexpr int PrioOwner = core::clsScanLock::ScanOwner;
+constexpr int PrioOwner = rxlogic::clsScanLock::ScanOwner;
 
 // The receiver's scan statuses during a check.
 constexpr int StatusCheckingFirst = ScanStatusWorking;
@@ -67,8 +67,8 @@ void clsPrio::RestoreVfo()
 void clsPrio::TunePriorityChannel(int flag)
 {
     const core::scanset_s& set = core::ScanSet[rx_];
-    core::RecallMemoryChannel(rx_, set.PrioBank, set.PrioCh);
-    SendChannelScanData(rx_, core::LiveChannel({set.PrioBank, set.PrioCh}), flag);
+    rxlogic::RecallMemoryChannel(rx_, set.PrioBank, set.PrioCh);
+    SendChannelScanData(rx_, rxlogic::LiveChannel({set.PrioBank, set.PrioCh}), flag);
     core::SetRefreshFlag();
 }
 
@@ -78,7 +78,7 @@ bool clsPrio::IsPriorityChannelUsable() const
     if (set.PrioBank < 0 || set.PrioBank >= memory::MemBankCount || set.PrioCh < 0 ||
         set.PrioCh >= memory::MemChPerBank)
         return false;
-    return core::IsChannelUsable(core::LiveChannel({set.PrioBank, set.PrioCh}), rx_);
+    return rxlogic::IsChannelUsable(rxlogic::LiveChannel({set.PrioBank, set.PrioCh}), rx_);
 }
 
 bool clsPrio::SetOn(bool on)
@@ -87,11 +87,11 @@ bool clsPrio::SetOn(bool on)
         Stop();
         onPrio_ = 0;
         if (on) {
-            core::EngineHooks& engines = core::Engines();
-            if (engines.ScanKind(rx_) != core::ScanNone)
+            rxlogic::EngineHooks& engines = rxlogic::Engines();
+            if (engines.ScanKind(rx_) != rxlogic::ScanNone)
                 engines.StopScan(rx_);
             engines.SuspendWxWatch(rx_, true);
-            if (rx_ == core::RxMain && engines.McmState() != core::McmOff)
+            if (rx_ == core::RxMain && engines.McmState() != rxlogic::McmOff)
                 engines.StopMcm();
             if (IsPriorityChannelUsable()) {
                 vfo_.Save(rx_);
@@ -100,8 +100,8 @@ bool clsPrio::SetOn(bool on)
             }
         }
         core::SetRefreshFlag();
-        core::Dialogs().UpdateWatchButtons();
-        core::Engines().SuspendWxWatch(rx_, false);
+        rxlogic::Dialogs().UpdateWatchButtons();
+        rxlogic::Engines().SuspendWxWatch(rx_, false);
     }
     return (onPrio_ != 0) == on;
 }
@@ -112,21 +112,21 @@ bool clsPrio::Start()
     if (IsPriorityChannelUsable()) {
         core::Ram.rx[rx_].Scan.Paused = 0;
         paused_ = 0;
-        state_ = core::PrioWatching;
+        state_ = rxlogic::PrioWatching;
         ReturnToVfo();
         task_.SetInterval(EngineTaskMs);
     }
     core::SetRefreshFlag();
     core::SetSendFlag();
-    return state_ != core::PrioOff;
+    return state_ != rxlogic::PrioOff;
 }
 
 void clsPrio::Stop()
 {
     task_.SetInterval(-1);
     ReturnToVfo();
-    state_ = core::PrioOff;
-    core::ScanLock[rx_].Access(false, PrioOwner);
+    state_ = rxlogic::PrioOff;
+    rxlogic::ScanLock[rx_].Access(false, PrioOwner);
     paused_ = 0;
     core::SetRefreshFlag();
     core::SetSendFlag();
@@ -134,21 +134,21 @@ void clsPrio::Stop()
 
 void clsPrio::ReturnToVfo()
 {
-    const bool wasChecking = state_ == core::PrioChecking;
+    const bool wasChecking = state_ == rxlogic::PrioChecking;
     if (wasChecking && rx_ == core::RxMain)
         EndDigitalCheck();
-    if (state_ != core::PrioOff)
-        state_ = core::PrioWatching;
+    if (state_ != rxlogic::PrioOff)
+        state_ = rxlogic::PrioWatching;
     if (wasChecking) {
-        core::SetMuteReason(core::ReasonPrioSwitch, true, rx_);
+        rxlogic::SetMuteReason(rxlogic::ReasonPrioSwitch, true, rx_);
         SendScanState(rx_);
         RestoreVfo();
-        core::SetMuteReason(core::ReasonPrioSwitch, false, rx_);
-        core::SetSmeterHideReason(core::ReasonPrioSwitch, false, rx_);
+        rxlogic::SetMuteReason(rxlogic::ReasonPrioSwitch, false, rx_);
+        rxlogic::SetSmeterHideReason(rxlogic::ReasonPrioSwitch, false, rx_);
     } else {
         RestoreVfo();
     }
-    if (state_ == core::PrioWatching)
+    if (state_ == rxlogic::PrioWatching)
         intervalTimer_.Start(IdleMeterMs);
 }
 
@@ -160,10 +160,10 @@ void clsPrio::SetPaused(bool pause)
         paused_ = 1;
         pausedInterval_ = intervalTimer_.Remaining();
         pausedSignalLost_ = signalLostTimer_.Remaining();
-        core::ScanLock[rx_].Access(false, PrioOwner);
+        rxlogic::ScanLock[rx_].Access(false, PrioOwner);
         return;
     }
-    if (!core::ScanLock[rx_].Access(true, PrioOwner))
+    if (!rxlogic::ScanLock[rx_].Access(true, PrioOwner))
         return;
     paused_ = 0;
     intervalTimer_.Start(pausedInterval_);
@@ -175,8 +175,8 @@ void clsPrio::SetPaused(bool pause)
 bool clsPrio::IsPostponed() const
 {
     const core::ram_rx_s& ram = core::Ram.rx[rx_];
-    return ram.MonitorOn != 0 || ram.Scan.Paused != 0 || (core::IsTenKeyEntryOpen() && core::IsOperated(rx_)) ||
-           core::IsReceiverDialogOpen(rx_);
+    return ram.MonitorOn != 0 || ram.Scan.Paused != 0 || (rxlogic::IsTenKeyEntryOpen() && rxlogic::IsOperated(rx_)) ||
+           rxlogic::IsReceiverDialogOpen(rx_);
 }
 
 void clsPrio::RestartMeters()
@@ -193,21 +193,21 @@ void clsPrio::OnTask()
     ReadStationStatus(rx_, PrioStationStatus(rx_));
     if (task_.IsStopped())
         return;
-    core::clsScanLock& lock = core::ScanLock[rx_];
+    rxlogic::clsScanLock& lock = rxlogic::ScanLock[rx_];
     const int32_t request = lock.GetRequest();
     if (IsPostponed())
         RestartMeters();
-    if (state_ != core::PrioOff && core::Ram.rx[rx_].Scan.Paused == 0 && request == 0 && lock.Access(true, PrioOwner))
+    if (state_ != rxlogic::PrioOff && core::Ram.rx[rx_].Scan.Paused == 0 && request == 0 && lock.Access(true, PrioOwner))
         SetPaused(false);
     if (!paused_) {
         switch (state_) {
-        case core::PrioWatching:
+        case rxlogic::PrioWatching:
             TickWatching();
             break;
-        case core::PrioChecking:
+        case rxlogic::PrioChecking:
             TickChecking();
             break;
-        case core::PrioListening:
+        case rxlogic::PrioListening:
             TickListening();
             break;
         default:
@@ -215,7 +215,7 @@ void clsPrio::OnTask()
             break;
         }
     }
-    if ((state_ == core::PrioWatching || state_ == core::PrioListening) && request != 0)
+    if ((state_ == rxlogic::PrioWatching || state_ == rxlogic::PrioListening) && request != 0)
         SetPaused(true);
     scope::UpdateScopeSuspend();
     SettleStationStatus(PrioStationStatus(rx_));
@@ -224,21 +224,21 @@ void clsPrio::OnTask()
 void clsPrio::TickWatching()
 {
     if (!Elapsed(intervalTimer_, core::ScanSet[rx_].PrioInterval * 1000) || !IsStationFree(PrioStationStatus(rx_)) ||
-        !core::ScanLock[rx_].Access(true, PrioOwner))
+        !rxlogic::ScanLock[rx_].Access(true, PrioOwner))
         return;
     if (!IsPriorityChannelUsable()) {
         Stop();
-        core::PlayOperationSound(core::ResultRefused);
+        rxlogic::PlayOperationSound(rxlogic::ResultRefused);
         return;
     }
     if (rx_ == core::RxMain)
         BeginDigitalCheck();
-    core::SetMuteAndBusyHideReason(core::ReasonScanStep, true, rx_);
+    rxlogic::SetMuteAndBusyHideReason(rxlogic::ReasonScanStep, true, rx_);
     vfo_.Save(rx_);
-    const bool p25Vfo = rx_ == core::RxMain && vfo_.Record().Freq != 0 && vfo_.Record().Mode == core::ModeP25;
+    const bool p25Vfo = rx_ == core::RxMain && vfo_.Record().Freq != 0 && vfo_.Record().Mode == rxlogic::ModeP25;
     TunePriorityChannel(p25Vfo ? 1 : 0);
-    state_ = core::PrioChecking;
-    core::SetSmeterHideReason(core::ReasonPrioSwitch, true, rx_);
+    state_ = rxlogic::PrioChecking;
+    rxlogic::SetSmeterHideReason(rxlogic::ReasonPrioSwitch, true, rx_);
     SendScanState(rx_);
 }
 
@@ -251,9 +251,9 @@ void clsPrio::TickChecking()
         ReturnToVfo();
         return;
     }
-    state_ = core::PrioListening;
+    state_ = rxlogic::PrioListening;
     SendScanState(rx_);
-    core::SetSmeterHideReason(core::ReasonPrioSwitch, false, rx_);
+    rxlogic::SetSmeterHideReason(rxlogic::ReasonPrioSwitch, false, rx_);
     RestartMeters();
     settleTimer_.Start(SettleTime(rx_));
     if (rx_ == core::RxMain)

@@ -28,7 +28,7 @@ public:
     clsPrio& operator=(const clsPrio&) = delete;
 
     void SetReceiver(int rx) { rx_ = rx; }
-    // One of core::PrioStates.
+    // One of rxlogic::PrioStates.
     int GetState() const { return state_; }
     bool GetOn() const { return onPrio_ != 0; }
     bool HasSavedVfo() const { return vfo_.IsSaved(); }

@@ -34,10 +34,10 @@
 namespace engines {
 namespace {
 
-using core::CallRx;
-using core::RxSlot;
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
-constexpr int WxOwner = core::clsScanLock::WxOwner;
+constexpr int WxOwner = rxlogic::clsScanLock::WxOwner;
 constexpr int CheckEveryMs = 5000;
 constexpr int EventWx = 2;
 
@@ -73,20 +73,20 @@ uint32_t clsWxAlert::WxFrequency(int channel)
 
 bool clsWxAlert::IsBusy() const
 {
-    return state_ == core::WxAlertActive || parked_ != 0;
+    return state_ == rxlogic::WxAlertActive || parked_ != 0;
 }
 
 bool clsWxAlert::IsChannelTunable() const
 {
     const uint32_t frequency = WxFrequency(core::ScanSet[rx_].WxChannel);
-    return frequency != 0 && core::IsOutOfRange(frequency, rx_) == 0;
+    return frequency != 0 && rxlogic::IsOutOfRange(frequency, rx_) == 0;
 }
 
 bool clsWxAlert::Start()
 {
-    if (state_ != core::WxOff)
+    if (state_ != rxlogic::WxOff)
         Stop(false);
-    state_ = core::WxWatching;
+    state_ = rxlogic::WxWatching;
     enabled_ = 1;
     EndAlert();
     task_.SetInterval(EngineTaskMs);
@@ -98,7 +98,7 @@ void clsWxAlert::Stop(bool switchOff)
 {
     task_.SetInterval(-1);
     EndAlert();
-    state_ = core::WxOff;
+    state_ = rxlogic::WxOff;
     if (switchOff)
         enabled_ = 0;
     core::SetRefreshFlag();
@@ -116,7 +116,7 @@ void clsWxAlert::RestoreTuning()
         return;
     tuning_.RestoreChannel(rx_);
     if (core::Sys[rx_].Agc != savedAgc_)
-        core::SetAgc(rx_, savedAgc_ != 0);
+        rxlogic::SetAgc(rx_, savedAgc_ != 0);
     tuning_.Finish(rx_);
     parked_ = 0;
     core::SetRefreshFlag();
@@ -124,28 +124,28 @@ void clsWxAlert::RestoreTuning()
 
 void clsWxAlert::TuneWxChannel()
 {
-    core::ScanLock[rx_].SetRequest(0);
-    core::ScanLock[rx_].Access(false, WxOwner);
+    rxlogic::ScanLock[rx_].SetRequest(0);
+    rxlogic::ScanLock[rx_].Access(false, WxOwner);
     const int channel = core::ScanSet[rx_].WxChannel;
-    core::SetFrequency(rx_, WxFrequency(channel));
+    rxlogic::SetFrequency(WxFrequency(channel), rx_);
     channelInUse_ = channel;
-    core::ChannelFromReceiver(rx_, wxRecord_);
-    wxRecord_.Mode = core::ModeFm;
-    wxRecord_.Filter = core::Filter15k;
+    rxlogic::ChannelFromReceiver(rx_, wxRecord_);
+    wxRecord_.Mode = rxlogic::ModeFm;
+    wxRecord_.Filter = rxlogic::Filter15k;
     wxRecord_.Dup = 0;
     wxRecord_.ToneType = 0;
     wxRecord_.Canceller = 0;
     wxRecord_.Reserved1 = 0;
     wxRecord_.Reserved2 = 0;
-    core::LoadChannel(rx_, wxRecord_);
+    rxlogic::LoadChannel(rx_, wxRecord_);
     if (core::Sys[rx_].Agc == 0)
-        core::SetAgc(rx_, true);
+        rxlogic::SetAgc(rx_, true);
     if (core::Sys[rx_].Vsc != 0)
-        core::ToggleVsc(rx_);
-    SetAllReasons(rx_, core::ReasonHold, false);
-    if (core::IsOperated(rx_)) {
-        core::Dialogs().HideOptionDialog(core::OptionDialog::Offset, rx_);
-        core::Dialogs().HideOptionDialog(core::OptionDialog::UserTs, rx_);
+        rxlogic::ToggleVsc(rx_);
+    SetAllReasons(rx_, rxlogic::ReasonHold, false);
+    if (rxlogic::IsOperated(rx_)) {
+        rxlogic::Dialogs().HideOptionDialog(rxlogic::OptionDialog::Offset, rx_);
+        rxlogic::Dialogs().HideOptionDialog(rxlogic::OptionDialog::UserTs, rx_);
     }
     core::SetRefreshFlag();
 }
@@ -154,13 +154,13 @@ void clsWxAlert::TuneWxChannel()
 // the receiver up for good.
 void clsWxAlert::StopOtherEngines()
 {
-    core::EngineHooks& engines = core::Engines();
-    if (engines.ScanKind(rx_) != core::ScanNone || engines.PrioState(rx_) != core::PrioOff ||
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
+    if (engines.ScanKind(rx_) != rxlogic::ScanNone || engines.PrioState(rx_) != rxlogic::PrioOff ||
         engines.IsPrioChannelShown(rx_)) {
         engines.SetPrioChannelView(rx_, false);
         engines.StopScan(rx_);
     }
-    if (rx_ == core::RxMain && engines.McmState() != core::McmOff)
+    if (rx_ == core::RxMain && engines.McmState() != rxlogic::McmOff)
         engines.StopMcm();
 }
 
@@ -171,7 +171,7 @@ bool clsWxAlert::SetWxChannel(bool on)
     // Parking where the band plan refuses would leave the receiver on a
     // frequency it may not have: the tuning stays as it is.
     if (on && !IsChannelTunable()) {
-        core::PlayOperationSound(core::ResultRefused);
+        rxlogic::PlayOperationSound(rxlogic::ResultRefused);
         return false;
     }
     Stop(false);
@@ -183,7 +183,7 @@ bool clsWxAlert::SetWxChannel(bool on)
         TuneWxChannel();
         parked_ = 1;
     }
-    core::Dialogs().UpdateWatchButtons();
+    rxlogic::Dialogs().UpdateWatchButtons();
     core::SetRefreshFlag();
     switching_ = 0;
     RestartIfEnabled();
@@ -192,37 +192,37 @@ bool clsWxAlert::SetWxChannel(bool on)
 
 bool clsWxAlert::RestartIfEnabled()
 {
-    if (enabled_ && state_ == core::WxOff && !switching_ && !parked_ && !core::Engines().IsPrioChannelShown(rx_) &&
+    if (enabled_ && state_ == rxlogic::WxOff && !switching_ && !parked_ && !rxlogic::Engines().IsPrioChannelShown(rx_) &&
         (rx_ == core::RxMain || core::Common.Dual != 0))
         Start();
-    return state_ != core::WxOff;
+    return state_ != rxlogic::WxOff;
 }
 
 void clsWxAlert::EndAlert()
 {
     const int status = CallRx<RxSlot::RsGetWXAlertStat>(rx_);
-    core::ScanLock[rx_].SetRequest(0);
-    core::ScanLock[rx_].Access(false, WxOwner);
-    if (state_ != core::WxOff) {
-        if (state_ == core::WxAlertActive)
-            core::Sounds().Stop();
-        if (state_ == core::WxChecking && rx_ == core::RxMain)
+    rxlogic::ScanLock[rx_].SetRequest(0);
+    rxlogic::ScanLock[rx_].Access(false, WxOwner);
+    if (state_ != rxlogic::WxOff) {
+        if (state_ == rxlogic::WxAlertActive)
+            rxlogic::Sounds().Stop();
+        if (state_ == rxlogic::WxChecking && rx_ == core::RxMain)
             EndDigitalCheck();
-        state_ = core::WxWatching;
+        state_ = rxlogic::WxWatching;
     }
     if (status != StatusIdle && status != StatusAlert)
         CallRx<RxSlot::RsSendWXAlert>(rx_, 0);
-    if ((core::GetMuteReason(rx_) & core::ReasonHold) != 0) {
-        const core::EngineHooks& engines = core::Engines();
+    if ((rxlogic::GetMuteReason(rx_) & rxlogic::ReasonHold) != 0) {
+        const rxlogic::EngineHooks& engines = rxlogic::Engines();
         // A scan that was set aside keeps the receiver quiet until its
         // next scan command.
-        if (engines.ScanKind(rx_) != core::ScanNone ||
-            (rx_ == core::RxMain && engines.McmState() == core::McmScanning))
-            SetAllReasons(rx_, core::ReasonAfterAlert, true);
-        SetAllReasons(rx_, core::ReasonHold, false);
+        if (engines.ScanKind(rx_) != rxlogic::ScanNone ||
+            (rx_ == core::RxMain && engines.McmState() == rxlogic::McmScanning))
+            SetAllReasons(rx_, rxlogic::ReasonAfterAlert, true);
+        SetAllReasons(rx_, rxlogic::ReasonHold, false);
     }
     RestoreTuning();
-    if (state_ == core::WxWatching)
+    if (state_ == rxlogic::WxWatching)
         checkTimer_.Start(IdleMeterMs);
 }
 
@@ -237,16 +237,16 @@ void clsWxAlert::OnTask()
         return;
     if (core::Ram.rx[rx_].MonitorOn != 0 || (rx_ == core::RxSub && core::Common.Dual == 0)) {
         checkTimer_.Start(IdleMeterMs);
-        core::ScanLock[rx_].SetRequest(0);
+        rxlogic::ScanLock[rx_].SetRequest(0);
     }
     switch (state_) {
-    case core::WxWatching:
+    case rxlogic::WxWatching:
         TickWatching();
         break;
-    case core::WxChecking:
+    case rxlogic::WxChecking:
         TickChecking();
         break;
-    case core::WxAlertActive:
+    case rxlogic::WxAlertActive:
         break;
     default:
         Stop(false);
@@ -260,16 +260,16 @@ void clsWxAlert::TickWatching()
 {
     if (!Elapsed(checkTimer_, CheckEveryMs))
         return;
-    if (IsStationFree(WxStationStatus(rx_)) && core::ScanLock[rx_].Access(true, WxOwner))
+    if (IsStationFree(WxStationStatus(rx_)) && rxlogic::ScanLock[rx_].Access(true, WxOwner))
         BeginCheck();
     else
-        core::ScanLock[rx_].SetRequest(1);
+        rxlogic::ScanLock[rx_].SetRequest(1);
 }
 
 void clsWxAlert::BeginCheck()
 {
-    state_ = core::WxChecking;
-    SetAllReasons(rx_, core::ReasonHold, true);
+    state_ = rxlogic::WxChecking;
+    SetAllReasons(rx_, rxlogic::ReasonHold, true);
     CallRx<RxSlot::RsSendWXAlert>(rx_, core::ScanSet[rx_].WxChannel);
     if (rx_ == core::RxMain) {
         EndDvCallDisplay();
@@ -297,19 +297,19 @@ void clsWxAlert::Alert()
     if (rx_ == core::RxMain)
         DropDigitalCheck();
     StopOtherEngines();
-    if (core::IsOperated(rx_)) {
-        core::ClearTenKeyDigits();
-        core::CancelTenKeyEntry();
+    if (rxlogic::IsOperated(rx_)) {
+        rxlogic::ClearTenKeyDigits();
+        rxlogic::CancelTenKeyEntry();
     }
     if (!IsChannelTunable()) {
         EndAlert();
-        core::PlayOperationSound(core::ResultRefused);
+        rxlogic::PlayOperationSound(rxlogic::ResultRefused);
         return;
     }
-    state_ = core::WxAlertActive;
+    state_ = rxlogic::WxAlertActive;
     SaveTuning();
     TuneWxChannel();
-    core::PlayEventBeep(EventWx, rx_);
+    rxlogic::PlayEventBeep(EventWx, rx_);
 }
 
 } // namespace engines

@@ -30,7 +30,7 @@ public:
 
     void SetReceiver(int rx) { rx_ = rx; }
     bool GetEnabled() const { return enabled_ != 0; }
-    // One of core::WxStates.
+    // One of rxlogic::WxStates.
     int GetState() const { return state_; }
     bool GetOnWxChannel() const { return parked_ != 0; }
     int GetWxChannel() const { return channelInUse_; }

@@ -22,19 +22,19 @@
 namespace engines {
 namespace {
 
-using core::CallRx;
-using core::RxSlot;
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
 constexpr int Rx = core::RxMain;
-constexpr int McmOwner = core::clsScanLock::McmOwner;
+constexpr int McmOwner = rxlogic::clsScanLock::McmOwner;
 
 // Scan flags of the channel being measured.
 constexpr uint8_t SignalReported = 1;
 constexpr uint8_t SignalDetected = 2;
 
-core::clsScanLock& Lock()
+rxlogic::clsScanLock& Lock()
 {
-    return core::ScanLock[Rx];
+    return rxlogic::ScanLock[Rx];
 }
 
 const memory::memchtable& Channel(int bank, int n)
@@ -44,7 +44,7 @@ const memory::memchtable& Channel(int bank, int n)
 
 bool IsBad(const memory::memchtable& channel)
 {
-    return !channel.Used || core::IsOutOfRange(channel.Freq, Rx) != 0;
+    return !channel.Used || rxlogic::IsOutOfRange(channel.Freq, Rx) != 0;
 }
 
 void ClearReadings(McmLevels& levels)
@@ -66,7 +66,7 @@ mcmoni::~mcmoni() = default;
 
 bool mcmoni::IsHolding() const
 {
-    return state_ == core::McmScanning && hold_ != 0;
+    return state_ == rxlogic::McmScanning && hold_ != 0;
 }
 
 void mcmoni::Select(int bank, int channel)
@@ -75,7 +75,7 @@ void mcmoni::Select(int bank, int channel)
         return;
     bool rescan = false;
     if (bank != bank_) {
-        rescan = state_ == core::McmScanning;
+        rescan = state_ == rxlogic::McmScanning;
         Stop();
         ClearLevels();
     }
@@ -116,18 +116,18 @@ bool mcmoni::StartScan()
 void mcmoni::StartSingle()
 {
     Stop();
-    state_ = core::McmOneChannel;
+    state_ = rxlogic::McmOneChannel;
     task_.SetInterval(EngineTaskMs);
 }
 
 void mcmoni::Stop()
 {
     task_.SetInterval(-1);
-    if (state_ != core::McmOff) {
+    if (state_ != rxlogic::McmOff) {
         EndWxCheck(Rx);
         const int former = state_;
-        state_ = core::McmOff;
-        if (former == core::McmScanning) {
+        state_ = rxlogic::McmOff;
+        if (former == rxlogic::McmScanning) {
             SendScanState(Rx);
             SetActiveNb(false);
         }
@@ -143,7 +143,7 @@ void mcmoni::Stop()
 void mcmoni::TuneChannel(int n, bool asScanData)
 {
     const memory::memchtable& channel = Channel(bank_, n);
-    core::LoadChannel(Rx, channel);
+    rxlogic::LoadChannel(Rx, channel);
     if (asScanData)
         SendChannelScanData(Rx, channel, 0);
 }
@@ -158,7 +158,7 @@ void mcmoni::SetHold(bool on)
     if ((hold_ != 0) == on)
         return;
     if (on) {
-        SetAllReasons(Rx, core::ReasonHold, true);
+        SetAllReasons(Rx, rxlogic::ReasonHold, true);
         hold_ = 1;
         SendScanState(Rx);
         SetActiveNb(false);
@@ -174,11 +174,11 @@ void mcmoni::SetHold(bool on)
 
 void mcmoni::SetActiveNb(bool on)
 {
-    core::SetSmeterHideReason(core::ReasonMcmMeasure, on, Rx);
+    rxlogic::SetSmeterHideReason(rxlogic::ReasonMcmMeasure, on, Rx);
     if ((activeNb_ != 0) == on)
         return;
     activeNb_ = on ? 1 : 0;
-    CallRx<RxSlot::RsSetNb>(Rx, int32_t{core::GetEffectiveNb(Rx)});
+    CallRx<RxSlot::RsSetNb>(Rx, int32_t{rxlogic::GetEffectiveNb(Rx)});
 }
 
 // The next usable channel after the position; a pass that wraps past
@@ -201,11 +201,11 @@ bool mcmoni::NextChannel(bool firstPass)
         if (IsBad(channel))
             continue;
         TuneChannel(position_, true);
-        state_ = core::McmScanning;
+        state_ = rxlogic::McmScanning;
         SetActiveNb(true);
         SendScanState(Rx);
         scanFlags_ = 0;
-        if (core::IsNbModeFilter(channel.Mode, channel.Filter))
+        if (rxlogic::IsNbModeFilter(channel.Mode, channel.Filter))
             level.flags |= McmLevel::NarrowBand;
         else
             level.flags &= static_cast<uint8_t>(~McmLevel::NarrowBand);
@@ -219,9 +219,9 @@ void mcmoni::OnTask()
     const core::ReentryGuard guard(inTask_);
     if (!guard.Entered())
         return;
-    if (state_ == core::McmOneChannel)
+    if (state_ == rxlogic::McmOneChannel)
         TickSingle();
-    else if (state_ == core::McmScanning)
+    else if (state_ == rxlogic::McmScanning)
         TickScanning();
     else
         task_.SetInterval(-1);
@@ -260,7 +260,7 @@ void mcmoni::TickScanning()
     } else if (request == 0 && Lock().Access(true, McmOwner)) {
         SetHold(false);
     }
-    if (state_ != core::McmScanning || hold_)
+    if (state_ != rxlogic::McmScanning || hold_)
         return;
     switch (CallRx<RxSlot::RsGetScanStat>(Rx)) {
     case ScanStatusNoSignal:

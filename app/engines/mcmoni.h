@@ -46,7 +46,7 @@ public:
     mcmoni(const mcmoni&) = delete;
     mcmoni& operator=(const mcmoni&) = delete;
 
-    // One of core::McmStates.
+    // One of rxlogic::McmStates.
     int GetState() const { return state_; }
     int GetBank() const { return bank_; }
     int GetChannel() const { return selected_; }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace cloning {
+namespace image {
 namespace {
 
 int SlotAddress(int group, int slot)
@@ -42,4 +42,4 @@ uint16_t GetBankSlot(const cmcEeprom& image, int group, int slot)
     return ReadU16(image, SlotAddress(group, slot));
 }
 
-} // namespace cloning
+} // namespace image

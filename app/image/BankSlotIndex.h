@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace cloning {
+namespace image {
 
 // The PC-side index behind the receiver part of an image: for each of the
 // 21 banks' 100 slots, the channel row that the bank assignment puts there,
@@ -20,4 +20,4 @@ void RebuildBankSlotIndex(cmcEeprom& image);
 // fault.
 uint16_t GetBankSlot(const cmcEeprom& image, int group, int slot);
 
-} // namespace cloning
+} // namespace image

@@ -2,7 +2,7 @@
 
 #include "app/image/ImageLayout.h"
 
-namespace cloning {
+namespace image {
 
 uint16_t ReadU16(const cmcEeprom& image, int address)
 {
@@ -93,4 +93,4 @@ void WriteBankPlace(cmcEeprom& image, int row, BankPlace place)
     image.SetByte(address + 1, static_cast<uint8_t>(place.group >= layout::BankGroupCount ? 0 : place.channel));
 }
 
-} // namespace cloning
+} // namespace image

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace cloning {
+namespace image {
 
 // Typed access to the fields of a memory image (ImageLayout.h). Addresses
 // outside the image are internal faults, as for single bytes.
@@ -43,4 +43,4 @@ BankPlace ReadBankPlace(const cmcEeprom& image, int row);
 // A group above 20 stores channel 0.
 void WriteBankPlace(cmcEeprom& image, int row, BankPlace place);
 
-} // namespace cloning
+} // namespace image

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace cloning {
+namespace image {
 namespace {
 
 void CheckModel(int model)
@@ -27,4 +27,4 @@ int32_t ModelCode2(int model)
     return model == ModelDual ? 0x0101 : 0x0001;
 }
 
-} // namespace cloning
+} // namespace image

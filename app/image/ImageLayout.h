@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace cloning {
+namespace image {
 
 // The byte layout of a memory image. It is the receiver's own format and the
 // clone file's, so every offset and width here is fixed. Multi-byte values
@@ -148,4 +148,4 @@ constexpr int ReceiverBlockAt(int rx)
 }
 
 } // namespace layout
-} // namespace cloning
+} // namespace image

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace cloning {
+namespace image {
 
 cmcEeprom::cmcEeprom(int size)
 {
@@ -77,4 +77,4 @@ bool cmcEeprom::IsDifferent(const cmcEeprom& other) const
     return !IsEqual(other);
 }
 
-} // namespace cloning
+} // namespace image

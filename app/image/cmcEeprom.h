@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-namespace cloning {
+namespace image {
 
 // A memory image: the receiver's programmable memory as one byte array that
 // owns its bytes. Copies are deep. Addresses are checked: a single byte
@@ -42,4 +42,4 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-} // namespace cloning
+} // namespace image

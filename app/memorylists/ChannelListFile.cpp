@@ -4,14 +4,14 @@
 
 #include <cstdio>
 
-namespace memory {
+namespace memorylists {
 namespace {
 
 // The columns that only some files have.
 enum class ColumnFlag { Always, SubName, SelSkip, Canceller, Dv, P25 };
 
-using ColumnText = std::string (*)(const memchtable&, const ListFileContext&);
-using ColumnParse = void (*)(memchtable&, std::string_view, const ChannelColumns&);
+using ColumnText = std::string (*)(const memory::memchtable&, const ListFileContext&);
+using ColumnParse = void (*)(memory::memchtable&, std::string_view, const ChannelColumns&);
 
 // One column: its header, when a file has it, the text of a channel's value
 // and how a text sets the value. The channel number and the frequency are
@@ -27,82 +27,82 @@ struct ChannelColumnDef {
 constexpr ChannelColumnDef ChannelColumnDefs[ChannelColumnCount] = {
     {ChannelNumberColumn, ColumnFlag::Always, nullptr, nullptr},
     {"Name", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext& x) { return QuoteCsvField(c.Name, x.listSeparator); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Name = t; }},
+     [](const memory::memchtable& c, const ListFileContext& x) { return QuoteCsvField(c.Name, x.listSeparator); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Name = t; }},
     {"Sub Name", ColumnFlag::SubName,
-     [](const memchtable& c, const ListFileContext& x) { return QuoteCsvField(TrimmedFixedText(c.SubName), x.listSeparator); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { SubNameFromText(t, c.SubName); }},
+     [](const memory::memchtable& c, const ListFileContext& x) { return QuoteCsvField(TrimmedFixedText(c.SubName), x.listSeparator); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { SubNameFromText(t, c.SubName); }},
     {"Frequency", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext& x) { return FormatMHz(c.Freq, x.decimalSeparator); },
+     [](const memory::memchtable& c, const ListFileContext& x) { return FormatMHz(c.Freq, x.decimalSeparator); },
      nullptr},
     {"Dup", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext&) { return DuplexText(c.Dup); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Dup = ParseDuplex(t); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return DuplexText(c.Dup); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Dup = ParseDuplex(t); }},
     {"Offset", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext& x) { return OffsetText(c.Offset, x.decimalSeparator); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Offset = ParseOffset(t); }},
+     [](const memory::memchtable& c, const ListFileContext& x) { return OffsetText(c.Offset, x.decimalSeparator); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Offset = ParseOffset(t); }},
     {"Mode", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext&) { return ModeText(c.Mode); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Mode = ParseMode(t); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return ModeText(c.Mode); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Mode = ParseMode(t); }},
     {"Filter", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext& x) { return FilterText(c.Filter, x.decimalSeparator); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Filter = ParseFilter(t); }},
+     [](const memory::memchtable& c, const ListFileContext& x) { return FilterText(c.Filter, x.decimalSeparator); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Filter = ParseFilter(t); }},
     {"ATT", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext&) { return OnOffText(c.Att); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Att = ParseTwoStateByte(t, ParseOnOff); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return OnOffText(c.Att); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Att = ParseTwoStateByte(t, ParseOnOff); }},
     {"TS", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext& x) { return TuningStepText(c.Ts, x.decimalSeparator); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Ts = ParseTuningStep(t); }},
+     [](const memory::memchtable& c, const ListFileContext& x) { return TuningStepText(c.Ts, x.decimalSeparator); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Ts = ParseTuningStep(t); }},
     {"SEL", ColumnFlag::SelSkip,
-     [](const memchtable& c, const ListFileContext&) { return OnOffText(c.Sel); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Sel = ParseTwoStateByte(t, ParseOnOff); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return OnOffText(c.Sel); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Sel = ParseTwoStateByte(t, ParseOnOff); }},
     {"SKIP", ColumnFlag::SelSkip,
-     [](const memchtable& c, const ListFileContext&) { return SkipText(c.Skip); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Skip = ParseSkip(t); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return SkipText(c.Skip); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Skip = ParseSkip(t); }},
     {"TONE", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext&) { return ToneTypeText(c.ToneType); },
-     [](memchtable& c, std::string_view t, const ChannelColumns& f) {
+     [](const memory::memchtable& c, const ListFileContext&) { return ToneTypeText(c.ToneType); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns& f) {
          c.ToneType = ParseToneType(t, f.canceller, f.headerHasCanceller);
      }},
     {"TSQL Frequency", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext& x) { return CtcssText(c.Ctcss, x.decimalSeparator); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Ctcss = ParseCtcss(t); }},
+     [](const memory::memchtable& c, const ListFileContext& x) { return CtcssText(c.Ctcss, x.decimalSeparator); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Ctcss = ParseCtcss(t); }},
     {"DTCS Code", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext&) { return DtcsText(c.Dtcs); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Dtcs = ParseDtcs(t); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return DtcsText(c.Dtcs); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Dtcs = ParseDtcs(t); }},
     {"DTCS Polarity", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext&) { return PolarityText(c.DtcsP); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.DtcsP = ParseTwoStateByte(t, ParsePolarity); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return PolarityText(c.DtcsP); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.DtcsP = ParseTwoStateByte(t, ParsePolarity); }},
     {"Canceller", ColumnFlag::Canceller,
-     [](const memchtable& c, const ListFileContext&) { return CancellerText(c.Canceller); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Canceller = ParseCanceller(t); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return CancellerText(c.Canceller); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Canceller = ParseCanceller(t); }},
     {"Canceller Frequency", ColumnFlag::Canceller,
-     [](const memchtable& c, const ListFileContext&) { return CancellerFreqText(c.CancellerFreq); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.CancellerFreq = ParseCancellerFreq(t); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return CancellerFreqText(c.CancellerFreq); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.CancellerFreq = ParseCancellerFreq(t); }},
     {"DV SQL", ColumnFlag::Dv,
-     [](const memchtable& c, const ListFileContext&) { return DvSqlText(c.DvSql); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.DvSql = ParseDvSql(t); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return DvSqlText(c.DvSql); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.DvSql = ParseDvSql(t); }},
     {"DV Call Sign", ColumnFlag::Dv,
-     [](const memchtable& c, const ListFileContext& x) { return QuoteCsvField(CallSignText(c.CallSign), x.listSeparator); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.CallSign = ParseCallSign(t); }},
+     [](const memory::memchtable& c, const ListFileContext& x) { return QuoteCsvField(CallSignText(c.CallSign), x.listSeparator); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.CallSign = ParseCallSign(t); }},
     {"DV CSQL Code", ColumnFlag::Dv,
-     [](const memchtable& c, const ListFileContext&) { return CsqlCodeText(c.DsqlCode); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.DsqlCode = ParseCsqlCode(t); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return CsqlCodeText(c.DsqlCode); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.DsqlCode = ParseCsqlCode(t); }},
     {"P25 SQL", ColumnFlag::P25,
-     [](const memchtable& c, const ListFileContext&) { return P25SqlText(c.P25Sql); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.P25Sql = ParseP25Sql(t); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return P25SqlText(c.P25Sql); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.P25Sql = ParseP25Sql(t); }},
     {"P25 NAC", ColumnFlag::P25,
-     [](const memchtable& c, const ListFileContext&) { return NacText(c.Nac); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Nac = ParseNac(t); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return NacText(c.Nac); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Nac = ParseNac(t); }},
     {"P25 TGID", ColumnFlag::P25,
-     [](const memchtable& c, const ListFileContext&) { return TgidText(c.Tgid); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Tgid = ParseTgid(t); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return TgidText(c.Tgid); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Tgid = ParseTgid(t); }},
     {"P25 Unit ID", ColumnFlag::P25,
-     [](const memchtable& c, const ListFileContext&) { return UnitIdText(c.UnitId); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.UnitId = ParseUnitId(t); }},
+     [](const memory::memchtable& c, const ListFileContext&) { return UnitIdText(c.UnitId); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.UnitId = ParseUnitId(t); }},
     {"Remark", ColumnFlag::Always,
-     [](const memchtable& c, const ListFileContext& x) { return QuoteCsvField(c.Remark, x.listSeparator); },
-     [](memchtable& c, std::string_view t, const ChannelColumns&) { c.Remark = t; }},
+     [](const memory::memchtable& c, const ListFileContext& x) { return QuoteCsvField(c.Remark, x.listSeparator); },
+     [](memory::memchtable& c, std::string_view t, const ChannelColumns&) { c.Remark = t; }},
 };
 // clang-format on
 
@@ -152,7 +152,7 @@ ChannelColumns McmColumns(const ListFileContext& context)
 {
     ChannelColumns columns = OptionalColumns(context);
     columns.channelOffset = 1;
-    columns.lastChannel = McmChPerBank - 1;
+    columns.lastChannel = memory::McmChPerBank - 1;
     columns.subName = false;
     columns.selSkip = false;
     return columns;
@@ -170,7 +170,7 @@ std::string BuildMemChCsvHeader(const ChannelColumns& columns, char separator)
     return header;
 }
 
-std::string FormatMemChCsvRow(const memchtable& channel, int index, const ChannelColumns& columns,
+std::string FormatMemChCsvRow(const memory::memchtable& channel, int index, const ChannelColumns& columns,
                               const ListFileContext& context)
 {
     std::string row = TwoDigits(index + columns.channelOffset);
@@ -193,9 +193,9 @@ ChannelColumnMap MapMemChCsvColumns(const CsvRow& header)
 }
 
 int ParseMemChCsvRow(const CsvRow& row, const ChannelColumnMap& map, const ChannelColumns& columns,
-                     memchtable& record)
+                     memory::memchtable& record)
 {
-    record = BlankTemplate.Bank[0].Ch[0];
+    record = memory::BlankTemplate.Bank[0].Ch[0];
     const int32_t number = ParseDecimalOr(GetCsvField(row, map[ColChNo]).text, NotFound);
     const int64_t index = static_cast<int64_t>(number) - columns.channelOffset;
     if (number == NotFound || index < 0 || index > columns.lastChannel)
@@ -216,13 +216,13 @@ int ParseMemChCsvRow(const CsvRow& row, const ChannelColumnMap& map, const Chann
     return static_cast<int>(index);
 }
 
-void StoreChannelRows(const cmcLoadFile::CsvBlock& block, char separator, std::span<memchtable> channels,
+void StoreChannelRows(const cmcLoadFile::CsvBlock& block, char separator, std::span<memory::memchtable> channels,
                       ChannelColumns columns)
 {
     const ChannelColumnMap map = MapMemChCsvColumns(SplitCsvRow(block.header, separator));
     columns.headerHasCanceller = map[ColCanceller] >= 0;
     CsvRow fields;
-    memchtable record;
+    memory::memchtable record;
     for (std::string_view row : block.rows) {
         SplitCsvRowInto(row, separator, fields);
         const int index = ParseMemChCsvRow(fields, map, columns, record);
@@ -231,7 +231,7 @@ void StoreChannelRows(const cmcLoadFile::CsvBlock& block, char separator, std::s
     }
 }
 
-std::string FormatBankCsv(std::span<const memchtable> channels, const ChannelColumns& columns,
+std::string FormatBankCsv(std::span<const memory::memchtable> channels, const ChannelColumns& columns,
                           const ListFileContext& context)
 {
     std::string text = BuildMemChCsvHeader(columns, context.listSeparator);
@@ -243,8 +243,9 @@ std::string FormatBankCsv(std::span<const memchtable> channels, const ChannelCol
     return text;
 }
 
-std::string FormatBankSection(int bank, const std::string& name, int32_t activeCh, std::span<const memchtable> channels,
-                              const ChannelColumns& columns, const ListFileContext& context)
+std::string FormatBankSection(int bank, const std::string& name, int32_t activeCh,
+                              std::span<const memory::memchtable> channels, const ChannelColumns& columns,
+                              const ListFileContext& context)
 {
     std::string text = "[BANK" + TwoDigits(bank) + "]";
     text += LineEnd;
@@ -276,4 +277,4 @@ std::string BuildChannelListFileHead(const ListFileContext& context, std::string
     return BuildListFileHead(context, data, true);
 }
 
-} // namespace memory
+} // namespace memorylists

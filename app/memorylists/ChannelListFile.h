@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace memory {
+namespace memorylists {
 
 // The channel rows shared by the memory channel list (.mch) and the
 // multi-channel-monitor list (.mul) and their bank CSV files: one row per
@@ -30,7 +30,7 @@ using ChannelColumnMap = std::array<int, ChannelColumnCount>;
 // Which columns a file has and how its rows are numbered.
 struct ChannelColumns {
     int channelOffset = 0;          // the row number of channel 0
-    int lastChannel = MemChPerBank - 1;
+    int lastChannel = memory::MemChPerBank - 1;
     bool subName = true;
     bool selSkip = true;
     bool canceller = false;
@@ -49,7 +49,7 @@ ChannelColumns McmColumns(const ListFileContext& context);
 std::string BuildMemChCsvHeader(const ChannelColumns& columns, char separator);
 // The row of a channel: its number, then the value of each further column
 // that is on (all empty for a channel not in use).
-std::string FormatMemChCsvRow(const memchtable& channel, int index, const ChannelColumns& columns,
+std::string FormatMemChCsvRow(const memory::memchtable& channel, int index, const ChannelColumns& columns,
                               const ListFileContext& context);
 // The header's index of each column, -1 where it has none.
 ChannelColumnMap MapMemChCsvColumns(const CsvRow& header);
@@ -59,21 +59,22 @@ ChannelColumnMap MapMemChCsvColumns(const CsvRow& header);
 // polarity that are neither of their two names read as a value validation
 // sets off and counts.
 int ParseMemChCsvRow(const CsvRow& row, const ChannelColumnMap& map, const ChannelColumns& columns,
-                     memchtable& record);
+                     memory::memchtable& record);
 
 // The column the channel rows are numbered in.
 inline constexpr std::string_view ChannelNumberColumn = "CH No";
 
 // The CSV block's rows, split at the separator, stored into the bank's
 // channels (a later row of the same number wins).
-void StoreChannelRows(const cmcLoadFile::CsvBlock& block, char separator, std::span<memchtable> channels,
+void StoreChannelRows(const cmcLoadFile::CsvBlock& block, char separator, std::span<memory::memchtable> channels,
                       ChannelColumns columns);
 
 // One bank's block of a list file, and the header with the rows of a bank
 // CSV file.
-std::string FormatBankSection(int bank, const std::string& name, int32_t activeCh, std::span<const memchtable> channels,
-                              const ChannelColumns& columns, const ListFileContext& context);
-std::string FormatBankCsv(std::span<const memchtable> channels, const ChannelColumns& columns,
+std::string FormatBankSection(int bank, const std::string& name, int32_t activeCh,
+                              std::span<const memory::memchtable> channels, const ChannelColumns& columns,
+                              const ListFileContext& context);
+std::string FormatBankCsv(std::span<const memory::memchtable> channels, const ChannelColumns& columns,
                           const ListFileContext& context);
 
 // One bank's section of a list file, found as "[BANKn]" or "[BANK0n]":
@@ -89,14 +90,15 @@ void ReadBankHeader(cmcLoadFile& file, std::string& name, int32_t& activeCh);
 struct ChannelListKind {
     std::string_view data;                                       // the head's DATA
     ChannelColumns (*columns)(const ListFileContext&);
-    void (*validateBanks)(cmap_eepPc&, ValidationTally&);
-    void (*validateBank)(cmap_eepPc&, int, ValidationTally&);
+    void (*validateBanks)(memory::cmap_eepPc&, memory::ValidationTally&);
+    void (*validateBank)(memory::cmap_eepPc&, int, memory::ValidationTally&);
 };
 
 std::string BuildChannelListFileHead(const ListFileContext& context, std::string_view data);
 
 template <auto Banks>
-std::string FormatChannelListFile(const cmap_eepPc& tables, const ChannelListKind& kind, const ListFileContext& context)
+std::string FormatChannelListFile(const memory::cmap_eepPc& tables, const ChannelListKind& kind,
+                                  const ListFileContext& context)
 {
     const ChannelColumns columns = kind.columns(context);
     std::string text = BuildChannelListFileHead(context, kind.data);
@@ -112,7 +114,7 @@ std::string FormatChannelListFile(const cmap_eepPc& tables, const ChannelListKin
 // every bank is replaced (a bank the file lacks becomes blank), validated,
 // and what validation changed is reported.
 template <auto Banks>
-bool ReadChannelListFile(cmap_eepPc& tables, const std::filesystem::path& path, const ChannelListKind& kind,
+bool ReadChannelListFile(memory::cmap_eepPc& tables, const std::filesystem::path& path, const ChannelListKind& kind,
                          const ListFileContext& context)
 {
     cmcLoadFile file;
@@ -120,7 +122,7 @@ bool ReadChannelListFile(cmap_eepPc& tables, const std::filesystem::path& path, 
     if (!AcceptListFile(file, context, kind.data, true))
         return false;
     const ChannelColumns columns = kind.columns(context);
-    auto banks = BlankTemplate.*Banks;
+    auto banks = memory::BlankTemplate.*Banks;
     for (std::size_t b = 0; b < banks.size(); ++b) {
         bool bad = false;
         ReadBankSection(file, static_cast<int>(b), banks[b], columns, context, bad);
@@ -130,7 +132,7 @@ bool ReadChannelListFile(cmap_eepPc& tables, const std::filesystem::path& path, 
         }
     }
     tables.*Banks = std::move(banks);
-    ValidationTally tally;
+    memory::ValidationTally tally;
     kind.validateBanks(tables, tally);
     ReportImportResult(context, false, tally.blank, tally.corrected);
     return true;
@@ -141,15 +143,16 @@ bool ReadChannelListFile(cmap_eepPc& tables, const std::filesystem::path& path, 
 // be read or has no channel-number column is refused with a message and
 // changes nothing.
 template <auto Banks>
-bool ImportBankCsv(cmap_eepPc& tables, const std::filesystem::path& path, int bank, const ChannelListKind& kind,
+bool ImportBankCsv(memory::cmap_eepPc& tables, const std::filesystem::path& path, int bank, const ChannelListKind& kind,
                    const ListFileContext& context)
 {
     cmcLoadFile file;
     const char separator = LoadCsvFile(file, path, ChannelNumberColumn, context);
     if (separator == 0)
         return false;
-    StoreChannelRows(file.WholeFileCsvBlock(), separator, EntryAt(tables.*Banks, bank).Ch, kind.columns(context));
-    ValidationTally tally;
+    StoreChannelRows(file.WholeFileCsvBlock(), separator, memory::EntryAt(tables.*Banks, bank).Ch,
+                     kind.columns(context));
+    memory::ValidationTally tally;
     kind.validateBank(tables, bank, tally);
     ReportImportResult(context, false, tally.blank, tally.corrected);
     return true;
@@ -172,4 +175,4 @@ bool ReadBankSection(cmcLoadFile& file, int bank, Bank& target, const ChannelCol
     return true;
 }
 
-} // namespace memory
+} // namespace memorylists

@@ -11,7 +11,7 @@
 #include <limits>
 #include <optional>
 
-namespace memory {
+namespace memorylists {
 namespace {
 
 // Each vocabulary ends with the entry that names the failure value, so that
@@ -425,13 +425,13 @@ int32_t ParseDvSql(std::string_view text)
 
 std::string CallSignText(std::string_view callSign)
 {
-    return WithoutTrailingBlanks(callSign.substr(0, CallSignLength));
+    return WithoutTrailingBlanks(callSign.substr(0, memory::CallSignLength));
 }
 
 std::string ParseCallSign(std::string_view text)
 {
-    std::string callSign(text.substr(0, CallSignLength));
-    callSign.resize(CallSignLength, ' ');
+    std::string callSign(text.substr(0, memory::CallSignLength));
+    callSign.resize(memory::CallSignLength, ' ');
     return callSign;
 }
 
@@ -488,15 +488,15 @@ int32_t ParseUnitId(std::string_view text)
     return ParseId(text);
 }
 
-void SubNameFromText(std::string_view text, std::array<char, SubNameLength>& field)
+void SubNameFromText(std::string_view text, std::array<char, memory::SubNameLength>& field)
 {
     field.fill(' ');
     std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
 }
 
-std::string TrimmedFixedText(const std::array<char, SubNameLength>& field)
+std::string TrimmedFixedText(const std::array<char, memory::SubNameLength>& field)
 {
     return WithoutTrailingBlanks(std::string_view(field.data(), field.size()));
 }
 
-} // namespace memory
+} // namespace memorylists

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace memory {
+namespace memorylists {
 
 // The text of every column of the list files, both ways. Reading gives raw
 // values: ranges and repairs are left to validation (TableValidation.h),
@@ -112,11 +112,11 @@ std::string UnitIdText(int32_t id);
 int32_t ParseUnitId(std::string_view text);
 // The sub name: six blanks with the text's first six bytes over them, and
 // back without the trailing blanks.
-void SubNameFromText(std::string_view text, std::array<char, SubNameLength>& field);
-std::string TrimmedFixedText(const std::array<char, SubNameLength>& field);
+void SubNameFromText(std::string_view text, std::array<char, memory::SubNameLength>& field);
+std::string TrimmedFixedText(const std::array<char, memory::SubNameLength>& field);
 
 // A trimmed decimal integer with an optional '-'; failure when the text is
 // no such number or leaves the 32-bit range. The row numbers of the files.
 int32_t ParseDecimalOr(std::string_view text, int32_t failure);
 
-} // namespace memory
+} // namespace memorylists

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace memory {
+namespace memorylists {
 namespace {
 
 constexpr char Quote = '"';
@@ -121,4 +121,4 @@ char DetectListSeparator(std::string_view header, std::string_view keyColumn, ch
     return 0;
 }
 
-} // namespace memory
+} // namespace memorylists

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace memory {
+namespace memorylists {
 
 // The fields of the list files' CSV rows, split at the list separator
 // (double-byte aware: a separator byte that ends a double-byte character
@@ -42,4 +42,4 @@ CsvField GetCsvFieldByName(const CsvRow& row, const CsvRow& header, std::string_
 // when it does so, else 0: a header without the key column.
 char DetectListSeparator(std::string_view header, std::string_view keyColumn, char separator);
 
-} // namespace memory
+} // namespace memorylists

@@ -2,7 +2,7 @@
 
 #include "platform/AtomicFile.h"
 
-namespace memory {
+namespace memorylists {
 namespace {
 
 void Warn(const ListFileContext& context, std::string_view text)
@@ -37,4 +37,4 @@ void ReportUnreadableFile(const ListFileContext& context)
     core::ShowFileOpenError(*context.prompts);
 }
 
-} // namespace memory
+} // namespace memorylists

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace memory {
+namespace memorylists {
 
 // What the list files take from the running program: the locale's
 // separators (the pair is (".", ","), (".", ";") or (",", ";")), the
@@ -43,4 +43,4 @@ bool WriteListFile(const std::filesystem::path& path, std::string_view text, con
 void ReportImportResult(const ListFileContext& context, bool formatError, int blankCount, int correctedCount);
 void ReportUnreadableFile(const ListFileContext& context);
 
-} // namespace memory
+} // namespace memorylists

@@ -4,7 +4,7 @@
 #include "app/core/TextHelpers.h"
 #include "app/memorylists/CsvFields.h"
 
-namespace memory {
+namespace memorylists {
 namespace {
 
 constexpr std::string_view TypeSection = "[Type]";
@@ -81,4 +81,4 @@ bool AcceptListFile(cmcLoadFile& file, const ListFileContext& context, std::stri
     return true;
 }
 
-} // namespace memory
+} // namespace memorylists

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace memory {
+namespace memorylists {
 
 // Every line of the list files ends so.
 inline constexpr std::string_view LineEnd = "\r\n";
@@ -30,4 +30,4 @@ bool AcceptListFile(cmcLoadFile& file, const ListFileContext& context, std::stri
 char LoadCsvFile(cmcLoadFile& file, const std::filesystem::path& path, std::string_view keyColumn,
                  const ListFileContext& context);
 
-} // namespace memory
+} // namespace memorylists

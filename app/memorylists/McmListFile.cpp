@@ -2,32 +2,34 @@
 
 #include "app/memorylists/ChannelListFile.h"
 
-namespace memory {
+namespace memorylists {
 namespace {
 
-constexpr ChannelListKind McmKind{"Multi CH Monitor", McmColumns, ValidateMcmBanks, ValidateMcmBank};
+constexpr ChannelListKind McmKind{"Multi CH Monitor", McmColumns, memory::ValidateMcmBanks, memory::ValidateMcmBank};
 
 } // namespace
 
-bool WriteMcmFile(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+bool WriteMcmFile(const memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
 {
-    return WriteListFile(path, FormatChannelListFile<&cmap_eepPc::McmBank>(tables, McmKind, context), context);
+    return WriteListFile(path, FormatChannelListFile<&memory::cmap_eepPc::McmBank>(tables, McmKind, context), context);
 }
 
-bool ReadMcmFile(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+bool ReadMcmFile(memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
 {
-    return ReadChannelListFile<&cmap_eepPc::McmBank>(tables, path, McmKind, context);
+    return ReadChannelListFile<&memory::cmap_eepPc::McmBank>(tables, path, McmKind, context);
 }
 
-bool ExportMcmBankCsv(const cmap_eepPc& tables, const std::filesystem::path& path, int bank,
+bool ExportMcmBankCsv(const memory::cmap_eepPc& tables, const std::filesystem::path& path, int bank,
                       const ListFileContext& context)
 {
-    return WriteListFile(path, FormatBankCsv(EntryAt(tables.McmBank, bank).Ch, McmColumns(context), context), context);
+    return WriteListFile(path, FormatBankCsv(memory::EntryAt(tables.McmBank, bank).Ch, McmColumns(context), context),
+                         context);
 }
 
-bool ImportMcmBankCsv(cmap_eepPc& tables, const std::filesystem::path& path, int bank, const ListFileContext& context)
+bool ImportMcmBankCsv(memory::cmap_eepPc& tables, const std::filesystem::path& path, int bank,
+                      const ListFileContext& context)
 {
-    return ImportBankCsv<&cmap_eepPc::McmBank>(tables, path, bank, McmKind, context);
+    return ImportBankCsv<&memory::cmap_eepPc::McmBank>(tables, path, bank, McmKind, context);
 }
 
-} // namespace memory
+} // namespace memorylists

@@ -2,32 +2,34 @@
 
 #include "app/memorylists/ChannelListFile.h"
 
-namespace memory {
+namespace memorylists {
 namespace {
 
-constexpr ChannelListKind MemChKind{"Memory CH", MemChColumns, ValidateMemBanks, ValidateMemBank};
+constexpr ChannelListKind MemChKind{"Memory CH", MemChColumns, memory::ValidateMemBanks, memory::ValidateMemBank};
 
 } // namespace
 
-bool WriteMemChFile(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+bool WriteMemChFile(const memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
 {
-    return WriteListFile(path, FormatChannelListFile<&cmap_eepPc::Bank>(tables, MemChKind, context), context);
+    return WriteListFile(path, FormatChannelListFile<&memory::cmap_eepPc::Bank>(tables, MemChKind, context), context);
 }
 
-bool ReadMemChFile(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+bool ReadMemChFile(memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
 {
-    return ReadChannelListFile<&cmap_eepPc::Bank>(tables, path, MemChKind, context);
+    return ReadChannelListFile<&memory::cmap_eepPc::Bank>(tables, path, MemChKind, context);
 }
 
-bool ExportMemBankCsv(const cmap_eepPc& tables, const std::filesystem::path& path, int bank,
+bool ExportMemBankCsv(const memory::cmap_eepPc& tables, const std::filesystem::path& path, int bank,
                       const ListFileContext& context)
 {
-    return WriteListFile(path, FormatBankCsv(EntryAt(tables.Bank, bank).Ch, MemChColumns(context), context), context);
+    return WriteListFile(path, FormatBankCsv(memory::EntryAt(tables.Bank, bank).Ch, MemChColumns(context), context),
+                         context);
 }
 
-bool ImportMemBankCsv(cmap_eepPc& tables, const std::filesystem::path& path, int bank, const ListFileContext& context)
+bool ImportMemBankCsv(memory::cmap_eepPc& tables, const std::filesystem::path& path, int bank,
+                      const ListFileContext& context)
 {
-    return ImportBankCsv<&cmap_eepPc::Bank>(tables, path, bank, MemChKind, context);
+    return ImportBankCsv<&memory::cmap_eepPc::Bank>(tables, path, bank, MemChKind, context);
 }
 
-} // namespace memory
+} // namespace memorylists

@@ -5,19 +5,21 @@
 
 #include <filesystem>
 
-namespace memory {
+namespace memorylists {
 
 // The memory channel list file (.mch: the 26 banks) and the CSV file of one
 // bank. Writers replace the file as a whole and report a failure; readers
 // refuse, with a message and without touching the tables, a file they cannot
 // read or take, and report what validation changed in what they read.
 
-bool WriteMemChFile(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
+bool WriteMemChFile(const memory::cmap_eepPc& tables, const std::filesystem::path& path,
+                    const ListFileContext& context);
 // Replaces every bank; a bank the file lacks becomes blank.
-bool ReadMemChFile(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
-bool ExportMemBankCsv(const cmap_eepPc& tables, const std::filesystem::path& path, int bank,
+bool ReadMemChFile(memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
+bool ExportMemBankCsv(const memory::cmap_eepPc& tables, const std::filesystem::path& path, int bank,
                       const ListFileContext& context);
 // Replaces the channels of the bank that the file's rows name.
-bool ImportMemBankCsv(cmap_eepPc& tables, const std::filesystem::path& path, int bank, const ListFileContext& context);
+bool ImportMemBankCsv(memory::cmap_eepPc& tables, const std::filesystem::path& path, int bank,
+                      const ListFileContext& context);
 
-} // namespace memory
+} // namespace memorylists

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace memory {
+namespace memorylists {
 namespace {
 
 constexpr std::string_view P25IdData = "P25 ID List";
@@ -19,7 +19,7 @@ enum P25IdColumn { IdColNo, IdColId, IdColName };
 constexpr std::size_t IdNameLimit = 12;
 
 template <std::size_t Count>
-std::string FormatP25IdSection(std::string_view section, const std::array<p25idtable, Count>& entries,
+std::string FormatP25IdSection(std::string_view section, const std::array<memory::p25idtable, Count>& entries,
                                const ListFileContext& context)
 {
     std::string text(section);
@@ -43,7 +43,7 @@ std::string FormatP25IdSection(std::string_view section, const std::array<p25idt
 // the section's header has no "No" column. An entry whose ID is out of
 // range is left blank and counted.
 template <std::size_t Count>
-bool ReadP25IdSection(cmcLoadFile& file, std::string_view section, std::array<p25idtable, Count>& entries,
+bool ReadP25IdSection(cmcLoadFile& file, std::string_view section, std::array<memory::p25idtable, Count>& entries,
                       bool talkgroup, const ListFileContext& context, int& blankCount)
 {
     if (!file.EnterSection(section))
@@ -56,15 +56,15 @@ bool ReadP25IdSection(cmcLoadFile& file, std::string_view section, std::array<p2
         return false;
     const P25IdColumnMap map = MapP25IdCsvColumns(SplitCsvRow(block.header, separator));
     CsvRow fields;
-    p25idtable record;
+    memory::p25idtable record;
     for (std::string_view row : block.rows) {
         SplitCsvRowInto(row, separator, fields);
         const int index = ParseP25IdCsvRow(fields, map, record, talkgroup);
         if (index == NotFound)
             continue;
-        p25idtable& entry = entries[static_cast<std::size_t>(index)];
-        if (record.Used && !IsP25IdInRange(record.Id, talkgroup)) {
-            entry = talkgroup ? BlankTemplate.P25Tgid[0] : BlankTemplate.P25UnitId[0];
+        memory::p25idtable& entry = entries[static_cast<std::size_t>(index)];
+        if (record.Used && !memory::IsP25IdInRange(record.Id, talkgroup)) {
+            entry = talkgroup ? memory::BlankTemplate.P25Tgid[0] : memory::BlankTemplate.P25UnitId[0];
             ++blankCount;
         } else {
             entry = std::move(record);
@@ -75,7 +75,7 @@ bool ReadP25IdSection(cmcLoadFile& file, std::string_view section, std::array<p2
 
 } // namespace
 
-std::string FormatP25IdCsvRow(const p25idtable& entry, int index, const ListFileContext& context)
+std::string FormatP25IdCsvRow(const memory::p25idtable& entry, int index, const ListFileContext& context)
 {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", index + 1);
@@ -85,7 +85,7 @@ std::string FormatP25IdCsvRow(const p25idtable& entry, int index, const ListFile
         return row;
     row += UnitIdText(entry.Id);
     row += context.listSeparator;
-    row += QuoteCsvField(CutToLimit(entry.Name, IdNameLimit), context.listSeparator);
+    row += QuoteCsvField(memory::CutToLimit(entry.Name, IdNameLimit), context.listSeparator);
     return row;
 }
 
@@ -97,10 +97,10 @@ P25IdColumnMap MapP25IdCsvColumns(const CsvRow& header)
     return map;
 }
 
-int ParseP25IdCsvRow(const CsvRow& row, const P25IdColumnMap& map, p25idtable& record, bool talkgroup)
+int ParseP25IdCsvRow(const CsvRow& row, const P25IdColumnMap& map, memory::p25idtable& record, bool talkgroup)
 {
-    record = talkgroup ? BlankTemplate.P25Tgid[0] : BlankTemplate.P25UnitId[0];
-    const int32_t count = talkgroup ? P25TalkgroupCount : P25UnitIdCount;
+    record = talkgroup ? memory::BlankTemplate.P25Tgid[0] : memory::BlankTemplate.P25UnitId[0];
+    const int32_t count = talkgroup ? memory::P25TalkgroupCount : memory::P25UnitIdCount;
     const int32_t number = ParseDecimalOr(GetCsvField(row, map[IdColNo]).text, NotFound);
     if (number < 1 || number > count)
         return NotFound;
@@ -111,11 +111,11 @@ int ParseP25IdCsvRow(const CsvRow& row, const P25IdColumnMap& map, p25idtable& r
     record.Id = talkgroup ? ParseTgid(id.text) : ParseUnitId(id.text);
     const CsvField name = GetCsvField(row, map[IdColName]);
     if (name.present)
-        record.Name = CutToLimit(name.text, IdNameLimit);
+        record.Name = memory::CutToLimit(name.text, IdNameLimit);
     return number - 1;
 }
 
-bool WriteP25IdFile(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+bool WriteP25IdFile(const memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
 {
     const std::string text = BuildListFileHead(context, P25IdData, false) +
                              FormatP25IdSection(UnitSection, tables.P25UnitId, context) +
@@ -123,14 +123,14 @@ bool WriteP25IdFile(const cmap_eepPc& tables, const std::filesystem::path& path,
     return WriteListFile(path, text, context);
 }
 
-bool ReadP25IdFile(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+bool ReadP25IdFile(memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
 {
     cmcLoadFile file;
     file.Load(path);
     if (!AcceptListFile(file, context, P25IdData, false))
         return false;
-    auto units = BlankTemplate.P25UnitId;
-    auto talkgroups = BlankTemplate.P25Tgid;
+    auto units = memory::BlankTemplate.P25UnitId;
+    auto talkgroups = memory::BlankTemplate.P25Tgid;
     int blankCount = 0;
     if (!ReadP25IdSection(file, UnitSection, units, false, context, blankCount) ||
         !ReadP25IdSection(file, TalkgroupSection, talkgroups, true, context, blankCount)) {
@@ -140,9 +140,9 @@ bool ReadP25IdFile(cmap_eepPc& tables, const std::filesystem::path& path, const 
     tables.P25UnitId = std::move(units);
     tables.P25Tgid = std::move(talkgroups);
     int corrected = 0;
-    ValidateP25IdLists(tables, corrected);
+    memory::ValidateP25IdLists(tables, corrected);
     ReportImportResult(context, false, blankCount, corrected);
     return true;
 }
 
-} // namespace memory
+} // namespace memorylists

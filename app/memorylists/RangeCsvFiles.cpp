@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-namespace memory {
+namespace memorylists {
 namespace {
 
 // A column of a range table past the four that every range has ("No",
@@ -29,9 +29,9 @@ struct RangeColumn {
 // A range table: its entries in the tables, its own columns and validation.
 template <typename Entry, std::size_t Count>
 struct RangeTable {
-    std::array<Entry, Count> cmap_eepPc::*entries;
+    std::array<Entry, Count> memory::cmap_eepPc::*entries;
     std::span<const RangeColumn<Entry>> columns;
-    void (*validate)(cmap_eepPc&, ValidationTally&);
+    void (*validate)(memory::cmap_eepPc&, memory::ValidationTally&);
 };
 
 constexpr std::string_view NoHeader = "No";
@@ -39,34 +39,37 @@ constexpr std::string_view CommonHeaders[] = {NoHeader, "Name", "Frequency Low",
 enum CommonColumn { ColNo, ColName, ColLow, ColHigh };
 
 // clang-format off
-constexpr RangeColumn<scantable> ProgScanColumns[] = {
-    {"ATT", [](const scantable& e, const ListFileContext&) { return ProgScanAttText(e.Att); },
-     [](scantable& e, std::string_view t) { e.Att = ParseProgScanAtt(t); }, nullptr},
+constexpr RangeColumn<memory::scantable> ProgScanColumns[] = {
+    {"ATT", [](const memory::scantable& e, const ListFileContext&) { return ProgScanAttText(e.Att); },
+     [](memory::scantable& e, std::string_view t) { e.Att = ParseProgScanAtt(t); }, nullptr},
 };
 
-constexpr RangeColumn<skiptable> SkipColumns[] = {
-    {"Enable", [](const skiptable& e, const ListFileContext&) { return OnOffText(e.Enable); },
-     [](skiptable& e, std::string_view t) { e.Enable = ParseTwoStateByte(t, ParseOnOff); }, nullptr},
+constexpr RangeColumn<memory::skiptable> SkipColumns[] = {
+    {"Enable", [](const memory::skiptable& e, const ListFileContext&) { return OnOffText(e.Enable); },
+     [](memory::skiptable& e, std::string_view t) { e.Enable = ParseTwoStateByte(t, ParseOnOff); }, nullptr},
 };
 
-constexpr RangeColumn<autotable> AutoModeColumns[] = {
-    {"Offset", [](const autotable& e, const ListFileContext& x) { return OffsetText(e.Offset, x.decimalSeparator); },
-     [](autotable& e, std::string_view t) { e.Offset = ParseOffset(t); }, nullptr},
-    {"Mode", [](const autotable& e, const ListFileContext&) { return ModeText(e.Mode); },
-     [](autotable& e, std::string_view t) { e.Mode = ParseMode(t); },
-     [](autotable& e) { e.Mode = NotFound; }},
-    {"Filter", [](const autotable& e, const ListFileContext& x) { return FilterText(e.Filter, x.decimalSeparator); },
-     [](autotable& e, std::string_view t) { e.Filter = ParseFilter(t); }, nullptr},
-    {"TS", [](const autotable& e, const ListFileContext& x) { return TuningStepText(e.Ts, x.decimalSeparator); },
-     [](autotable& e, std::string_view t) { e.Ts = ParseTuningStep(t); }, nullptr},
-    {"User TS", [](const autotable& e, const ListFileContext& x) { return UserStepText(e.UserTs, x.decimalSeparator); },
-     [](autotable& e, std::string_view t) { e.UserTs = ParseUserStep(t); }, nullptr},
+constexpr RangeColumn<memory::autotable> AutoModeColumns[] = {
+    {"Offset", [](const memory::autotable& e, const ListFileContext& x) { return OffsetText(e.Offset, x.decimalSeparator); },
+     [](memory::autotable& e, std::string_view t) { e.Offset = ParseOffset(t); }, nullptr},
+    {"Mode", [](const memory::autotable& e, const ListFileContext&) { return ModeText(e.Mode); },
+     [](memory::autotable& e, std::string_view t) { e.Mode = ParseMode(t); },
+     [](memory::autotable& e) { e.Mode = NotFound; }},
+    {"Filter", [](const memory::autotable& e, const ListFileContext& x) { return FilterText(e.Filter, x.decimalSeparator); },
+     [](memory::autotable& e, std::string_view t) { e.Filter = ParseFilter(t); }, nullptr},
+    {"TS", [](const memory::autotable& e, const ListFileContext& x) { return TuningStepText(e.Ts, x.decimalSeparator); },
+     [](memory::autotable& e, std::string_view t) { e.Ts = ParseTuningStep(t); }, nullptr},
+    {"User TS", [](const memory::autotable& e, const ListFileContext& x) { return UserStepText(e.UserTs, x.decimalSeparator); },
+     [](memory::autotable& e, std::string_view t) { e.UserTs = ParseUserStep(t); }, nullptr},
 };
 // clang-format on
 
-constexpr RangeTable<scantable, ProgScanCount> ProgScanTable{&cmap_eepPc::Scan, ProgScanColumns, ValidateProgScanTable};
-constexpr RangeTable<skiptable, SkipCount> SkipTable{&cmap_eepPc::Skip, SkipColumns, ValidateSkipTable};
-constexpr RangeTable<autotable, AutoModeCount> AutoModeTable{&cmap_eepPc::Auto, AutoModeColumns, ValidateAutoModeTable};
+constexpr RangeTable<memory::scantable, memory::ProgScanCount> ProgScanTable{&memory::cmap_eepPc::Scan, ProgScanColumns,
+                                                                             memory::ValidateProgScanTable};
+constexpr RangeTable<memory::skiptable, memory::SkipCount> SkipTable{&memory::cmap_eepPc::Skip, SkipColumns,
+                                                                     memory::ValidateSkipTable};
+constexpr RangeTable<memory::autotable, memory::AutoModeCount> AutoModeTable{&memory::cmap_eepPc::Auto, AutoModeColumns,
+                                                                             memory::ValidateAutoModeTable};
 
 // The header's index of the common columns and of the table's own columns
 // (in the table's order); -1 where it has none.
@@ -128,7 +131,7 @@ std::string FormatRangeCsvRow(const RangeTable<Entry, Count>& table, const Entry
 template <typename Entry, std::size_t Count>
 int ParseRangeCsvRow(const RangeTable<Entry, Count>& table, const CsvRow& row, const RangeColumnMap& map, Entry& record)
 {
-    record = (BlankTemplate.*table.entries)[0];
+    record = (memory::BlankTemplate.*table.entries)[0];
     const int32_t index = ParseDecimalOr(GetCsvField(row, map.common[ColNo]).text, NotFound);
     if (index < 0 || index >= static_cast<int32_t>(Count))
         return NotFound;
@@ -153,8 +156,8 @@ int ParseRangeCsvRow(const RangeTable<Entry, Count>& table, const CsvRow& row, c
 }
 
 template <typename Entry, std::size_t Count>
-bool ExportRangeCsv(const RangeTable<Entry, Count>& table, const cmap_eepPc& tables, const std::filesystem::path& path,
-                    const ListFileContext& context)
+bool ExportRangeCsv(const RangeTable<Entry, Count>& table, const memory::cmap_eepPc& tables,
+                    const std::filesystem::path& path, const ListFileContext& context)
 {
     std::string text = BuildRangeCsvHeader(table, context.listSeparator);
     text += LineEnd;
@@ -167,8 +170,8 @@ bool ExportRangeCsv(const RangeTable<Entry, Count>& table, const cmap_eepPc& tab
 }
 
 template <typename Entry, std::size_t Count>
-bool ImportRangeCsv(const RangeTable<Entry, Count>& table, cmap_eepPc& tables, const std::filesystem::path& path,
-                    const ListFileContext& context)
+bool ImportRangeCsv(const RangeTable<Entry, Count>& table, memory::cmap_eepPc& tables,
+                    const std::filesystem::path& path, const ListFileContext& context)
 {
     cmcLoadFile file;
     const char separator = LoadCsvFile(file, path, NoHeader, context);
@@ -184,7 +187,7 @@ bool ImportRangeCsv(const RangeTable<Entry, Count>& table, cmap_eepPc& tables, c
         if (index != NotFound)
             (tables.*table.entries)[static_cast<std::size_t>(index)] = std::move(record);
     }
-    ValidationTally tally;
+    memory::ValidationTally tally;
     table.validate(tables, tally);
     ReportImportResult(context, false, tally.blank, tally.corrected);
     return true;
@@ -192,34 +195,36 @@ bool ImportRangeCsv(const RangeTable<Entry, Count>& table, cmap_eepPc& tables, c
 
 } // namespace
 
-bool ExportProgScanCsv(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+bool ExportProgScanCsv(const memory::cmap_eepPc& tables, const std::filesystem::path& path,
+                       const ListFileContext& context)
 {
     return ExportRangeCsv(ProgScanTable, tables, path, context);
 }
 
-bool ExportSkipCsv(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+bool ExportSkipCsv(const memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
 {
     return ExportRangeCsv(SkipTable, tables, path, context);
 }
 
-bool ExportAutoModeCsv(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+bool ExportAutoModeCsv(const memory::cmap_eepPc& tables, const std::filesystem::path& path,
+                       const ListFileContext& context)
 {
     return ExportRangeCsv(AutoModeTable, tables, path, context);
 }
 
-bool ImportProgScanCsv(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+bool ImportProgScanCsv(memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
 {
     return ImportRangeCsv(ProgScanTable, tables, path, context);
 }
 
-bool ImportSkipCsv(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+bool ImportSkipCsv(memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
 {
     return ImportRangeCsv(SkipTable, tables, path, context);
 }
 
-bool ImportAutoModeCsv(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
+bool ImportAutoModeCsv(memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context)
 {
     return ImportRangeCsv(AutoModeTable, tables, path, context);
 }
 
-} // namespace memory
+} // namespace memorylists

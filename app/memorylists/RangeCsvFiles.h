@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace memory {
+namespace memorylists {
 
 // The CSV files of the program-scan ranges (50), the skip ranges (50) and
 // the auto-mode ranges (100): a header row, then one row per entry
@@ -16,12 +16,14 @@ namespace memory {
 // whose header has no "No" column is refused with a message and changes
 // nothing.
 
-bool ExportProgScanCsv(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
-bool ExportSkipCsv(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
-bool ExportAutoModeCsv(const cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
+bool ExportProgScanCsv(const memory::cmap_eepPc& tables, const std::filesystem::path& path,
+                       const ListFileContext& context);
+bool ExportSkipCsv(const memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
+bool ExportAutoModeCsv(const memory::cmap_eepPc& tables, const std::filesystem::path& path,
+                       const ListFileContext& context);
 
-bool ImportProgScanCsv(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
-bool ImportSkipCsv(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
-bool ImportAutoModeCsv(cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
+bool ImportProgScanCsv(memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
+bool ImportSkipCsv(memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
+bool ImportAutoModeCsv(memory::cmap_eepPc& tables, const std::filesystem::path& path, const ListFileContext& context);
 
-} // namespace memory
+} // namespace memorylists

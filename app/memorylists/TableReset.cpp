@@ -7,7 +7,7 @@
 #include "app/memory/LiveTables.h"
 #include "app/sheet/ChannelKind.h"
 
-namespace memory {
+namespace memorylists {
 namespace {
 
 using sheet::datCh;
@@ -17,27 +17,27 @@ void SetBlankChannel(datCh& r)
     r.Used = 0;
     r.Name.clear();
     r.SubName.fill(' ');
-    r.Freq = BlankFrequency;
+    r.Freq = memory::BlankFrequency;
     r.Dup = 0;
     r.Offset = 0;
     r.Mode = 0;
     r.Filter = 0;
     r.Att = 0;
-    r.Ts = BlankTuningStep;
+    r.Ts = memory::BlankTuningStep;
     r.Sel = 0;
     r.Skip = 0;
     r.ToneType = 0;
-    r.Ctcss = BlankCtcss;
-    r.Dtcs = BlankDtcs;
+    r.Ctcss = memory::BlankCtcss;
+    r.Dtcs = memory::BlankDtcs;
     r.DtcsP = 0;
     r.Canceller = 0;
-    r.CancellerFreq = BlankCancellerFreq;
+    r.CancellerFreq = memory::BlankCancellerFreq;
     r.P25Sql = 0;
     r.Nac = 0;
     r.Tgid = 0;
-    r.UnitId = BlankUnitId;
+    r.UnitId = memory::BlankUnitId;
     r.DvSql = 0;
-    r.CallSign.assign(CallSignLength, ' ');
+    r.CallSign.assign(memory::CallSignLength, ' ');
     r.DsqlCode = 0;
     r.Remark.clear();
 }
@@ -46,34 +46,34 @@ void SetBlankProgScan(datCh& r)
 {
     r.Used = 0;
     r.ScanName.clear();
-    r.ScanLow = r.ScanHigh = BlankFrequency;
-    r.ScanAtt = BlankScanAtt;
+    r.ScanLow = r.ScanHigh = memory::BlankFrequency;
+    r.ScanAtt = memory::BlankScanAtt;
 }
 
 void SetBlankAutoMode(datCh& r)
 {
     r.Used = 0;
     r.AutoName.clear();
-    r.AutoLow = r.AutoHigh = BlankFrequency;
+    r.AutoLow = r.AutoHigh = memory::BlankFrequency;
     r.AutoMode = 0;
     r.AutoFilter = 0;
-    r.AutoTs = BlankTuningStep;
+    r.AutoTs = memory::BlankTuningStep;
     r.AutoOffset = 0;
-    r.AutoUserTs = BlankUserStep;
+    r.AutoUserTs = memory::BlankUserStep;
 }
 
 void SetBlankSkip(datCh& r)
 {
     r.Used = 0;
     r.SkipName.clear();
-    r.SkipLow = r.SkipHigh = BlankFrequency;
+    r.SkipLow = r.SkipHigh = memory::BlankFrequency;
     r.SkipEnable = 0;
 }
 
 void SetBlankUnitId(datCh& r)
 {
     r.Used = 0;
-    r.P25Id = BlankUnitId;
+    r.P25Id = memory::BlankUnitId;
     r.P25IdName.clear();
 }
 
@@ -164,14 +164,14 @@ void ApplyBandRecordToAutoMode(sheet::ChannelSource blank, int band, datCh& r)
         r.AutoTs = defaults.Ts;
         r.AutoOffset = defaults.Offset;
     }
-    r.AutoUserTs = BlankUserStep;
+    r.AutoUserTs = memory::BlankUserStep;
 }
 
 } // namespace
 
 void FillBlankTemplate()
 {
-    datCh record(&BlankTemplate);
+    datCh record(&memory::BlankTemplate);
     for (const BlankOfKind& entry : BlankKinds) {
         const sheet::KindRows& rows = sheet::RowsOfKind(entry.kind);
         for (int row = rows.first; row <= rows.last; ++row) {
@@ -180,15 +180,15 @@ void FillBlankTemplate()
             record.StoreCurrent();
         }
     }
-    ClearBankNames(BlankTemplate.Bank);
-    ClearBankNames(BlankTemplate.McmBank);
+    ClearBankNames(memory::BlankTemplate.Bank);
+    ClearBankNames(memory::BlankTemplate.McmBank);
 }
 
 void ResetEntryForFrequency(sheet::ChannelSource target, sheet::ChannelSource blank, int kind, int row,
                             uint32_t frequency)
 {
-    const uint32_t f = frequency == 0 ? BlankFrequency : frequency;
-    const int band = BandIndexOf(f, core::RxMain);
+    const uint32_t f = frequency == 0 ? memory::BlankFrequency : frequency;
+    const int band = memory::BandIndexOf(f, core::RxMain);
     const core::bandmem_s* bandDefaults = HasBandDefaults(band) ? &core::BandMem[core::RxMain][band] : nullptr;
 
     datCh current(target);
@@ -230,4 +230,4 @@ void ResetEntryForFrequency(sheet::ChannelSource target, sheet::ChannelSource bl
     record.Store(kind, row);
 }
 
-} // namespace memory
+} // namespace memorylists

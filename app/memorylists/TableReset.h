@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace memory {
+namespace memorylists {
 
 // Starting values of table entries, given through the channel data record.
 // The band defaults come from the band plan (BandPlanLookup.h) and the MAIN
@@ -27,4 +27,4 @@ void FillBlankTemplate();
 void ResetEntryForFrequency(sheet::ChannelSource target, sheet::ChannelSource blank, int kind, int row,
                             uint32_t frequency);
 
-} // namespace memory
+} // namespace memorylists

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace memory {
+namespace memorylists {
 namespace {
 
 constexpr uint32_t kHz = 1000;
@@ -171,15 +171,15 @@ void LoadTvPreset(int kind, int bank, int preset)
     bool ended = false;
     sheet::datCh record;
     for (int i = 0; i < TvPresetLength; ++i) {
-        record.SetSource(&BlankTemplate);
+        record.SetSource(&memory::BlankTemplate);
         record.Load(kind, 0);
         const TvPresetEntry& entry = table[static_cast<std::size_t>(i)];
         ended = ended || entry.Freq == 0;
         if (!ended)
             TakeChannel(entry, record);
-        record.SetSource(&LiveTables);
-        record.Store(kind, bank * MemChPerBank + i);
+        record.SetSource(&memory::LiveTables);
+        record.Store(kind, bank * memory::MemChPerBank + i);
     }
 }
 
-} // namespace memory
+} // namespace memorylists

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace memory {
+namespace memorylists {
 
 // The built-in TV-channel tables that fill a memory bank, in the order of
 // the memory editor's "Preset TV CH" menu.
@@ -31,4 +31,4 @@ std::string TvPresetName(int preset);
 // name), in the preset's mode with its widest filter and a 50 kHz step.
 void LoadTvPreset(int kind, int bank, int preset);
 
-} // namespace memory
+} // namespace memorylists

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace memory {
+namespace memorylists {
 namespace {
 
 constexpr char SectionStart = '[';
@@ -141,4 +141,4 @@ cmcLoadFile::CsvBlock cmcLoadFile::WholeFileCsvBlock() const
     return block;
 }
 
-} // namespace memory
+} // namespace memorylists

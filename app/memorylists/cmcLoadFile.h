@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace memory {
+namespace memorylists {
 
 // The lines of one list file and a cursor over them, for the INI-like list
 // files (sections "[name]", lines "key=value" and CSV blocks) and the plain
@@ -82,4 +82,4 @@ private:
     bool opened_ = false;
 };
 
-} // namespace memory
+} // namespace memorylists

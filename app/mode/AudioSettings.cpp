@@ -30,7 +30,7 @@ AudioSettings::AudioSettings(std::filesystem::path programFolder) : programFolde
 AudioSettings::Values AudioSettings::Read() const
 {
     Values values;
-    values.pcAudio = core::ControlBar.PcAudio != 0;
+    values.pcAudio = rxlogic::ControlBar.PcAudio != 0;
     for (int rx = 0; rx < core::ReceiverCount; ++rx) {
         const core::sys_s& sys = core::Sys[rx];
         values.receiverGain[rx] = sys.AfGainR;
@@ -69,7 +69,7 @@ void AudioSettings::StepGain(bool pc, int rx, int delta)
 
 void AudioSettings::ChooseSpeaker(bool pc)
 {
-    core::PlayEventBeep(core::EventBeepStop, core::RxMain);
+    rxlogic::PlayEventBeep(rxlogic::EventBeepStop, core::RxMain);
     SetPcAudio(pc);
 }
 

@@ -42,7 +42,7 @@ void InstallPlaybackVolume(PlaybackVolume* volume)
 
 void ApplyAfGain()
 {
-    core::Windows().UpdateAudioControls();
+    rxlogic::Windows().UpdateAudioControls();
     const double main = PlaybackGain(core::RxMain);
     SetVolume(core::RxMain, main);
     SetVolume(core::RxSub, core::IsDualModel() ? PlaybackGain(core::RxSub) : main);
@@ -51,7 +51,7 @@ void ApplyAfGain()
 
 void LoadAfGain()
 {
-    if (!core::ControlBar.PcAudio)
+    if (!rxlogic::ControlBar.PcAudio)
         core::SetSendFlag();
     ApplyAfGain();
 }
@@ -68,18 +68,18 @@ void ApplyMute(MuteKind kind, int rx, bool on)
             SetVolume(core::RxSub, gain);
     } else {
         sys.MuteR = on ? 1 : 0;
-        core::UpdateSpeakerState();
+        rxlogic::UpdateSpeakerState();
     }
-    core::Windows().UpdateAudioControls();
+    rxlogic::Windows().UpdateAudioControls();
     MarkChanged();
 }
 
 void SetPcAudio(bool on)
 {
     const uint8_t value = on ? 1 : 0;
-    if (core::ControlBar.PcAudio != value) {
-        core::ControlBar.PcAudio = value;
-        core::UpdateSpeakerState();
+    if (rxlogic::ControlBar.PcAudio != value) {
+        rxlogic::ControlBar.PcAudio = value;
+        rxlogic::UpdateSpeakerState();
         LoadAfGain();
         core::SetRefreshFlag();
     }

@@ -18,28 +18,28 @@ int OperatedRx()
     return KeyLayer.operatedReceiver;
 }
 
-uint8_t ShowOption(core::OptionDialog dialog)
+uint8_t ShowOption(rxlogic::OptionDialog dialog)
 {
-    core::Dialogs().ShowOptionDialog(dialog, OperatedRx());
+    rxlogic::Dialogs().ShowOptionDialog(dialog, OperatedRx());
     return ResultAccepted;
 }
 
 // The tone dialogs open while the receiver is in FM with their squelch on.
-uint8_t ShowFmOption(core::OptionDialog dialog, bool on)
+uint8_t ShowFmOption(rxlogic::OptionDialog dialog, bool on)
 {
-    if (core::GetMode(OperatedRx()) != core::ModeFm || !on)
+    if (rxlogic::GetMode(OperatedRx()) != rxlogic::ModeFm || !on)
         return ResultRefused;
     return ShowOption(dialog);
 }
 
 int32_t ToneKind()
 {
-    return core::Sys[OperatedRx()].Tone & core::ToneKindMask;
+    return core::Sys[OperatedRx()].Tone & rxlogic::ToneKindMask;
 }
 
 uint8_t ShowScanPanel(int rx, int kind)
 {
-    core::Dialogs().ShowScanSettings(rx, kind);
+    rxlogic::Dialogs().ShowScanSettings(rx, kind);
     return ResultAccepted;
 }
 
@@ -52,82 +52,82 @@ bool IsScopeTimeKind()
 
 uint8_t OpScanSet()
 {
-    return ShowScanPanel(OperatedRx(), core::ScanPanelDelay);
+    return ShowScanPanel(OperatedRx(), rxlogic::ScanPanelDelay);
 }
 
 uint8_t OpUserTs()
 {
-    return ShowOption(core::OptionDialog::UserTs);
+    return ShowOption(rxlogic::OptionDialog::UserTs);
 }
 
 uint8_t OpOffsetDialog()
 {
-    return ShowOption(core::OptionDialog::Offset);
+    return ShowOption(rxlogic::OptionDialog::Offset);
 }
 
 uint8_t OpToneDialog()
 {
-    return ShowFmOption(core::OptionDialog::Tsql, ToneKind() == core::ToneTsql);
+    return ShowFmOption(rxlogic::OptionDialog::Tsql, ToneKind() == rxlogic::ToneTsql);
 }
 
 uint8_t OpDtcsDialog()
 {
-    return ShowFmOption(core::OptionDialog::Dtcs, ToneKind() == core::ToneDtcs);
+    return ShowFmOption(rxlogic::OptionDialog::Dtcs, ToneKind() == rxlogic::ToneDtcs);
 }
 
 uint8_t OpTrainDialog()
 {
-    return ShowFmOption(core::OptionDialog::Train, core::Sys[OperatedRx()].Train != 0);
+    return ShowFmOption(rxlogic::OptionDialog::Train, core::Sys[OperatedRx()].Train != 0);
 }
 
 uint8_t OpDigitalSqlDialog()
 {
     const core::sys_s& sys = core::Sys[OperatedRx()];
-    const int32_t mode = core::GetMode(OperatedRx());
-    if (mode == core::ModeDv && sys.dstar.DvSql != 0)
-        return ShowOption(core::OptionDialog::Dstar);
-    if (mode == core::ModeP25 && sys.P25Sql != 0)
-        return ShowOption(core::OptionDialog::P25);
+    const int32_t mode = rxlogic::GetMode(OperatedRx());
+    if (mode == rxlogic::ModeDv && sys.dstar.DvSql != 0)
+        return ShowOption(rxlogic::OptionDialog::Dstar);
+    if (mode == rxlogic::ModeP25 && sys.P25Sql != 0)
+        return ShowOption(rxlogic::OptionDialog::P25);
     return ResultRefused;
 }
 
 uint8_t OpScanSetProgram()
 {
-    return ShowScanPanel(OperatedRx(), core::ScanPanelProgram);
+    return ShowScanPanel(OperatedRx(), rxlogic::ScanPanelProgram);
 }
 
 uint8_t OpScanSetAutoMw()
 {
-    return ShowScanPanel(OperatedRx(), core::ScanPanelAutoMw);
+    return ShowScanPanel(OperatedRx(), rxlogic::ScanPanelAutoMw);
 }
 
 uint8_t OpScanSetMemory()
 {
-    return ShowScanPanel(OperatedRx(), core::ScanPanelMemory);
+    return ShowScanPanel(OperatedRx(), rxlogic::ScanPanelMemory);
 }
 
 uint8_t OpScanSetPriority()
 {
-    return ShowScanPanel(OperatedRx(), core::ScanPanelPriority);
+    return ShowScanPanel(OperatedRx(), rxlogic::ScanPanelPriority);
 }
 
 uint8_t OpScanSetWxAlert()
 {
-    return ShowScanPanel(OperatedRx(), core::ScanPanelWxAlert);
+    return ShowScanPanel(OperatedRx(), rxlogic::ScanPanelWxAlert);
 }
 
 uint8_t OpScanSetScopeFreq()
 {
     if (IsScopeTimeKind())
         return ResultRefused;
-    return ShowScanPanel(core::RxMain, core::ScanPanelScopeFreq);
+    return ShowScanPanel(core::RxMain, rxlogic::ScanPanelScopeFreq);
 }
 
 uint8_t OpScanSetScopeTime()
 {
     if (!IsScopeTimeKind())
         return ResultRefused;
-    return ShowScanPanel(core::RxMain, core::ScanPanelScopeTime);
+    return ShowScanPanel(core::RxMain, rxlogic::ScanPanelScopeTime);
 }
 
 } // namespace panels

@@ -387,12 +387,12 @@ void ClearKeyImages()
 void BindKeyImages(const KeyImageSource& source)
 {
     ClearKeyImages();
-    const int32_t panelMode = core::ControlBar.PanelMode;
+    const int32_t panelMode = rxlogic::ControlBar.PanelMode;
     if (panelMode < 0 || panelMode >= static_cast<int32_t>(std::size(ArrangementImages)))
         return;
     Bind(*ArrangementImages[panelMode], 0, source);
     Bind(SharedImages, ArrangedKeyCount, source);
-    if (panelMode == core::PanelCompact)
+    if (panelMode == rxlogic::PanelCompact)
         Bind(CompactFieldImages, KeyMainModeMenu, source);
 }
 

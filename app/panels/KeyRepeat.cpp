@@ -107,13 +107,13 @@ struct KnobRepeat {
 
 bool AtLevelEnd(int32_t level, bool up)
 {
-    return up ? level >= core::LevelMax : level <= 0;
+    return up ? level >= rxlogic::LevelMax : level <= 0;
 }
 
 template <int Rx>
 bool AfGainAtEnd(bool up)
 {
-    return AtLevelEnd(core::AfGainInUse(Rx), up);
+    return AtLevelEnd(rxlogic::AfGainInUse(Rx), up);
 }
 
 template <int Rx>
@@ -170,8 +170,8 @@ void Inject(uint16_t code)
 uint32_t StepHzOf(int rx)
 {
     const int32_t index = core::Sys[rx].Ts;
-    const bool known = index >= 0 && index < core::TuningStepCount;
-    return core::TuningStepTable[known ? index : core::UserStepIndex].hz;
+    const bool known = index >= 0 && index < rxlogic::TuningStepCount;
+    return rxlogic::TuningStepTable[known ? index : rxlogic::UserStepIndex].hz;
 }
 
 bool IsDialHeld(int rx)
@@ -197,7 +197,7 @@ void RepeatDial()
 // The compact panel has only the AF-gain, squelch and NR-level knobs.
 bool IsKnobOffThePanels(const KnobRepeat& knob)
 {
-    return core::ControlBar.PanelMode == core::PanelCompact && !knob.onCompactPanel;
+    return rxlogic::ControlBar.PanelMode == rxlogic::PanelCompact && !knob.onCompactPanel;
 }
 
 void RepeatKnob()

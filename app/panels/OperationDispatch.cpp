@@ -119,11 +119,11 @@ constexpr CodePair DspOffRemap[] = {
 // arrangement, the function keys outside the compact one.
 bool ActsOnOperatedReceiver(uint16_t code)
 {
-    if (core::OperatedReceiver() == core::RxMain)
+    if (rxlogic::OperatedReceiver() == core::RxMain)
         return false;
-    const int32_t arrangement = core::ControlBar.PanelMode;
-    return (arrangement == core::PanelReceiver && IsKeyInList(code, OperatedReceiverKeyList)) ||
-           (arrangement != core::PanelCompact && IsKeyInList(code, OperatedReceiverFunctionKeyList));
+    const int32_t arrangement = rxlogic::ControlBar.PanelMode;
+    return (arrangement == rxlogic::PanelReceiver && IsKeyInList(code, OperatedReceiverKeyList)) ||
+           (arrangement != rxlogic::PanelCompact && IsKeyInList(code, OperatedReceiverFunctionKeyList));
 }
 
 void ResolveReceiverAndArgument(uint16_t code, KeyOperation entry)
@@ -133,7 +133,7 @@ void ResolveReceiverAndArgument(uint16_t code, KeyOperation entry)
         entry.argument = 1;
     }
     const bool bound = entry.receiver == SelectMain || entry.receiver == SelectSub;
-    KeyLayer.operatedReceiver = static_cast<uint8_t>(bound ? entry.receiver : core::OperatedReceiver());
+    KeyLayer.operatedReceiver = static_cast<uint8_t>(bound ? entry.receiver : rxlogic::OperatedReceiver());
     if (IsKeyInList(code, MenuParameterKeyList))
         KeyLayer.argument = KeyLayer.menuParameter;
     else
@@ -144,26 +144,27 @@ void ResolveReceiverAndArgument(uint16_t code, KeyOperation entry)
 // priority watch on the VFO and a weather check give way to any key.
 uint16_t RemapForWatches(uint16_t operation, int rx)
 {
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     const int prio = engines.PrioState(rx);
     const bool prioShown = engines.IsPrioChannelShown(rx);
-    const bool held = engines.ScanKind(rx) != core::ScanNone || prio != core::PrioOff || prioShown || engines.IsParkedOnWx(rx);
-    if (held && prio != core::PrioWatching)
+    const bool held =
+        engines.ScanKind(rx) != rxlogic::ScanNone || prio != rxlogic::PrioOff || prioShown || engines.IsParkedOnWx(rx);
+    if (held && prio != rxlogic::PrioWatching)
         operation = RemapCode(operation, ScanMemoryKeyRemap);
-    if (engines.ScanKind(rx) == core::ScanTone)
+    if (engines.ScanKind(rx) == rxlogic::ScanTone)
         operation = RemapCode(operation, ToneScanRemap);
-    if (prioShown || prio > core::PrioWatching)
+    if (prioShown || prio > rxlogic::PrioWatching)
         operation = RemapCode(operation, WatchRemap);
-    else if (prio == core::PrioWatching)
+    else if (prio == rxlogic::PrioWatching)
         engines.ReturnPrioToVfo(rx);
     if (engines.IsWxBusy(rx))
         operation = RemapCode(RemapCode(operation, WatchRemap), WxScanKeyRemap);
     const int wx = engines.WxState(rx);
-    if (wx == core::WxWatching || wx == core::WxChecking)
+    if (wx == rxlogic::WxWatching || wx == rxlogic::WxChecking)
         engines.EndWxAlert(rx);
-    if (rx == core::RxMain && engines.McmState() != core::McmOff) {
+    if (rx == core::RxMain && engines.McmState() != rxlogic::McmOff) {
         operation = RemapCode(RemapCode(operation, ScanMemoryKeyRemap), MonitorScanKeyRemap);
-        if (engines.McmState() == core::McmScanning)
+        if (engines.McmState() == rxlogic::McmScanning)
             operation = RemapCode(operation, WatchRemap);
     }
     return operation;
@@ -171,9 +172,9 @@ uint16_t RemapForWatches(uint16_t operation, int rx)
 
 uint16_t RemapForReceiver(uint16_t operation, int rx)
 {
-    if (!core::IsRunning(rx))
+    if (!rxlogic::IsRunning(rx))
         operation = RemapCode(operation, ReceiverOffRemap);
-    operation = RemapCode(operation, core::IsTenKeyEntryOpen() ? TenKeyEntryRemap : TenKeyIdleRemap);
+    operation = RemapCode(operation, rxlogic::IsTenKeyEntryOpen() ? TenKeyEntryRemap : TenKeyIdleRemap);
     return RemapForWatches(operation, rx);
 }
 
@@ -182,17 +183,17 @@ uint16_t RemapForListening(uint16_t operation, int rx)
 {
     if (core::Ram.rx[rx].DuplexFreqInUse)
         operation = RemapCode(operation, DuplexMonitorRemap);
-    switch (core::Engines().ScopeLogKind()) {
-    case core::ScopeLogFreq:
+    switch (rxlogic::Engines().ScopeLogKind()) {
+    case rxlogic::ScopeLogFreq:
         operation = RemapCode(operation, ScopeLogFreqRemap);
         break;
-    case core::ScopeLogTime:
+    case rxlogic::ScopeLogTime:
         operation = RemapCode(operation, ScopeLogTimeRemap);
         break;
     default:
         break;
     }
-    if (!core::IsDspAudioOn())
+    if (!rxlogic::IsDspAudioOn())
         operation = RemapCode(operation, DspOffRemap);
     return operation;
 }
@@ -277,7 +278,7 @@ void ResetPanelKeyState()
     KeyLayer.pendingKey = KeyNone;
     KeyLayer.heldKey = KeyNone;
     KeyLayer.heldButton = ButtonLeft;
-    core::TenKey.flags &= ~(core::TenKeyMode | core::TenKeyOpen);
+    rxlogic::TenKey.flags &= ~(rxlogic::TenKeyMode | rxlogic::TenKeyOpen);
     DisarmLongPress();
 }
 

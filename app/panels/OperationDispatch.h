@@ -39,7 +39,7 @@ bool PanelKeyUp(uint16_t code, uint8_t button);
 void InjectPanelKey(uint16_t code, uint8_t button);
 void ExecutePanelKey();
 uint8_t CallOperation(uint16_t operation);
-using core::PlayOperationSound;
+using rxlogic::PlayOperationSound;
 void ResetPanelKeyState();
 void ArmLongPress();
 void DisarmLongPress();

@@ -21,22 +21,22 @@ uint8_t OnReceiver()
     return Operation(KeyLayer.operatedReceiver);
 }
 
-constexpr OperationHandler OpDup = OnReceiver<core::OpDup>;
-constexpr OperationHandler OpChDown = OnReceiver<core::OpChDown>;
-constexpr OperationHandler OpChUp = OnReceiver<core::OpChUp>;
-constexpr OperationHandler OpBankDown = OnReceiver<core::OpBankDown>;
-constexpr OperationHandler OpBankUp = OnReceiver<core::OpBankUp>;
-constexpr OperationHandler OpChDownRepeat = OnReceiver<core::OpChDownRepeat>;
-constexpr OperationHandler OpChUpRepeat = OnReceiver<core::OpChUpRepeat>;
-constexpr OperationHandler OpBankDownRepeat = OnReceiver<core::OpBankDownRepeat>;
-constexpr OperationHandler OpBankUpRepeat = OnReceiver<core::OpBankUpRepeat>;
-constexpr OperationHandler OpMclHold = OnReceiver<core::OpMclHold>;
-constexpr OperationHandler OpMwHold = OnReceiver<core::OpMwHold>;
-constexpr OperationHandler OpMemRxEntry = OnReceiver<core::OpMemRxEntry>;
-constexpr OperationHandler OpMemChSelect = OnReceiver<core::OpMemChSelect>;
-constexpr OperationHandler OpMemChSelect2 = OnReceiver<core::OpMemChSelect2>;
-constexpr OperationHandler OpMemWrite = OnReceiver<core::OpMemWrite>;
-constexpr OperationHandler OpMemSpare = OnReceiver<core::OpMemSpare>;
+constexpr OperationHandler OpDup = OnReceiver<rxlogic::OpDup>;
+constexpr OperationHandler OpChDown = OnReceiver<rxlogic::OpChDown>;
+constexpr OperationHandler OpChUp = OnReceiver<rxlogic::OpChUp>;
+constexpr OperationHandler OpBankDown = OnReceiver<rxlogic::OpBankDown>;
+constexpr OperationHandler OpBankUp = OnReceiver<rxlogic::OpBankUp>;
+constexpr OperationHandler OpChDownRepeat = OnReceiver<rxlogic::OpChDownRepeat>;
+constexpr OperationHandler OpChUpRepeat = OnReceiver<rxlogic::OpChUpRepeat>;
+constexpr OperationHandler OpBankDownRepeat = OnReceiver<rxlogic::OpBankDownRepeat>;
+constexpr OperationHandler OpBankUpRepeat = OnReceiver<rxlogic::OpBankUpRepeat>;
+constexpr OperationHandler OpMclHold = OnReceiver<rxlogic::OpMclHold>;
+constexpr OperationHandler OpMwHold = OnReceiver<rxlogic::OpMwHold>;
+constexpr OperationHandler OpMemRxEntry = OnReceiver<rxlogic::OpMemRxEntry>;
+constexpr OperationHandler OpMemChSelect = OnReceiver<rxlogic::OpMemChSelect>;
+constexpr OperationHandler OpMemChSelect2 = OnReceiver<rxlogic::OpMemChSelect2>;
+constexpr OperationHandler OpMemWrite = OnReceiver<rxlogic::OpMemWrite>;
+constexpr OperationHandler OpMemSpare = OnReceiver<rxlogic::OpMemSpare>;
 constexpr OperationHandler OpProgScan = OnReceiver<engines::OpProgScan>;
 constexpr OperationHandler OpPrioStart = OnReceiver<engines::OpPrioStart>;
 constexpr OperationHandler OpWxKey = OnReceiver<engines::OpWxKey>;

@@ -7,11 +7,11 @@
 namespace panels {
 
 // Operation results: they choose the key sound.
-using core::ResultAccepted;
-using core::ResultEntryDone;
-using core::ResultMemoryDone;
-using core::ResultRefused;
-using core::ResultSilent;
+using rxlogic::ResultAccepted;
+using rxlogic::ResultEntryDone;
+using rxlogic::ResultMemoryDone;
+using rxlogic::ResultRefused;
+using rxlogic::ResultSilent;
 
 // A handler reads the receiver and argument of the operation being
 // dispatched (KeyLayer) and returns its result.

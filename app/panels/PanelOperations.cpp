@@ -35,8 +35,8 @@ struct ModeKey {
 };
 
 constexpr ModeKey ModeKeyTable[] = {
-    {core::ModeUsb, true}, {core::ModeCw, true}, {core::ModeAm, false}, {core::ModeWfm, false},
-    {core::ModeFm, false}, {core::ModeDv, true}, {core::ModeP25, true},
+    {rxlogic::ModeUsb, true}, {rxlogic::ModeCw, true}, {rxlogic::ModeAm, false}, {rxlogic::ModeWfm, false},
+    {rxlogic::ModeFm, false}, {rxlogic::ModeDv, true}, {rxlogic::ModeP25, true},
 };
 
 int Rx()
@@ -64,7 +64,7 @@ void Toggle(uint8_t& value)
 // The tone squelch, DTCS, MSK and canceller keys work in FM only.
 uint8_t ToggleFmTone(void (*setter)(int, int))
 {
-    if (core::GetMode(Rx()) != core::ModeFm)
+    if (rxlogic::GetMode(Rx()) != rxlogic::ModeFm)
         return ResultRefused;
     setter(Rx(), 1);
     return ResultAccepted;
@@ -73,7 +73,7 @@ uint8_t ToggleFmTone(void (*setter)(int, int))
 uint8_t ToggleDigitalSquelch(int32_t& squelch, int32_t last, void (*setter)(int, int32_t))
 {
     setter(Rx(), squelch ? 0 : last);
-    core::CloseToneDialogs(Rx());
+    rxlogic::CloseToneDialogs(Rx());
     MarkChanged();
     return ResultAccepted;
 }
@@ -84,7 +84,7 @@ uint8_t StepTuningStep(bool up, bool duringRepeat)
 {
     if (core::Ram.RepeatRunning && !duringRepeat)
         return ResultSilent;
-    up ? core::TuningStepUp(Rx()) : core::TuningStepDown(Rx());
+    up ? rxlogic::TuningStepUp(Rx()) : rxlogic::TuningStepDown(Rx());
     return ResultAccepted;
 }
 
@@ -99,18 +99,18 @@ uint8_t Popup(PanelMenu menu)
 // The priority watch is checking or listening to its channel.
 bool IsPrioOnItsChannel(int rx)
 {
-    const int state = core::Engines().PrioState(rx);
-    return state == core::PrioChecking || state == core::PrioListening;
+    const int state = rxlogic::Engines().PrioState(rx);
+    return state == rxlogic::PrioChecking || state == rxlogic::PrioListening;
 }
 
 // A scan, the priority watch or a channel view held MAIN: it is stopped,
 // and the monitor's key refused.
 bool StoppedWhatHoldsMain()
 {
-    core::EngineHooks& engines = core::Engines();
-    const bool held = engines.ScanKind(core::RxMain) != core::ScanNone ||
-                      engines.PrioState(core::RxMain) != core::PrioOff ||
-                      engines.IsPrioChannelShown(core::RxMain) || engines.IsParkedOnWx(core::RxMain);
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
+    const bool held = engines.ScanKind(core::RxMain) != rxlogic::ScanNone ||
+                      engines.PrioState(core::RxMain) != rxlogic::PrioOff || engines.IsPrioChannelShown(core::RxMain) ||
+                      engines.IsParkedOnWx(core::RxMain);
     if (held) {
         engines.StopScan(core::RxMain);
         engines.SetPrioChannelView(core::RxMain, false);
@@ -123,7 +123,7 @@ bool StoppedWhatHoldsMain()
 
 void StopScansOfReceiver(int rx)
 {
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     if (rx == core::RxMain)
         engines.StopMcm();
     engines.SetPrioChannelView(rx, false);
@@ -136,9 +136,9 @@ void StopScansOfReceiver(int rx)
 
 void CancelWatches(int rx)
 {
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     engines.LeaveWxChannel(rx);
-    if (engines.WxState(rx) != core::WxOff)
+    if (engines.WxState(rx) != rxlogic::WxOff)
         engines.EndWxAlert(rx);
     engines.SetPrioChannelView(rx, false);
     if (IsPrioOnItsChannel(rx))
@@ -152,7 +152,7 @@ void ToggleMonitor(int rx)
     core::ram_rx_s& ram = core::Ram.rx[rx];
     ram.MonitorOn = ram.MonitorOn ? 0 : 1;
     engines::RestartSquelchQuiet(rx);
-    core::UpdateDuplexFrequency(rx);
+    rxlogic::UpdateDuplexFrequency(rx);
     MarkChanged();
 }
 
@@ -186,9 +186,9 @@ uint8_t OpMonitor()
 // the PC, else the receiver's own.
 uint8_t OpMute()
 {
-    const bool pc = core::ControlBar.PcAudio != 0;
+    const bool pc = rxlogic::ControlBar.PcAudio != 0;
     const core::sys_s& sys = Receiver();
-    core::Windows().ApplyMute(pc ? 1 : 0, Rx(), (pc ? sys.MuteP : sys.MuteR) == 0);
+    rxlogic::Windows().ApplyMute(pc ? 1 : 0, Rx(), (pc ? sys.MuteP : sys.MuteR) == 0);
     return ResultAccepted;
 }
 
@@ -206,31 +206,31 @@ uint8_t OpMode()
     const ModeKey& key = ModeKeyTable[KeyLayer.argument];
     if (key.mainOnly && Rx() == core::RxSub)
         return ResultRefused;
-    return core::SelectMode(key.mode, Rx());
+    return rxlogic::SelectMode(key.mode, Rx());
 }
 
 uint8_t OpAutoMode()
 {
-    core::ToggleAutoMode(Rx());
+    rxlogic::ToggleAutoMode(Rx());
     return ResultAccepted;
 }
 
 uint8_t OpWide()
 {
-    core::StepFilter(true, Rx());
+    rxlogic::StepFilter(true, Rx());
     return ResultAccepted;
 }
 
 uint8_t OpNarrow()
 {
-    core::StepFilter(false, Rx());
+    rxlogic::StepFilter(false, Rx());
     return ResultAccepted;
 }
 
 uint8_t OpIfShiftCenter()
 {
-    if (core::Common.IfShift != core::IfShiftCentre) {
-        core::Common.IfShift = core::IfShiftCentre;
+    if (core::Common.IfShift != rxlogic::IfShiftCentre) {
+        core::Common.IfShift = rxlogic::IfShiftCentre;
         MarkChanged();
     }
     return ResultAccepted;
@@ -238,52 +238,52 @@ uint8_t OpIfShiftCenter()
 
 uint8_t OpCtcss()
 {
-    return ToggleFmTone(core::SetTsql);
+    return ToggleFmTone(rxlogic::SetTsql);
 }
 
 uint8_t OpDtcs()
 {
-    return ToggleFmTone(core::SetDtcs);
+    return ToggleFmTone(rxlogic::SetDtcs);
 }
 
 uint8_t OpMsk()
 {
-    return ToggleFmTone(core::SetMsk);
+    return ToggleFmTone(rxlogic::SetMsk);
 }
 
 uint8_t OpTrain()
 {
-    return ToggleFmTone(core::SetTrain);
+    return ToggleFmTone(rxlogic::SetTrain);
 }
 
 uint8_t OpVsc()
 {
-    if (!core::IsVscAvailable(Rx()))
+    if (!rxlogic::IsVscAvailable(Rx()))
         return ResultRefused;
-    core::ToggleVsc(Rx());
+    rxlogic::ToggleVsc(Rx());
     return ResultAccepted;
 }
 
 uint8_t OpDigitalSql()
 {
     core::sys_s& sys = Receiver();
-    const int32_t mode = core::GetMode(Rx());
-    if (core::IsModeUnavailable(sys.Freq, mode, Rx()))
+    const int32_t mode = rxlogic::GetMode(Rx());
+    if (rxlogic::IsModeUnavailable(sys.Freq, mode, Rx()))
         return ResultRefused;
     const core::ram_rx_s& ram = core::Ram.rx[Rx()];
-    if (mode == core::ModeDv)
-        return ToggleDigitalSquelch(sys.dstar.DvSql, ram.LastDvSql, core::SetDvSquelch);
-    if (mode == core::ModeP25)
-        return ToggleDigitalSquelch(sys.P25Sql, ram.LastP25Sql, core::SetP25Squelch);
+    if (mode == rxlogic::ModeDv)
+        return ToggleDigitalSquelch(sys.dstar.DvSql, ram.LastDvSql, rxlogic::SetDvSquelch);
+    if (mode == rxlogic::ModeP25)
+        return ToggleDigitalSquelch(sys.P25Sql, ram.LastP25Sql, rxlogic::SetP25Squelch);
     return ResultRefused;
 }
 
 uint8_t OpAfc()
 {
-    if (!core::IsAfcAvailable(Rx()))
+    if (!rxlogic::IsAfcAvailable(Rx()))
         return ResultRefused;
     Toggle(Receiver().Afc);
-    core::Engines().SetAfcEnabled(Rx(), Receiver().Afc != 0);
+    rxlogic::Engines().SetAfcEnabled(Rx(), Receiver().Afc != 0);
     return ResultAccepted;
 }
 
@@ -291,7 +291,7 @@ uint8_t OpMcmSelect()
 {
     if (StoppedWhatHoldsMain())
         return ResultRefused;
-    core::Engines().McmWatchChannel(KeyLayer.argument);
+    rxlogic::Engines().McmWatchChannel(KeyLayer.argument);
     return ResultAccepted;
 }
 
@@ -299,8 +299,8 @@ uint8_t OpMcmStartStop()
 {
     if (StoppedWhatHoldsMain())
         return ResultRefused;
-    core::EngineHooks& engines = core::Engines();
-    if (engines.McmState() != core::McmScanning)
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
+    if (engines.McmState() != rxlogic::McmScanning)
         return engines.StartMcmScan() ? ResultAccepted : ResultRefused;
     engines.McmBackToSingle();
     return ResultAccepted;
@@ -308,13 +308,13 @@ uint8_t OpMcmStartStop()
 
 uint8_t OpMcmEditor()
 {
-    core::Windows().ToggleMcmEditor();
+    rxlogic::Windows().ToggleMcmEditor();
     return ResultSilent;
 }
 
 uint8_t OpPrio()
 {
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     const bool on = !engines.IsPrioChannelShown(Rx());
     engines.SetPrioChannelView(Rx(), on);
     return engines.IsPrioChannelShown(Rx()) == on ? ResultAccepted : ResultRefused;
@@ -322,7 +322,7 @@ uint8_t OpPrio()
 
 uint8_t OpWxAlert()
 {
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     const bool park = !engines.IsParkedOnWx(Rx());
     park ? engines.ParkOnWx(Rx()) : engines.LeaveWxChannel(Rx());
     return engines.IsParkedOnWx(Rx()) == park ? ResultAccepted : ResultRefused;
@@ -330,7 +330,7 @@ uint8_t OpWxAlert()
 
 uint8_t OpAtt()
 {
-    if (!core::IsAttAvailable(Rx()))
+    if (!rxlogic::IsAttAvailable(Rx()))
         return ResultRefused;
     Toggle(Receiver().Att);
     return ResultAccepted;
@@ -338,7 +338,7 @@ uint8_t OpAtt()
 
 uint8_t OpNb()
 {
-    if (!core::IsNbAvailable(Rx()))
+    if (!rxlogic::IsNbAvailable(Rx()))
         return ResultRefused;
     Toggle(Receiver().Nb);
     return ResultAccepted;
@@ -346,9 +346,9 @@ uint8_t OpNb()
 
 uint8_t OpAgc()
 {
-    if (core::GetAgcAvailability(Rx()) != 0)
+    if (rxlogic::GetAgcAvailability(Rx()) != 0)
         return ResultRefused;
-    core::SetAgc(Rx(), !Receiver().Agc);
+    rxlogic::SetAgc(Rx(), !Receiver().Agc);
     return ResultAccepted;
 }
 
@@ -376,7 +376,7 @@ uint8_t OpDspNr()
 
 uint8_t OpSelectMain()
 {
-    core::Windows().SetOperatingReceiver(1);
+    rxlogic::Windows().SetOperatingReceiver(1);
     core::SetRefreshFlag();
     return ResultAccepted;
 }
@@ -385,7 +385,7 @@ uint8_t OpSelectSub()
 {
     if (!core::Common.Dual)
         return ResultRefused;
-    core::Windows().SetOperatingReceiver(0);
+    rxlogic::Windows().SetOperatingReceiver(0);
     core::SetRefreshFlag();
     return ResultAccepted;
 }
@@ -407,31 +407,31 @@ uint8_t OpTsMenu()
 
 uint8_t OpTsPick()
 {
-    if (KeyLayer.argument >= core::TuningStepCount)
+    if (KeyLayer.argument >= rxlogic::TuningStepCount)
         return ResultRefused;
-    core::SetTuningStep(KeyLayer.argument, Rx());
+    rxlogic::SetTuningStep(KeyLayer.argument, Rx());
     return ResultAccepted;
 }
 
 uint8_t OpModePick()
 {
-    if (KeyLayer.argument >= core::AutoModeItem || core::GetModeKeyState(KeyLayer.argument, Rx()) == 0)
+    if (KeyLayer.argument >= rxlogic::AutoModeItem || rxlogic::GetModeKeyState(KeyLayer.argument, Rx()) == 0)
         return ResultRefused;
-    core::SelectModeByKey(KeyLayer.argument, Rx());
+    rxlogic::SelectModeByKey(KeyLayer.argument, Rx());
     return ResultAccepted;
 }
 
 uint8_t OpAutoModePick()
 {
-    core::SelectModeByKey(core::AutoModeItem, Rx());
+    rxlogic::SelectModeByKey(rxlogic::AutoModeItem, Rx());
     return ResultAccepted;
 }
 
 uint8_t OpFilterPick()
 {
-    if (!core::GetModeFilter(KeyLayer.argument, Rx()))
+    if (!rxlogic::GetModeFilter(KeyLayer.argument, Rx()))
         return ResultRefused;
-    core::SetFilter(KeyLayer.argument, Rx());
+    rxlogic::SetFilter(KeyLayer.argument, Rx());
     return ResultAccepted;
 }
 
@@ -449,34 +449,34 @@ uint8_t OpStopWatches()
 
 uint8_t OpAcknowledgeAlerts()
 {
-    core::PlayEventBeep(core::EventBeepStop, Rx());
-    core::Engines().ClearPocketBeep(Rx());
+    rxlogic::PlayEventBeep(rxlogic::EventBeepStop, Rx());
+    rxlogic::Engines().ClearPocketBeep(Rx());
     return ResultSilent;
 }
 
 uint8_t OpStopAlarmSound()
 {
-    core::PlayEventBeep(core::EventBeepStop, Rx());
+    rxlogic::PlayEventBeep(rxlogic::EventBeepStop, Rx());
     return ResultSilent;
 }
 
 uint8_t StepAfGainOf(bool up, bool large, uint8_t result)
 {
-    core::StepAfGain(Rx(), up, large);
+    rxlogic::StepAfGain(Rx(), up, large);
     core::SetSendFlag();
     return result;
 }
 
 uint8_t StepSquelchOf(bool up, bool large, uint8_t result)
 {
-    core::StepSquelch(Rx(), up, large);
+    rxlogic::StepSquelch(Rx(), up, large);
     core::SetSendFlag();
     return result;
 }
 
 uint8_t StepIfShiftBy(bool up, bool large, uint8_t result)
 {
-    core::StepIfShift(up, large);
+    rxlogic::StepIfShift(up, large);
     return result;
 }
 
@@ -494,7 +494,7 @@ uint8_t StepNrLevel(bool up, uint8_t result)
 
 uint8_t StepDial(bool up, uint8_t result)
 {
-    core::StepFrequency(Rx(), up);
+    rxlogic::StepFrequency(Rx(), up);
     return result;
 }
 

@@ -30,7 +30,7 @@ bool IsRunning()
 uint8_t StepSpanOrTime(bool up)
 {
     if (!IsRunning())
-        return core::ResultRefused;
+        return rxlogic::ResultRefused;
     return scope::StepScopeSpanOrTime(core::ScopeSet.Mode == scope::ScopeModeTime, up);
 }
 
@@ -38,40 +38,40 @@ uint8_t StepSpanOrTime(bool up)
 // way back to the VFO), the weather channel, or the multi-channel monitor.
 bool IsMainHeld()
 {
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     const int prio = engines.PrioState(RxMain);
-    const bool scanOrWatch = engines.ScanKind(RxMain) != core::ScanNone || prio != core::PrioOff ||
-                             engines.IsParkedOnWx(RxMain);
-    return (scanOrWatch && prio != core::PrioWatching) || engines.McmState() != core::McmOff ||
-           engines.WxState(RxMain) == core::WxAlertActive;
+    const bool scanOrWatch =
+        engines.ScanKind(RxMain) != rxlogic::ScanNone || prio != rxlogic::PrioOff || engines.IsParkedOnWx(RxMain);
+    return (scanOrWatch && prio != rxlogic::PrioWatching) || engines.McmState() != rxlogic::McmOff ||
+           engines.WxState(RxMain) == rxlogic::WxAlertActive;
 }
 
 uint8_t TuneMainTo(uint32_t frequency)
 {
-    core::EngineHooks& engines = core::Engines();
-    if (engines.PrioState(RxMain) == core::PrioWatching)
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
+    if (engines.PrioState(RxMain) == rxlogic::PrioWatching)
         engines.ReturnPrioToVfo(RxMain);
     const int wx = engines.WxState(RxMain);
-    if (wx == core::WxWatching || wx == core::WxChecking)
+    if (wx == rxlogic::WxWatching || wx == rxlogic::WxChecking)
         engines.EndWxAlert(RxMain);
     if (IsMainHeld()) {
         StopScansOfReceiver(RxMain);
         CancelWatches(RxMain);
-        return core::ResultRefused;
+        return rxlogic::ResultRefused;
     }
-    if (core::IsTenKeyEntryOpen()) {
-        core::CancelTenKeyEntry();
-        return core::ResultRefused;
+    if (rxlogic::IsTenKeyEntryOpen()) {
+        rxlogic::CancelTenKeyEntry();
+        return rxlogic::ResultRefused;
     }
-    if (core::IsOutOfRange(frequency, RxMain))
-        return core::ResultRefused;
+    if (rxlogic::IsOutOfRange(frequency, RxMain))
+        return rxlogic::ResultRefused;
     if (core::Ram.rx[RxMain].DuplexFreqInUse == 1)
         core::Ram.rx[RxMain].MonitorOn = 0;
-    core::SetFrequency(RxMain, frequency);
+    rxlogic::SetFrequency(frequency, RxMain);
     engines.EndDvCallDisplay();
     engines.RecenterAfc(RxMain);
     engines.ClearPocketBeep(RxMain);
-    return core::ResultAccepted;
+    return rxlogic::ResultAccepted;
 }
 
 } // namespace
@@ -79,9 +79,9 @@ uint8_t TuneMainTo(uint32_t frequency)
 uint8_t OpScopeStop()
 {
     if (!IsRunning())
-        return core::ResultRefused;
+        return rxlogic::ResultRefused;
     scope::StopScope();
-    return core::ResultAccepted;
+    return rxlogic::ResultAccepted;
 }
 
 uint8_t OpScopeStart()
@@ -90,15 +90,15 @@ uint8_t OpScopeStart()
         scope::SetScopePause(0);
     else if (!IsRunning())
         scope::StartScope();
-    return core::ResultAccepted;
+    return rxlogic::ResultAccepted;
 }
 
 uint8_t OpScopePause()
 {
     if (core::Ram.ScopeKind != scope::ScopeKindFreq)
-        return core::ResultRefused;
+        return rxlogic::ResultRefused;
     scope::SetScopePause(core::Ram.ScopePaused ? 0 : 1);
-    return core::ResultAccepted;
+    return rxlogic::ResultAccepted;
 }
 
 uint8_t OpScopeUp()
@@ -114,31 +114,31 @@ uint8_t OpScopeDown()
 uint8_t OpScopeFreq()
 {
     scope::SetScopeFreqMode();
-    return core::ResultAccepted;
+    return rxlogic::ResultAccepted;
 }
 
 uint8_t OpScopeTime()
 {
     scope::SetScopeTimeMode();
-    return core::ResultAccepted;
+    return rxlogic::ResultAccepted;
 }
 
 uint8_t OpScopeSave()
 {
     if (!IsRunning() || scope::IsScopeLogOpen())
-        return core::ResultRefused;
+        return rxlogic::ResultRefused;
     // The accept sound comes before the save dialog.
-    core::PlayOperationSound(core::ResultAccepted);
+    rxlogic::PlayOperationSound(rxlogic::ResultAccepted);
     scope::StartScopeLog();
-    return core::ResultSilent;
+    return rxlogic::ResultSilent;
 }
 
 uint8_t OpScopeSaveStop()
 {
     if (!scope::IsScopeLogOpen())
-        return core::ResultRefused;
+        return rxlogic::ResultRefused;
     scope::CloseScopeLog();
-    return core::ResultAccepted;
+    return rxlogic::ResultAccepted;
 }
 
 uint8_t OpScopeBlink()
@@ -146,19 +146,19 @@ uint8_t OpScopeBlink()
     scope::ScopePanelState.blink = SaveBlinkCount;
     scope::View().StartSaveBlink();
     scope::View().RequestRedraw();
-    return core::ResultRefused;
+    return rxlogic::ResultRefused;
 }
 
 uint8_t ScopePlotClick(int32_t x)
 {
-    uint8_t result = core::ResultSilent;
-    if (!core::IsRunning(RxMain)) {
+    uint8_t result = rxlogic::ResultSilent;
+    if (!rxlogic::IsRunning(RxMain)) {
         if (core::Ram.ScopeKind == scope::ScopeKindFreq)
-            result = core::ResultRefused;
+            result = rxlogic::ResultRefused;
     } else if (const std::optional<uint32_t> frequency = scope::ScopeFrequencyAt(x)) {
         result = TuneMainTo(*frequency);
     }
-    core::PlayOperationSound(result);
+    rxlogic::PlayOperationSound(result);
     return result;
 }
 

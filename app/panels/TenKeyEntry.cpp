@@ -17,7 +17,7 @@
 namespace panels {
 namespace {
 
-using core::TenKey;
+using rxlogic::TenKey;
 
 constexpr uint8_t DecimalPoint = 10;
 constexpr int FractionStart = 4;          // positions 0 to 3 hold the MHz part
@@ -30,18 +30,18 @@ constexpr uint64_t HighestFrequency = 4294967295;
 
 bool IsWide()
 {
-    return (TenKey.flags & core::TenKeyWide) != 0;
+    return (TenKey.flags & rxlogic::TenKeyWide) != 0;
 }
 
 bool FractionStarted()
 {
-    return (TenKey.flags & core::TenKeyFraction) != 0;
+    return (TenKey.flags & rxlogic::TenKeyFraction) != 0;
 }
 
 // The position digits enter at: 10 in the wide layout, 9 in the compact one.
 int LastPosition()
 {
-    return IsWide() ? core::tenkey_s::DigitCount - 1 : core::tenkey_s::DigitCount - 2;
+    return IsWide() ? rxlogic::tenkey_s::DigitCount - 1 : rxlogic::tenkey_s::DigitCount - 2;
 }
 
 // The last position of the MHz part while it is still being typed.
@@ -52,14 +52,14 @@ int MhzPartEnd()
 
 void OpenEntry()
 {
-    TenKey.flags |= core::TenKeyOpen;
-    if (core::ControlBar.PanelMode != core::PanelCompact)
-        TenKey.flags |= core::TenKeyWide;
+    TenKey.flags |= rxlogic::TenKeyOpen;
+    if (rxlogic::ControlBar.PanelMode != rxlogic::PanelCompact)
+        TenKey.flags |= rxlogic::TenKeyWide;
     else
-        TenKey.flags &= ~core::TenKeyWide;
-    TenKey.flags &= ~core::TenKeyFraction;
+        TenKey.flags &= ~rxlogic::TenKeyWide;
+    TenKey.flags &= ~rxlogic::TenKeyFraction;
     TenKey.count = 0;
-    std::fill(std::begin(TenKey.digits), std::end(TenKey.digits), core::tenkey_s::Empty);
+    std::fill(std::begin(TenKey.digits), std::end(TenKey.digits), rxlogic::tenkey_s::Empty);
     core::SetRefreshFlag();
 }
 
@@ -75,7 +75,7 @@ void ShiftDigitIn(uint8_t digit)
 
 void BlankLeadingDigits(int first, int last)
 {
-    for (int i = first; i <= last && TenKey.digits[i] == core::tenkey_s::Empty; ++i)
+    for (int i = first; i <= last && TenKey.digits[i] == rxlogic::tenkey_s::Empty; ++i)
         TenKey.digits[i] = 0;
 }
 
@@ -85,8 +85,8 @@ void TakeMhzPart()
     const int end = MhzPartEnd();
     std::copy(TenKey.digits + end - MhzDigits + 1, TenKey.digits + end + 1, TenKey.digits);
     BlankLeadingDigits(0, MhzDigits - 1);
-    std::fill(TenKey.digits + FractionStart, TenKey.digits + FrequencyDigits, core::tenkey_s::Empty);
-    TenKey.flags |= core::TenKeyFraction;
+    std::fill(TenKey.digits + FractionStart, TenKey.digits + FrequencyDigits, rxlogic::tenkey_s::Empty);
+    TenKey.flags |= rxlogic::TenKeyFraction;
     TenKey.count = 0;
 }
 
@@ -95,13 +95,13 @@ void StartFromReceiverMhz(int rx)
     uint8_t bcd[2];
     IntToBcd2(bcd, static_cast<int>(core::Sys[rx].Freq / 1000000));
     UnpackNibbles(TenKey.digits, bcd, 2);
-    TenKey.flags |= core::TenKeyFraction;
+    TenKey.flags |= rxlogic::TenKeyFraction;
     TenKey.count = 0;
 }
 
 bool InputPoint(int rx)
 {
-    if (core::IsTenKeyEntryOpen()) {
+    if (rxlogic::IsTenKeyEntryOpen()) {
         if (FractionStarted() || TenKey.count > MaxMhzDigitsTyped)
             return true;
         TakeMhzPart();
@@ -116,7 +116,7 @@ bool InputPoint(int rx)
 
 void InputDigit(uint8_t digit)
 {
-    if (!core::IsTenKeyEntryOpen())
+    if (!rxlogic::IsTenKeyEntryOpen())
         OpenEntry();
     const int capacity = IsWide() ? FrequencyDigits : FrequencyDigits - 1;
     if (TenKey.count < capacity)
@@ -131,7 +131,7 @@ uint64_t TypedFrequency()
     if (!FractionStarted() && TenKey.count <= MaxMhzDigitsTyped)
         TakeMhzPart();
     if (FractionStarted()) {
-        while (TenKey.digits[FractionStart] == core::tenkey_s::Empty)
+        while (TenKey.digits[FractionStart] == rxlogic::tenkey_s::Empty)
             ShiftDigitIn(0);
     }
     BlankLeadingDigits(0, FrequencyDigits - 1);
@@ -165,15 +165,15 @@ bool TenKeyInput(uint8_t key, int rx)
 
 uint8_t OpTenKeyDigit()
 {
-    TenKey.flags |= core::TenKeyMode;
+    TenKey.flags |= rxlogic::TenKeyMode;
     return TenKeyInput(KeyLayer.argument, KeyLayer.operatedReceiver) ? ResultRefused : ResultAccepted;
 }
 
 uint8_t OpTenKeyClear()
 {
-    if (!core::IsTenKeyEntryOpen())
+    if (!rxlogic::IsTenKeyEntryOpen())
         return ResultRefused;
-    core::ClearTenKeyDigits();
+    rxlogic::ClearTenKeyDigits();
     return ResultAccepted;
 }
 
@@ -181,11 +181,11 @@ uint8_t OpTenKeyEnter()
 {
     const int rx = KeyLayer.operatedReceiver;
     const uint64_t frequency = TypedFrequency();
-    if (frequency > HighestFrequency || core::IsOutOfRange(frequency, rx) != 0)
+    if (frequency > HighestFrequency || rxlogic::IsOutOfRange(frequency, rx) != 0)
         return OpTenKeyCancel();
-    core::SetFrequencyAuto(static_cast<uint32_t>(frequency), rx);
+    rxlogic::SetFrequencyAuto(static_cast<uint32_t>(frequency), rx);
     core::Ram.rx[rx].SnapToStepGrid = 0;
-    core::CancelTenKeyEntry();
+    rxlogic::CancelTenKeyEntry();
     return ResultEntryDone;
 }
 
@@ -197,14 +197,14 @@ uint8_t OpTenKeyMch()
     if (channel > LastChannel)
         return OpTenKeyCancel();
     const int rx = KeyLayer.operatedReceiver;
-    core::RecallMemoryChannel(rx, core::Sys[rx].Bank, channel);
-    core::CancelTenKeyEntry();
+    rxlogic::RecallMemoryChannel(rx, core::Sys[rx].Bank, channel);
+    rxlogic::CancelTenKeyEntry();
     return ResultEntryDone;
 }
 
 uint8_t OpTenKeyCancel()
 {
-    core::CancelTenKeyEntry();
+    rxlogic::CancelTenKeyEntry();
     PlayOperationSound(ResultRefused);
     return ResultSilent;
 }

@@ -22,9 +22,8 @@
 
 namespace program {
 
-using core::CallRx;
-using core::RxSlot;
-
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
 namespace {
 
@@ -40,23 +39,23 @@ int ReceiversToSet()
 
 bool PowerOnComplete()
 {
-    return core::ControlBar.PowerOnComplete != 0;
+    return rxlogic::ControlBar.PowerOnComplete != 0;
 }
 
 void FlushReceiver(int rx)
 {
     const core::sys_s& sys = core::Sys[rx];
-    CallRx<RxSlot::RsSetMode>(rx, core::GetMode(rx));
-    CallRx<RxSlot::RsSetFilter>(rx, core::GetFilter(rx));
+    CallRx<RxSlot::RsSetMode>(rx, rxlogic::GetMode(rx));
+    CallRx<RxSlot::RsSetFilter>(rx, rxlogic::GetFilter(rx));
     CallRx<RxSlot::RsSetAfgain>(rx, PowerOnComplete() ? sys.AfGainR : 0);
     CallRx<RxSlot::RsSetSql>(rx, PowerOnComplete() ? sys.Sql : kClosedSquelch);
     CallRx<RxSlot::RsSetAgc>(rx, int32_t{sys.Agc});
     CallRx<RxSlot::RsSetAtt>(rx, int32_t{sys.Att});
-    CallRx<RxSlot::RsSetNb>(rx, int32_t{core::GetEffectiveNb(rx)});
+    CallRx<RxSlot::RsSetNb>(rx, int32_t{rxlogic::GetEffectiveNb(rx)});
     CallRx<RxSlot::RsSetMoni>(rx, int32_t{core::Ram.rx[rx].MonitorOn});
     CallRx<RxSlot::RsSetAfmute>(rx, int32_t{sys.MuteR});
     // A tone scan sets the tones itself.
-    if (core::Engines().ScanKind(rx) != core::ScanTone) {
+    if (rxlogic::Engines().ScanKind(rx) != rxlogic::ScanTone) {
         CallRx<RxSlot::RsSetCtcss>(rx, CtcssValue(sys));
         CallRx<RxSlot::RsSetDtcs>(rx, DtcsValue(sys));
     }
@@ -69,8 +68,8 @@ void FlushDigitalOptions()
 {
     const core::sys_s& sys = core::Sys[core::RxMain];
     const uint8_t* forced = core::Ram.rx[core::RxMain].SetterFlags;
-    const bool dstarPower = core::Setting.dv.Optpow == 1 || forced[core::ForcedPowerDstar];
-    const bool p25Power = core::Setting.p25.Optpow == 1 || forced[core::ForcedPowerP25];
+    const bool dstarPower = core::Setting.dv.Optpow == 1 || forced[rxlogic::ForcedPowerDstar];
+    const bool p25Power = core::Setting.p25.Optpow == 1 || forced[rxlogic::ForcedPowerP25];
     CallRx<RxSlot::RsSetDSPowerOn>(core::RxMain, int32_t{dstarPower});
     CallRx<RxSlot::RsSetApco25PowerOn>(core::RxMain, int32_t{p25Power});
     CallRx<RxSlot::RsSetApco25Mode>(core::RxMain, sys.P25Sql);
@@ -106,7 +105,7 @@ void PollReceiver(int rx)
 
 void PollDiversityStatus()
 {
-    const int32_t status = core::IsDiversityActive() ? (CallRx<RxSlot::RsGetDiversityStat>(core::RxMain) & 0xFF) : 0;
+    const int32_t status = rxlogic::IsDiversityActive() ? (CallRx<RxSlot::RsGetDiversityStat>(core::RxMain) & 0xFF) : 0;
     if (status != core::Ram.DiversityStatus) {
         core::Ram.DiversityStatus = status;
         core::SetRefreshFlag();
@@ -117,7 +116,7 @@ void PollDiversityStatus()
 
 void CommandFlush()
 {
-    core::UpdateOptionPower();
+    rxlogic::UpdateOptionPower();
     if (core::SendFlags & core::SendFlagBit) {
         FlushFrequencies();
         FlushReceiverSettings();
@@ -178,7 +177,7 @@ void FlushScopeStart()
         state = 0;
     BarHooks().ApplyScopeMuteRequests(true);
     if (state == kScopeDvState)
-        core::Engines().EndDvCallDisplay();
+        rxlogic::Engines().EndDvCallDisplay();
     CallRx<RxSlot::RsSendScope>(core::RxMain, state, points, run.dwell, run.pitchHz);
     BarHooks().ApplyScopeMuteRequests(false);
 }
@@ -200,7 +199,7 @@ void FlushDsp()
 
 void PollReceiverStatus()
 {
-    if (core::ControlBar.LinkPowered) {
+    if (rxlogic::ControlBar.LinkPowered) {
         for (int rx = 0; rx < core::ReceiverCount; ++rx)
             PollReceiver(rx);
         if (BarHooks().IsScopeSweepRunning())
@@ -220,27 +219,27 @@ int32_t DiversityValue()
 {
     if (core::Common.Dual)
         return 0;
-    return core::IsDiversityActive() ? 2 : 1;
+    return rxlogic::IsDiversityActive() ? 2 : 1;
 }
 
 uint32_t TunedFrequency(int rx)
 {
-    return core::HeardFrequency(rx);
+    return rxlogic::HeardFrequency(rx);
 }
 
 int32_t CtcssValue(const core::sys_s& sys)
 {
-    return core::CtcssValue(sys.Tone, sys.Ctcss);
+    return rxlogic::CtcssValue(sys.Tone, sys.Ctcss);
 }
 
 int32_t DtcsValue(const core::sys_s& sys)
 {
-    return core::DtcsValue(sys.Tone, sys.Dtcs, sys.DtcsP);
+    return rxlogic::DtcsValue(sys.Tone, sys.Dtcs, sys.DtcsP);
 }
 
 int32_t ToneCancellerValue(const core::sys_s& sys)
 {
-    return core::ToneCancellerValue(sys.Msk != 0, sys.Train != 0, sys.TrainFreq);
+    return rxlogic::ToneCancellerValue(sys.Msk != 0, sys.Train != 0, sys.TrainFreq);
 }
 
 } // namespace program

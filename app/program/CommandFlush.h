@@ -45,6 +45,6 @@ uint32_t TunedFrequency(int rx);
 int32_t CtcssValue(const core::sys_s& sys);
 int32_t DtcsValue(const core::sys_s& sys);
 int32_t ToneCancellerValue(const core::sys_s& sys);
-using core::CallSignSetOf;
+using rxlogic::CallSignSetOf;
 
 } // namespace program

@@ -96,52 +96,52 @@ void ControlBarHooks::ScanTick(int rx)
 
 void ControlBarHooks::PrioTask(int rx)
 {
-    core::Engines().StepPrioWatch(rx);
+    rxlogic::Engines().StepPrioWatch(rx);
 }
 
 void ControlBarHooks::SetPrioOn(int rx, bool on)
 {
-    core::Engines().SetPrioChannelView(rx, on);
+    rxlogic::Engines().SetPrioChannelView(rx, on);
 }
 
 void ControlBarHooks::McmTask()
 {
-    core::Engines().StepMcm();
+    rxlogic::Engines().StepMcm();
 }
 
 void ControlBarHooks::StopMcm()
 {
-    core::Engines().StopMcm();
+    rxlogic::Engines().StopMcm();
 }
 
 void ControlBarHooks::AfcTask(int rx)
 {
-    core::Engines().StepAfc(rx);
+    rxlogic::Engines().StepAfc(rx);
 }
 
 void ControlBarHooks::SetAfcEnabled(int rx, bool on)
 {
-    core::Engines().SetAfcEnabled(rx, on);
+    rxlogic::Engines().SetAfcEnabled(rx, on);
 }
 
 void ControlBarHooks::WxTask(int rx)
 {
-    core::Engines().StepWxAlert(rx);
+    rxlogic::Engines().StepWxAlert(rx);
 }
 
 bool ControlBarHooks::IsWxWatchEnabled(int rx) const
 {
-    return core::Engines().IsWxWatchEnabled(rx);
+    return rxlogic::Engines().IsWxWatchEnabled(rx);
 }
 
 void ControlBarHooks::StartWxWatch(int rx)
 {
-    core::Engines().StartWxWatch(rx);
+    rxlogic::Engines().StartWxWatch(rx);
 }
 
 void ControlBarHooks::StopWxWatch(int rx)
 {
-    core::Engines().StopWxWatch(rx);
+    rxlogic::Engines().StopWxWatch(rx);
 }
 
 void ControlBarHooks::CheckPocketBeep(int rx)

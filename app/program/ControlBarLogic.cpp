@@ -52,8 +52,8 @@ void ResetEditorsForReopen()
     memory::RequestP25IdReload();
 }
 
-using core::CallRx;
-using core::RxSlot;
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
 constexpr uint32_t kActionDelayMs = 1;
 constexpr uint32_t kMouseWatchPeriodMs = 100;
@@ -91,7 +91,7 @@ ControlBarLogic::ControlBarLogic(const Setup& setup)
     , powerChanged_(setup.powerChanged)
     , registry_(setup.registry)
 {
-    core::ControlBar.PowerOnComplete = 0;
+    rxlogic::ControlBar.PowerOnComplete = 0;
     ReadLocale();
     ReportDamagedSettings();
     core::LoadAllSettings(registry_);
@@ -124,7 +124,7 @@ ControlBarLogic::ControlBarLogic(const Setup& setup)
     CommandFlush();
     portSearch_ = std::make_unique<PortSearchBinding>(setup.programFolder);
     linkMessage_ = platform::RegisterWindowMessage(rigcore::kRxNotifyMessageName);
-    core::ControlBar.LinkPowered = 0;
+    rxlogic::ControlBar.LinkPowered = 0;
     session_.usbid.clear();
     ReadOwnSettings();
 
@@ -215,7 +215,8 @@ void ControlBarLogic::ReadOwnSettings()
 {
     position_.top = registry_.RegReadPosition(kUser, Key(kMenuKey), "Top");
     position_.left = registry_.RegReadPosition(kUser, Key(kMenuKey), "Left");
-    core::ControlBar.PanelMode = static_cast<int32_t>(registry_.RegReadIntRange(kUser, Key(kDisplayKey), "PanelMode", 0, 2, 0));
+    rxlogic::ControlBar.PanelMode =
+        static_cast<int32_t>(registry_.RegReadIntRange(kUser, Key(kDisplayKey), "PanelMode", 0, 2, 0));
     fontSizeMch_ = static_cast<int32_t>(registry_.RegReadIntRange(kUser, Key(kMemoryDisplayKey), "FontSizeMch", kFontSizeLow,
                                                                   kFontSizeHigh, kFontSizeDefault));
     fontSizeMcm_ = static_cast<int32_t>(registry_.RegReadIntRange(kUser, Key(kMcmDisplayKey), "FontSizeMcm", kFontSizeLow,
@@ -226,21 +227,21 @@ void ControlBarLogic::WriteOwnSettings()
 {
     registry_.RegWriteInt(kUser, Key(kMenuKey), "Top", static_cast<uint32_t>(position_.top));
     registry_.RegWriteInt(kUser, Key(kMenuKey), "Left", static_cast<uint32_t>(position_.left));
-    registry_.RegWriteInt(kUser, Key(kDisplayKey), "PanelMode", static_cast<uint32_t>(core::ControlBar.PanelMode));
+    registry_.RegWriteInt(kUser, Key(kDisplayKey), "PanelMode", static_cast<uint32_t>(rxlogic::ControlBar.PanelMode));
 }
 
 OpeningContent::Receiver ControlBarLogic::AboutReceiver() const
 {
     constexpr uint8_t manualPortChoice = 1;
-    return {core::ControlBar.LinkPowered != 0 && CallRx<RxSlot::RsGetPowerOnStat>(core::RxMain) != 0,
+    return {rxlogic::ControlBar.LinkPowered != 0 && CallRx<RxSlot::RsGetPowerOnStat>(core::RxMain) != 0,
             core::Common.PortSelType == manualPortChoice, session_.usbid, core::Common.ver1};
 }
 
 void ControlBarLogic::InitMainFormLink()
 {
     if (BarHooks().WaveOutDeviceCount() <= 1) {
-        core::ControlBar.PcAudio = 0;
-        core::Windows().UpdateAudioControls();
+        rxlogic::ControlBar.PcAudio = 0;
+        rxlogic::Windows().UpdateAudioControls();
     }
     CallRx<RxSlot::RsSetHwndScanNotify>(core::RxMain, window_);
 }
@@ -253,7 +254,7 @@ void ControlBarLogic::FormShow()
         BarHooks().ShowPortDialog(session_);
     if (registry_.RegReadIntRange(kUser, Key(kCommonKey), "Power", 0, 1, 0) == 1)
         RequestAction(kActionPowerOn);
-    core::Windows().SetOperatingReceiver(core::Common.Main);
+    rxlogic::Windows().SetOperatingReceiver(core::Common.Main);
     BarHooks().ForceLcdUpdate();
     BarHooks().DetectDockedComponents();
     lcdShown_ = true;
@@ -289,14 +290,14 @@ void ControlBarLogic::FormClose()
     lcdShown_ = false;
     tickTimer_->Stop();
     mouseTimer_->Stop();
-    const uint8_t powered = core::ControlBar.LinkPowered;
+    const uint8_t powered = rxlogic::ControlBar.LinkPowered;
     registry_.RegWriteInt(kUser, Key(kCommonKey), "Power", powered);
     if (powered)
         power_->PowerOff();
     session_.SavePortSettings(registry_);
     registry_.RegWriteInt(kUser, Key(kMemoryDisplayKey), "FontSizeMch", static_cast<uint32_t>(fontSizeMch_));
     registry_.RegWriteInt(kUser, Key(kMcmDisplayKey), "FontSizeMcm", static_cast<uint32_t>(fontSizeMcm_));
-    registry_.RegWriteInt(kUser, Key(kAudioKey), "Speaker", core::ControlBar.PcAudio);
+    registry_.RegWriteInt(kUser, Key(kAudioKey), "Speaker", rxlogic::ControlBar.PcAudio);
     SaveScanTables(registry_, restored_);
     BarHooks().SaveScanBankSelections();
     if (core::IsDualModel())
@@ -306,7 +307,7 @@ void ControlBarLogic::FormClose()
 
 void ControlBarLogic::OnPowerKey()
 {
-    if (core::ControlBar.LinkPowered)
+    if (rxlogic::ControlBar.LinkPowered)
         PowerOffWithQuestions();
     else
         RequestAction(kActionPowerOn);
@@ -398,17 +399,17 @@ void ControlBarLogic::DispatchLinkEvent(platform::WParam code)
 void ControlBarLogic::OnStatusEvent()
 {
     ControlBarHooks& hooks = BarHooks();
-    const core::EngineHooks& engines = core::Engines();
+    const rxlogic::EngineHooks& engines = rxlogic::Engines();
     for (int rx = 0; rx < core::ReceiverCount; ++rx) {
-        if (engines.ScanKind(rx) != core::ScanNone && !scanStepGuard_) {
+        if (engines.ScanKind(rx) != rxlogic::ScanNone && !scanStepGuard_) {
             const core::ReentryGuard guard(scanStepGuard_);
             hooks.ScanTick(rx);
-        } else if (engines.PrioState(rx) == core::PrioChecking) {
+        } else if (engines.PrioState(rx) == rxlogic::PrioChecking) {
             hooks.PrioTask(rx);
         }
-        if (rx == core::RxMain && engines.McmState() == core::McmScanning)
+        if (rx == core::RxMain && engines.McmState() == rxlogic::McmScanning)
             hooks.McmTask();
-        if (engines.WxState(rx) == core::WxChecking)
+        if (engines.WxState(rx) == rxlogic::WxChecking)
             hooks.WxTask(rx);
         if (IsPocketBeepArmed(rx))
             hooks.CheckPocketBeep(rx);
@@ -427,7 +428,7 @@ void ControlBarLogic::OnHeartbeatTick()
         hooks.WxTask(rx);
         hooks.AfcTask(rx);
     }
-    core::PocketBeepTick();
+    rxlogic::PocketBeepTick();
     hooks.ModePanelPoll();
     hooks.RecordingClockStep();
     TimerLcdTimer();
@@ -450,7 +451,7 @@ void ControlBarLogic::OnTick()
     if (lcdShown_)
         TimerLcdTimer();
     WatchHeldKey();
-    const bool flushWaits = core::ControlBar.LinkPowered && (core::SendFlags & core::SendFlagBit);
+    const bool flushWaits = rxlogic::ControlBar.LinkPowered && (core::SendFlags & core::SendFlagBit);
     const bool redrawWaits = lcdShown_ && (core::RefreshFlags & core::RefreshFlagBit);
     if (!flushWaits && !redrawWaits)
         tickTimer_->Stop();
@@ -459,7 +460,7 @@ void ControlBarLogic::OnTick()
 void ControlBarLogic::TimerCommandTimer()
 {
     const core::ReentryGuard guard(commandGuard_);
-    if (guard.Entered() && core::ControlBar.LinkPowered)
+    if (guard.Entered() && rxlogic::ControlBar.LinkPowered)
         CommandFlush();
 }
 
@@ -492,9 +493,9 @@ void ControlBarLogic::WatchHeldKey()
 
 void ControlBarLogic::ShowPowerState()
 {
-    if (core::ControlBar.LinkPowered == powerShown_)
+    if (rxlogic::ControlBar.LinkPowered == powerShown_)
         return;
-    powerShown_ = core::ControlBar.LinkPowered;
+    powerShown_ = rxlogic::ControlBar.LinkPowered;
     powerChanged_();
 }
 

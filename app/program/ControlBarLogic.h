@@ -198,7 +198,7 @@ private:
     PortWatch portWatch_;
     core::StartupRestoreFlags restored_;
     memory::LiveTableServices lists_;
-    core::ReceiverLogicServices tuning_;
+    rxlogic::ReceiverLogicServices tuning_;
 
     platform::WindowHandle window_ = 0;
     uint32_t linkMessage_ = 0;

@@ -65,7 +65,7 @@ const MenuKeyRule* RuleOf(uint16_t code)
 
 bool IsPowered()
 {
-    return core::ControlBar.LinkPowered != 0;
+    return rxlogic::ControlBar.LinkPowered != 0;
 }
 
 bool Holds(When when)
@@ -76,13 +76,13 @@ bool Holds(When when)
     case When::Powered:
         return IsPowered();
     case When::SubDtmf:
-        return IsPowered() && core::ControlBar.Units.Dtmf2 && core::Common.Dual == 1;
+        return IsPowered() && rxlogic::ControlBar.Units.Dtmf2 && core::Common.Dual == 1;
     case When::Dsp:
-        return IsPowered() && core::ControlBar.Units.Dsp;
+        return IsPowered() && rxlogic::ControlBar.Units.Dsp;
     case When::Recording:
         return IsPowered() && core::Common.UsbAudEna == 1;
     case When::Digital:
-        return IsPowered() && (core::IsDvUnitReady() || core::IsP25UnitReady());
+        return IsPowered() && (rxlogic::IsDvUnitReady() || rxlogic::IsP25UnitReady());
     }
     return false;
 }
@@ -192,25 +192,25 @@ void ControlBarMenu::Release(uint16_t code)
         window_.PowerKey();
         break;
     case Does::Compo:
-        if (core::ControlBar.PanelMode != core::PanelComponents)
-            RequestArrangement(core::PanelComponents);
+        if (rxlogic::ControlBar.PanelMode != rxlogic::PanelComponents)
+            RequestArrangement(rxlogic::PanelComponents);
         else
             window_.PopupComponentMenu();
         break;
     case Does::Arrange1:
-        RequestArrangement(core::PanelReceiver);
+        RequestArrangement(rxlogic::PanelReceiver);
         break;
     case Does::Arrange2:
-        RequestArrangement(core::PanelCompact);
+        RequestArrangement(rxlogic::PanelCompact);
         break;
     case Does::Toggle:
         windows_.ToggleWindow(rule.role);
         break;
     case Does::Diversity:
-        core::SetDiversity(!core::IsDiversityActive());
+        rxlogic::SetDiversity(!rxlogic::IsDiversityActive());
         break;
     case Does::SingleWatch:
-        core::SetSingleWatch(core::Common.Dual != 0);
+        rxlogic::SetSingleWatch(core::Common.Dual != 0);
         break;
     case Does::Exit:
         window_.CloseControlBar();
@@ -259,8 +259,8 @@ void ControlBarMenu::ChooseComponentEntry(int index)
 
 std::vector<MenuEntry> ControlBarMenu::DigitalMenu() const
 {
-    const bool dv = core::IsDvUnitReady();
-    const bool p25 = core::IsP25UnitReady();
+    const bool dv = rxlogic::IsDvUnitReady();
+    const bool p25 = rxlogic::IsP25UnitReady();
     std::vector<MenuEntry> entries;
     for (const DigitalRow& row : kDigitalEntries) {
         const bool visible = row.unit == Unit::Dv ? dv : row.unit == Unit::P25 ? p25 : dv && p25;

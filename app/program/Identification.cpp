@@ -13,8 +13,8 @@
 namespace program {
 namespace {
 
-using core::CallRx;
-using core::RxSlot;
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
 constexpr uint32_t kPollRoundMs = 100;
 constexpr int32_t kHighestVersion = 0x9999999;
@@ -55,10 +55,10 @@ void TakeVersions(const IdentityAnswers& answers)
 void TakeOptionUnits(int32_t unitOption)
 {
     const int32_t bits = unitOption < 0 ? 0 : unitOption;
-    core::ControlBar.Units.Dsp = (bits & kDspUnitBit) != 0;
-    core::ControlBar.Units.Dtmf2 = (bits & kSubDtmfBit) != 0;
-    core::ControlBar.Units.Dstar = (bits & kDstarUnitBit) != 0;
-    core::ControlBar.Units.P25 = (bits & kP25UnitBit) != 0;
+    rxlogic::ControlBar.Units.Dsp = (bits & kDspUnitBit) != 0;
+    rxlogic::ControlBar.Units.Dtmf2 = (bits & kSubDtmfBit) != 0;
+    rxlogic::ControlBar.Units.Dstar = (bits & kDstarUnitBit) != 0;
+    rxlogic::ControlBar.Units.P25 = (bits & kP25UnitBit) != 0;
 }
 
 uint8_t BandPlanFlagOf(int32_t matrix)
@@ -86,7 +86,7 @@ void TakeMatrix(int32_t answer)
     if (answer >= 0)
         core::Common.pat = answer;
     const int32_t matrix = core::Common.pat;
-    core::ControlBar.ExclusionBypass = BandPlanFlagOf(matrix);
+    rxlogic::ControlBar.ExclusionBypass = BandPlanFlagOf(matrix);
     core::Ram.HighBandLevel = HighBandLevelOf(matrix);
     core::Ram.DvOption = !(matrix & kNoDstarBit);
     core::Ram.P25Option = !(matrix & kNoP25Bit);

@@ -9,12 +9,12 @@ LinkBinding::LinkBinding(const std::filesystem::path& folder, core::Prompts& pro
         functions_.Bind([this](const char* name) { return library_.Symbol(name); });
     else
         prompts.Show(MissingMessage(file), core::PromptIcon::Error, core::PromptButtons::Ok);
-    core::RxFunc = &functions_;
+    rxlogic::RxFunc = &functions_;
 }
 
 LinkBinding::~LinkBinding()
 {
-    core::RxFunc = nullptr;
+    rxlogic::RxFunc = nullptr;
     functions_.Unbind();
     library_.Unload();
 }

@@ -11,7 +11,7 @@ namespace program {
 // The link library, loaded from the program's own folder by its full path
 // (never through the library search path, which could find another copy)
 // and bound entry point by entry point into the program's indRxFunc. While
-// the binding lives it is the program's (core::RxFunc); without the library
+// the binding lives it is the program's (rxlogic::RxFunc); without the library
 // every slot is empty and every call through it does nothing.
 class LinkBinding {
 public:
@@ -25,14 +25,14 @@ public:
     LinkBinding& operator=(const LinkBinding&) = delete;
 
     bool Loaded() const { return library_.Loaded(); }
-    const core::indRxFunc& Functions() const { return functions_; }
+    const rxlogic::indRxFunc& Functions() const { return functions_; }
 
     // "<file>  is not found." (two blanks).
     static std::string MissingMessage(const std::filesystem::path& file);
 
 private:
     platform::DynamicLibrary library_;
-    core::indRxFunc functions_;
+    rxlogic::indRxFunc functions_;
 };
 
 } // namespace program

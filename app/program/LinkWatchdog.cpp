@@ -8,8 +8,8 @@
 
 namespace program {
 
-using core::CallRx;
-using core::RxSlot;
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
 LinkWatchdog::LinkWatchdog(const Parts& parts)
     : parts_(parts)
@@ -21,7 +21,7 @@ void LinkWatchdog::TimerPowerTimer()
     // A power-on whose box is open (an audio device that failed) has not
     // ended yet: the link is judged once it has, so that the failure's box
     // comes after that one rather than over it.
-    if (running_ || !parts_.timer.IsActive() || !core::ControlBar.PowerOnComplete)
+    if (running_ || !parts_.timer.IsActive() || !rxlogic::ControlBar.PowerOnComplete)
         return;
     running_ = true;
     if (LinkFailed()) {
@@ -44,7 +44,7 @@ void LinkWatchdog::AskRetry()
     while (parts_.prompts.Show(kFailureMessage, core::PromptIcon::Error, core::PromptButtons::RetryCancel) ==
            core::PromptAnswer::Retry) {
         if (IsPortPresent()) {
-            core::ControlBar.LinkPowered = 0;
+            rxlogic::ControlBar.LinkPowered = 0;
             parts_.requestPowerOn();
             return;
         }

@@ -31,8 +31,8 @@
 namespace program {
 namespace {
 
-using core::CallRx;
-using core::RxSlot;
+using rxlogic::CallRx;
+using rxlogic::RxSlot;
 
 constexpr int32_t kLinkMachineType = 1;
 constexpr int kWxRegions[] = {6, 14};
@@ -105,7 +105,7 @@ void PowerControl::PowerOn()
     CallRx<RxSlot::RsSetMachineType>(core::RxMain, kLinkMachineType);
     session.ComPort = 0;
     session.WaveInDevice = -1;
-    if (core::ControlBar.LinkPowered)
+    if (rxlogic::ControlBar.LinkPowered)
         return;
 
     ResetReceiverStatus();
@@ -117,11 +117,11 @@ void PowerControl::PowerOn()
     if (!parts_.ports.Choose(manual))
         return;
 
-    core::ControlBar.PowerOnComplete = 0;
+    rxlogic::ControlBar.PowerOnComplete = 0;
     core::SetSendFlag();
     CommandFlush();
 
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.LinkPowered = 1;
     CallRx<RxSlot::RsSetComportNum>(core::RxMain, session.ComPort);
     parts_.portWatch.Watch(session.ComPort);
     CallRx<RxSlot::RsPowerOn>(core::RxMain, manual ? kManualAnswerMs : kAutoAnswerMs);
@@ -135,12 +135,12 @@ void PowerControl::PowerOn()
     BarHooks().ShowPanelsAfterPowerOn();
     ResumeEngines();
     core::Ram.SpeakerOn = kSpeakerUnknown;
-    core::UpdateSpeakerState();
+    rxlogic::UpdateSpeakerState();
     ResetDtmfDecodeState();
     OpenSlowDataOutput();
 
     parts_.heartbeat.Start();
-    core::ControlBar.PowerOnComplete = 1;
+    rxlogic::ControlBar.PowerOnComplete = 1;
     MarkAllDirty();
 }
 
@@ -153,15 +153,15 @@ void PowerControl::IdentifyReceiver(int previousModel)
 
     core::Common.Dual = core::IsDualModel() ? core::Common.DualPref : 0;
     if (!core::Common.Dual)
-        core::Windows().SetOperatingReceiver(1);
-    core::ReapplyToneSettings();
+        rxlogic::Windows().SetOperatingReceiver(1);
+    rxlogic::ReapplyToneSettings();
     parts_.modelIdentified();
     if (core::Common.mtype != previousModel)
         BarHooks().ApplyModelLayout();
 
     core::Ram.Region6 = identity.region == kRegion6;
-    core::ApplyRegionDefaults(identity.region, {parts_.lists, parts_.tuning, parts_.restored,
-                                                core::ControlBar.ExclusionBypass != 0});
+    core::ApplyRegionDefaults(identity.region,
+                              {parts_.lists, parts_.tuning, parts_.restored, rxlogic::ControlBar.ExclusionBypass != 0});
 }
 
 void PowerControl::OpenAudio()
@@ -184,7 +184,7 @@ void PowerControl::OpenAudio()
     }
     const bool audioOn = hooks.IsAudioOpen();
     if (!audioOn)
-        core::ControlBar.PcAudio = 0;
+        rxlogic::ControlBar.PcAudio = 0;
     hooks.ReloadAudioControls(audioOn);
     if (routeToSpeaker && core::Common.UsbAudEna == 1)
         hooks.StartMonitor();
@@ -192,7 +192,7 @@ void PowerControl::OpenAudio()
 
 void PowerControl::ApplyOptionUnits()
 {
-    const auto& units = core::ControlBar.Units;
+    const auto& units = rxlogic::ControlBar.Units;
     if (!units.Dsp) {
         core::DspSet.Dsp = core::DspSet.Anf = core::DspSet.Nr = 0;
         core::DspSet.NrLevel = kNoiseReductionLevel;
@@ -241,15 +241,15 @@ void PowerControl::StopEngines()
     for (int rx = 0; rx < core::ReceiverCount; ++rx) {
         core::ScanSet[rx].WxOn = hooks.IsWxWatchEnabled(rx);
         hooks.SetPrioOn(rx, false);
-        core::Engines().LeaveWxChannel(rx);
-        core::Engines().StopScan(rx);
-        core::Engines().ClearPocketBeep(rx);
+        rxlogic::Engines().LeaveWxChannel(rx);
+        rxlogic::Engines().StopScan(rx);
+        rxlogic::Engines().ClearPocketBeep(rx);
         hooks.StopWxWatch(rx);
         hooks.SetAfcEnabled(rx, false);
         // Each receiver's turn clears the reasons of both.
-        core::ClearMuteReasons();
-        core::ClearSmeterHideReasons();
-        core::ClearBusyHideReasons();
+        rxlogic::ClearMuteReasons();
+        rxlogic::ClearSmeterHideReasons();
+        rxlogic::ClearBusyHideReasons();
         hooks.ResetCallIndications(rx);
     }
     hooks.StopMcm();
@@ -259,27 +259,27 @@ void PowerControl::StopEngines()
 void PowerControl::StopRecordings()
 {
     for (int rx = 0; rx < core::ReceiverCount; ++rx) {
-        if (core::Windows().IsRecording(rx))
-            core::Windows().StopRecording(rx);
+        if (rxlogic::Windows().IsRecording(rx))
+            rxlogic::Windows().StopRecording(rx);
     }
 }
 
 void PowerControl::PowerOff()
 {
-    core::PlayEventBeep(core::EventBeepStop, core::RxMain);
+    rxlogic::PlayEventBeep(rxlogic::EventBeepStop, core::RxMain);
     parts_.heartbeat.Stop();
     ResetReceiverStatus();
     StopEngines();
-    if (core::ControlBar.LinkPowered)
+    if (rxlogic::ControlBar.LinkPowered)
         CallRx<RxSlot::RsPowerOff>(core::RxMain);
     parts_.watchdogTimer.Stop();
     parts_.portWatch.Forget();
     BarHooks().HideAllWindows();
     StopRecordings();
     BarHooks().CloseAudio();
-    core::CancelTenKeyEntry();
+    rxlogic::CancelTenKeyEntry();
     BarHooks().StopCallLogs();
-    core::ControlBar.LinkPowered = 0;
+    rxlogic::ControlBar.LinkPowered = 0;
     if (core::IsDualModel())
         core::Common.DualPref = core::Common.Dual;
     RestoreParkedFrequencies();
@@ -292,7 +292,7 @@ void PowerControl::PowerOffAfterLinkFailure()
 {
     parts_.heartbeat.Stop();
     StopEngines();
-    if (core::ControlBar.LinkPowered)
+    if (rxlogic::ControlBar.LinkPowered)
         CallRx<RxSlot::RsPowerOff>(core::RxMain);
     parts_.watchdogTimer.Stop();
     parts_.portWatch.Forget();

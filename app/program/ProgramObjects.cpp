@@ -15,22 +15,22 @@ ProgramObjects::ProgramObjects()
     // The sheets' and the clone window's definitions, before any window
     // is made from them.
     sheet::GTex().SetBuiltinText(sheet::BuiltinText());
-    core::CreatePocketBeepRepeater();
+    rxlogic::CreatePocketBeepRepeater();
     receptions_ = std::make_unique<digital::indVRig>();
     digital::InstallVRig(receptions_.get());
     engines_ = std::make_unique<engines::EngineSet>(
         engines::MeterScale{display::LevelToMeterSegments, display::MeterSegmentsToSignalClass,
                             display::MeterSegmentsToBarLength});
-    core::InstallEngineHooks(engines_.get());
+    rxlogic::InstallEngineHooks(engines_.get());
 }
 
 ProgramObjects::~ProgramObjects()
 {
-    core::InstallEngineHooks(nullptr);
+    rxlogic::InstallEngineHooks(nullptr);
     engines_.reset();
     digital::InstallVRig(nullptr);
     receptions_.reset();
-    core::DestroyPocketBeepRepeater();
+    rxlogic::DestroyPocketBeepRepeater();
     sheet::InstallEvMan(nullptr);
 }
 

@@ -7,7 +7,7 @@ namespace program {
 namespace {
 
 using R = WindowRole;
-using K = core::FormKind;
+using K = rxlogic::FormKind;
 
 constexpr StoredExtent kNone{};
 constexpr StoredExtent Ranged(int32_t fallback)

@@ -37,7 +37,7 @@ enum class SavedBy : uint8_t {
 // One window's stored place below the settings root.
 struct StoredPlace {
     WindowRole role;
-    core::FormKind kind;
+    rxlogic::FormKind kind;
     const char* key;
     Shown shown;
     uint32_t shownDefault;

@@ -79,9 +79,9 @@ void TFormInit::LoadStartupState(const WorkAreas& areas, ScreenSize screen)
     parts_.windows.KeepClosed(WindowRole::Clone);
     const bool routable = !parts_.outputDeviceCount || parts_.outputDeviceCount() > 1;
     const uint32_t speaker = parts_.registry.RegReadIntRange(kUser, Key(kAudioKey), "Speaker", 0, 1, 0);
-    core::ControlBar.PcAudio = static_cast<uint8_t>(routable ? speaker : 0);
+    rxlogic::ControlBar.PcAudio = static_cast<uint8_t>(routable ? speaker : 0);
 
-    core::WindowHooks& windows = core::Windows();
+    rxlogic::WindowHooks& windows = rxlogic::Windows();
     for (const int kind : {kMuteOfReceiver, kMuteOfPc}) {
         for (int rx = 0; rx < core::ReceiverCount; ++rx)
             windows.ApplyMute(kind, rx, (kind == kMuteOfReceiver ? core::Sys[rx].MuteR : core::Sys[rx].MuteP) != 0);
@@ -92,11 +92,11 @@ void TFormInit::LoadStartupState(const WorkAreas& areas, ScreenSize screen)
         scope::SetScopeTimeMode();
     else
         scope::SetScopeFreqMode();
-    core::Dialogs().RefreshScanSettings();
+    rxlogic::Dialogs().RefreshScanSettings();
 
     RestoreScanTables(parts_.registry, parts_.tables);
     for (int rx = 0; rx < core::ReceiverCount; ++rx) {
-        if (const core::bandmem_s* band = core::BandMemoryOf(rx, core::Sys[rx].Band))
+        if (const core::bandmem_s* band = rxlogic::BandMemoryOf(rx, core::Sys[rx].Band))
             core::Ram.rx[rx].DupOffsetHz = band->Offset;
     }
     if (core::Setting.PocketBeepFile.empty())
@@ -105,8 +105,8 @@ void TFormInit::LoadStartupState(const WorkAreas& areas, ScreenSize screen)
     windows.UpdateAudioControls();
     for (int rx = 0; rx < core::ReceiverCount; ++rx)
         dtmf::View(rx).SetDialogData();
-    core::ReapplyToneSettings();
-    core::ShowBankInEditor(core::OperatedReceiver());
+    rxlogic::ReapplyToneSettings();
+    rxlogic::ShowBankInEditor(rxlogic::OperatedReceiver());
     ManagedWindow* monitor = parts_.windows.Window(WindowRole::Mcm);
     const ManagedWindow* box = parts_.windows.Window(WindowRole::McmBox);
     if (monitor && box)

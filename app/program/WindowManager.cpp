@@ -64,14 +64,14 @@ bool Overlaps(const core::WindowRect& a, const core::WindowRect& b)
 
 } // namespace
 
-core::WindowRect PlaceOnWorkArea(core::FormKind kind, core::WindowRect window, const WorkAreas& areas)
+core::WindowRect PlaceOnWorkArea(rxlogic::FormKind kind, core::WindowRect window, const WorkAreas& areas)
 {
     if (areas.empty())
         return window;
     const auto onScreen = std::find_if(areas.begin(), areas.end(), [&](const auto& area) { return Overlaps(window, area); });
     if (onScreen != areas.end())
-        return core::PlaceFormDefault(kind, window, *onScreen);
-    return core::KeepInWorkArea(core::PlaceFormDefault(kind, window, areas.front()), areas.front());
+        return rxlogic::PlaceFormDefault(kind, window, *onScreen);
+    return core::KeepInWorkArea(rxlogic::PlaceFormDefault(kind, window, areas.front()), areas.front());
 }
 
 WindowManager::WindowManager(const core::RegistryHelper& registry) : registry_(registry)
@@ -145,13 +145,13 @@ void WindowManager::HideWindow(WindowRole role)
 void WindowManager::SetPanelMode(int n)
 {
     switch (n) {
-    case core::PanelComponents:
+    case rxlogic::PanelComponents:
         ShowComponentPanels();
         break;
-    case core::PanelReceiver:
+    case rxlogic::PanelReceiver:
         ShowReceiverPanel();
         break;
-    case core::PanelCompact:
+    case rxlogic::PanelCompact:
         ShowCompactPanel();
         break;
     default:
@@ -170,12 +170,12 @@ void WindowManager::ShowComponentPanelsFlagged()
 
 void WindowManager::SelectOperatedBank()
 {
-    core::ShowBankInEditor(core::OperatedReceiver());
+    rxlogic::ShowBankInEditor(rxlogic::OperatedReceiver());
 }
 
 void WindowManager::ShowComponentPanels()
 {
-    core::ControlBar.PanelMode = core::PanelComponents;
+    rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
     BindKeyImages();
     HideWindow(R::Receiver);
     HideWindow(R::Compact);
@@ -185,17 +185,17 @@ void WindowManager::ShowComponentPanels()
 
 void WindowManager::ShowReceiverPanel()
 {
-    ShowWholePanel(core::PanelReceiver, R::Receiver, R::Compact);
+    ShowWholePanel(rxlogic::PanelReceiver, R::Receiver, R::Compact);
 }
 
 void WindowManager::ShowCompactPanel()
 {
-    ShowWholePanel(core::PanelCompact, R::Compact, R::Receiver);
+    ShowWholePanel(rxlogic::PanelCompact, R::Compact, R::Receiver);
 }
 
 void WindowManager::ShowWholePanel(int mode, WindowRole shown, WindowRole other)
 {
-    core::ControlBar.PanelMode = mode;
+    rxlogic::ControlBar.PanelMode = mode;
     BindKeyImages();
     for (const R role : kComponentPanels)
         HideWindow(role);
@@ -236,21 +236,21 @@ void WindowManager::RememberVisiblePanels()
 
 void WindowManager::ShowPanelsAfterPowerOn()
 {
-    switch (core::ControlBar.PanelMode) {
-    case core::PanelComponents:
+    switch (rxlogic::ControlBar.PanelMode) {
+    case rxlogic::PanelComponents:
         ShowComponentPanelsFlagged();
         break;
-    case core::PanelReceiver:
+    case rxlogic::PanelReceiver:
         ShowWindow(R::Receiver);
         break;
-    case core::PanelCompact:
+    case rxlogic::PanelCompact:
         ShowWindow(R::Compact);
         break;
     default:
         break;
     }
     for (const R role : kReopenOrder) {
-        const bool subDtmfFitted = core::ControlBar.Units.Dtmf2 && core::IsDualModel();
+        const bool subDtmfFitted = rxlogic::ControlBar.Units.Dtmf2 && core::IsDualModel();
         if (WasVisible(role) && (role != R::DtmfSub || subDtmfFitted))
             ShowWindow(role);
     }

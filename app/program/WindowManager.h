@@ -33,7 +33,7 @@ struct StoredPlace;
 // kind's default spot, a window partly on a screen keeps a corner on its
 // work area, and a window on no screen at all is brought whole onto the
 // primary work area.
-core::WindowRect PlaceOnWorkArea(core::FormKind kind, core::WindowRect window, const WorkAreas& areas);
+core::WindowRect PlaceOnWorkArea(rxlogic::FormKind kind, core::WindowRect window, const WorkAreas& areas);
 
 // The control bar's window management: the windows by role, the three panel
 // arrangements (0 the component panels, 1 the receiver panel, 2 the compact

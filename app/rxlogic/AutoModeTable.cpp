@@ -10,7 +10,7 @@
 #include "app/rxlogic/ReceiverSetters.h"
 #include "app/rxlogic/Tuning.h"
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 bool IsAutoModeMatch(const memory::autotable& entry, uint64_t frequency, int rx)
@@ -23,7 +23,7 @@ bool IsAutoModeMatch(const memory::autotable& entry, uint64_t frequency, int rx)
 
 const memory::autotable* FindAutoModeEntry(uint64_t frequency, int rx)
 {
-    if (!Sys[rx].Auto)
+    if (!core::Sys[rx].Auto)
         return nullptr;
     for (const memory::autotable& entry : memory::LiveTables.Auto) {
         if (IsAutoModeMatch(entry, frequency, rx))
@@ -32,12 +32,12 @@ const memory::autotable* FindAutoModeEntry(uint64_t frequency, int rx)
     return nullptr;
 }
 
-void ApplyAutoModeTable(int rx, uint32_t frequency)
+void ApplyAutoModeTable(uint32_t frequency, int rx)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     if (!sys.Auto)
         return;
-    ram_rx_s& ram = Ram.rx[rx];
+    core::ram_rx_s& ram = core::Ram.rx[rx];
     bool matched = false;
     for (auto it = memory::LiveTables.Auto.rbegin(); it != memory::LiveTables.Auto.rend(); ++it) {
         const memory::autotable& entry = *it;
@@ -47,7 +47,7 @@ void ApplyAutoModeTable(int rx, uint32_t frequency)
         if (entry.Mode != sys.Mode || entry.Filter != sys.Filter)
             ApplyModeAndFilter(rx, entry.Mode, entry.Filter, sys.Att);
         sys.Ts = entry.Ts;
-        bandmem_s* band = CurrentBandMemory(rx);
+        core::bandmem_s* band = CurrentBandMemory(rx);
         if (entry.Ts == UserStepIndex) {
             ram.UserTsHz = entry.UserTs;
             if (band)
@@ -57,7 +57,7 @@ void ApplyAutoModeTable(int rx, uint32_t frequency)
         if (band)
             band->Offset = static_cast<int32_t>(entry.Offset);
     }
-    if (bandmem_s* band = CurrentBandMemory(rx); matched && band) {
+    if (core::bandmem_s* band = CurrentBandMemory(rx); matched && band) {
         band->Mode = sys.Mode;
         band->Filter = sys.Filter;
         band->Ts = sys.Ts;
@@ -66,4 +66,4 @@ void ApplyAutoModeTable(int rx, uint32_t frequency)
         UpdateDuplexFrequency(rx);
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -6,7 +6,7 @@ namespace memory {
 struct autotable;
 }
 
-namespace core {
+namespace rxlogic {
 
 // The auto-mode table gives mode, filter, step and duplex offset by
 // frequency range while a receiver's auto mode is on. An entry applies to a
@@ -22,6 +22,6 @@ const memory::autotable* FindAutoModeEntry(uint64_t frequency, int rx);
 // lowest-numbered one has the last word, and keeps the result in the band
 // memory. Then moves the duplex frequency off a frequency where the new mode
 // cannot be used.
-void ApplyAutoModeTable(int rx, uint32_t frequency);
+void ApplyAutoModeTable(uint32_t frequency, int rx);
 
-} // namespace core
+} // namespace rxlogic

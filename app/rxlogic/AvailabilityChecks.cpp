@@ -17,7 +17,7 @@
 
 #include <initializer_list>
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 constexpr uint64_t HighBandLimit = 1300000000;
@@ -66,7 +66,7 @@ bool AnyToneDialogShown(int rx)
 
 int OperatedReceiver()
 {
-    return Common.Main == 1 ? RxMain : RxSub;
+    return core::Common.Main == 1 ? core::RxMain : core::RxSub;
 }
 
 bool IsOperated(int rx)
@@ -76,7 +76,7 @@ bool IsOperated(int rx)
 
 bool IsRunning(int rx)
 {
-    return Sys[rx].Freq != 0;
+    return core::Sys[rx].Freq != 0;
 }
 
 bool IsReceiverDialogOpen(int rx)
@@ -88,33 +88,33 @@ bool IsReceiverDialogOpen(int rx)
 
 int32_t GetMode(int rx)
 {
-    const int32_t mode = Sys[rx].Mode;
+    const int32_t mode = core::Sys[rx].Mode;
     return mode < 0 || mode > ModeP25 ? ModeFm : mode;
 }
 
 int32_t GetFilter(int rx)
 {
-    const int32_t filter = Sys[rx].Filter;
+    const int32_t filter = core::Sys[rx].Filter;
     return filter == StoredFilterUnset ? Filter50k : filter;
 }
 
 bool IsModeBlockedAbove1300(uint64_t frequency, int32_t mode)
 {
-    return Ram.HighBandLevel != 0 && frequency > HighBandLimit && IsOneOf(mode, {ModeLsb, ModeUsb, ModeCw});
+    return core::Ram.HighBandLevel != 0 && frequency > HighBandLimit && IsOneOf(mode, {ModeLsb, ModeUsb, ModeCw});
 }
 
 bool IsDvUnavailableOption(uint64_t /*frequency*/, int32_t mode)
 {
-    return mode == ModeDv && !(IsDualModel() && IsDvOptionOn());
+    return mode == ModeDv && !(core::IsDualModel() && IsDvOptionOn());
 }
 
 bool IsP25UnavailableRange(uint64_t frequency, int32_t mode)
 {
     if (mode != ModeP25)
         return false;
-    if (!(IsDualModel() && IsP25OptionOn()))
+    if (!(core::IsDualModel() && IsP25OptionOn()))
         return true;
-    switch (Ram.HighBandLevel) {
+    switch (core::Ram.HighBandLevel) {
     case 0:
         return false;
     case 1:
@@ -126,7 +126,7 @@ bool IsP25UnavailableRange(uint64_t frequency, int32_t mode)
 
 bool IsModeUnavailable(uint64_t frequency, int32_t mode, int rx)
 {
-    if (rx == RxSub)
+    if (rx == core::RxSub)
         return !IsOneOf(mode, {ModeAm, ModeNone, ModeFm, ModeWfm});
     if (mode == ModeDv)
         return !ControlBar.Units.Dstar || IsDvUnavailableOption(frequency, mode);
@@ -147,7 +147,7 @@ int GetModeKeyState(int item, int rx)
         return 1;
     case 0: case 1: case 2: case 6: case 7: {
         const int32_t mode = ModeOfItem(item);
-        const bool usable = rx == RxMain && !IsModeUnavailable(Sys[rx].Freq, mode, rx) &&
+        const bool usable = rx == core::RxMain && !IsModeUnavailable(core::Sys[rx].Freq, mode, rx) &&
                             !IsModeUnavailable(HeardFrequency(rx), mode, rx);
         return usable ? 1 : 0;
     }
@@ -175,7 +175,7 @@ bool IsValidFrequency(uint64_t frequency)
 
 bool IsAttAvailable(int rx)
 {
-    return IsValidFrequency(Sys[rx].Freq);
+    return IsValidFrequency(core::Sys[rx].Freq);
 }
 
 bool IsAfcAvailable(int rx)
@@ -185,14 +185,14 @@ bool IsAfcAvailable(int rx)
 
 bool IsAfcOn(int rx)
 {
-    return Sys[rx].Afc && IsAfcAvailable(rx) && !Engines().IsWxBusy(rx);
+    return core::Sys[rx].Afc && IsAfcAvailable(rx) && !Engines().IsWxBusy(rx);
 }
 
 bool CanAfcRetune(int rx)
 {
     const EngineHooks& engines = Engines();
     const WindowHooks& windows = Windows();
-    return IsAfcAvailable(rx) && !Ram.rx[rx].DuplexFreqInUse && !engines.IsScopeSweeping() &&
+    return IsAfcAvailable(rx) && !core::Ram.rx[rx].DuplexFreqInUse && !engines.IsScopeSweeping() &&
            !windows.IsLongPressHeld(rx) && engines.ScanKind(rx) != ScanTone && !engines.IsWxBusy(rx) &&
            !IsReceiverDialogOpen(rx);
 }
@@ -204,7 +204,7 @@ bool IsNbAvailable(int rx)
 
 bool GetEffectiveNb(int rx)
 {
-    return Sys[rx].Nb && IsNbAvailable(rx) && !(rx == RxMain && Engines().IsMcmForcingNbOff());
+    return core::Sys[rx].Nb && IsNbAvailable(rx) && !(rx == core::RxMain && Engines().IsMcmForcingNbOff());
 }
 
 int GetAgcAvailability(int rx)
@@ -214,7 +214,7 @@ int GetAgcAvailability(int rx)
 
 bool IsAgcOn(int rx)
 {
-    return GetAgcAvailability(rx) == 0 && Sys[rx].Agc;
+    return GetAgcAvailability(rx) == 0 && core::Sys[rx].Agc;
 }
 
 bool IsVscAvailable(int rx)
@@ -224,16 +224,16 @@ bool IsVscAvailable(int rx)
 
 bool IsDspAudioOn()
 {
-    return ControlBar.Units.Dsp && DspSet.Dsp &&
-           (!IsDiversityEffective() || IsOneOf(GetMode(RxMain), {ModeDv, ModeP25}));
+    return ControlBar.Units.Dsp && core::DspSet.Dsp &&
+           (!IsDiversityEffective() || IsOneOf(GetMode(core::RxMain), {ModeDv, ModeP25}));
 }
 
 bool IsSubRangeBlocked(int rx)
 {
-    if (rx != RxSub || IsRunning(rx) || Ram.rx[rx].ParkedFreq == 0)
+    if (rx != core::RxSub || IsRunning(rx) || core::Ram.rx[rx].ParkedFreq == 0)
         return false;
-    const uint32_t parked = Ram.rx[rx].ParkedFreq;
-    const bool outsideSubOnly = IsOutOfRange(parked, RxSub) != 0 && IsOutOfRange(parked, RxMain) == 0;
+    const uint32_t parked = core::Ram.rx[rx].ParkedFreq;
+    const bool outsideSubOnly = IsOutOfRange(parked, core::RxSub) != 0 && IsOutOfRange(parked, core::RxMain) == 0;
     return outsideSubOnly || IsModeUnavailable(parked, GetMode(rx), rx);
 }
 
@@ -247,17 +247,17 @@ bool IsChannelUsable(const memory::memchtable& channel, int rx)
     const uint32_t frequency = channel.Freq;
     const bool inSubRange = frequency >= SubLowest && frequency <= HighBandLimit;
     return channel.Used && IsOutOfRange(frequency, rx) == 0 && !IsModeUnavailable(frequency, channel.Mode, rx) &&
-           (rx != RxSub || inSubRange);
+           (rx != core::RxSub || inSubRange);
 }
 
 bool IsDvOptionOn()
 {
-    return Ram.DvOption != 0;
+    return core::Ram.DvOption != 0;
 }
 
 bool IsP25OptionOn()
 {
-    return Ram.P25Option != 0;
+    return core::Ram.P25Option != 0;
 }
 
 bool IsDvUnitReady()
@@ -270,4 +270,4 @@ bool IsP25UnitReady()
     return IsP25OptionOn() && ControlBar.Units.P25;
 }
 
-} // namespace core
+} // namespace rxlogic

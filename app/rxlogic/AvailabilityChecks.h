@@ -6,7 +6,7 @@ namespace memory {
 struct memchtable;
 }
 
-namespace core {
+namespace rxlogic {
 
 // Whether a function can be used on a receiver right now: the panels grey
 // keys out with these, the key operations refuse with them and the command
@@ -71,4 +71,4 @@ bool IsP25OptionOn();
 bool IsDvUnitReady();
 bool IsP25UnitReady();
 
-} // namespace core
+} // namespace rxlogic

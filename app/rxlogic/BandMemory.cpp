@@ -1,18 +1,18 @@
 #include "app/core/Sys.h"
 #include "app/rxlogic/BandMemory.h"
 
-namespace core {
+namespace rxlogic {
 
-bandmem_s* BandMemoryOf(int rx, int band)
+core::bandmem_s* BandMemoryOf(int rx, int band)
 {
-    if (band < 0 || band >= BandCount)
+    if (band < 0 || band >= core::BandCount)
         return nullptr;
-    return &BandMem[rx][band];
+    return &core::BandMem[rx][band];
 }
 
-bandmem_s* CurrentBandMemory(int rx)
+core::bandmem_s* CurrentBandMemory(int rx)
 {
-    return BandMemoryOf(rx, Sys[rx].Band);
+    return BandMemoryOf(rx, core::Sys[rx].Band);
 }
 
-} // namespace core
+} // namespace rxlogic

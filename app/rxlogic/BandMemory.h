@@ -2,14 +2,14 @@
 
 #include "app/core/BandMem.h"
 
-namespace core {
+namespace rxlogic {
 
 // The band memory of a receiver's band, or nullptr when the band is not one
 // of the twelve: a receiver recalled onto a memory channel it cannot use has
 // Band 255 and no band memory, and nothing may be read or stored for it.
-bandmem_s* BandMemoryOf(int rx, int band);
+core::bandmem_s* BandMemoryOf(int rx, int band);
 
 // The band memory of the receiver's current band, guarded as above.
-bandmem_s* CurrentBandMemory(int rx);
+core::bandmem_s* CurrentBandMemory(int rx);
 
-} // namespace core
+} // namespace rxlogic

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-namespace core {
+namespace rxlogic {
 
 const TuningStepEntry TuningStepTable[TuningStepCount] = {
     {"1", 1},         {"10", 10},       {"20", 20},       {"50", 50},       {"100", 100},
@@ -27,9 +27,9 @@ constexpr uint64_t Above32Bits = uint64_t{1} << 32;
 
 // Band i runs from edge i to edge i + 1; edge 4 depends on the region and
 // edge 3 on the receiver.
-constexpr uint64_t BandEdges[BandCount + 1] = {
-    10000, 495000, 1625000, 30000000, 0, 108000000, 136000000, 255100000,
-    382100000, 769800000, 960100000, 1300000001, 3300000000,
+constexpr uint64_t BandEdges[core::BandCount + 1] = {
+    10000,     495000,    1625000,   30000000,  0,          108000000,  136000000,
+    255100000, 382100000, 769800000, 960100000, 1300000001, 3300000000,
 };
 constexpr uint64_t SubEdge3 = 50000000;
 
@@ -70,7 +70,7 @@ constexpr int CellularRegion = 14;
 
 uint64_t Edge4()
 {
-    switch (Ram.Region) {
+    switch (core::Ram.Region) {
     case 1: case 2: case 3: case 4: case 5: case 7: case 10: case 12:
         return 88000000;
     case 13:
@@ -82,7 +82,7 @@ uint64_t Edge4()
 
 uint64_t Edge(int i, int rx)
 {
-    if (i == 3 && rx == RxSub)
+    if (i == 3 && rx == core::RxSub)
         return SubEdge3;
     if (i == 4)
         return Edge4();
@@ -91,7 +91,7 @@ uint64_t Edge(int i, int rx)
 
 std::span<const ExcludedRange> RegionExclusions()
 {
-    switch (Ram.Region) {
+    switch (core::Ram.Region) {
     case 0: return Region0;
     case 1: return Region1;
     case 2: return Region2;
@@ -111,7 +111,7 @@ std::optional<ClosedRange> FindIn(std::span<const ExcludedRange> ranges, uint64_
 
 std::optional<ClosedRange> FindPlanExclusion(uint64_t frequency)
 {
-    const bool cellular = Ram.Region == CellularRegion || Ram.Region6;
+    const bool cellular = core::Ram.Region == CellularRegion || core::Ram.Region6;
     if (cellular) {
         if (auto range = FindIn(CellularExclusionTable, frequency))
             return range;
@@ -139,13 +139,13 @@ std::optional<ClosedRange> FindSkipArea(uint64_t frequency)
 const TuningStepEntry& TuningStepAt(int index)
 {
     if (index < 0 || index >= TuningStepCount)
-        RaiseInternalFault("Tuning step " + std::to_string(index) + " is not in the table.");
+        core::RaiseInternalFault("Tuning step " + std::to_string(index) + " is not in the table.");
     return TuningStepTable[index];
 }
 
 int GetBandIndex(uint64_t frequency, int rx)
 {
-    for (int band = 0; band < BandCount; ++band) {
+    for (int band = 0; band < core::BandCount; ++band) {
         if (frequency >= Edge(band, rx) && frequency < Edge(band + 1, rx))
             return band;
     }
@@ -164,7 +164,7 @@ uint64_t BandEnd(int band, int rx)
 
 int IsOutOfRange(uint64_t frequency, int rx)
 {
-    const ReceiverRange& range = Range[rx == RxSub ? RxSub : RxMain];
+    const ReceiverRange& range = Range[rx == core::RxSub ? core::RxSub : core::RxMain];
     if (frequency < range.lowest || frequency > range.highest || GetBandIndex(frequency, rx) == NoBand)
         return 1;
     return FindPlanExclusion(frequency) ? 2 : 0;
@@ -187,4 +187,4 @@ bool IsTunable(uint64_t frequency, int rx, bool withSkipAreas)
     return IsOutOfRange(frequency, rx) == 0 && !(withSkipAreas && FindSkipArea(frequency));
 }
 
-} // namespace core
+} // namespace rxlogic

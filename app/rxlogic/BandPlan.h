@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace core {
+namespace rxlogic {
 
 // The band plan: which frequencies a receiver may be tuned to. Bands run
 // between fixed edges, each receiver has its receiving range, and parts of
@@ -52,4 +52,4 @@ std::optional<ClosedRange> FindExclusion(uint64_t frequency, int rx, bool withSk
 
 bool IsTunable(uint64_t frequency, int rx, bool withSkipAreas);
 
-} // namespace core
+} // namespace rxlogic

@@ -1,7 +1,7 @@
 #include "app/rxlogic/ControlBarState.h"
 
-namespace core {
+namespace rxlogic {
 
 ControlBarState ControlBar;
 
-} // namespace core
+} // namespace rxlogic

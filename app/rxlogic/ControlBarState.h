@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // The control bar's members that the receiver logic and the panels read.
 // Power-on fills the option units and the band-plan flag, the power
@@ -30,4 +30,4 @@ inline constexpr int32_t PanelCompact = 2;
 
 extern ControlBarState ControlBar;
 
-} // namespace core
+} // namespace rxlogic

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 constexpr uint64_t Top32 = 0xFFFFFFFF;
@@ -82,7 +82,7 @@ bool Reached(uint64_t f, bool up, uint64_t bound)
 // are wide enough to walk.
 uint64_t StepUntil(int rx, uint64_t from, bool up, uint64_t bound, const StepChoice& step)
 {
-    uint64_t f = NextGridFrequency(rx, from, up, step);
+    uint64_t f = NextGridFrequency(from, rx, up, step);
     if (Reached(f, up, bound))
         return f;
     if (step.index == UserStepIndex) {
@@ -91,9 +91,9 @@ uint64_t StepUntil(int rx, uint64_t from, bool up, uint64_t bound, const StepCho
         return up ? std::min(from + steps * d, Top32) : (from > steps * d ? from - steps * d : 0);
     }
     if (step.index != Step833)
-        return NextGridFrequency(rx, up ? bound - 1 : bound + 1, up, step);
+        return NextGridFrequency(up ? bound - 1 : bound + 1, rx, up, step);
     while (!Reached(f, up, bound))
-        f = NextGridFrequency(rx, f, up, step);
+        f = NextGridFrequency(f, rx, up, step);
     return f;
 }
 
@@ -160,13 +160,13 @@ private:
     // aligned to it.
     uint64_t BandStep(int band, uint64_t& f) const
     {
-        StepChoice step{Sys[rx_].Ts, static_cast<uint32_t>(Ram.rx[rx_].UserTsHz)};
-        if (const bandmem_s* memory = BandMemoryOf(rx_, band))
+        StepChoice step{core::Sys[rx_].Ts, static_cast<uint32_t>(core::Ram.rx[rx_].UserTsHz)};
+        if (const core::bandmem_s* memory = BandMemoryOf(rx_, band))
             step = {memory->Ts, static_cast<uint32_t>(memory->UserTs)};
         if (const memory::autotable* entry = FindAutoModeEntry(f, rx_))
             step.index = entry->Ts;
         const uint64_t m = StepHz(step);
-        if (step.index != UserStepIndex && Sys[rx_].Auto)
+        if (step.index != UserStepIndex && core::Sys[rx_].Auto)
             f = up_ ? (f + m - 1) / m * m : f / m * m;
         return m;
     }
@@ -207,7 +207,7 @@ private:
         int band = band_;
         for (int tries = LastBand[rx_] - FirstBand[rx_]; tries >= 0; --tries) {
             band = FollowingBand(band);
-            const uint32_t remembered = BandMem[rx_][band].Freq;
+            const uint32_t remembered = core::BandMem[rx_][band].Freq;
             if (IsTunable(remembered, rx_, withSkips_)) {
                 band_ = band;
                 f = PointNearEdge(band, remembered);
@@ -268,12 +268,12 @@ uint32_t Settle(int rx, uint32_t from, uint64_t f, bool up)
 
 } // namespace
 
-uint64_t NextGridFrequency(int rx, uint64_t from, bool up, const StepChoice& step)
+uint64_t NextGridFrequency(uint64_t from, int rx, bool up, const StepChoice& step)
 {
-    uint8_t& snap = Ram.rx[rx].SnapToStepGrid;
+    uint8_t& snap = core::Ram.rx[rx].SnapToStepGrid;
     if (step.index > LastSnappingStep)
         snap = 0;
-    if (!snap && (!Sys[rx].Auto || step.index == UserStepIndex))
+    if (!snap && (!core::Sys[rx].Auto || step.index == UserStepIndex))
         return PlainStep(from, up, step);
     snap = 0;
     return GridStep(from, up, step);
@@ -281,11 +281,11 @@ uint64_t NextGridFrequency(int rx, uint64_t from, bool up, const StepChoice& ste
 
 uint32_t ComputeDialStep(int rx, bool up)
 {
-    const uint32_t from = Sys[rx].Freq;
-    const StepChoice step{Sys[rx].Ts, static_cast<uint32_t>(Ram.rx[rx].UserTsHz)};
-    uint64_t f = NextGridFrequency(rx, from, up, step);
+    const uint32_t from = core::Sys[rx].Freq;
+    const StepChoice step{core::Sys[rx].Ts, static_cast<uint32_t>(core::Ram.rx[rx].UserTsHz)};
+    uint64_t f = NextGridFrequency(from, rx, up, step);
     f = EnterAutoModeRange(rx, from, f, up, step);
     return Settle(rx, from, f, up);
 }
 
-} // namespace core
+} // namespace rxlogic

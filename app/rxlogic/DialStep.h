@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // A tuning step: a row of the tuning-step table and, for the user step, its
 // size in Hz.
@@ -16,7 +16,7 @@ struct StepChoice {
 // step), it lands on the step's grid; otherwise it moves by one step, kept
 // on the 8.33 kHz raster and within the 32-bit range. The choice of the grid
 // is used up by the call.
-uint64_t NextGridFrequency(int rx, uint64_t from, bool up, const StepChoice& step);
+uint64_t NextGridFrequency(uint64_t from, int rx, bool up, const StepChoice& step);
 
 // The frequency one dial step away that the receiver can be tuned to: the
 // step of the auto-mode range entered, the band plan's excluded ranges and,
@@ -25,4 +25,4 @@ uint64_t NextGridFrequency(int rx, uint64_t from, bool up, const StepChoice& ste
 // The receiver's own frequency when no such frequency is found.
 uint32_t ComputeDialStep(int rx, bool up);
 
-} // namespace core
+} // namespace rxlogic

@@ -1,6 +1,6 @@
 #include "app/rxlogic/DialogGuard.h"
 
-namespace core {
+namespace rxlogic {
 
 void ShowDialogGuarded(GuardedDialog& dialog, uint8_t& state)
 {
@@ -19,4 +19,4 @@ void HideDialogGuarded(GuardedDialog& dialog, uint8_t& state)
         dialog.Hide();
 }
 
-} // namespace core
+} // namespace rxlogic

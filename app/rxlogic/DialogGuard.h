@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // A dialog that may be asked to hide while it is still being shown (its
 // show runs a nested event loop). Each such dialog keeps a state byte.
@@ -22,4 +22,4 @@ void ShowDialogGuarded(GuardedDialog& dialog, uint8_t& state);
 // Hides the dialog now, or right after a show that is still running.
 void HideDialogGuarded(GuardedDialog& dialog, uint8_t& state);
 
-} // namespace core
+} // namespace rxlogic

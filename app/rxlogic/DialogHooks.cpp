@@ -2,11 +2,11 @@
 
 #include "app/core/Installed.h"
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 DialogHooks noDialogs;
-Installed<DialogHooks> installedDialogs;
+core::Installed<DialogHooks> installedDialogs;
 
 } // namespace
 
@@ -20,4 +20,4 @@ void InstallDialogHooks(DialogHooks* hooks)
     installedDialogs.Install(hooks);
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace core {
+namespace rxlogic {
 
 // The option dialogs that show one receiver's settings.
 enum class OptionDialog { Tsql, Dtcs, Train, Dstar, P25, Offset, UserTs };
@@ -55,4 +55,4 @@ DialogHooks& Dialogs();
 // nullptr restores the defaults.
 void InstallDialogHooks(DialogHooks* hooks);
 
-} // namespace core
+} // namespace rxlogic

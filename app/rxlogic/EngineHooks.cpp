@@ -2,11 +2,11 @@
 
 #include "app/core/Installed.h"
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 EngineHooks idleEngines;
-Installed<EngineHooks> installedEngines;
+core::Installed<EngineHooks> installedEngines;
 
 } // namespace
 
@@ -20,4 +20,4 @@ void InstallEngineHooks(EngineHooks* hooks)
     installedEngines.Install(hooks);
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // The scan kinds of a receiver.
 inline constexpr int ScanNone = 0;
@@ -120,7 +120,7 @@ public:
     virtual void ReleaseAfc(int /*rx*/) {}
     virtual void RecenterAfc(int /*rx*/) {}
     virtual uint32_t AfcCentre(int /*rx*/) const { return 0; }
-    virtual void SetAfcCentre(int /*rx*/, uint32_t /*frequency*/) {}
+    virtual void SetAfcCentre(uint32_t /*frequency*/, int /*rx*/) {}
 
     // The heartbeat's and the link status event's steps of the watches, and
     // the switches that power-on and power-off work.
@@ -153,4 +153,4 @@ EngineHooks& Engines();
 // nullptr restores the idle engines.
 void InstallEngineHooks(EngineHooks* hooks);
 
-} // namespace core
+} // namespace rxlogic

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 constexpr int BeepLength = 50;
@@ -33,13 +33,13 @@ bool playing = false;
 rpocketbeep& Repeater()
 {
     if (!repeater)
-        RaiseInternalFault("The pocket-beep repeater does not exist.");
+        core::RaiseInternalFault("The pocket-beep repeater does not exist.");
     return *repeater;
 }
 
 void StartEventBeep(int event, int rx)
 {
-    const int repeat = event == EventBeepPocket ? Setting.PocketBeepRepeat : 0;
+    const int repeat = event == EventBeepPocket ? core::Setting.PocketBeepRepeat : 0;
     const EventBeepEntry& entry = EventBeepTable[event];
     if (ControlBar.PcAudio)
         Sounds().Play(entry.pcSound, repeat);
@@ -54,8 +54,8 @@ void StartEventBeep(int event, int rx)
 void SendBeep(int kind, int rx)
 {
     if (kind != ReceiverBeepStop)
-        Ram.BeepLatch = 1;
-    else if (!Ram.BeepLatch)
+        core::Ram.BeepLatch = 1;
+    else if (!core::Ram.BeepLatch)
         return;
     CallRx<RxSlot::RsSendBeep>(rx, kind, BeepLength);
 }
@@ -85,7 +85,7 @@ void PocketBeepTick()
         repeater->Tick();
 }
 
-void CreatePocketBeepRepeater(TimerService& timers)
+void CreatePocketBeepRepeater(core::TimerService& timers)
 {
     repeater = std::make_unique<rpocketbeep>(timers);
 }
@@ -95,4 +95,4 @@ void DestroyPocketBeepRepeater()
     repeater.reset();
 }
 
-} // namespace core
+} // namespace rxlogic

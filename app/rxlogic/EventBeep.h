@@ -2,7 +2,7 @@
 
 #include "app/core/TimerService.h"
 
-namespace core {
+namespace rxlogic {
 
 // Event beeps: the pocket beep and the weather alert, sounded on the PC
 // while the audio is routed there, else by the receiver itself.
@@ -32,7 +32,7 @@ void PocketBeepTick();
 
 // The repeater lives from before the windows are made until after they are
 // gone.
-void CreatePocketBeepRepeater(TimerService& timers = CurrentTimerService());
+void CreatePocketBeepRepeater(core::TimerService& timers = core::CurrentTimerService());
 void DestroyPocketBeepRepeater();
 
-} // namespace core
+} // namespace rxlogic

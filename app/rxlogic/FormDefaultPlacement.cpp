@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 // Offsets of the default spots from the work area's corner.
@@ -47,7 +47,7 @@ int DefaultTopOffset(FormKind kind)
 
 } // namespace
 
-WindowRect PlaceFormDefault(FormKind kind, WindowRect window, const WindowRect& workArea)
+core::WindowRect PlaceFormDefault(FormKind kind, core::WindowRect window, const core::WindowRect& workArea)
 {
     if (window.left == NeverPlaced)
         window.left = workArea.left + DefaultLeftOffset(kind);
@@ -61,4 +61,4 @@ WindowRect PlaceFormDefault(FormKind kind, WindowRect window, const WindowRect& 
     return window;
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -2,7 +2,7 @@
 
 #include "app/core/WindowPlacement.h"
 
-namespace core {
+namespace rxlogic {
 
 // 30583 as a stored Left or Top: the window was never placed.
 inline constexpr int NeverPlaced = 0x7777;
@@ -12,6 +12,6 @@ enum class FormKind { ControlBarForm, Tuner, Mode, MeterScan, Scope, Receiver, C
 
 // Gives a window that was never placed its default spot in the work area,
 // then keeps at least a corner of every window on it.
-WindowRect PlaceFormDefault(FormKind kind, WindowRect window, const WindowRect& workArea);
+core::WindowRect PlaceFormDefault(FormKind kind, core::WindowRect window, const core::WindowRect& workArea);
 
-} // namespace core
+} // namespace rxlogic

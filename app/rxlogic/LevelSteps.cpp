@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 constexpr int32_t SmallStep = 3;
@@ -25,9 +25,9 @@ int32_t SpeakerValue()
 {
     if (!ControlBar.LinkPowered)
         return 0;
-    if (!ControlBar.PcAudio || !Sys[RxMain].MuteR)
+    if (!ControlBar.PcAudio || !core::Sys[core::RxMain].MuteR)
         return 1;
-    return IsDualModel() && !Sys[RxSub].MuteR ? 1 : 0;
+    return core::IsDualModel() && !core::Sys[core::RxSub].MuteR ? 1 : 0;
 }
 
 } // namespace
@@ -35,14 +35,14 @@ int32_t SpeakerValue()
 int32_t StepLevel(int32_t level, bool up, bool big)
 {
     const int32_t step = big ? BigStep : SmallStep;
-    SetRefreshFlag();
-    SetSendFlag();
+    core::SetRefreshFlag();
+    core::SetSendFlag();
     return Clamp(level + (up ? step : -step));
 }
 
 int32_t& AfGainInUse(int rx)
 {
-    return ControlBar.PcAudio ? Sys[rx].AfGainP : Sys[rx].AfGainR;
+    return ControlBar.PcAudio ? core::Sys[rx].AfGainP : core::Sys[rx].AfGainR;
 }
 
 void StepAfGain(int rx, bool up, bool big)
@@ -54,36 +54,36 @@ void StepAfGain(int rx, bool up, bool big)
 
 void StepSquelch(int rx, bool up, bool big)
 {
-    Sys[rx].Sql = StepLevel(Sys[rx].Sql, up, big);
+    core::Sys[rx].Sql = StepLevel(core::Sys[rx].Sql, up, big);
 }
 
 void StepIfShift(bool up, bool big)
 {
     const int32_t s = big ? BigStep : SmallStep;
     const int32_t c = s - IfShiftCentre % s;
-    const int32_t a = Common.IfShift + (up ? c + s : c - 1);
-    Common.IfShift = Clamp(a - a % s - c);
-    SetRefreshFlag();
-    SetSendFlag();
+    const int32_t a = core::Common.IfShift + (up ? c + s : c - 1);
+    core::Common.IfShift = Clamp(a - a % s - c);
+    core::SetRefreshFlag();
+    core::SetSendFlag();
 }
 
 void SetAgc(int rx, bool on)
 {
     const uint8_t value = on ? 1 : 0;
-    if (Sys[rx].Agc == value)
+    if (core::Sys[rx].Agc == value)
         return;
-    Sys[rx].Agc = value;
-    SetSendFlag();
-    SetRefreshFlag();
+    core::Sys[rx].Agc = value;
+    core::SetSendFlag();
+    core::SetRefreshFlag();
 }
 
 void UpdateSpeakerState()
 {
     const int32_t value = SpeakerValue();
-    if (value == Ram.SpeakerOn)
+    if (value == core::Ram.SpeakerOn)
         return;
-    Ram.SpeakerOn = value;
-    SetSendFlag();
+    core::Ram.SpeakerOn = value;
+    core::SetSendFlag();
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // The level steps of the AF-gain, squelch and IF-shift keys and knobs, the
 // AGC switch and the speaker state. Levels run from 0 to LevelMax; the IF
@@ -27,4 +27,4 @@ void SetAgc(int rx, bool on);
 // not muted there.
 void UpdateSpeakerState();
 
-} // namespace core
+} // namespace rxlogic

@@ -21,7 +21,7 @@
 
 #include <string>
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 constexpr int32_t NoBandOfChannel = 255;
@@ -36,33 +36,33 @@ int Wrap(int value, int count)
 
 MemoryLocation CurrentLocation(int rx)
 {
-    return {Sys[rx].Bank, Sys[rx].Ch};
+    return {core::Sys[rx].Bank, core::Sys[rx].Ch};
 }
 
 // Banks and channels come checked from the settings and the editors, so
 // another one is an internal fault.
 void CheckLocation(int bank, int channel)
 {
-    if (bank < 0 || bank >= MemoryBankCount || channel < 0 || channel >= memory::MemChPerBank)
-        RaiseInternalFault("Memory channel " + std::to_string(bank) + "/" + std::to_string(channel) +
-                           " does not exist.");
+    if (bank < 0 || bank >= core::MemoryBankCount || channel < 0 || channel >= memory::MemChPerBank)
+        core::RaiseInternalFault("Memory channel " + std::to_string(bank) + "/" + std::to_string(channel) +
+                                 " does not exist.");
 }
 
 int32_t& RememberedChannel(int rx, int bank)
 {
     CheckLocation(bank, 0);
-    return Sys[rx].chOfBank[bank];
+    return core::Sys[rx].chOfBank[bank];
 }
 
 // The channel does not fit the receiver: its frequency is kept aside and
 // the receiver stops.
 void ParkReceiver(int rx, const memory::memchtable& channel)
 {
-    ram_rx_s& ram = Ram.rx[rx];
+    core::ram_rx_s& ram = core::Ram.rx[rx];
     ram.ParkedFreq = channel.Used ? channel.Freq : 0;
-    Sys[rx].Freq = 0;
+    core::Sys[rx].Freq = 0;
     ram.DuplexFreqInUse = 0;
-    Sys[rx].Band = NoBandOfChannel;
+    core::Sys[rx].Band = NoBandOfChannel;
     Dialogs().HideOptionDialog(OptionDialog::Offset, rx);
     Dialogs().HideOptionDialog(OptionDialog::UserTs, rx);
     ClearDigitalCallMark(rx);
@@ -70,7 +70,7 @@ void ParkReceiver(int rx, const memory::memchtable& channel)
 
 uint8_t IgnoredWhileRepeating(void (*step)(int, bool), int rx, bool up)
 {
-    if (Ram.RepeatRunning)
+    if (core::Ram.RepeatRunning)
         return 0;
     step(rx, up);
     return Accepted;
@@ -87,7 +87,7 @@ uint8_t RecallEditorChoice(int rx, uint8_t result)
 // overwrite question.
 uint8_t WriteEditorChoice(int rx)
 {
-    if (Sys[rx].Freq == 0)
+    if (core::Sys[rx].Freq == 0)
         return ResultRefused;
     const MemoryLocation where = MemoryEditor().MwChannel();
     const memory::memchtable& target = LiveChannel(where);
@@ -112,27 +112,27 @@ void SetBankChannel(int rx, int bank, int channel)
     const bool keepRemembered = Engines().ScanKind(rx) == ScanMemory || Engines().PrioHoldsSavedVfo(rx);
     if (!keepRemembered)
         StoreChannelOfBank(rx);
-    Sys[rx].Bank = bank;
-    Sys[rx].Ch = channel;
+    core::Sys[rx].Bank = bank;
+    core::Sys[rx].Ch = channel;
     if (!keepRemembered)
         StoreChannelOfBank(rx);
-    if (rx == RxSub && !IsDualModel())
+    if (rx == core::RxSub && !core::IsDualModel())
         return;
     Windows().RedrawTunerChannel(rx);
-    SetRefreshFlag();
+    core::SetRefreshFlag();
 }
 
 void LoadChannel(int rx, const memory::memchtable& channel)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     Engines().EndDvCallDisplay();
     sys.Ts = channel.Ts;
-    if (rx == RxSub && !IsDualModel())
+    if (rx == core::RxSub && !core::IsDualModel())
         return;
     const bool usable = IsChannelUsable(channel, rx);
     if (usable) {
         sys.Band = GetBandIndex(channel.Freq, rx);
-        if (bandmem_s* band = CurrentBandMemory(rx)) {
+        if (core::bandmem_s* band = CurrentBandMemory(rx)) {
             band->Ts = channel.Ts;
             band->Dup = channel.Dup;
             band->Offset = static_cast<int32_t>(channel.Offset);
@@ -141,40 +141,40 @@ void LoadChannel(int rx, const memory::memchtable& channel)
         ParkReceiver(rx, channel);
     }
     sys.Dup = channel.Dup;
-    Ram.rx[rx].DupOffsetHz = static_cast<int32_t>(channel.Offset);
+    core::Ram.rx[rx].DupOffsetHz = static_cast<int32_t>(channel.Offset);
     if (usable) {
-        SetFrequency(rx, channel.Freq);
+        SetFrequency(channel.Freq, rx);
         Engines().RecenterAfc(rx);
     }
     ApplyChannelSettings(rx, channel);
-    const ram_rx_s& ram = Ram.rx[rx];
+    const core::ram_rx_s& ram = core::Ram.rx[rx];
     if (ram.DuplexFreqInUse && IsModeUnavailable(ram.DuplexFreq, GetMode(rx), rx))
         UpdateDuplexFrequency(rx);
-    SetSendFlag();
-    SetRefreshFlag();
+    core::SetSendFlag();
+    core::SetRefreshFlag();
 }
 
 void StepChannel(int rx, bool up)
 {
-    const int channel = Wrap(Sys[rx].Ch + (up ? 1 : -1), memory::MemChPerBank);
-    RecallMemoryChannel(rx, Sys[rx].Bank, channel);
+    const int channel = Wrap(core::Sys[rx].Ch + (up ? 1 : -1), memory::MemChPerBank);
+    RecallMemoryChannel(rx, core::Sys[rx].Bank, channel);
 }
 
 void StepBank(int rx, bool up)
 {
-    const int bank = Wrap(Sys[rx].Bank + (up ? 1 : -1), memory::MemBankCount);
+    const int bank = Wrap(core::Sys[rx].Bank + (up ? 1 : -1), memory::MemBankCount);
     RecallMemoryChannel(rx, bank, RememberedChannel(rx, bank));
     MemoryEditor().SelectBank(bank);
 }
 
 void StoreChannelOfBank(int rx)
 {
-    RememberedChannel(rx, Sys[rx].Bank) = Sys[rx].Ch;
+    RememberedChannel(rx, core::Sys[rx].Bank) = core::Sys[rx].Ch;
 }
 
 void ShowBankInEditor(int rx)
 {
-    MemoryEditor().SelectBank(Sys[rx].Bank);
+    MemoryEditor().SelectBank(core::Sys[rx].Bank);
 }
 
 uint8_t OpChDown(int rx)
@@ -226,8 +226,8 @@ uint8_t OpMclHold(int rx)
     const MemoryLocation where = CurrentLocation(rx);
     ClearChannel(where);
     RecallMemoryChannel(rx, where.bank, where.channel);
-    const int other = rx == RxMain ? RxSub : RxMain;
-    if (Sys[other].Bank == where.bank && Sys[other].Ch == where.channel)
+    const int other = rx == core::RxMain ? core::RxSub : core::RxMain;
+    if (core::Sys[other].Bank == where.bank && core::Sys[other].Ch == where.channel)
         Windows().RedrawTunerChannel(other);
     return MemoryDone;
 }
@@ -264,4 +264,4 @@ uint8_t OpMemSpare(int rx)
     return WriteEditorChoice(rx);
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -6,7 +6,7 @@ namespace memory {
 struct memchtable;
 }
 
-namespace core {
+namespace rxlogic {
 
 // A receiver always sits on a memory bank and channel and remembers, per
 // bank, the channel it last used there. Recalling a channel copies it into
@@ -50,4 +50,4 @@ uint8_t OpMemChSelect2(int rx);
 uint8_t OpMemWrite(int rx);
 uint8_t OpMemSpare(int rx);
 
-} // namespace core
+} // namespace rxlogic

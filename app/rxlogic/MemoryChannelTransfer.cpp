@@ -10,7 +10,7 @@
 #include "app/rxlogic/MemoryEditorHooks.h"
 #include "app/rxlogic/ReceiverSetters.h"
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 int FlatChannel(MemoryLocation where)
@@ -31,8 +31,8 @@ memory::memchtable& LiveChannel(MemoryLocation where)
 
 void ChannelFromReceiver(int rx, memory::memchtable& record)
 {
-    const sys_s& sys = Sys[rx];
-    const ram_rx_s& ram = Ram.rx[rx];
+    const core::sys_s& sys = core::Sys[rx];
+    const core::ram_rx_s& ram = core::Ram.rx[rx];
     record.Used = 1;
     record.Freq = IsSubRangeBlocked(rx) ? ram.ParkedFreq : sys.Freq;
     record.Dup = sys.Dup;
@@ -59,7 +59,7 @@ void ChannelFromReceiver(int rx, memory::memchtable& record)
 bool WriteChannel(int rx, MemoryLocation where, const std::string& name)
 {
     memory::memchtable& record = LiveChannel(where);
-    if (Sys[rx].Freq == 0)
+    if (core::Sys[rx].Freq == 0)
         return false;
     ChannelFromReceiver(rx, record);
     record.Name = name;
@@ -85,7 +85,7 @@ void ClearChannel(MemoryLocation where)
 
 void ApplyChannelSettings(int rx, const memory::memchtable& record)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     ApplyModeAndFilter(rx, record.Mode, record.Filter, record.Att);
     sys.Ctcss = record.Ctcss;
     sys.Dtcs = record.Dtcs;
@@ -100,7 +100,7 @@ void ApplyChannelSettings(int rx, const memory::memchtable& record)
     sys.dstar.DsqlCode = record.DsqlCode;
     Dialogs().RefreshOptionDialogs(rx);
     ApplyChannelTone(rx, record);
-    SetRefreshFlag();
+    core::SetRefreshFlag();
 }
 
-} // namespace core
+} // namespace rxlogic

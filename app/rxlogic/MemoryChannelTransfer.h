@@ -8,7 +8,7 @@ namespace memory {
 struct memchtable;
 }
 
-namespace core {
+namespace rxlogic {
 
 // Moves a receiver's tuning into a memory channel of the live tables and a
 // channel's settings into a receiver. The memory-channel editor forwards its
@@ -38,4 +38,4 @@ void ApplyChannelSettings(int rx, const memory::memchtable& record);
 // fault.
 memory::memchtable& LiveChannel(MemoryLocation where);
 
-} // namespace core
+} // namespace rxlogic

@@ -2,11 +2,11 @@
 
 #include "app/core/Installed.h"
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 MemoryEditorHooks noEditor;
-Installed<MemoryEditorHooks> installedEditor;
+core::Installed<MemoryEditorHooks> installedEditor;
 
 } // namespace
 
@@ -20,4 +20,4 @@ void InstallMemoryEditorHooks(MemoryEditorHooks* hooks)
     installedEditor.Install(hooks);
 }
 
-} // namespace core
+} // namespace rxlogic

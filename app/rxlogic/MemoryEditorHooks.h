@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace core {
+namespace rxlogic {
 
 // A memory channel: bank 0 to 25, channel 0 to 99.
 struct MemoryLocation {
@@ -40,4 +40,4 @@ MemoryEditorHooks& MemoryEditor();
 // nullptr restores the defaults.
 void InstallMemoryEditorHooks(MemoryEditorHooks* hooks);
 
-} // namespace core
+} // namespace rxlogic

@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 // The sound kind of each result; NoSound for none. Results 7 to 10 sound as
@@ -24,8 +24,8 @@ void PlayOperationSound(uint8_t result)
     if (result >= std::size(OperationSoundTable))
         return;
     const int kind = OperationSoundTable[result];
-    if (kind != NoSound && (Setting.BeepEnable || result > LastResultNeedingBeeps))
+    if (kind != NoSound && (core::Setting.BeepEnable || result > LastResultNeedingBeeps))
         Sounds().Play(kind, 0);
 }
 
-} // namespace core
+} // namespace rxlogic

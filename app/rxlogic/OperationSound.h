@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // Operation results: they choose the key sound.
 inline constexpr uint8_t ResultSilent = 0;
@@ -15,4 +15,4 @@ inline constexpr uint8_t ResultEntryDone = 4;    // "BEEP_EXIT"
 // while key beeps are off.
 void PlayOperationSound(uint8_t result);
 
-} // namespace core
+} // namespace rxlogic

@@ -4,15 +4,15 @@
 #include "app/rxlogic/muteman.h"
 #include "app/rxlogic/shideman.h"
 
-namespace core {
+namespace rxlogic {
 namespace {
 
-muteman MuteManager[ReceiverCount] = {muteman(RxMain), muteman(RxSub)};
-shideman SmeterHideManager[ReceiverCount] = {shideman(RxMain), shideman(RxSub)};
-shideman BusyHideManager[ReceiverCount] = {shideman(RxMain), shideman(RxSub)};
+muteman MuteManager[core::ReceiverCount] = {muteman(core::RxMain), muteman(core::RxSub)};
+shideman SmeterHideManager[core::ReceiverCount] = {shideman(core::RxMain), shideman(core::RxSub)};
+shideman BusyHideManager[core::ReceiverCount] = {shideman(core::RxMain), shideman(core::RxSub)};
 
 template <typename Manager>
-void ClearAll(Manager (&managers)[ReceiverCount])
+void ClearAll(Manager (&managers)[core::ReceiverCount])
 {
     for (Manager& manager : managers)
         manager.ClearReasons();
@@ -71,4 +71,4 @@ void ClearBusyHideReasons()
     ClearAll(BusyHideManager);
 }
 
-} // namespace core
+} // namespace rxlogic

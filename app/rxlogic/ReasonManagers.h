@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // The reasons for which engines mute a receiver, show its S-meter as zero
 // or hide its busy lamp, one bit per owner.
@@ -28,4 +28,4 @@ void ClearMuteReasons();
 void ClearSmeterHideReasons();
 void ClearBusyHideReasons();
 
-} // namespace core
+} // namespace rxlogic

@@ -4,12 +4,12 @@
 #include "app/core/ReceiverTuningServices.h"
 #include "app/memory/BandPlanLookup.h"
 
-namespace core {
+namespace rxlogic {
 
 // The receiver logic as the settings store, the memory tables' mode
 // fix-ups and the memory records' band plan questions reach it.
-class ReceiverLogicServices final : public ReceiverTuningServices,
-                                    public ModeAvailabilityServices,
+class ReceiverLogicServices final : public core::ReceiverTuningServices,
+                                    public core::ModeAvailabilityServices,
                                     public memory::BandPlanLookup {
 public:
     // Both the settings store's and the band plan's question.
@@ -24,4 +24,4 @@ public:
     bool IsModeUnavailable(uint32_t frequency, int mode, int rx) const override;
 };
 
-} // namespace core
+} // namespace rxlogic

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // The modes of sys_s (there is no mode 4) and the filters.
 inline constexpr int32_t ModeLsb = 0;
@@ -35,4 +35,4 @@ inline constexpr int32_t DupOff = 0;
 inline constexpr int32_t DupMinus = 1;
 inline constexpr int32_t DupPlus = 2;
 
-} // namespace core
+} // namespace rxlogic

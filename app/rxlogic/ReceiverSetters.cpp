@@ -15,7 +15,7 @@
 #include "app/rxlogic/ReceiverModes.h"
 #include "app/rxlogic/Tuning.h"
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 constexpr uint32_t SsbSidebandChange = 10000000;   // USB from here up, LSB below
@@ -29,22 +29,22 @@ int StepClassOfMode(int32_t mode)
 
 void MarkChanged()
 {
-    SetSendFlag();
-    SetRefreshFlag();
+    core::SetSendFlag();
+    core::SetRefreshFlag();
 }
 
 void RememberFilter(int rx)
 {
-    Common.MstackFilter[ModeStackOfMode(GetMode(rx))] = Sys[rx].Filter;
+    core::Common.MstackFilter[core::ModeStackOfMode(GetMode(rx))] = core::Sys[rx].Filter;
 }
 
 void SetFilterValue(int32_t filter, int rx)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     if (sys.Filter != filter) {
         sys.Filter = filter;
-        Common.MstackFilter[ModeStackOfMode(GetMode(rx))] = filter;
-        if (bandmem_s* band = CurrentBandMemory(rx))
+        core::Common.MstackFilter[core::ModeStackOfMode(GetMode(rx))] = filter;
+        if (core::bandmem_s* band = CurrentBandMemory(rx))
             band->Filter = filter;
     }
     sys.Auto = 0;
@@ -65,14 +65,14 @@ int32_t SsbMode(int rx)
     case ModeUsb:
         return ModeLsb;
     default:
-        return Sys[rx].Freq >= SsbSidebandChange ? ModeUsb : ModeLsb;
+        return core::Sys[rx].Freq >= SsbSidebandChange ? ModeUsb : ModeLsb;
     }
 }
 
 // The dialog stays while its squelch is on in its mode.
 bool KeepsDialog(OptionDialog dialog, int rx)
 {
-    const sys_s& sys = Sys[rx];
+    const core::sys_s& sys = core::Sys[rx];
     const int32_t mode = GetMode(rx);
     const int32_t tone = sys.Tone & ToneKindMask;
     switch (dialog) {
@@ -105,7 +105,7 @@ uint8_t SelectMode(int32_t mode, int rx)
 {
     if (mode == ModeUsb)
         mode = SsbMode(rx);
-    if (IsModeUnavailable(Sys[rx].Freq, mode, rx) || IsModeUnavailable(HeardFrequency(rx), mode, rx))
+    if (IsModeUnavailable(core::Sys[rx].Freq, mode, rx) || IsModeUnavailable(HeardFrequency(rx), mode, rx))
         return 2;
     ApplyMode(mode, rx);
     return 1;
@@ -113,21 +113,21 @@ uint8_t SelectMode(int32_t mode, int rx)
 
 void ApplyMode(int32_t mode, int rx)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     if (sys.Mode != mode) {
         const int32_t old = GetMode(rx);
         RememberFilter(rx);
-        if (rx == RxMain)
-            Common.MstackTs[StepClassOfMode(old)] = sys.Ts;
+        if (rx == core::RxMain)
+            core::Common.MstackTs[StepClassOfMode(old)] = sys.Ts;
         sys.Mode = mode;
-        if (rx == RxMain) {
+        if (rx == core::RxMain) {
             Engines().EndDvCall();
             Engines().EndP25Display();
         }
-        sys.Filter = Common.MstackFilter[ModeStackOfMode(mode)];
-        if (rx == RxMain)
-            sys.Ts = Common.MstackTs[StepClassOfMode(mode)];
-        if (bandmem_s* band = CurrentBandMemory(rx)) {
+        sys.Filter = core::Common.MstackFilter[core::ModeStackOfMode(mode)];
+        if (rx == core::RxMain)
+            sys.Ts = core::Common.MstackTs[StepClassOfMode(mode)];
+        if (core::bandmem_s* band = CurrentBandMemory(rx)) {
             band->Mode = sys.Mode;
             band->Filter = sys.Filter;
             band->Ts = sys.Ts;
@@ -140,14 +140,14 @@ void ApplyMode(int32_t mode, int rx)
 
 void ApplyModeAndFilter(int rx, int32_t mode, int32_t filter, uint8_t att)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     const bool sideband = mode == ModeLsb || mode == ModeUsb || mode == ModeCw;
-    if (rx == RxSub && sys.Freq != 0 && sideband)
+    if (rx == core::RxSub && sys.Freq != 0 && sideband)
         mode = ModeAm;
     sys.Mode = mode;
     sys.Filter = filter;
     sys.Att = att;
-    if (bandmem_s* band = CurrentBandMemory(rx)) {
+    if (core::bandmem_s* band = CurrentBandMemory(rx)) {
         band->Mode = mode;
         band->Filter = filter;
     }
@@ -157,7 +157,7 @@ void ApplyModeAndFilter(int rx, int32_t mode, int32_t filter, uint8_t att)
 
 uint8_t ToggleAutoMode(int rx)
 {
-    Sys[rx].Auto = !Sys[rx].Auto;
+    core::Sys[rx].Auto = !core::Sys[rx].Auto;
     MarkChanged();
     return 1;
 }
@@ -185,7 +185,7 @@ void SetFilter(int32_t filter, int rx)
 
 void SetTsql(int rx, int toggle)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     const bool on = !toggle || (sys.Tone & ToneKindMask) != ToneTsql;
     sys.Tone = on ? ToneTsql | (sys.TsqlR ? ToneReverse : 0) : ToneOff;
     EndToneChange(rx);
@@ -193,7 +193,7 @@ void SetTsql(int rx, int toggle)
 
 void SetDtcs(int rx, int toggle)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     const bool on = !toggle || (sys.Tone & ToneKindMask) != ToneDtcs;
     sys.Tone = on ? ToneDtcs | (sys.DtcsR ? ToneReverse : 0) : ToneOff;
     EndToneChange(rx);
@@ -201,7 +201,7 @@ void SetDtcs(int rx, int toggle)
 
 void SetMsk(int rx, int toggle)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     sys.Msk = toggle ? !sys.Msk : 1;
     sys.Train = 0;
     sys.Vsc = 0;
@@ -210,7 +210,7 @@ void SetMsk(int rx, int toggle)
 
 void SetTrain(int rx, int toggle)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     sys.Msk = 0;
     sys.Train = toggle ? !sys.Train : 1;
     sys.Vsc = 0;
@@ -219,7 +219,7 @@ void SetTrain(int rx, int toggle)
 
 void ToggleVsc(int rx)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     sys.Msk = 0;
     sys.Train = 0;
     sys.Vsc = !sys.Vsc;
@@ -228,7 +228,7 @@ void ToggleVsc(int rx)
 
 void ClearTone(int rx)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     sys.Tone = ToneOff;
     sys.Msk = 0;
     sys.Train = 0;
@@ -237,9 +237,9 @@ void ClearTone(int rx)
 
 void ReapplyToneSettings()
 {
-    const int last = IsDualModel() ? RxSub : RxMain;
-    for (int rx = RxMain; rx <= last; ++rx) {
-        const sys_s& sys = Sys[rx];
+    const int last = core::IsDualModel() ? core::RxSub : core::RxMain;
+    for (int rx = core::RxMain; rx <= last; ++rx) {
+        const core::sys_s& sys = core::Sys[rx];
         const int32_t tone = sys.Tone & ToneKindMask;
         if (tone == ToneTsql)
             SetTsql(rx, 0);
@@ -260,11 +260,11 @@ void ApplyChannelTone(int rx, const memory::memchtable& channel)
     const uint8_t reverse = (channel.ToneType & ToneReverse) ? 1 : 0;
     switch (channel.ToneType & ToneKindMask) {
     case ToneTsql:
-        Sys[rx].TsqlR = reverse;
+        core::Sys[rx].TsqlR = reverse;
         SetTsql(rx, 0);
         break;
     case ToneDtcs:
-        Sys[rx].DtcsR = reverse;
+        core::Sys[rx].DtcsR = reverse;
         SetDtcs(rx, 0);
         break;
     default:
@@ -290,38 +290,38 @@ void CloseToneDialogs(int rx)
 
 void SetDvSquelch(int rx, int32_t value)
 {
-    Sys[rx].dstar.DvSql = value;
+    core::Sys[rx].dstar.DvSql = value;
     if (value != 0)
-        Ram.rx[rx].LastDvSql = value;
+        core::Ram.rx[rx].LastDvSql = value;
     MarkChanged();
 }
 
 void SetP25Squelch(int rx, int32_t value)
 {
-    Sys[rx].P25Sql = value;
+    core::Sys[rx].P25Sql = value;
     if (value != 0)
-        Ram.rx[rx].LastP25Sql = value;
+        core::Ram.rx[rx].LastP25Sql = value;
     MarkChanged();
 }
 
 void UpdateOptionPower()
 {
     const EngineHooks& engines = Engines();
-    const int kind = engines.ScanKind(RxMain);
+    const int kind = engines.ScanKind(core::RxMain);
     const bool scanning = kind == ScanProgram || kind == ScanAutoMw || kind == ScanMemory ||
-                          engines.PrioState(RxMain) != PrioOff || engines.McmState() == McmScanning;
-    uint8_t* forced = Ram.rx[RxMain].SetterFlags;
+                          engines.PrioState(core::RxMain) != PrioOff || engines.McmState() == McmScanning;
+    uint8_t* forced = core::Ram.rx[core::RxMain].SetterFlags;
     uint8_t dstar = forced[ForcedPowerDstar];
     uint8_t p25 = forced[ForcedPowerP25];
     if (!scanning)
         dstar = p25 = 0;
-    else if (GetMode(RxMain) == ModeP25)
+    else if (GetMode(core::RxMain) == ModeP25)
         p25 = 1;
     if (dstar == forced[ForcedPowerDstar] && p25 == forced[ForcedPowerP25])
         return;
     forced[ForcedPowerDstar] = dstar;
     forced[ForcedPowerP25] = p25;
-    SetSendFlag();
+    core::SetSendFlag();
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -6,7 +6,7 @@ namespace memory {
 struct memchtable;
 }
 
-namespace core {
+namespace rxlogic {
 
 // The setters change one receiver setting the way every caller needs it:
 // a mode with the filter (and on MAIN the step) it last had, a filter within
@@ -50,4 +50,4 @@ inline constexpr int ForcedPowerDstar = 0;
 inline constexpr int ForcedPowerP25 = 1;
 void UpdateOptionPower();
 
-} // namespace core
+} // namespace rxlogic

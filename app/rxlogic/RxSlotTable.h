@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // The entry points of the link library that the program binds: their slots,
 // the export bound into each slot of the MAIN and of the SUB table, and the
@@ -63,4 +63,4 @@ constexpr std::array<RxSlotEntry, RxSlotCount> MakeRxSlotTable()
 // by the library, so that slot stays empty; nothing calls it.
 inline constexpr std::array<RxSlotEntry, RxSlotCount> RxSlotTable = MakeRxSlotTable();
 
-} // namespace core
+} // namespace rxlogic

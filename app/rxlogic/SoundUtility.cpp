@@ -2,11 +2,11 @@
 
 #include "app/core/Installed.h"
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 SoundUtility silence;
-Installed<SoundUtility> installedSounds;
+core::Installed<SoundUtility> installedSounds;
 
 } // namespace
 
@@ -20,4 +20,4 @@ void InstallSoundUtility(SoundUtility* sounds)
     installedSounds.Install(sounds);
 }
 
-} // namespace core
+} // namespace rxlogic

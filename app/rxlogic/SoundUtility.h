@@ -1,6 +1,6 @@
 #pragma once
 
-namespace core {
+namespace rxlogic {
 
 // Sound kinds of the sound utility.
 inline constexpr int SoundWc = 0;         // "BEEP_WC"
@@ -28,4 +28,4 @@ SoundUtility& Sounds();
 // nullptr restores silence.
 void InstallSoundUtility(SoundUtility* sounds);
 
-} // namespace core
+} // namespace rxlogic

@@ -2,7 +2,7 @@
 
 #include "app/core/ChangeFlags.h"
 
-namespace core {
+namespace rxlogic {
 
 tenkey_s TenKey;
 
@@ -16,7 +16,7 @@ void ClearTenKeyDigits()
     if (!IsTenKeyEntryOpen())
         return;
     TenKey.flags &= ~TenKeyOpen;
-    SetRefreshFlag();
+    core::SetRefreshFlag();
 }
 
 void CancelTenKeyEntry()
@@ -25,7 +25,7 @@ void CancelTenKeyEntry()
         return;
     ClearTenKeyDigits();
     TenKey.flags &= ~TenKeyMode;
-    SetRefreshFlag();
+    core::SetRefreshFlag();
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // The ten-key pad's entry for the operated receiver: a row of decimal digits
 // that the LCD shows while the entry is open. Positions 0 to 3 hold the MHz
@@ -33,4 +33,4 @@ void ClearTenKeyDigits();
 // Ends the pad's use and its entry.
 void CancelTenKeyEntry();
 
-} // namespace core
+} // namespace rxlogic

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 constexpr int32_t ToneReverseCtcss = 0x80;
@@ -46,4 +46,4 @@ std::array<uint8_t, 8> CallSignSetOf(std::string_view callSign)
     return set;
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace core {
+namespace rxlogic {
 
 // The values the link library takes for the tone settings, whether they
 // come from a receiver or from a memory channel. The tone flags are those of
@@ -21,4 +21,4 @@ int32_t ToneCancellerValue(bool msk, bool train, int32_t trainFreq);
 // The first 8 characters, padded with blanks to 8.
 std::array<uint8_t, 8> CallSignSetOf(std::string_view callSign);
 
-} // namespace core
+} // namespace rxlogic

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 constexpr int DuplexDirections = 3;     // off, minus, plus
@@ -25,20 +25,20 @@ constexpr uint32_t UserStepLimit = 9999999;
 
 void ChangeStep(int index, int rx)
 {
-    Sys[rx].Ts = index;
-    if (bandmem_s* band = CurrentBandMemory(rx))
+    core::Sys[rx].Ts = index;
+    if (core::bandmem_s* band = CurrentBandMemory(rx))
         band->Ts = index;
-    Ram.rx[rx].SnapToStepGrid = 1;
-    Sys[rx].Auto = 0;
-    SetRefreshFlag();
+    core::Ram.rx[rx].SnapToStepGrid = 1;
+    core::Sys[rx].Auto = 0;
+    core::SetRefreshFlag();
 }
 
 // The duplex frequency, or the receiver's own frequency where the offset
 // would leave the 32-bit range, the band plan or the mode's reach.
 uint32_t DuplexFrequency(int rx)
 {
-    const sys_s& sys = Sys[rx];
-    const int64_t offset = Ram.rx[rx].DupOffsetHz;
+    const core::sys_s& sys = core::Sys[rx];
+    const int64_t offset = core::Ram.rx[rx].DupOffsetHz;
     const int64_t g = sys.Dup == DupMinus ? int64_t{sys.Freq} - offset : int64_t{sys.Freq} + offset;
     if (g < 0 || g > std::numeric_limits<uint32_t>::max())
         return sys.Freq;
@@ -52,19 +52,19 @@ uint32_t DuplexFrequency(int rx)
 
 uint32_t HeardFrequency(int rx)
 {
-    const ram_rx_s& ram = Ram.rx[rx];
-    return ram.DuplexFreqInUse ? ram.DuplexFreq : Sys[rx].Freq;
+    const core::ram_rx_s& ram = core::Ram.rx[rx];
+    return ram.DuplexFreqInUse ? ram.DuplexFreq : core::Sys[rx].Freq;
 }
 
-bool SetFrequency(int rx, uint32_t frequency)
+bool SetFrequency(uint32_t frequency, int rx)
 {
     if (IsOutOfRange(frequency, rx) != 0)
         return false;
-    sys_s& sys = Sys[rx];
-    ram_rx_s& ram = Ram.rx[rx];
+    core::sys_s& sys = core::Sys[rx];
+    core::ram_rx_s& ram = core::Ram.rx[rx];
     sys.Freq = frequency;
     sys.Band = GetBandIndex(frequency, rx);
-    if (bandmem_s* band = CurrentBandMemory(rx)) {
+    if (core::bandmem_s* band = CurrentBandMemory(rx)) {
         ApplyModeAndFilter(rx, band->Mode, band->Filter, sys.Att);
         sys.Ts = band->Ts;
         ram.UserTsHz = band->UserTs;
@@ -73,17 +73,17 @@ bool SetFrequency(int rx, uint32_t frequency)
         band->Freq = frequency;
     }
     UpdateDuplexFrequency(rx);
-    SetRefreshFlag();
-    SetSendFlag();
+    core::SetRefreshFlag();
+    core::SetSendFlag();
     return true;
 }
 
 bool SetFrequencyAuto(uint32_t frequency, int rx)
 {
-    if (!SetFrequency(rx, frequency))
+    if (!SetFrequency(frequency, rx))
         return false;
     ClearDigitalCallMark(rx);
-    ApplyAutoModeTable(rx, frequency);
+    ApplyAutoModeTable(frequency, rx);
     Engines().RecenterAfc(rx);
     return true;
 }
@@ -100,9 +100,9 @@ void StepFrequency(int rx, bool up)
 
 bool UpdateDuplexFrequency(int rx)
 {
-    ram_rx_s& ram = Ram.rx[rx];
+    core::ram_rx_s& ram = core::Ram.rx[rx];
     const uint32_t heardBefore = HeardFrequency(rx);
-    if (ram.MonitorOn == 1 && Sys[rx].Dup != 0) {
+    if (ram.MonitorOn == 1 && core::Sys[rx].Dup != 0) {
         ram.DuplexFreq = DuplexFrequency(rx);
         ram.DuplexFreqInUse = 1;
     } else {
@@ -110,27 +110,27 @@ bool UpdateDuplexFrequency(int rx)
     }
     if (HeardFrequency(rx) != heardBefore) {
         ClearDigitalCallMark(rx);
-        SetSendFlag();
+        core::SetSendFlag();
     }
     return ram.DuplexFreqInUse != 0;
 }
 
 uint8_t OpDup(int rx)
 {
-    sys_s& sys = Sys[rx];
+    core::sys_s& sys = core::Sys[rx];
     if (sys.Freq == 0)
         return 2;
     sys.Dup = (sys.Dup + 1) % DuplexDirections;
-    if (bandmem_s* band = CurrentBandMemory(rx))
+    if (core::bandmem_s* band = CurrentBandMemory(rx))
         band->Dup = sys.Dup;
     UpdateDuplexFrequency(rx);
-    SetRefreshFlag();
+    core::SetRefreshFlag();
     return 1;
 }
 
 int32_t GetTuningStep(int rx)
 {
-    return Sys[rx].Ts;
+    return core::Sys[rx].Ts;
 }
 
 void SetTuningStep(int index, int rx)
@@ -141,20 +141,20 @@ void SetTuningStep(int index, int rx)
 
 void TuningStepUp(int rx)
 {
-    ChangeStep(std::min(Sys[rx].Ts + 1, UserStepIndex), rx);
+    ChangeStep(std::min(core::Sys[rx].Ts + 1, UserStepIndex), rx);
 }
 
 void TuningStepDown(int rx)
 {
-    ChangeStep(std::max(Sys[rx].Ts - 1, 0), rx);
+    ChangeStep(std::max(core::Sys[rx].Ts - 1, 0), rx);
 }
 
 uint8_t SetUserTuningStep(uint32_t hz, int rx)
 {
     if (hz == 0 || hz > UserStepLimit)
         return 2;
-    Ram.rx[rx].UserTsHz = static_cast<int32_t>(hz);
-    if (bandmem_s* band = CurrentBandMemory(rx))
+    core::Ram.rx[rx].UserTsHz = static_cast<int32_t>(hz);
+    if (core::bandmem_s* band = CurrentBandMemory(rx))
         band->UserTs = static_cast<int32_t>(hz);
     ChangeStep(UserStepIndex, rx);
     return 1;
@@ -162,16 +162,16 @@ uint8_t SetUserTuningStep(uint32_t hz, int rx)
 
 void SetDuplexOffset(int32_t hz, int rx)
 {
-    Ram.rx[rx].DupOffsetHz = hz;
-    if (bandmem_s* band = CurrentBandMemory(rx))
+    core::Ram.rx[rx].DupOffsetHz = hz;
+    if (core::bandmem_s* band = CurrentBandMemory(rx))
         band->Offset = hz;
-    Sys[rx].Auto = 0;
-    SetRefreshFlag();
+    core::Sys[rx].Auto = 0;
+    core::SetRefreshFlag();
 }
 
 uint32_t GetTuningStepHz(int rx)
 {
-    const bandmem_s* band = CurrentBandMemory(rx);
+    const core::bandmem_s* band = CurrentBandMemory(rx);
     if (!band)
         return 0;
     if (band->Ts == UserStepIndex)
@@ -181,10 +181,10 @@ uint32_t GetTuningStepHz(int rx)
 
 void ClearDigitalCallMark(int rx)
 {
-    if (rx != RxMain)
+    if (rx != core::RxMain)
         return;
     Engines().EndDvCallDisplay();
     Engines().EndP25Display();
 }
 
-} // namespace core
+} // namespace rxlogic

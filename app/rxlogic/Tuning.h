@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // Tuning a receiver: setting its frequency with the band memory of the band
 // it lands in and the auto-mode table, the dial, the duplex frequency, and
@@ -13,7 +13,7 @@ namespace core {
 uint32_t HeardFrequency(int rx);
 
 // False, with nothing changed, when the receiver cannot be tuned there.
-bool SetFrequency(int rx, uint32_t frequency);
+bool SetFrequency(uint32_t frequency, int rx);
 
 // SetFrequency, then the auto-mode table and the AFC's new centre.
 bool SetFrequencyAuto(uint32_t frequency, int rx);
@@ -43,4 +43,4 @@ uint32_t GetTuningStepHz(int rx);
 // The MAIN receiver was retuned: its D-STAR call and P25 displays end.
 void ClearDigitalCallMark(int rx);
 
-} // namespace core
+} // namespace rxlogic

@@ -12,7 +12,7 @@
 #include "app/rxlogic/Tuning.h"
 #include "app/rxlogic/WindowHooks.h"
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 constexpr uint32_t DiversityLowest = 50000000;
@@ -22,10 +22,10 @@ constexpr uint32_t DiversityHighest = 1300000000;
 void CloseSubWindows()
 {
     WindowHooks& windows = Windows();
-    Dialogs().HideScanSettingsFor(RxSub);
+    Dialogs().HideScanSettingsFor(core::RxSub);
     windows.HideSubDtmfWindow();
-    if (windows.IsRecording(RxSub))
-        windows.StopRecording(RxSub);
+    if (windows.IsRecording(core::RxSub))
+        windows.StopRecording(core::RxSub);
 }
 
 // The SUB receiver's engines and indications end with its watch; an enabled
@@ -33,13 +33,13 @@ void CloseSubWindows()
 void StopSubEngines(bool single)
 {
     EngineHooks& engines = Engines();
-    engines.SetPrioChannelView(RxSub, false);
-    engines.LeaveWxChannel(RxSub);
-    if (engines.ScanKind(RxSub) != ScanNone || engines.PrioState(RxSub) != PrioOff)
-        engines.StopScan(RxSub);
-    if (engines.IsWxWatchEnabled(RxSub))
-        engines.SuspendWxWatch(RxSub, single);
-    engines.ClearPocketBeep(RxSub);
+    engines.SetPrioChannelView(core::RxSub, false);
+    engines.LeaveWxChannel(core::RxSub);
+    if (engines.ScanKind(core::RxSub) != ScanNone || engines.PrioState(core::RxSub) != PrioOff)
+        engines.StopScan(core::RxSub);
+    if (engines.IsWxWatchEnabled(core::RxSub))
+        engines.SuspendWxWatch(core::RxSub, single);
+    engines.ClearPocketBeep(core::RxSub);
 }
 
 } // namespace
@@ -47,59 +47,59 @@ void StopSubEngines(bool single)
 void SetSingleWatch(bool on)
 {
     const uint8_t dual = on ? 0 : 1;
-    if (!IsDualModel() || Common.Dual == dual)
+    if (!core::IsDualModel() || core::Common.Dual == dual)
         return;
     Windows().RedrawWatchKeys();
     CloseSubWindows();
-    if (IsTenKeyEntryOpen() && Common.Main != 1)
+    if (IsTenKeyEntryOpen() && core::Common.Main != 1)
         ClearTenKeyDigits();
     Windows().SetOperatingReceiver(1);
-    Common.Dual = dual;
-    Common.DualPref = dual;
+    core::Common.Dual = dual;
+    core::Common.DualPref = dual;
     StopSubEngines(on);
     Windows().UpdateAudioControls();
-    SetRefreshFlag();
-    SetSendFlag();
+    core::SetRefreshFlag();
+    core::SetSendFlag();
 }
 
 void SetDiversity(bool on)
 {
     if (IsDiversityActive() == on)
         return;
-    Common.Diversity = on ? 1 : 0;
+    core::Common.Diversity = on ? 1 : 0;
     if (on)
         SetSingleWatch(true);
-    SetRefreshFlag();
-    SetSendFlag();
+    core::SetRefreshFlag();
+    core::SetSendFlag();
 }
 
 bool IsDiversityActive()
 {
-    return IsDualModel() && Common.Diversity && !Common.Dual;
+    return core::IsDualModel() && core::Common.Diversity && !core::Common.Dual;
 }
 
 bool IsDiversityDualWatch()
 {
-    return IsDualModel() && Common.Diversity && Common.Dual;
+    return core::IsDualModel() && core::Common.Diversity && core::Common.Dual;
 }
 
 bool IsDiversityEffective()
 {
-    const uint32_t heard = HeardFrequency(RxMain);
-    const int32_t mode = GetMode(RxMain);
-    return Ram.DiversityStatus != 0 && IsDiversityActive() && heard >= DiversityLowest &&
+    const uint32_t heard = HeardFrequency(core::RxMain);
+    const int32_t mode = GetMode(core::RxMain);
+    return core::Ram.DiversityStatus != 0 && IsDiversityActive() && heard >= DiversityLowest &&
            heard <= DiversityHighest && (mode == ModeFm || mode == ModeDv || mode == ModeP25);
 }
 
 bool IsSubWatchOn()
 {
-    return IsDualModel() && Common.Dual;
+    return core::IsDualModel() && core::Common.Dual;
 }
 
 void SetCloneBusy(bool on)
 {
-    Ram.CloneBusy = on ? 1 : 0;
+    core::Ram.CloneBusy = on ? 1 : 0;
     Windows().SetWindowsEnabled(!on);
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace core {
+namespace rxlogic {
 
 // The dual-receiver model's watch modes: single watch switches the SUB
 // receiver off, diversity combines both receivers (and needs single watch).
@@ -22,4 +22,4 @@ bool IsSubWatchOn();
 // A clone transfer runs: every window of the control bar's cache is disabled.
 void SetCloneBusy(bool on);
 
-} // namespace core
+} // namespace rxlogic

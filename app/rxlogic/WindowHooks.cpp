@@ -8,28 +8,28 @@
 #include "app/rxlogic/DialogHooks.h"
 #include "app/rxlogic/MemoryChannelOps.h"
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 WindowHooks noWindows;
-Installed<WindowHooks> installedWindows;
+core::Installed<WindowHooks> installedWindows;
 
 } // namespace
 
 void WindowHooks::SetOperatingReceiver(int main)
 {
-    if (Common.Main != main) {
+    if (core::Common.Main != main) {
         DialogHooks& dialogs = Dialogs();
         dialogs.HideScanSettings(true);
         for (OptionDialog dialog : {OptionDialog::Tsql, OptionDialog::Dtcs, OptionDialog::Train, OptionDialog::Dstar,
                                     OptionDialog::P25, OptionDialog::Offset, OptionDialog::UserTs}) {
-            for (int rx : {RxMain, RxSub})
+            for (int rx : {core::RxMain, core::RxSub})
                 dialogs.HideOptionDialog(dialog, rx);
         }
     }
-    Common.Main = static_cast<uint8_t>(main);
+    core::Common.Main = static_cast<uint8_t>(main);
     ShowBankInEditor(OperatedReceiver());
-    SetRefreshFlag();
+    core::SetRefreshFlag();
 }
 
 WindowHooks& Windows()
@@ -42,4 +42,4 @@ void InstallWindowHooks(WindowHooks* hooks)
     installedWindows.Install(hooks);
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace core {
+namespace rxlogic {
 
 // What the receiver logic asks of the windows: redraws, the recording and
 // audio windows and the control bar. The program installs the windows'
@@ -50,4 +50,4 @@ WindowHooks& Windows();
 // nullptr restores the defaults.
 void InstallWindowHooks(WindowHooks* hooks);
 
-} // namespace core
+} // namespace rxlogic

@@ -1,6 +1,6 @@
 #include "app/rxlogic/clsScanLock.h"
 
-namespace core {
+namespace rxlogic {
 
 clsScanLock ScanLock[2];
 
@@ -17,4 +17,4 @@ bool clsScanLock::Access(bool take, int32_t owner)
     return owner_ == wanted;
 }
 
-} // namespace core
+} // namespace rxlogic

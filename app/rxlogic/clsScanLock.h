@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // Lets exactly one of the engines that retune a receiver on their own own
 // it at a time, and lets the weather-alert watch ask the owner to step
@@ -35,4 +35,4 @@ private:
 // MAIN, SUB.
 extern clsScanLock ScanLock[2];
 
-} // namespace core
+} // namespace rxlogic

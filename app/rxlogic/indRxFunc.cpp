@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 constexpr bool IsEmptySlot(size_t slot)
@@ -70,8 +70,8 @@ bool indRxFunc::IsBound(int rx, RxSlot slot) const
 indRxFunc::EntryPoint indRxFunc::Entry(int rx, RxSlot slot) const
 {
     if (rx != 0 && rx != 1)
-        RaiseInternalFault("Link call for receiver " + std::to_string(rx) + ".");
+        core::RaiseInternalFault("Link call for receiver " + std::to_string(rx) + ".");
     return tables_[static_cast<size_t>(rx)][static_cast<size_t>(slot)];
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace core {
+namespace rxlogic {
 
 // The program calls the link library only through its bound entry points:
 // one table for the MAIN receiver and one for the SUB receiver, each SUB
@@ -52,4 +52,4 @@ int32_t CallRx(int rx, Args... args)
     return RxFunc ? RxFunc->Call<S>(rx, args...) : 0;
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -3,7 +3,7 @@
 #include "app/core/ChangeFlags.h"
 #include "app/rxlogic/indRxFunc.h"
 
-namespace core {
+namespace rxlogic {
 
 void muteman::SetReason(uint16_t bits, bool on)
 {
@@ -26,7 +26,7 @@ void muteman::ClearReasons()
 void muteman::OnChange(bool on)
 {
     CallRx<RxSlot::RsSendMute>(rx_, on ? 1 : 0);
-    SetRefreshFlag();
+    core::SetRefreshFlag();
 }
 
-} // namespace core
+} // namespace rxlogic

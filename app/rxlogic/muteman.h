@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace rxlogic {
 
 // Keeps one effect of one receiver (here: its mute) as a set of independent
 // reasons: the effect is on while any reason bit is set, and only the first
@@ -30,4 +30,4 @@ private:
     int rx_;
 };
 
-} // namespace core
+} // namespace rxlogic

@@ -2,7 +2,7 @@
 
 #include "app/rxlogic/EventBeep.h"
 
-namespace core {
+namespace rxlogic {
 namespace {
 
 constexpr int TaskIntervalMs = 50;
@@ -10,8 +10,7 @@ constexpr int BeepIntervalMs = 1000;
 
 } // namespace
 
-rpocketbeep::rpocketbeep(TimerService& timers)
-    : task_(cmcTask::Calling<&rpocketbeep::Tick>(*this, timers))
+rpocketbeep::rpocketbeep(core::TimerService& timers) : task_(core::cmcTask::Calling<&rpocketbeep::Tick>(*this, timers))
 {
 }
 
@@ -57,4 +56,4 @@ void rpocketbeep::Tick()
     inTick_ = false;
 }
 
-} // namespace core
+} // namespace rxlogic

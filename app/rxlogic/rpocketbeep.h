@@ -3,14 +3,14 @@
 #include "app/core/cmcTask.h"
 #include "app/core/cmcTick.h"
 
-namespace core {
+namespace rxlogic {
 
 // Sounds the pocket beep on a receiver's own speaker again and again: one
 // beep a second, the given number of times in all, and a stop one second
 // after the last. Its 50-ms task and the heartbeat both step it.
 class rpocketbeep {
 public:
-    explicit rpocketbeep(TimerService& timers = CurrentTimerService());
+    explicit rpocketbeep(core::TimerService& timers = core::CurrentTimerService());
     ~rpocketbeep();
     rpocketbeep(const rpocketbeep&) = delete;
     rpocketbeep& operator=(const rpocketbeep&) = delete;
@@ -23,11 +23,11 @@ public:
     void Tick();
 
 private:
-    cmcTask task_;
+    core::cmcTask task_;
     int count_ = 0;
     int rx_ = 0;
-    cmcTick interval_;
+    core::cmcTick interval_;
     bool inTick_ = false;
 };
 
-} // namespace core
+} // namespace rxlogic

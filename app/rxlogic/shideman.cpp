@@ -2,11 +2,11 @@
 
 #include "app/core/ChangeFlags.h"
 
-namespace core {
+namespace rxlogic {
 
 void shideman::OnChange(bool /*on*/)
 {
-    SetRefreshFlag();
+    core::SetRefreshFlag();
 }
 
-} // namespace core
+} // namespace rxlogic

@@ -2,7 +2,7 @@
 
 #include "app/rxlogic/muteman.h"
 
-namespace core {
+namespace rxlogic {
 
 // The same reason keeping for an effect that only the display shows (the
 // S-meter shown as zero, the busy lamp hidden).
@@ -14,4 +14,4 @@ private:
     void OnChange(bool on) override;
 };
 
-} // namespace core
+} // namespace rxlogic

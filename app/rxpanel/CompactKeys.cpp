@@ -68,8 +68,8 @@ ModeMenuState ModeMenuOf(int rx)
     ModeMenuState menu;
     const core::sys_s& sys = SysOf(rx);
     for (int item = 0; item < ModeMenuModes; ++item) {
-        menu.visible[static_cast<std::size_t>(item)] = core::GetModeKeyState(item, rx) != 0;
-        if (core::ModeOfItem(item) == sys.Mode)
+        menu.visible[static_cast<std::size_t>(item)] = rxlogic::GetModeKeyState(item, rx) != 0;
+        if (rxlogic::ModeOfItem(item) == sys.Mode)
             menu.checked = item;
     }
     menu.autoChecked = sys.Auto != 0;
@@ -92,7 +92,7 @@ FilterMenuState FilterMenuOf(int rx)
 {
     FilterMenuState menu;
     for (int item = 0; item < FilterMenuItems; ++item)
-        menu.visible[static_cast<std::size_t>(item)] = core::GetModeFilter(item, rx);
+        menu.visible[static_cast<std::size_t>(item)] = rxlogic::GetModeFilter(item, rx);
     const int32_t filter = SysOf(rx).Filter;
     if (filter >= 0 && filter < FilterMenuItems)
         menu.checked = filter;

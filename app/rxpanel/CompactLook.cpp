@@ -46,11 +46,11 @@ std::string CompactCaptionSprite(const char* item, bool operatedSet)
 std::string CompactDuplexSprite(uint8_t dup, display::Look look)
 {
     switch (dup) {
-    case core::DupOff:
+    case rxlogic::DupOff:
         return Sprite('G', "DUPP");
-    case core::DupMinus:
+    case rxlogic::DupMinus:
         return Sprite(display::LookLetter(look), "DUPM");
-    case core::DupPlus:
+    case rxlogic::DupPlus:
         return Sprite(display::LookLetter(look), "DUPP");
     default:
         return {};

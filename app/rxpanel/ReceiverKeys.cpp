@@ -28,7 +28,9 @@ bool IsSharedLongPressKey(uint16_t code)
 // MAIN's key, or its SUB twin while SUB is the operated receiver.
 uint16_t OperatedTwin(uint16_t code)
 {
-    return core::OperatedReceiver() == core::RxMain ? code : static_cast<uint16_t>(code + panels::KeySubDup - panels::KeyMainDup);
+    return rxlogic::OperatedReceiver() == core::RxMain
+               ? code
+               : static_cast<uint16_t>(code + panels::KeySubDup - panels::KeyMainDup);
 }
 
 void StepReceiverKnob(ReceiverAction knob, int rx, bool up, mode::KnobSource source, bool held)

@@ -36,7 +36,7 @@ uint8_t ScopeStartFlag = 0;
 namespace {
 
 using core::RxMain;
-using core::RxSlot;
+using rxlogic::RxSlot;
 
 constexpr int32_t NarrowSpanTop = 4;
 constexpr int32_t WideSpanTop = 7;
@@ -106,7 +106,7 @@ void RestartLogWatch()
 
 bool IsSsbOrCw(int32_t mode)
 {
-    return mode == core::ModeLsb || mode == core::ModeUsb || mode == core::ModeCw;
+    return mode == rxlogic::ModeLsb || mode == rxlogic::ModeUsb || mode == rxlogic::ModeCw;
 }
 
 bool IsFreqKind()
@@ -134,23 +134,23 @@ int32_t Advance(int32_t counter)
 bool IsScanMoving()
 {
     const core::scanstate_s& scan = core::Ram.rx[RxMain].Scan;
-    return scan.Kind != core::ScanNone && !scan.Holding && !scan.Paused;
+    return scan.Kind != rxlogic::ScanNone && !scan.Holding && !scan.Paused;
 }
 
 bool ComputeSuspended()
 {
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     const core::scanstate_s& scan = core::Ram.rx[RxMain].Scan;
     const int32_t on = core::ScopeSet.On;
     const bool sweeping = on == StateSsb || on == StateWide;
-    if (engines.McmState() == core::McmScanning)
+    if (engines.McmState() == rxlogic::McmScanning)
         return true;
-    const bool narrowUse = sweeping || (core::IsRunning(RxMain) && IsSsbOrCw(core::GetMode(RxMain)));
-    if (narrowUse && (IsScanMoving() || engines.PrioState(RxMain) == core::PrioChecking))
+    const bool narrowUse = sweeping || (rxlogic::IsRunning(RxMain) && IsSsbOrCw(rxlogic::GetMode(RxMain)));
+    if (narrowUse && (IsScanMoving() || engines.PrioState(RxMain) == rxlogic::PrioChecking))
         return true;
-    return sweeping && (engines.WxState(RxMain) == core::WxAlertActive ||
-                        (scan.Kind != core::ScanNone && scan.Holding) ||
-                        engines.PrioState(RxMain) == core::PrioListening);
+    return sweeping && (engines.WxState(RxMain) == rxlogic::WxAlertActive ||
+                        (scan.Kind != rxlogic::ScanNone && scan.Holding) ||
+                        engines.PrioState(RxMain) == rxlogic::PrioListening);
 }
 
 bool ScopeParamsChanged()
@@ -158,7 +158,7 @@ bool ScopeParamsChanged()
     const ScopeCapture& cap = ScopePanelState;
     if (core::Ram.ScopeKind == ScopeKindTime)
         return cap.index != core::ScopeSet.Time;
-    if (!core::IsRunning(RxMain))
+    if (!rxlogic::IsRunning(RxMain))
         return false;
     if (cap.points != core::Ram.ScopePoints || cap.state != core::ScopeSet.On ||
         cap.pitchHz != core::Ram.ScopePitchHz || cap.barWidth != Engine.geometry.barWidth ||
@@ -181,15 +181,15 @@ void HidePauseMarker()
 bool IsLogClockHeld()
 {
     const int32_t kind = core::Ram.rx[RxMain].Scan.Kind;
-    if (kind != core::ScanProgram && kind != core::ScanMemory && kind != core::ScanAutoMw)
+    if (kind != rxlogic::ScanProgram && kind != rxlogic::ScanMemory && kind != rxlogic::ScanAutoMw)
         return false;
-    const int32_t status = core::CallRx<RxSlot::RsGetScanStat>(RxMain);
+    const int32_t status = rxlogic::CallRx<RxSlot::RsGetScanStat>(RxMain);
     return status >= 1 && status <= 3;
 }
 
 void HoldLogClock()
 {
-    if (!IsScopeLogOpen() || !core::IsRunning(RxMain)) {
+    if (!IsScopeLogOpen() || !rxlogic::IsRunning(RxMain)) {
         RestartLogWatch();
         ResetLevelLogSlot();
         return;
@@ -202,7 +202,7 @@ void HoldLogClock()
 
 uint8_t ReadSmeter()
 {
-    return static_cast<uint8_t>(std::clamp(core::CallRx<RxSlot::RsGetSmeter>(RxMain), 0, 255));
+    return static_cast<uint8_t>(std::clamp(rxlogic::CallRx<RxSlot::RsGetSmeter>(RxMain), 0, 255));
 }
 
 void TimeTick(bool sampleStep)
@@ -361,10 +361,10 @@ void ResetScopeEngine()
 
 int32_t GetScopePlotWidth()
 {
-    const int32_t mode = core::ControlBar.PanelMode;
+    const int32_t mode = rxlogic::ControlBar.PanelMode;
     if (mode != 0 && mode != 1)
         return 0;
-    return PlotWidths[mode][core::IsSubWatchOn() ? 1 : 0];
+    return PlotWidths[mode][rxlogic::IsSubWatchOn() ? 1 : 0];
 }
 
 int32_t ClampScopeSpan()
@@ -376,7 +376,7 @@ int32_t ClampScopeSpan()
 
 void UpdateScopeTuningStep()
 {
-    const uint32_t step = core::GetTuningStepHz(RxMain);
+    const uint32_t step = rxlogic::GetTuningStepHz(RxMain);
     if (step != 0)
         Engine.tuningStep = step;
 }
@@ -384,7 +384,7 @@ void UpdateScopeTuningStep()
 uint32_t GetScopeStep()
 {
     uint32_t step = Engine.tuningStep != 0 ? Engine.tuningStep : DefaultTuningStepHz;
-    if (core::ScopeSet.WfmMoni == 1 && core::GetMode(RxMain) == core::ModeWfm)
+    if (core::ScopeSet.WfmMoni == 1 && rxlogic::GetMode(RxMain) == rxlogic::ModeWfm)
         step = static_cast<uint32_t>(ScopeSpanTable[std::clamp(core::ScopeSet.Span, 0, WideSpanTop)].step);
     if (core::ScopeSet.StepHalf == 1)
         step /= 2;
@@ -435,7 +435,7 @@ int32_t ScopeCheckParam2(int32_t w)
 
 bool IsWideAfMonitor()
 {
-    return core::ScopeSet.On == StateWide && core::ScopeSet.Wb_afmoni && !IsSsbOrCw(core::GetMode(RxMain));
+    return core::ScopeSet.On == StateWide && core::ScopeSet.Wb_afmoni && !IsSsbOrCw(rxlogic::GetMode(RxMain));
 }
 
 void UpdateScopeSweepState()
@@ -445,7 +445,7 @@ void UpdateScopeSweepState()
     if (core::ScopeSet.Mode == ScopeModeFreq && core::ScopeSet.Span > NarrowSpanTop)
         core::ScopeSet.On = StateWide;
     else
-        core::ScopeSet.On = IsSsbOrCw(core::GetMode(RxMain)) ? StateSsb : StateNarrow;
+        core::ScopeSet.On = IsSsbOrCw(rxlogic::GetMode(RxMain)) ? StateSsb : StateNarrow;
 }
 
 uint32_t GetScopeDwell()
@@ -462,7 +462,7 @@ uint32_t GetScopeDwell()
 
 void StartScope()
 {
-    if (core::ControlBar.PanelMode != 0 && core::ControlBar.PanelMode != 1)
+    if (rxlogic::ControlBar.PanelMode != 0 && rxlogic::ControlBar.PanelMode != 1)
         return;
     ClampScopeSpan();
     UpdateScopeTuningStep();
@@ -481,7 +481,7 @@ void StartScope()
     Engine.resendWatch.Start(Stopwatch);
     RestartLogWatch();
     View().SetStepTimer(true);
-    core::CallRx<RxSlot::RsSendScope>(RxMain, 0, 1, 1, 1);
+    rxlogic::CallRx<RxSlot::RsSendScope>(RxMain, 0, 1, 1, 1);
     cap.blink = 0;
     View().RequestRedraw();
 }
@@ -503,7 +503,7 @@ void StopScope()
 void ScopeStep()
 {
     ApplyScopeMuteRequests(2);
-    if (!core::Ram.ScopePaused && core::IsRunning(RxMain))
+    if (!core::Ram.ScopePaused && rxlogic::IsRunning(RxMain))
         UpdateScopeTuningStep();
     const int32_t r = ScopeCheckParam2(GetScopePlotWidth());
     if (!core::Ram.ScopePaused && core::Ram.ScopeSuspended)
@@ -552,12 +552,12 @@ int32_t ScopeStepDueMs()
 
 void ReadScopeSweep()
 {
-    if (!core::ControlBar.LinkPowered || core::ScopeSet.Mode != ScopeModeFreq)
+    if (!rxlogic::ControlBar.LinkPowered || core::ScopeSet.Mode != ScopeModeFreq)
         return;
     const int half = std::max(core::Ram.ScopePoints / 2, 1);
     for (int k = 0; k <= core::Ram.ScopePoints; ++k) {
         const int index = ScopeCentreIndex - half + k;
-        const int32_t level = core::CallRx<RxSlot::RsGetScopeBuff>(RxMain, index);
+        const int32_t level = rxlogic::CallRx<RxSlot::RsGetScopeBuff>(RxMain, index);
         core::Ram.ScopeLevels[static_cast<size_t>(index)] = static_cast<uint8_t>(std::clamp(level, 0, 255));
     }
 }
@@ -596,13 +596,13 @@ uint8_t StepScopeSpanOrTime(bool isTime, bool up)
     if (isTime) {
         core::ScopeSet.Time = std::clamp(core::ScopeSet.Time + delta, 0, 3);
     } else {
-        if (!core::IsRunning(RxMain))
-            return core::ResultRefused;
+        if (!rxlogic::IsRunning(RxMain))
+            return rxlogic::ResultRefused;
         const int32_t top = core::ScopeSet.Wb_ena ? WideSpanTop : NarrowSpanTop;
         core::ScopeSet.Span = std::clamp(core::ScopeSet.Span + delta, 0, top);
     }
     View().RequestRedraw();
-    return core::ResultAccepted;
+    return rxlogic::ResultAccepted;
 }
 
 void SetScopeFreqMode()
@@ -611,8 +611,8 @@ void SetScopeFreqMode()
         SetScopePause(0);
         return;
     }
-    if (core::Dialogs().ShownScanPanel() == core::ScanPanelScopeTime)
-        core::Dialogs().HideScanSettings(false);
+    if (rxlogic::Dialogs().ShownScanPanel() == rxlogic::ScanPanelScopeTime)
+        rxlogic::Dialogs().HideScanSettings(false);
     core::ScopeSet.Mode = ScopeModeFreq;
     if (core::Ram.ScopeKind != ScopeKindOff) {
         StopScope();
@@ -625,8 +625,8 @@ void SetScopeTimeMode()
 {
     if (core::Ram.ScopeKind == ScopeKindTime)
         return;
-    if (core::Dialogs().ShownScanPanel() == core::ScanPanelScopeFreq)
-        core::Dialogs().HideScanSettings(false);
+    if (rxlogic::Dialogs().ShownScanPanel() == rxlogic::ScanPanelScopeFreq)
+        rxlogic::Dialogs().HideScanSettings(false);
     core::ScopeSet.Mode = ScopeModeTime;
     if (core::Ram.ScopeKind != ScopeKindOff) {
         StopScope();
@@ -656,16 +656,16 @@ void ApplyScopeMuteRequests(int a)
             mute = true;
     }
     if (static_cast<int>(mute) == a || a == 2)
-        core::SetMuteReason(core::ReasonScopeSweep, mute, RxMain);
+        rxlogic::SetMuteReason(rxlogic::ReasonScopeSweep, mute, RxMain);
     if (static_cast<int>(hide) == a || a == 2) {
-        core::SetSmeterHideReason(core::ReasonScopeSweep, hide, RxMain);
-        core::SetBusyHideReason(core::ReasonScopeSweep, hide, RxMain);
+        rxlogic::SetSmeterHideReason(rxlogic::ReasonScopeSweep, hide, RxMain);
+        rxlogic::SetBusyHideReason(rxlogic::ReasonScopeSweep, hide, RxMain);
     }
 }
 
 std::optional<uint32_t> ScopeFrequencyAt(int32_t x)
 {
-    if (!core::IsRunning(RxMain) || core::ScopeSet.On == 0 || !IsFreqKind())
+    if (!rxlogic::IsRunning(RxMain) || core::ScopeSet.On == 0 || !IsFreqKind())
         return std::nullopt;
     const int32_t w = GetScopePlotWidth();
     const int32_t b = Engine.geometry.barWidth;
@@ -731,7 +731,7 @@ int32_t ScopeSweepDuration()
 
 uint32_t ScopeListenFrequency()
 {
-    return core::HeardFrequency(RxMain);
+    return rxlogic::HeardFrequency(RxMain);
 }
 
 } // namespace scope

@@ -119,8 +119,8 @@ bool IsScopeLogOpen()
 int ScopeLogKind()
 {
     if (!IsScopeLogOpen())
-        return core::ScopeNotLogging;
-    return Log.kind == ScopeKindTime ? core::ScopeLogTime : core::ScopeLogFreq;
+        return rxlogic::ScopeNotLogging;
+    return Log.kind == ScopeKindTime ? rxlogic::ScopeLogTime : rxlogic::ScopeLogFreq;
 }
 
 void SetScopeLogClock(std::function<LocalTime()> clock)

@@ -24,7 +24,7 @@ using platform::LocalTime;
 
 void ResetScopeLog();
 bool IsScopeLogOpen();
-// The kind of the open log for the key layer (core::ScopeLogFreq/Time).
+// The kind of the open log for the key layer (rxlogic::ScopeLogFreq/Time).
 int ScopeLogKind();
 
 // The wall clock the rows are stamped with; an empty function restores the

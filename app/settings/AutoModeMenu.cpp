@@ -14,19 +14,19 @@ namespace settings {
 
 AutoModeMenu::AutoModeMenu(core::Prompts& prompts) : prompts_(prompts) {}
 
-memory::ListFileContext AutoModeMenu::Context() const
+memorylists::ListFileContext AutoModeMenu::Context() const
 {
     return ProgramListFileContext(prompts_);
 }
 
 bool AutoModeMenu::Import(const std::filesystem::path& path)
 {
-    return memory::ImportAutoModeCsv(memory::LiveTables, path, Context());
+    return memorylists::ImportAutoModeCsv(memory::LiveTables, path, Context());
 }
 
 bool AutoModeMenu::Export(const std::filesystem::path& path)
 {
-    return memory::ExportAutoModeCsv(memory::LiveTables, path, Context());
+    return memorylists::ExportAutoModeCsv(memory::LiveTables, path, Context());
 }
 
 bool AutoModeMenu::Default()
@@ -36,7 +36,7 @@ bool AutoModeMenu::Default()
         != core::PromptAnswer::Ok)
         return false;
     memory::LiveTableServices tables;
-    core::SetDefaultAutoModeTable(core::RegionVariant(), core::ControlBar.ExclusionBypass != 0, tables);
+    core::SetDefaultAutoModeTable(core::RegionVariant(), rxlogic::ControlBar.ExclusionBypass != 0, tables);
     sheet::EvMan().Post(sheet::EvRedrawAllCells);
     return true;
 }

@@ -22,7 +22,7 @@ public:
     bool Default();
 
     // The list files' setting as the program's locale and prompts give it.
-    memory::ListFileContext Context() const;
+    memorylists::ListFileContext Context() const;
 
 private:
     core::Prompts& prompts_;

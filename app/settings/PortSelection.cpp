@@ -162,7 +162,7 @@ void PortSelection::ApplySelection()
 
 bool PortSelection::IsPowered()
 {
-    return core::ControlBar.LinkPowered != 0;
+    return rxlogic::ControlBar.LinkPowered != 0;
 }
 
 bool PortSelection::NoReceiverFound() const

@@ -118,16 +118,16 @@ ModeBoxState ModeSelectEnabling(int rx, bool modeSel)
         state.enabled[box] = modeSel;
     for (const ScanModeBox box : {BoxLsb, BoxUsb, BoxCw})
         state.enabled[box] = modeSel && main;
-    state.dvVisible = !core::IsDvUnavailableOption(DigitalCheckHz, core::ModeDv);
-    state.p25Visible = !core::IsP25UnavailableRange(DigitalCheckHz, core::ModeP25);
-    state.enabled[BoxDv] = modeSel && main && !core::IsModeUnavailable(DigitalCheckHz, core::ModeDv, rx);
-    state.enabled[BoxP25] = modeSel && main && !core::IsModeUnavailable(DigitalCheckHz, core::ModeP25, rx);
+    state.dvVisible = !rxlogic::IsDvUnavailableOption(DigitalCheckHz, rxlogic::ModeDv);
+    state.p25Visible = !rxlogic::IsP25UnavailableRange(DigitalCheckHz, rxlogic::ModeP25);
+    state.enabled[BoxDv] = modeSel && main && !rxlogic::IsModeUnavailable(DigitalCheckHz, rxlogic::ModeDv, rx);
+    state.enabled[BoxP25] = modeSel && main && !rxlogic::IsModeUnavailable(DigitalCheckHz, rxlogic::ModeP25, rx);
     return state;
 }
 
 bool IsProgramNumberEnabled(int kind, bool allArea)
 {
-    return kind != core::ScanPanelProgram || !allArea;
+    return kind != rxlogic::ScanPanelProgram || !allArea;
 }
 
 bool GetScanSetData(int rx, const ScanSetControls& c)
@@ -226,7 +226,7 @@ bool ClearMwBank(int rx, core::Prompts& prompts)
     if (prompts.Show(ClearBankQuestion, core::PromptIcon::Warning, core::PromptButtons::OkCancel)
         != core::PromptAnswer::Ok)
         return false;
-    core::MemoryEditor().ClearBank(core::ScanSet[rx].MwBank);
+    rxlogic::MemoryEditor().ClearBank(core::ScanSet[rx].MwBank);
     return true;
 }
 
@@ -247,9 +247,9 @@ void SaveBankSelect(const core::RegistryHelper& registry, int tab)
         SaveFlags(registry, SubBankSelKey, core::ScanSet[core::RxSub].banksel);
 }
 
-memory::ListFileContext ProgramListFileContext(core::Prompts& prompts)
+memorylists::ListFileContext ProgramListFileContext(core::Prompts& prompts)
 {
-    memory::ListFileContext context;
+    memorylists::ListFileContext context;
     context.decimalSeparator = core::DecimalSeparator();
     context.listSeparator = core::ListSeparator();
     context.prompts = &prompts;
@@ -259,17 +259,17 @@ memory::ListFileContext ProgramListFileContext(core::Prompts& prompts)
 bool ImportRangeTable(RangeTable table, const std::filesystem::path& path, core::Prompts& prompts)
 {
     sheet::EvMan().Send(sheet::EvCommitEdits);
-    const memory::ListFileContext context = ProgramListFileContext(prompts);
-    return table == RangeTable::ProgramEdges ? memory::ImportProgScanCsv(memory::LiveTables, path, context)
-                                             : memory::ImportSkipCsv(memory::LiveTables, path, context);
+    const memorylists::ListFileContext context = ProgramListFileContext(prompts);
+    return table == RangeTable::ProgramEdges ? memorylists::ImportProgScanCsv(memory::LiveTables, path, context)
+                                             : memorylists::ImportSkipCsv(memory::LiveTables, path, context);
 }
 
 bool ExportRangeTable(RangeTable table, const std::filesystem::path& path, core::Prompts& prompts)
 {
     sheet::EvMan().Send(sheet::EvCommitEdits);
-    const memory::ListFileContext context = ProgramListFileContext(prompts);
-    return table == RangeTable::ProgramEdges ? memory::ExportProgScanCsv(memory::LiveTables, path, context)
-                                             : memory::ExportSkipCsv(memory::LiveTables, path, context);
+    const memorylists::ListFileContext context = ProgramListFileContext(prompts);
+    return table == RangeTable::ProgramEdges ? memorylists::ExportProgScanCsv(memory::LiveTables, path, context)
+                                             : memorylists::ExportSkipCsv(memory::LiveTables, path, context);
 }
 
 } // namespace settings

@@ -23,7 +23,7 @@ namespace settings {
 // and the CSV files of the program-scan edges and skip areas.
 
 inline constexpr int ScanPanelCount = 8;
-// The window title of a panel kind (core::ScanPanelKind).
+// The window title of a panel kind (rxlogic::ScanPanelKind).
 const char* ScanPanelTitle(int kind);
 
 // The mode boxes in their order on the panel.
@@ -108,6 +108,6 @@ bool ImportRangeTable(RangeTable table, const std::filesystem::path& path, core:
 bool ExportRangeTable(RangeTable table, const std::filesystem::path& path, core::Prompts& prompts);
 
 // The list files' setting as the program's locale and the prompts give it.
-memory::ListFileContext ProgramListFileContext(core::Prompts& prompts);
+memorylists::ListFileContext ProgramListFileContext(core::Prompts& prompts);
 
 } // namespace settings

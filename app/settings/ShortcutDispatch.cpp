@@ -43,7 +43,7 @@ void InstallShortcutTargets(ShortcutTargets* targets)
 
 ShortcutModel CurrentShortcutModel()
 {
-    return {IsDualModel(), core::IsDvOptionOn(), core::IsP25OptionOn()};
+    return {IsDualModel(), rxlogic::IsDvOptionOn(), rxlogic::IsP25OptionOn()};
 }
 
 void DispatchShortcutKey(const ShortcutList& list, uint16_t key, uint8_t modifiers)
@@ -69,18 +69,18 @@ void ExecuteShortcutAction(int32_t category, int32_t action)
     const ShortcutAction* entry = FindShortcutAction(category, action);
     if (!entry)
         return;
-    const int rx = core::OperatedReceiver();
+    const int rx = rxlogic::OperatedReceiver();
     const uint16_t code = rx == core::RxMain ? entry->mainCode : entry->subCode;
     switch (entry->effect) {
     case ShortcutEffect::Key:
         Inject(code);
         break;
     case ShortcutEffect::DvKey:
-        if (IsDualModel() && core::IsDvOptionOn())
+        if (IsDualModel() && rxlogic::IsDvOptionOn())
             Inject(code);
         break;
     case ShortcutEffect::P25Key:
-        if (IsDualModel() && core::IsP25OptionOn())
+        if (IsDualModel() && rxlogic::IsP25OptionOn())
             Inject(code);
         break;
     case ShortcutEffect::MainSubChange:
@@ -92,11 +92,11 @@ void ExecuteShortcutAction(int32_t category, int32_t action)
         break;
     case ShortcutEffect::SingleWatch:
         if (IsDualModel())
-            core::SetSingleWatch(core::Common.Dual != 0);
+            rxlogic::SetSingleWatch(core::Common.Dual != 0);
         break;
     case ShortcutEffect::Diversity:
         if (IsDualModel())
-            core::SetDiversity(!core::IsDiversityActive());
+            rxlogic::SetDiversity(!rxlogic::IsDiversityActive());
         break;
     case ShortcutEffect::RecordingStart:
         if (core::Common.UsbAudEna != 0)

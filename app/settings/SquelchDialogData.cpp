@@ -23,7 +23,7 @@ constexpr size_t CallSignLength = 8;
 
 int Rx()
 {
-    return core::OperatedReceiver();
+    return rxlogic::OperatedReceiver();
 }
 
 core::sys_s& Operated()
@@ -51,8 +51,8 @@ std::string Formatted(const char* format, int value)
 
 } // namespace
 
-const ToneSquelchKind TsqlKind{&core::sys_com_s::TsqlR, engines::ArmTsql, core::ToneTsql};
-const ToneSquelchKind DtcsKind{&core::sys_com_s::DtcsR, engines::ArmDtcs, core::ToneDtcs};
+const ToneSquelchKind TsqlKind{&core::sys_com_s::TsqlR, engines::ArmTsql, rxlogic::ToneTsql};
+const ToneSquelchKind DtcsKind{&core::sys_com_s::DtcsR, engines::ArmDtcs, rxlogic::ToneDtcs};
 
 ToneSquelchView ToneSquelchDialogData(const ToneSquelchKind& kind)
 {
@@ -60,7 +60,7 @@ ToneSquelchView ToneSquelchDialogData(const ToneSquelchKind& kind)
     const bool reverse = sys.*kind.reverse != 0;
     if (reverse)
         Arm(kind.arm) = 0;
-    const bool dtcs = kind.tone == core::ToneDtcs;
+    const bool dtcs = kind.tone == rxlogic::ToneDtcs;
     return {dtcs ? sys.Dtcs - 1 : sys.Ctcss - 1, dtcs ? sys.DtcsP : 0, reverse, Arm(kind.arm) != 0, !reverse};
 }
 
@@ -84,8 +84,8 @@ void SetReverseAction(const ToneSquelchKind& kind, bool on)
     sys.*kind.reverse = on ? 1 : 0;
     engines::ClearPocketBeepHit(Rx());
     if (on && sys.Tone == kind.tone)
-        sys.Tone = kind.tone | core::ToneReverse;
-    else if (!on && sys.Tone == (kind.tone | core::ToneReverse))
+        sys.Tone = kind.tone | rxlogic::ToneReverse;
+    else if (!on && sys.Tone == (kind.tone | rxlogic::ToneReverse))
         sys.Tone = kind.tone;
     if (on)
         Arm(kind.arm) = 0;
@@ -126,7 +126,7 @@ void ApplyP25Fields(const P25Fields& fields, P25Sender sender)
 
 void SetP25SquelchKind(int kind)
 {
-    core::SetP25Squelch(Rx(), kind);
+    rxlogic::SetP25Squelch(Rx(), kind);
     Changed();
 }
 
@@ -164,7 +164,7 @@ void ApplyDvFields(std::string_view callSign, std::string_view code)
 
 void SetDvSquelchKind(int kind)
 {
-    core::SetDvSquelch(Rx(), kind);
+    rxlogic::SetDvSquelch(Rx(), kind);
     Changed();
 }
 

@@ -22,7 +22,7 @@ constexpr char Point = '.';
 
 core::sys_s& OperatedState()
 {
-    return core::Sys[core::OperatedReceiver()];
+    return core::Sys[rxlogic::OperatedReceiver()];
 }
 
 // The value in Hz given in units of `unit` Hz, rounded.
@@ -93,7 +93,7 @@ ValueEntry ApplyUserStepText(std::string_view text, int rx)
     const std::optional<uint32_t> hz = ReadStepHz(text);
     if (!hz)
         return ValueEntry::NotANumber;
-    core::SetUserTuningStep(*hz, rx);
+    rxlogic::SetUserTuningStep(*hz, rx);
     return ValueEntry::Stored;
 }
 
@@ -102,8 +102,8 @@ ValueEntry ApplyOffsetText(std::string_view text, int rx)
     const std::optional<uint32_t> hz = ReadOffsetHz(text);
     if (!hz)
         return ValueEntry::NotANumber;
-    core::SetDuplexOffset(static_cast<int32_t>(*hz), rx);
-    core::UpdateDuplexFrequency(rx);
+    rxlogic::SetDuplexOffset(static_cast<int32_t>(*hz), rx);
+    rxlogic::UpdateDuplexFrequency(rx);
     return ValueEntry::Stored;
 }
 

@@ -160,7 +160,7 @@ std::string TreeLines()
     }
     lines.push_back({3, "Program scan edge", Sheet("[St_ChCLMch]GI_Sheet_ScanEdge,10,1000", Note)});
     lines.push_back({2, "Bank CH", Sheet(top, Folder)});
-    const std::string_view banks = cloning::layout::BankGroupLetters;
+    const std::string_view banks = image::layout::BankGroupLetters;
     for (std::size_t bank = 0; bank < banks.size(); ++bank) {
         lines.push_back(
             {3, std::string(1, banks[bank]), Sheet("[St_ChCLMch]GI_Sheet_BankCH," + std::to_string(11 + bank) + ",0", Note)});
@@ -186,7 +186,7 @@ std::string CheckListLines()
                  + std::to_string(group) + "," + std::to_string(group * 100) + ")}\n";
     }
     lines += "{(%CT_Null.CL_Check_MemoryCHS:[St_ChCLMch]GI_Sheet_ScanEdge,10,1000)}\n";
-    const std::string_view banks = cloning::layout::BankGroupLetters;
+    const std::string_view banks = image::layout::BankGroupLetters;
     for (std::size_t bank = 0; bank < banks.size(); ++bank) {
         lines += "{(%CT_Null.CL_Check_BankCH" + std::string(1, banks[bank]) + ":[St_ChCLMch]GI_Sheet_BankCH,"
                  + std::to_string(11 + bank) + ",0)}\n";

@@ -342,6 +342,7 @@ std::vector<Group> CommonGroups(bool dual)
 {
     const Values perReceiver = dual ? Values::PerReceiver : Values::One;
     const Values ruled = dual ? Values::OneRuled : Values::One;
+    // clang-format off
     std::vector<Group> groups = {
         {"", "Beep", false, {{"Key-Touch Beep", "CL_Common_Beep"}, {"Beep Level", "CL_Common_BeepLevel"}}},
         {"", "Display", false,
@@ -352,13 +353,14 @@ std::vector<Group> CommonGroups(bool dual)
           {"Skip Area", "CL_Common_SkipArea", ruled}, {"Skip Scan", "CL_Common_SkipScan", perReceiver}}},
         {"", "Bank Link", dual,
          {{"Link", "CL_Common_Link", perReceiver},
-          {std::string(cloning::layout::BankLetterGroup(0)), "CL_Common_AG", perReceiver, Courier},
-          {std::string(cloning::layout::BankLetterGroup(1)), "CL_Common_HO", perReceiver, Courier},
-          {std::string(cloning::layout::BankLetterGroup(2)), "CL_Common_PY", perReceiver, Courier}}},
+          {std::string(image::layout::BankLetterGroup(0)), "CL_Common_AG", perReceiver, Courier},
+          {std::string(image::layout::BankLetterGroup(1)), "CL_Common_HO", perReceiver, Courier},
+          {std::string(image::layout::BankLetterGroup(2)), "CL_Common_PY", perReceiver, Courier}}},
         {"Only_USA 6", "WX", dual,
          {{"Alert", "CL_Common_WxAlert", perReceiver}, {"CH", "CL_Common_WxCh", perReceiver}}},
         {"Only_DSP 6", "DSP", false, {{"ANF", "CL_Common_ANF"}, {"NR", "CL_Common_NR"}}},
     };
+    // clang-format on
     if (dual) {
         groups.push_back({"Only_DV 14", "DV", false,
                           {{"Standby Beep", "CL_Common_DV_Standby"}, {"Monitor", "CL_Common_DV_Monitor"},

@@ -13,8 +13,8 @@
 namespace sheet {
 namespace {
 
-using namespace cloning::layout;
-using cloning::cmcEeprom;
+using namespace image::layout;
+using image::cmcEeprom;
 
 constexpr int ModeFm = 5;
 constexpr int MaxMode = 8;
@@ -88,7 +88,7 @@ void RepairCodes(cmcEeprom& image, int address)
 // A call sign of the image: 0xFF bytes read as blanks.
 std::string ReadCallSign(const cmcEeprom& image, int address)
 {
-    std::string sign = cloning::ReadChars(image, address, CallSignLength);
+    std::string sign = image::ReadChars(image, address, CallSignLength);
     std::replace(sign.begin(), sign.end(), '\xFF', ' ');
     return sign;
 }
@@ -100,11 +100,11 @@ void SetBlankSubName(datCh& record)
 
 void LoadChannel(cmcEeprom& image, int row, datCh& record)
 {
-    record.Used = cloning::IsRowInUse(image, row) ? 1 : 0;
+    record.Used = image::IsRowInUse(image, row) ? 1 : 0;
     if (record.Used) {
         const int address = ChannelRecordAt(row);
         ReadChannelData(image, address, record);
-        const std::string name = cloning::ReadChars(image, address + RecName, ChannelNameLength);
+        const std::string name = image::ReadChars(image, address + RecName, ChannelNameLength);
         std::copy(name.begin(), name.end(), record.SubName.begin());
         record.CallSign = ReadCallSign(image, CallSigns + CallSignLength * row);
     } else {
@@ -113,23 +113,23 @@ void LoadChannel(cmcEeprom& image, int row, datCh& record)
         record.CallSign.assign(CallSignLength, ' ');
     }
     record.Sel = 0;
-    record.Skip = cloning::GetRowBit(image, SkipBitmap, row) + 2 * cloning::GetRowBit(image, PskipBitmap, row);
-    const cloning::BankPlace place = cloning::ReadBankPlace(image, row);
+    record.Skip = image::GetRowBit(image, SkipBitmap, row) + 2 * image::GetRowBit(image, PskipBitmap, row);
+    const image::BankPlace place = image::ReadBankPlace(image, row);
     record.BankGroup = place.group;
     record.BankCh = place.channel;
 }
 
 void StoreChannel(const datCh& record, cmcEeprom& image, int row)
 {
-    cloning::SetRowBit(image, EmptyBitmap, row, record.Used == 0);
-    cloning::SetRowBit(image, SkipBitmap, row, (record.Skip & 1) != 0);
-    cloning::SetRowBit(image, PskipBitmap, row, (record.Skip & 2) != 0);
+    image::SetRowBit(image, EmptyBitmap, row, record.Used == 0);
+    image::SetRowBit(image, SkipBitmap, row, (record.Skip & 1) != 0);
+    image::SetRowBit(image, PskipBitmap, row, (record.Skip & 2) != 0);
     const int address = ChannelRecordAt(row);
-    cloning::WriteChars(image, address + RecName, ChannelNameLength,
-                        std::string_view(record.SubName.data(), record.SubName.size()), ' ');
+    image::WriteChars(image, address + RecName, ChannelNameLength,
+                      std::string_view(record.SubName.data(), record.SubName.size()), ' ');
     WriteChannelData(record, image, address);
-    cloning::WriteChars(image, CallSigns + CallSignLength * row, CallSignLength, record.CallSign, ' ');
-    cloning::WriteBankPlace(image, row, {record.BankGroup, record.BankCh});
+    image::WriteChars(image, CallSigns + CallSignLength * row, CallSignLength, record.CallSign, ' ');
+    image::WriteBankPlace(image, row, {record.BankGroup, record.BankCh});
 }
 
 void LoadBandDefault(cmcEeprom& image, int band, datCh& record)
@@ -153,8 +153,8 @@ void LoadSkipArea(const cmcEeprom& image, int row, datCh& record)
 {
     const int address = SkipAreaAt(row);
     record.Used = image.GetByte(address) != 0 ? 1 : 0;
-    record.SkipLow = cloning::ReadU32(image, address + 1);
-    record.SkipHigh = cloning::ReadU32(image, address + 5);
+    record.SkipLow = image::ReadU32(image, address + 1);
+    record.SkipHigh = image::ReadU32(image, address + 5);
     record.SkipEnable = image.GetByte(address + 9) != 0 ? 1 : 0;
 }
 
@@ -162,8 +162,8 @@ void StoreSkipArea(const datCh& record, cmcEeprom& image, int row)
 {
     const int address = SkipAreaAt(row);
     image.SetByte(address, record.Used != 0 ? 1 : 0);
-    cloning::WriteU32(image, address + 1, record.SkipLow);
-    cloning::WriteU32(image, address + 5, record.SkipHigh);
+    image::WriteU32(image, address + 1, record.SkipLow);
+    image::WriteU32(image, address + 5, record.SkipHigh);
     image.SetByte(address + 9, record.SkipEnable != 0 ? 1 : 0);
 }
 
@@ -175,27 +175,27 @@ int AutoModeAt(int row)
 void LoadAutoMode(const cmcEeprom& image, int row, datCh& record)
 {
     const int address = AutoModeAt(row);
-    record.AutoLow = cloning::ReadU32(image, address);
+    record.AutoLow = image::ReadU32(image, address);
     record.Used = record.AutoLow != 0 ? 1 : 0;
-    record.AutoHigh = cloning::ReadU32(image, address + 4);
+    record.AutoHigh = image::ReadU32(image, address + 4);
     record.AutoMode = ModeOfCode(image.GetByte(address + 8));
     record.AutoTs = image.GetByte(address + 9);
     record.AutoFilter = image.GetByte(address + 10);
-    record.AutoOffset = cloning::ReadU32(image, address + 11);
-    record.AutoUserTs = static_cast<int32_t>(cloning::ReadU32(image, address + 15));
+    record.AutoOffset = image::ReadU32(image, address + 11);
+    record.AutoUserTs = static_cast<int32_t>(image::ReadU32(image, address + 15));
 }
 
 void StoreAutoMode(const datCh& record, cmcEeprom& image, int row)
 {
     const int address = AutoModeAt(row);
-    cloning::WriteU32(image, address, record.Used ? record.AutoLow : 0);
-    cloning::WriteU32(image, address + 4, record.AutoHigh);
+    image::WriteU32(image, address, record.Used ? record.AutoLow : 0);
+    image::WriteU32(image, address + 4, record.AutoHigh);
     const int mode = record.AutoMode < 0 || record.AutoMode > MaxMode ? ModeFm : record.AutoMode;
     image.SetByte(address + 8, static_cast<uint8_t>(CodeOfMode(mode)));
     image.SetByte(address + 9, static_cast<uint8_t>(record.AutoTs));
     image.SetByte(address + 10, static_cast<uint8_t>(record.AutoFilter));
-    cloning::WriteU32(image, address + 11, record.AutoOffset);
-    cloning::WriteU32(image, address + 15, static_cast<uint32_t>(record.AutoUserTs));
+    image::WriteU32(image, address + 11, record.AutoOffset);
+    image::WriteU32(image, address + 15, static_cast<uint32_t>(record.AutoUserTs));
 }
 
 } // namespace
@@ -224,9 +224,9 @@ int CodeOfMode(int mode)
 void ReadChannelData(cmcEeprom& image, int address, datCh& record)
 {
     RepairCodes(image, address);
-    record.Freq = cloning::ReadU32(image, address + RecFrequency);
-    record.Offset = cloning::ReadU32(image, address + RecOffset);
-    record.CancellerFreq = cloning::ReadU16(image, address + RecCancellerFreq) * 10;
+    record.Freq = image::ReadU32(image, address + RecFrequency);
+    record.Offset = image::ReadU32(image, address + RecOffset);
+    record.CancellerFreq = image::ReadU16(image, address + RecCancellerFreq) * 10;
     record.Ts = image.GetByte(address + RecStepCode) + 1;
     record.Dtcs = image.GetByte(address + RecDtcs) + 1;
     record.Ctcss = image.GetByte(address + RecCtcss) + 1;
@@ -247,8 +247,8 @@ void ReadChannelData(cmcEeprom& image, int address, datCh& record)
     record.Canceller = CancellerOfCode[digital & 3];
     record.DsqlCode = image.GetByte(address + RecDvCode);
     record.Nac = image.GetByte(address + RecNac) << 4 | image.GetByte(address + RecNac + 1) >> 4;
-    record.Tgid = static_cast<int32_t>(cloning::ReadBigEndian(image, address + RecTgid, 2));
-    record.UnitId = static_cast<int32_t>(cloning::ReadBigEndian(image, address + RecUnitId, 3));
+    record.Tgid = static_cast<int32_t>(image::ReadBigEndian(image, address + RecTgid, 2));
+    record.UnitId = static_cast<int32_t>(image::ReadBigEndian(image, address + RecUnitId, 3));
     record.P25Sql = image.GetByte(address + RecP25) >> 6;
 }
 
@@ -259,9 +259,9 @@ void WriteChannelData(const datCh& record, cmcEeprom& image, int address)
     const int canceller = record.Canceller < 0 || record.Canceller > MaxCanceller ? 0 : record.Canceller;
     const StepClasses classes = ComputeStepClasses(record.Freq, record.Offset);
 
-    cloning::WriteU32(image, address + RecFrequency, record.Freq);
-    cloning::WriteU32(image, address + RecOffset, record.Offset);
-    cloning::WriteU16(image, address + RecCancellerFreq, static_cast<uint16_t>(record.CancellerFreq / 10));
+    image::WriteU32(image, address + RecFrequency, record.Freq);
+    image::WriteU32(image, address + RecOffset, record.Offset);
+    image::WriteU16(image, address + RecCancellerFreq, static_cast<uint16_t>(record.CancellerFreq / 10));
     image.SetByte(address + RecStepCode, static_cast<uint8_t>(StepCodeOf(record.Ts)));
     image.SetByte(address + RecDtcs, static_cast<uint8_t>(record.Dtcs - 1));
     image.SetByte(address + RecCtcss, static_cast<uint8_t>(record.Ctcss - 1));
@@ -275,8 +275,8 @@ void WriteChannelData(const datCh& record, cmcEeprom& image, int address)
     image.SetByte(address + RecDvCode, static_cast<uint8_t>(record.DsqlCode));
     image.SetByte(address + RecNac, static_cast<uint8_t>(record.Nac >> 4));
     image.SetByte(address + RecNac + 1, static_cast<uint8_t>((record.Nac & 0x0F) << 4));
-    cloning::WriteBigEndian(image, address + RecTgid, 2, static_cast<uint32_t>(record.Tgid));
-    cloning::WriteBigEndian(image, address + RecUnitId, 3, static_cast<uint32_t>(record.UnitId));
+    image::WriteBigEndian(image, address + RecTgid, 2, static_cast<uint32_t>(record.Tgid));
+    image::WriteBigEndian(image, address + RecUnitId, 3, static_cast<uint32_t>(record.UnitId));
     const uint8_t p25 = image.GetByte(address + RecP25);
     image.SetByte(address + RecP25, static_cast<uint8_t>((p25 & 0x3F) | (record.P25Sql & 3) << 6));
 }

@@ -34,13 +34,13 @@ int CodeOfMode(int mode);
 // cannot read: a mode code above 8 becomes FM, a tone code above 6 off, and
 // the canceller code 3 off. Writing brings a mode outside 0..8 to FM, a tone
 // type outside 0..6 and a canceller outside 0..2 to off.
-void ReadChannelData(cloning::cmcEeprom& image, int address, datCh& record);
-void WriteChannelData(const datCh& record, cloning::cmcEeprom& image, int address);
+void ReadChannelData(image::cmcEeprom& image, int address, datCh& record);
+void WriteChannelData(const datCh& record, image::cmcEeprom& image, int address);
 
 // One entry of the clone kinds, rows already checked. An empty channel reads
 // the first band's MAIN data, a blank name and a blank call sign.
-void LoadCloneEntry(cloning::cmcEeprom& image, int kind, int row, datCh& record);
+void LoadCloneEntry(image::cmcEeprom& image, int kind, int row, datCh& record);
 // Kinds 7, 9 and 10.
-void StoreCloneEntry(const datCh& record, cloning::cmcEeprom& image, int kind, int row);
+void StoreCloneEntry(const datCh& record, image::cmcEeprom& image, int kind, int row);
 
 } // namespace sheet

@@ -75,7 +75,7 @@ void datClipCh::StoreEntry(int operation, ChannelSource target, int kind, int ro
     }
     datCh emptied = record;
     emptied.Used = 0;
-    emptied.BankGroup = cloning::layout::NoBankGroup;
+    emptied.BankGroup = image::layout::NoBankGroup;
     emptied.BankCh = 0;
     cmcClipCh::StoreEntry(operation, target, kind, row, emptied);
 }

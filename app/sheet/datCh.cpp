@@ -22,21 +22,21 @@ constexpr int KindCount = KindCloneBandDefault + 1;
 
 // By kind; kind 13 has no rows.
 constexpr KindRows RowsTable[KindCount] = {
-    {0, 0, false},                                              // none
-    {0, memory::MemChCount - 1, true},                          // memory channel
-    {0, memory::ProgScanCount - 1, true},                       // program-scan pair
-    {0, memory::AutoModeCount - 1, true},                       // auto-mode range
-    {0, memory::SkipCount - 1, true},                           // skip range
-    {0, memory::McmChCount - 1, true},                          // monitor channel
-    {0, memory::MemBankCount - 1, false},                       // bank name
-    {0, cloning::layout::ChannelRowCount - 1, true},            // clone channel
-    {0, cloning::layout::BankSlotCount - 1, true},              // clone bank slot
-    {0, cloning::layout::SkipCount - 1, true},                  // clone skip area
-    {0, cloning::layout::AutoModeCount - 1, true},              // clone auto-mode entry
-    {0, memory::P25UnitIdCount - 1, true},                      // P25 unit ID
-    {0, memory::P25TalkgroupCount - 1, true},                   // P25 talkgroup
-    {0, -1, false},                                             // (none)
-    {0, cloning::layout::BandRecordCount - 1, false},           // clone band default
+    {0, 0, false},                                  // none
+    {0, memory::MemChCount - 1, true},              // memory channel
+    {0, memory::ProgScanCount - 1, true},           // program-scan pair
+    {0, memory::AutoModeCount - 1, true},           // auto-mode range
+    {0, memory::SkipCount - 1, true},               // skip range
+    {0, memory::McmChCount - 1, true},              // monitor channel
+    {0, memory::MemBankCount - 1, false},           // bank name
+    {0, image::layout::ChannelRowCount - 1, true},  // clone channel
+    {0, image::layout::BankSlotCount - 1, true},    // clone bank slot
+    {0, image::layout::SkipCount - 1, true},        // clone skip area
+    {0, image::layout::AutoModeCount - 1, true},    // clone auto-mode entry
+    {0, memory::P25UnitIdCount - 1, true},          // P25 unit ID
+    {0, memory::P25TalkgroupCount - 1, true},       // P25 talkgroup
+    {0, -1, false},                                 // (none)
+    {0, image::layout::BandRecordCount - 1, false}, // clone band default
 };
 
 // Kind 0 has no entries; a clone bank slot is reached through the image's
@@ -206,9 +206,9 @@ memory::cmap_eepPc& datCh::Tables() const
     return **tables;
 }
 
-cloning::cmcEeprom& datCh::Image() const
+image::cmcEeprom& datCh::Image() const
 {
-    cloning::cmcEeprom* const* image = std::get_if<cloning::cmcEeprom*>(&source_);
+    image::cmcEeprom* const* image = std::get_if<image::cmcEeprom*>(&source_);
     if (!image || !*image)
         core::RaiseInternalFault("A channel record of kind " + std::to_string(kind_) + " has no clone image.");
     return **image;
@@ -232,7 +232,7 @@ void datCh::ReadEntry()
     }
     EachTableField(*this, Tables(), kind_, row_, Take);
     if (kind_ == KindMemCh || kind_ == KindMcmCh)
-        BankGroup = cloning::layout::NoBankGroup;
+        BankGroup = image::layout::NoBankGroup;
     if (kind_ == KindMcmCh)
         ClearFieldsMonitorsLack(SubName, Sel, Skip);
 }
@@ -287,11 +287,11 @@ bool datCh::HasBadFrequency() const
     return Used && Freq > HighestFrequency;
 }
 
-bool datCh::HasBankConflict(const cloning::cmcEeprom& image) const
+bool datCh::HasBankConflict(const image::cmcEeprom& image) const
 {
-    using namespace cloning::layout;
+    using namespace image::layout;
     const bool inBank = BankGroup >= 0 && BankGroup < BankGroupCount && BankCh >= 0 && BankCh < ChannelsPerBankGroup;
-    return Used && inBank && cloning::GetBankSlot(image, BankGroup, BankCh) == SlotClaimedTwice;
+    return Used && inBank && image::GetBankSlot(image, BankGroup, BankCh) == SlotClaimedTwice;
 }
 
 std::string FindP25IdName(int32_t id, bool talkgroup)
@@ -304,12 +304,12 @@ std::string FindP25IdName(int32_t id, bool talkgroup)
     return "";
 }
 
-bool CloneHasBankedChannel(cloning::cmcEeprom& image)
+bool CloneHasBankedChannel(image::cmcEeprom& image)
 {
     datCh record(&image);
-    for (int row = 0; row < cloning::layout::ChannelRowCount; ++row) {
+    for (int row = 0; row < image::layout::ChannelRowCount; ++row) {
         record.Load(KindCloneCh, row);
-        if (record.Used && record.BankGroup < cloning::layout::BankGroupCount && !record.HasBadFrequency())
+        if (record.Used && record.BankGroup < image::layout::BankGroupCount && !record.HasBadFrequency())
             return true;
     }
     return false;

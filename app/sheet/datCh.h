@@ -12,7 +12,7 @@ namespace sheet {
 
 // What a channel data record reads and writes: a memory map (the table kinds
 // 1 to 6, 11 and 12) or a clone image (kinds 7 to 10 and 14). Not owned.
-using ChannelSource = std::variant<std::monostate, memory::cmap_eepPc*, cloning::cmcEeprom*>;
+using ChannelSource = std::variant<std::monostate, memory::cmap_eepPc*, image::cmcEeprom*>;
 
 // The rows of a table kind, and whether the channel edit operations act on
 // the kind (every kind with rows but 0 and 6).
@@ -68,7 +68,7 @@ public:
     bool HasBadFrequency() const;
     // In use, placed in a bank, and the image's bank-slot index marks its
     // slot as claimed by more than one channel.
-    bool HasBankConflict(const cloning::cmcEeprom& image) const;
+    bool HasBankConflict(const image::cmcEeprom& image) const;
 
     static constexpr uint32_t HighestFrequency = 3299999999u;
 
@@ -131,7 +131,7 @@ public:
 
 private:
     memory::cmap_eepPc& Tables() const;
-    cloning::cmcEeprom& Image() const;
+    image::cmcEeprom& Image() const;
     void ReadEntry();
     void WriteEntry(int kind, int row) const;
 
@@ -147,6 +147,6 @@ std::string FindP25IdName(int32_t id, bool talkgroup);
 
 // Any of the image's channels is in use, placed in a bank and not above the
 // highest frequency.
-bool CloneHasBankedChannel(cloning::cmcEeprom& image);
+bool CloneHasBankedChannel(image::cmcEeprom& image);
 
 } // namespace sheet

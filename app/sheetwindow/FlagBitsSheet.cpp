@@ -71,7 +71,7 @@ std::string FlagBitsSheet::LabelRow(int first, int last, int labelKind)
 {
     std::string row;
     if (labelKind >= LabelBanksA && labelKind <= LabelBanksP) {
-        for (const char letter : cloning::layout::BankLetterGroup(labelKind - LabelBanksA))
+        for (const char letter : image::layout::BankLetterGroup(labelKind - LabelBanksA))
             row += std::string("|{($iChI)}") + letter + "|";
         return row;
     }

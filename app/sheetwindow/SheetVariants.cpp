@@ -264,10 +264,10 @@ void iuiSh_Common::LoopItem(std::string_view item)
     };
     static const Condition Conditions[] = {
         {"Only_USA", [] { return core::IsWideRegion(); }},
-        {"Only_DSP", [] { return core::ControlBar.Units.Dsp != 0; }},
-        {"Only_DV", [] { return core::IsDvUnitReady(); }},
-        {"Only_P25", [] { return core::IsP25UnitReady(); }},
-        {"Only_DorP", [] { return core::IsDvUnitReady() || core::IsP25UnitReady(); }},
+        {"Only_DSP", [] { return rxlogic::ControlBar.Units.Dsp != 0; }},
+        {"Only_DV", [] { return rxlogic::IsDvUnitReady(); }},
+        {"Only_P25", [] { return rxlogic::IsP25UnitReady(); }},
+        {"Only_DorP", [] { return rxlogic::IsDvUnitReady() || rxlogic::IsP25UnitReady(); }},
     };
     for (const Condition& condition : Conditions) {
         if (!item.starts_with(condition.name))

@@ -12,9 +12,9 @@ constexpr int BlinkMs = 500;
 
 bool IsActive(int rx)
 {
-    const core::EngineHooks& engines = core::Engines();
-    return engines.ScanKind(rx) != core::ScanNone || engines.PrioState(rx) != core::PrioOff ||
-           engines.WxState(rx) != core::WxOff;
+    const rxlogic::EngineHooks& engines = rxlogic::Engines();
+    return engines.ScanKind(rx) != rxlogic::ScanNone || engines.PrioState(rx) != rxlogic::PrioOff ||
+           engines.WxState(rx) != rxlogic::WxOff;
 }
 
 } // namespace

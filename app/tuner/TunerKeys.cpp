@@ -82,7 +82,7 @@ void TunerKeyUp(uint16_t code, uint8_t button)
 
 void SelectReceiverBank(int rx)
 {
-    core::ShowBankInEditor(rx == 0 ? 0 : 1);
+    rxlogic::ShowBankInEditor(rx == 0 ? 0 : 1);
     core::SetRefreshFlag();
 }
 

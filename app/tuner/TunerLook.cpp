@@ -71,9 +71,9 @@ std::string CaptionSprite(const char* item, bool operatedSet)
 
 std::string DuplexSprite(uint8_t dup, display::Look look)
 {
-    if (dup != core::DupMinus && dup != core::DupPlus)
+    if (dup != rxlogic::DupMinus && dup != rxlogic::DupPlus)
         return {};
-    return std::string("BLCD_TUNE_") + display::LookLetter(look) + (dup == core::DupMinus ? "DUPM" : "DUPP");
+    return std::string("BLCD_TUNE_") + display::LookLetter(look) + (dup == rxlogic::DupMinus ? "DUPM" : "DUPP");
 }
 
 std::optional<int> StepMarkOffset(uint8_t tsMark)

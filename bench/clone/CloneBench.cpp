@@ -25,8 +25,8 @@
 
 namespace {
 
-using cloning::cmcCloneDrv;
-using cloning::dst_CDrv_Result;
+using clonetransfer::cmcCloneDrv;
+using clonetransfer::dst_CDrv_Result;
 
 constexpr uint32_t PatienceMs = 120000;
 constexpr double LineBytesPerSecond = sim::SimulatedReceiver::kLineBytesPerSecond;
@@ -39,8 +39,8 @@ public:
     {
         link_.Receiver().SetPaced(true);
         link_.Receiver().SetPacedInput(true);
-        driver_.SetModelCodes(cloning::ModelCode1, cloning::ModelCode2(cloning::ModelSingle));
-        driver_.SetImageSize(cloning::ImageSize);
+        driver_.SetModelCodes(image::ModelCode1, image::ModelCode2(image::ModelSingle));
+        driver_.SetImageSize(image::ImageSize);
         driver_.SetLineSize(32);
         driver_.SetEndTimeout(10000);
     }
@@ -54,7 +54,7 @@ public:
         driver_.SetOpenDelay(1000);
         const auto begin = std::chrono::steady_clock::now();
         if (!start(driver_) || !timers_.RunUntil([this] { return result_.has_value(); }, PatienceMs) ||
-            result_->result != cloning::CloneOk)
+            result_->result != clonetransfer::CloneOk)
             return std::nullopt;
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }
@@ -68,10 +68,10 @@ public:
 
     static void Keep(void* user, dst_CDrv_Result& result) { static_cast<PacedTransfer*>(user)->result_ = result; }
 
-    cloning::cmcEeprom Image() const
+    image::cmcEeprom Image() const
     {
-        cloning::cmcEeprom image(cloning::ImageSize);
-        for (int a = 0; a < cloning::ReceiverPartSingle; ++a)
+        image::cmcEeprom image(image::ImageSize);
+        for (int a = 0; a < image::ReceiverPartSingle; ++a)
             image.SetByte(a, static_cast<uint8_t>(a * 13 + 5));
         return image;
     }
@@ -101,7 +101,7 @@ void WholeRead(benchmark::State& state)
     PacedTransfer transfer;
     for (auto _ : state) {
         const auto seconds = transfer.Time([&](cmcCloneDrv& d) {
-            return d.StartRead(cloning::FullImageRanges(cloning::ModelSingle), PacedTransfer::Keep, &transfer);
+            return d.StartRead(cloning::FullImageRanges(image::ModelSingle), PacedTransfer::Keep, &transfer);
         });
         Report(state, "WholeRead", seconds, transfer.FloorSeconds());
     }
@@ -110,10 +110,10 @@ void WholeRead(benchmark::State& state)
 void WholeWrite(benchmark::State& state)
 {
     PacedTransfer transfer;
-    const cloning::cmcEeprom image = transfer.Image();
+    const image::cmcEeprom image = transfer.Image();
     for (auto _ : state) {
         const auto seconds = transfer.Time([&](cmcCloneDrv& d) {
-            return d.StartWrite(image, cloning::WriteOrderRanges(cloning::ModelSingle), PacedTransfer::Keep, &transfer);
+            return d.StartWrite(image, cloning::WriteOrderRanges(image::ModelSingle), PacedTransfer::Keep, &transfer);
         });
         Report(state, "WholeWrite", seconds, transfer.FloorSeconds());
     }

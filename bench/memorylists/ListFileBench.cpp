@@ -27,7 +27,7 @@ class Lists {
 public:
     Lists()
     {
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         testing_support::FillFullListTables(*full);
         for (memory::banktable& bank : full->Bank)
             bank.Ch.back() = bank.Ch.front();
@@ -41,7 +41,7 @@ public:
     testing_support::FakeModeAvailability modes;
     testing_support::FakePrompts prompts;
     testing_support::TempFolder folder;
-    memory::ListFileContext context;
+    memorylists::ListFileContext context;
     std::unique_ptr<cmap_eepPc> full = std::make_unique<cmap_eepPc>();
     std::unique_ptr<cmap_eepPc> tables = std::make_unique<cmap_eepPc>();
 };
@@ -67,22 +67,22 @@ void Load(benchmark::State& state, Write write, Read read, const char* name)
 
 void SaveMemChFile(benchmark::State& state)
 {
-    Save(state, memory::WriteMemChFile, "full.mch");
+    Save(state, memorylists::WriteMemChFile, "full.mch");
 }
 
 void LoadMemChFile(benchmark::State& state)
 {
-    Load(state, memory::WriteMemChFile, memory::ReadMemChFile, "full.mch");
+    Load(state, memorylists::WriteMemChFile, memorylists::ReadMemChFile, "full.mch");
 }
 
 void SavePidFile(benchmark::State& state)
 {
-    Save(state, memory::WriteP25IdFile, "full.pid");
+    Save(state, memorylists::WriteP25IdFile, "full.pid");
 }
 
 void LoadPidFile(benchmark::State& state)
 {
-    Load(state, memory::WriteP25IdFile, memory::ReadP25IdFile, "full.pid");
+    Load(state, memorylists::WriteP25IdFile, memorylists::ReadP25IdFile, "full.pid");
 }
 
 BENCHMARK(SaveMemChFile)->Unit(benchmark::kMillisecond);

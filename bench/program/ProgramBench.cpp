@@ -190,7 +190,7 @@ public:
         pump_ = std::make_unique<platform::MessagePump>(logic_->Window());
         logic_->InitMainFormLink();
         logic_->FormShow();
-        return RunUntil([] { return core::ControlBar.PowerOnComplete == 1; });
+        return RunUntil([] { return rxlogic::ControlBar.PowerOnComplete == 1; });
     }
 
     const ProgramSettings& Settings() const { return settings_; }

@@ -55,7 +55,7 @@ std::string AllChannelsDefinition()
 void FillChannels()
 {
     memory::ClearTables(memory::LiveTables);
-    memory::FillBlankTemplate();
+    memorylists::FillBlankTemplate();
     for (int n = 0; n < Channels; ++n) {
         memory::memchtable& channel = memory::MemChannel(memory::LiveTables, n);
         channel = memory::MemChannel(memory::BlankTemplate, 0);

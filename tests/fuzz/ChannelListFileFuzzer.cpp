@@ -14,16 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool read = false;
     switch (data[0] & 3) {
     case 0:
-        read = memory::ReadMemChFile(lists.Tables(), path, lists.Context());
+        read = memorylists::ReadMemChFile(lists.Tables(), path, lists.Context());
         break;
     case 1:
-        read = memory::ReadMcmFile(lists.Tables(), path, lists.Context());
+        read = memorylists::ReadMcmFile(lists.Tables(), path, lists.Context());
         break;
     case 2:
-        read = memory::ImportMemBankCsv(lists.Tables(), path, 25, lists.Context());
+        read = memorylists::ImportMemBankCsv(lists.Tables(), path, 25, lists.Context());
         break;
     default:
-        read = memory::ImportMcmBankCsv(lists.Tables(), path, 9, lists.Context());
+        read = memorylists::ImportMcmBankCsv(lists.Tables(), path, 9, lists.Context());
         break;
     }
     lists.CheckRefusal(read);

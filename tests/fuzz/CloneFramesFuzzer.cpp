@@ -113,9 +113,11 @@ constexpr cloning::AddressRange kRanges[] = {{0x0000, 0x003F}, {1, 0}};
 // running after them would never end.
 constexpr int kMostSteps = 1000000;
 
-void Done(void*, cloning::dst_CDrv_Result&) {}
+void Done(void*, clonetransfer::dst_CDrv_Result&)
+{
+}
 
-bool StartJob(cloning::cmcCloneDrv& driver, uint8_t choice, const cloning::cmcEeprom& image)
+bool StartJob(clonetransfer::cmcCloneDrv& driver, uint8_t choice, const image::cmcEeprom& image)
 {
     switch (choice % 3) {
     case 0:
@@ -133,11 +135,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static SteppingClock clock;
     static HandSteppedTimers timers;
-    static core::indRxFunc binding;
+    static rxlogic::indRxFunc binding;
     core::InstallCoreClock(&clock);
     core::InstallTimerService(&timers);
     binding.Bind(CloneChannel);
-    core::RxFunc = &binding;
+    rxlogic::RxFunc = &binding;
     return 0;
 }
 
@@ -147,10 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < kChoiceBytes)
         return 0;
     g_receiver = {std::span(data + kChoiceBytes, size - kChoiceBytes), 1 + size_t{data[1]}, false};
-    const cloning::cmcEeprom image(cloning::ImageSize);
-    cloning::cmcCloneDrv driver;
-    driver.SetModelCodes(cloning::ModelCode1, cloning::ModelCode2(cloning::ModelDual));
-    driver.SetImageSize(cloning::ImageSize);
+    const image::cmcEeprom image(image::ImageSize);
+    clonetransfer::cmcCloneDrv driver;
+    driver.SetModelCodes(image::ModelCode1, image::ModelCode2(image::ModelDual));
+    driver.SetImageSize(image::ImageSize);
     if (!StartJob(driver, data[0], image))
         __builtin_trap();
     for (int step = 0; driver.IsBusy(); ++step) {

@@ -21,7 +21,7 @@ class ListFileFuzzing {
 public:
     ListFileFuzzing()
     {
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         *marked_ = memory::BlankTemplate;
         const auto mark = [](auto& entries) {
             for (auto& entry : entries)
@@ -55,7 +55,7 @@ public:
     }
 
     memory::cmap_eepPc& Tables() { return *tables_; }
-    const memory::ListFileContext& Context() const { return context_; }
+    const memorylists::ListFileContext& Context() const { return context_; }
 
     // A read that refused its file must leave every table as it was.
     void CheckRefusal(bool read)
@@ -73,7 +73,7 @@ public:
 private:
     testing_support::FakeModeAvailability modes_;
     testing_support::FakePrompts prompts_;
-    memory::ListFileContext context_;
+    memorylists::ListFileContext context_;
     std::unique_ptr<memory::cmap_eepPc> marked_ = std::make_unique<memory::cmap_eepPc>();
     std::unique_ptr<memory::cmap_eepPc> tables_ = std::make_unique<memory::cmap_eepPc>();
     bool changed_ = true;

@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     fuzzing::ListFileFuzzing& lists = fuzzing::Lists();
     const auto path = lists.Take(data, size, "list.pid");
-    lists.CheckRefusal(memory::ReadP25IdFile(lists.Tables(), path, lists.Context()));
+    lists.CheckRefusal(memorylists::ReadP25IdFile(lists.Tables(), path, lists.Context()));
     return 0;
 }

@@ -13,13 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool read = false;
     switch ((data[0] & 0x7F) % 3) {
     case 0:
-        read = memory::ImportProgScanCsv(lists.Tables(), path, lists.Context());
+        read = memorylists::ImportProgScanCsv(lists.Tables(), path, lists.Context());
         break;
     case 1:
-        read = memory::ImportSkipCsv(lists.Tables(), path, lists.Context());
+        read = memorylists::ImportSkipCsv(lists.Tables(), path, lists.Context());
         break;
     default:
-        read = memory::ImportAutoModeCsv(lists.Tables(), path, lists.Context());
+        read = memorylists::ImportAutoModeCsv(lists.Tables(), path, lists.Context());
         break;
     }
     lists.CheckRefusal(read);

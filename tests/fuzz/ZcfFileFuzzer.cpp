@@ -36,16 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const bool covering = (data[0] & 1) != 0;
     const auto path = fuzzing::InputFile(data + 1, size - 1, "test.zcf");
-    cloning::cmcEeprom image(cloning::ImageSize);
-    const cloning::cmcEeprom before(cloning::ImageSize);
+    image::cmcEeprom image(image::ImageSize);
+    const image::cmcEeprom before(image::ImageSize);
     testing_support::FakePrompts prompts;
     cloning::cmcZcfFile file(prompts);
     file.SetImage(image);
-    file.SetModelCode1(cloning::ModelCode1);
-    file.SetModelCode2(cloning::ModelCode2(cloning::ModelDual));
+    file.SetModelCode1(image::ModelCode1);
+    file.SetModelCode2(image::ModelCode2(image::ModelDual));
     file.SetMapRevision(1);
     file.SetMapRevisionCheck(AnyRevision, nullptr);
-    const int result = covering ? file.Read(path, cloning::FileRanges(cloning::ModelDual)) : file.Read(path);
+    const int result = covering ? file.Read(path, cloning::FileRanges(image::ModelDual)) : file.Read(path);
     if (result != cloning::ZcfOk && image.IsDifferent(before))
         __builtin_trap();
     return 0;

@@ -25,27 +25,27 @@ struct ConditionCase {
 };
 
 inline constexpr ConditionCase ConditionCases[] = {
-    {"WX Alert", [](FakeEngines& e, FakeLcdSources&, int rx) { e.wxState[rx] = core::WxAlertActive; }},
+    {"WX Alert", [](FakeEngines& e, FakeLcdSources&, int rx) { e.wxState[rx] = rxlogic::WxAlertActive; }},
     {"Pause",
      [](FakeEngines& e, FakeLcdSources& s, int rx) {
-         e.scanKind[rx] = core::ScanProgram;
+         e.scanKind[rx] = rxlogic::ScanProgram;
          s.scanPaused[rx] = true;
      }},
-    {"PRIO Scan", [](FakeEngines& e, FakeLcdSources&, int rx) { e.prioState[rx] = core::PrioChecking; }},
-    {"Busy Stop", [](FakeEngines& e, FakeLcdSources&, int rx) { e.prioState[rx] = core::PrioListening; }},
-    {"PROG Scan", [](FakeEngines& e, FakeLcdSources&, int rx) { e.scanKind[rx] = core::ScanProgram; }},
-    {"AUTO MW Scan", [](FakeEngines& e, FakeLcdSources&, int rx) { e.scanKind[rx] = core::ScanAutoMw; }},
-    {"MEMO Scan", [](FakeEngines& e, FakeLcdSources&, int rx) { e.scanKind[rx] = core::ScanMemory; }},
-    {"TONE Scan", [](FakeEngines& e, FakeLcdSources&, int rx) { e.scanKind[rx] = core::ScanTone; }},
+    {"PRIO Scan", [](FakeEngines& e, FakeLcdSources&, int rx) { e.prioState[rx] = rxlogic::PrioChecking; }},
+    {"Busy Stop", [](FakeEngines& e, FakeLcdSources&, int rx) { e.prioState[rx] = rxlogic::PrioListening; }},
+    {"PROG Scan", [](FakeEngines& e, FakeLcdSources&, int rx) { e.scanKind[rx] = rxlogic::ScanProgram; }},
+    {"AUTO MW Scan", [](FakeEngines& e, FakeLcdSources&, int rx) { e.scanKind[rx] = rxlogic::ScanAutoMw; }},
+    {"MEMO Scan", [](FakeEngines& e, FakeLcdSources&, int rx) { e.scanKind[rx] = rxlogic::ScanMemory; }},
+    {"TONE Scan", [](FakeEngines& e, FakeLcdSources&, int rx) { e.scanKind[rx] = rxlogic::ScanTone; }},
 };
 
 // Brings the condition about on the receiver alone.
 inline void SetCondition(const ConditionCase& condition, FakeEngines& engines, FakeLcdSources& sources, int rx)
 {
     for (int r = 0; r < 2; ++r) {
-        engines.wxState[r] = core::WxOff;
-        engines.scanKind[r] = core::ScanNone;
-        engines.prioState[r] = core::PrioOff;
+        engines.wxState[r] = rxlogic::WxOff;
+        engines.scanKind[r] = rxlogic::ScanNone;
+        engines.prioState[r] = rxlogic::PrioOff;
         sources.scanPaused[r] = false;
         sources.scanBlink[r] = false;
     }

@@ -17,7 +17,7 @@ namespace testing_support {
 
 // Stands in for the link library's raw clone channel, the only part of the
 // link the clone driver uses: while it lives the program's binding
-// (core::RxFunc) holds the RsCl_ entry points of the MAIN table and nothing
+// (rxlogic::RxFunc) holds the RsCl_ entry points of the MAIN table and nothing
 // else. Bytes handed to the link go to the receiver at once, unless the test
 // holds the link's output; the receiver is a responder that gets each
 // complete frame (FE ... FD; bytes between frames are lost) and whose answer
@@ -34,17 +34,16 @@ public:
     // The receiver: what it sends back for one frame (empty: nothing).
     using Responder = std::function<std::vector<uint8_t>(const std::vector<uint8_t>& frame)>;
 
-    FakeCloneChannel()
-        : previous_(core::RxFunc)
+    FakeCloneChannel() : previous_(rxlogic::RxFunc)
     {
         current_ = this;
         binding_.Bind(Lookup);
-        core::RxFunc = &binding_;
+        rxlogic::RxFunc = &binding_;
     }
 
     ~FakeCloneChannel()
     {
-        core::RxFunc = previous_;
+        rxlogic::RxFunc = previous_;
         current_ = nullptr;
     }
 
@@ -168,8 +167,8 @@ private:
 
     inline static FakeCloneChannel* current_ = nullptr;
 
-    core::indRxFunc* previous_;
-    core::indRxFunc binding_;
+    rxlogic::indRxFunc* previous_;
+    rxlogic::indRxFunc binding_;
     Responder responder_;
     std::deque<uint8_t> input_;
     std::deque<uint8_t> output_;

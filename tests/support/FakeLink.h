@@ -20,7 +20,7 @@ namespace testing_support {
 // records its call (name and integer arguments; buffers record as 0) and
 // answers with a result the test chose (0 unless set). Like the library it
 // does not export RsGetIfshift_Sub. While it lives its binding is the
-// program's (core::RxFunc).
+// program's (rxlogic::RxFunc).
 class FakeLink {
 public:
     struct Call {
@@ -30,16 +30,16 @@ public:
     };
 
     explicit FakeLink(std::set<std::string> notExported = {"RsGetIfshift_Sub"})
-        : notExported_(std::move(notExported)), previous_(core::RxFunc)
+        : notExported_(std::move(notExported)), previous_(rxlogic::RxFunc)
     {
         current_ = this;
         binding_.Bind([this](const char* name) { return Lookup(name); });
-        core::RxFunc = &binding_;
+        rxlogic::RxFunc = &binding_;
     }
 
     ~FakeLink()
     {
-        core::RxFunc = previous_;
+        rxlogic::RxFunc = previous_;
         current_ = nullptr;
     }
 
@@ -51,20 +51,20 @@ public:
     {
         if (notExported_.count(name))
             return nullptr;
-        static const std::array<void*, 2 * core::RxSlotCount> thunks =
-            MakeThunks(std::make_index_sequence<core::RxSlotCount>());
-        for (size_t slot = 0; slot < core::RxSlotCount; ++slot) {
-            const core::RxSlotEntry& entry = core::RxSlotTable[slot];
+        static const std::array<void*, 2 * rxlogic::RxSlotCount> thunks =
+            MakeThunks(std::make_index_sequence<rxlogic::RxSlotCount>());
+        for (size_t slot = 0; slot < rxlogic::RxSlotCount; ++slot) {
+            const rxlogic::RxSlotEntry& entry = rxlogic::RxSlotTable[slot];
             for (size_t rx = 0; rx < 2; ++rx) {
                 const char* bound = rx == 0 ? entry.mainName : entry.subName;
                 if (bound && std::strcmp(bound, name) == 0)
-                    return thunks[rx * core::RxSlotCount + slot];
+                    return thunks[rx * rxlogic::RxSlotCount + slot];
             }
         }
         return nullptr;
     }
 
-    core::indRxFunc& Binding() { return binding_; }
+    rxlogic::indRxFunc& Binding() { return binding_; }
     const std::vector<Call>& Calls() const { return calls_; }
     void Clear() { calls_.clear(); }
 
@@ -91,7 +91,7 @@ private:
 
     int32_t Record(size_t slot, int rx, std::vector<int64_t> args)
     {
-        const core::RxSlotEntry& entry = core::RxSlotTable[slot];
+        const rxlogic::RxSlotEntry& entry = rxlogic::RxSlotTable[slot];
         std::string name = rx == 0 ? entry.mainName : entry.subName;
         calls_.push_back({name, std::move(args)});
         const auto answer = answers_.find(name);
@@ -111,12 +111,12 @@ private:
     template <int Slot, int Rx>
     static void* ThunkAddress()
     {
-        using Function = core::RxFunction<static_cast<core::RxSlot>(Slot)>;
+        using Function = rxlogic::RxFunction<static_cast<rxlogic::RxSlot>(Slot)>;
         return reinterpret_cast<void*>(&Thunk<Slot, Rx, Function>::Call);
     }
 
     template <size_t... Slots>
-    static std::array<void*, 2 * core::RxSlotCount> MakeThunks(std::index_sequence<Slots...>)
+    static std::array<void*, 2 * rxlogic::RxSlotCount> MakeThunks(std::index_sequence<Slots...>)
     {
         return {ThunkAddress<Slots, 0>()..., ThunkAddress<Slots, 1>()...};
     }
@@ -124,8 +124,8 @@ private:
     inline static FakeLink* current_ = nullptr;
 
     std::set<std::string> notExported_;
-    core::indRxFunc* previous_;
-    core::indRxFunc binding_;
+    rxlogic::indRxFunc* previous_;
+    rxlogic::indRxFunc binding_;
     std::vector<Call> calls_;
     std::map<std::string, int32_t> results_;
     std::map<std::string, Answer> answers_;

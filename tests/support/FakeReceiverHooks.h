@@ -38,13 +38,13 @@ inline std::string Request(const std::string& name, int argument)
 
 // Engines whose state the test sets and whose requests it reads. Installed
 // while it lives.
-class FakeEngines final : public core::EngineHooks, public RequestLog {
+class FakeEngines final : public rxlogic::EngineHooks, public RequestLog {
 public:
-    FakeEngines() { core::InstallEngineHooks(this); }
-    ~FakeEngines() override { core::InstallEngineHooks(nullptr); }
+    FakeEngines() { rxlogic::InstallEngineHooks(this); }
+    ~FakeEngines() override { rxlogic::InstallEngineHooks(nullptr); }
 
     int scanKind[2]{};
-    core::ScanArea edges[2]{};
+    rxlogic::ScanArea edges[2]{};
     int prioState[2]{};
     bool prioShown[2]{};
     bool prioHoldsVfo[2]{};
@@ -55,7 +55,7 @@ public:
     int mcmState = 0;
     bool mcmNbOff = false;
     bool scopeSweeping = false;
-    int scopeLogKind = core::ScopeNotLogging;
+    int scopeLogKind = rxlogic::ScopeNotLogging;
     // Whether the watches start and the channel views change when asked.
     bool prioStarts = false;
     bool wxStarts = false;
@@ -63,7 +63,7 @@ public:
     bool viewsTake = true;
 
     int ScanKind(int rx) const override { return scanKind[rx]; }
-    core::ScanArea ScanEdges(int rx) const override { return edges[rx]; }
+    rxlogic::ScanArea ScanEdges(int rx) const override { return edges[rx]; }
     void SetScanDirection(int rx, bool down) override { Add(Request(down ? "ScanDown" : "ScanUp", rx)); }
     void MarkScanJumped(int rx) override { Add(Request("MarkScanJumped", rx)); }
     void StopScan(int rx) override { Add(Request("StopScan", rx)); }
@@ -103,12 +103,12 @@ public:
     {
         Add(Request("StartWx", rx));
         if (wxStarts)
-            wxState[rx] = core::WxWatching;
+            wxState[rx] = rxlogic::WxWatching;
     }
     void StopWxWatch(int rx) override
     {
         Add(Request("StopWx", rx));
-        wxState[rx] = core::WxOff;
+        wxState[rx] = rxlogic::WxOff;
     }
     void SetAfcEnabled(int rx, bool on) override { Add(Request(on ? "AfcOn" : "AfcOff", rx)); }
     void SuspendWxWatch(int rx, bool suspended) override { Add(Request(suspended ? "SuspendWx" : "ResumeWx", rx)); }
@@ -135,29 +135,29 @@ public:
 // Windows, option dialogs and memory-channel editor that record what they
 // were asked and give the answers the test set. Installed while they live;
 // dialogs or an editor the test installs later answer in their place.
-class FakeWindows final : public core::WindowHooks,
-                          public core::DialogHooks,
-                          public core::MemoryEditorHooks,
+class FakeWindows final : public rxlogic::WindowHooks,
+                          public rxlogic::DialogHooks,
+                          public rxlogic::MemoryEditorHooks,
                           public RequestLog {
 public:
     FakeWindows()
     {
-        core::InstallWindowHooks(this);
-        core::InstallDialogHooks(this);
-        core::InstallMemoryEditorHooks(this);
+        rxlogic::InstallWindowHooks(this);
+        rxlogic::InstallDialogHooks(this);
+        rxlogic::InstallMemoryEditorHooks(this);
     }
     ~FakeWindows() override
     {
-        core::InstallWindowHooks(nullptr);
-        core::InstallDialogHooks(nullptr);
-        core::InstallMemoryEditorHooks(nullptr);
+        rxlogic::InstallWindowHooks(nullptr);
+        rxlogic::InstallDialogHooks(nullptr);
+        rxlogic::InstallMemoryEditorHooks(nullptr);
     }
 
     bool recording[2]{};
     bool longPressHeld[2]{};
-    std::set<std::pair<core::OptionDialog, int>> shownDialogs;
-    core::MemoryLocation rxEntry;
-    core::MemoryLocation mw;
+    std::set<std::pair<rxlogic::OptionDialog, int>> shownDialogs;
+    rxlogic::MemoryLocation rxEntry;
+    rxlogic::MemoryLocation mw;
     bool confirm = true;
 
     void ApplyAfGain(int rx) override { Add(Request("ApplyAfGain", rx)); }
@@ -168,11 +168,11 @@ public:
     void RefreshOptionDialogs(int rx) override { Add(Request("RefreshOptionDialogs", rx)); }
     void RedrawTunerChannel(int rx) override { Add(Request("RedrawTunerChannel", rx)); }
     bool IsLongPressHeld(int rx) const override { return longPressHeld[rx]; }
-    void HideOptionDialog(core::OptionDialog dialog, int rx) override
+    void HideOptionDialog(rxlogic::OptionDialog dialog, int rx) override
     {
         Add(Request("HideDialog" + std::to_string(static_cast<int>(dialog)), rx));
     }
-    bool IsOptionDialogShown(core::OptionDialog dialog, int rx) const override
+    bool IsOptionDialogShown(rxlogic::OptionDialog dialog, int rx) const override
     {
         return shownDialogs.count({dialog, rx}) != 0;
     }
@@ -184,15 +184,15 @@ public:
     void SetOperatingReceiver(int main) override
     {
         Add(Request("SetOperatingReceiver", main));
-        core::WindowHooks::SetOperatingReceiver(main);
+        rxlogic::WindowHooks::SetOperatingReceiver(main);
     }
     void RedrawWatchKeys() override { Add("RedrawWatchKeys"); }
     void SetWindowsEnabled(bool enabled) override { Add(Request("SetWindowsEnabled", enabled)); }
     void SelectBank(int bank) override { Add(Request("SelectBank", bank)); }
-    core::MemoryLocation RxEntryChannel() const override { return rxEntry; }
-    core::MemoryLocation MwChannel() const override { return mw; }
+    rxlogic::MemoryLocation RxEntryChannel() const override { return rxEntry; }
+    rxlogic::MemoryLocation MwChannel() const override { return mw; }
     void CommitPendingEdits() override { Add("CommitPendingEdits"); }
-    void ChannelChanged(core::MemoryLocation where) override
+    void ChannelChanged(rxlogic::MemoryLocation where) override
     {
         Add(Request("ChannelChanged", where.bank * 100 + where.channel));
     }
@@ -203,16 +203,16 @@ public:
     }
 };
 
-inline std::string HideDialogRequest(core::OptionDialog dialog, int rx)
+inline std::string HideDialogRequest(rxlogic::OptionDialog dialog, int rx)
 {
     return Request("HideDialog" + std::to_string(static_cast<int>(dialog)), rx);
 }
 
 // The PC sounds, recorded: each play as (kind, repeat).
-class FakeSounds final : public core::SoundUtility {
+class FakeSounds final : public rxlogic::SoundUtility {
 public:
-    FakeSounds() { core::InstallSoundUtility(this); }
-    ~FakeSounds() override { core::InstallSoundUtility(nullptr); }
+    FakeSounds() { rxlogic::InstallSoundUtility(this); }
+    ~FakeSounds() override { rxlogic::InstallSoundUtility(nullptr); }
 
     std::vector<std::pair<int, int>> plays;
     int stops = 0;

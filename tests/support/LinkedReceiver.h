@@ -26,7 +26,7 @@ public:
         if (!library_.LoadFromProgramFolder("libRigcore.so"))
             throw std::runtime_error("libRigcore.so: " + library_.Error());
         functions_.Bind([this](const char* name) { return library_.Symbol(name); });
-        core::RxFunc = &functions_;
+        rxlogic::RxFunc = &functions_;
         if (!receiver_.Start() || !platform::PortMap::WriteEntry(PortMapFile(), ReceiverCom, receiver_.SlavePath()))
             throw std::runtime_error("the simulated receiver does not start");
         PowerOn();
@@ -34,8 +34,8 @@ public:
 
     ~LinkedReceiver()
     {
-        core::CallRx<core::RxSlot::RsPowerOff>(0);
-        core::RxFunc = nullptr;
+        rxlogic::CallRx<rxlogic::RxSlot::RsPowerOff>(0);
+        rxlogic::RxFunc = nullptr;
         functions_.Unbind();
     }
 
@@ -44,11 +44,11 @@ public:
 
     void PowerOn()
     {
-        core::CallRx<core::RxSlot::RsSetMachineType>(0, 1);
-        core::CallRx<core::RxSlot::RsSetComportNum>(0, ReceiverCom);
-        core::CallRx<core::RxSlot::RsPowerOn>(0, PowerOnAnswerMs);
+        rxlogic::CallRx<rxlogic::RxSlot::RsSetMachineType>(0, 1);
+        rxlogic::CallRx<rxlogic::RxSlot::RsSetComportNum>(0, ReceiverCom);
+        rxlogic::CallRx<rxlogic::RxSlot::RsPowerOn>(0, PowerOnAnswerMs);
     }
-    void PowerOff() { core::CallRx<core::RxSlot::RsPowerOff>(0); }
+    void PowerOff() { rxlogic::CallRx<rxlogic::RxSlot::RsPowerOff>(0); }
 
     sim::SimulatedReceiver& Receiver() { return receiver_; }
 
@@ -59,7 +59,7 @@ private:
     testing_support::ScopedEnvironment portMapFile_{"DYX_PORTMAP_FILE", PortMapFile().string()};
     testing_support::ScopedEnvironment runtimeDir_{"DYX_RUNTIME_DIR", (folder_ / "run").string()};
     platform::DynamicLibrary library_;
-    core::indRxFunc functions_;
+    rxlogic::indRxFunc functions_;
     sim::SimulatedReceiver receiver_;
 };
 

@@ -34,15 +34,15 @@ void ResetReceiverLogicState()
     core::DspSet = {};
     core::Setting = {};
     core::Ram = {};
-    core::ControlBar = {};
-    core::TenKey = {};
-    for (core::clsScanLock& lock : core::ScanLock) {
+    rxlogic::ControlBar = {};
+    rxlogic::TenKey = {};
+    for (rxlogic::clsScanLock& lock : rxlogic::ScanLock) {
         lock.Access(false, lock.GetOwner());
         lock.SetRequest(0);
     }
-    core::ClearMuteReasons();
-    core::ClearSmeterHideReasons();
-    core::ClearBusyHideReasons();
+    rxlogic::ClearMuteReasons();
+    rxlogic::ClearSmeterHideReasons();
+    rxlogic::ClearBusyHideReasons();
     memory::ClearTables(memory::LiveTables);
     memory::ClearTables(memory::BlankTemplate);
     memory::ClearMemChModified();
@@ -65,10 +65,10 @@ void PlaceInFm(int rx, uint32_t f, int step)
 {
     core::sys_s& sys = core::Sys[rx];
     sys.Freq = f;
-    sys.Mode = core::ModeFm;
-    sys.Filter = core::Filter15k;
+    sys.Mode = rxlogic::ModeFm;
+    sys.Filter = rxlogic::Filter15k;
     sys.Auto = 0;
-    sys.Band = core::GetBandIndex(f, rx);
+    sys.Band = rxlogic::GetBandIndex(f, rx);
     sys.Ts = step;
     core::BandMem[rx][sys.Band].Ts = step;
 }
@@ -78,12 +78,12 @@ void TuneOnUserStep(int rx, uint32_t f, int32_t mode, int32_t stepHz)
     core::sys_s& sys = core::Sys[rx];
     sys.Freq = f;
     sys.Mode = mode;
-    sys.Band = core::GetBandIndex(f, rx);
-    sys.Ts = core::UserStepIndex;
+    sys.Band = rxlogic::GetBandIndex(f, rx);
+    sys.Ts = rxlogic::UserStepIndex;
     core::bandmem_s& band = core::BandMem[rx][sys.Band];
     band.Freq = f;
     band.Mode = mode;
-    band.Ts = core::UserStepIndex;
+    band.Ts = rxlogic::UserStepIndex;
     band.UserTs = stepHz;
 }
 

@@ -31,7 +31,7 @@ void ClearLoadedState()
 {
     core::Common = {};
     core::Ram = {};
-    core::ControlBar = {};
+    rxlogic::ControlBar = {};
     core::ScopeSet = {};
     core::DspSet = {};
     core::Setting = {};

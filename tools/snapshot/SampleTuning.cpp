@@ -10,7 +10,7 @@ void Tune(int rx, uint32_t f, int32_t mode, int32_t ts, int32_t dup)
     core::sys_s& sys = core::Sys[rx];
     sys.Freq = f;
     sys.Mode = mode;
-    sys.Band = core::GetBandIndex(f, rx);
+    sys.Band = rxlogic::GetBandIndex(f, rx);
     sys.Ts = ts;
     sys.Dup = dup;
 }

@@ -16,14 +16,14 @@ namespace {
 // A clone editor holding a default image without channels.
 class DefaultImageHost final : public cloning::CloneConvHost {
 public:
-    DefaultImageHost() { cloning::LoadDefaultImage(cloning::ModelDual, 0, image_); }
-    cloning::cmcEeprom& CurrentImage() override { return image_; }
-    int Model() const override { return cloning::ModelDual; }
+    DefaultImageHost() { cloning::LoadDefaultImage(image::ModelDual, 0, image_); }
+    image::cmcEeprom& CurrentImage() override { return image_; }
+    int Model() const override { return image::ModelDual; }
     void StartTreeDelay() override {}
     void UpdateModified() override {}
 
 private:
-    cloning::cmcEeprom image_;
+    image::cmcEeprom image_;
 };
 
 } // namespace

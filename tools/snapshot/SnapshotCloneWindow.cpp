@@ -40,7 +40,7 @@ constexpr CloneChannel CloneChannels[] = {
 };
 // clang-format on
 
-void PutChannels(cloning::cmcEeprom& image)
+void PutChannels(image::cmcEeprom& image)
 {
     for (const CloneChannel& sample : CloneChannels) {
         sheet::datCh channel(&image);
@@ -111,7 +111,7 @@ QImage CloneWindowShot(const std::filesystem::path& scratch, int model)
 // menu's Print > Current Sheet shows it.
 QImage ClonePrintPreviewShot(const std::filesystem::path& scratch)
 {
-    core::Common.mtype = cloning::ModelSingle;
+    core::Common.mtype = image::ModelSingle;
     ScratchCloneWindow window(scratch / "clone-print-registry");
     cloneeditor::TFormClone& form = window.form;
     ShowFirstHundred(form);
@@ -144,8 +144,8 @@ QImage ClonePrintPreviewShot(const std::filesystem::path& scratch)
 void SaveCloneWindowShots(const QDir& folder, const std::filesystem::path& scratch)
 {
     const int kept = core::Common.mtype;
-    SaveImage(folder, QStringLiteral("clone-window-single.png"), CloneWindowShot(scratch, cloning::ModelSingle));
-    SaveImage(folder, QStringLiteral("clone-window-dual.png"), CloneWindowShot(scratch, cloning::ModelDual));
+    SaveImage(folder, QStringLiteral("clone-window-single.png"), CloneWindowShot(scratch, image::ModelSingle));
+    SaveImage(folder, QStringLiteral("clone-window-dual.png"), CloneWindowShot(scratch, image::ModelDual));
     SaveImage(folder, QStringLiteral("clone-print-preview.png"), ClonePrintPreviewShot(scratch));
     core::Common.mtype = kept;
 }

@@ -22,11 +22,11 @@ void SetCompactModel(bool dual, bool sub)
     core::Common.mtype = dual ? 1 : 0;
     core::Common.Dual = sub ? 1 : 0;
     core::Common.Main = 1;
-    core::ControlBar.PanelMode = core::PanelCompact;
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.PanelMode = rxlogic::PanelCompact;
+    rxlogic::ControlBar.LinkPowered = 1;
     // 145.000 MHz FM on 12.5 kHz with DUP-, 433.925 MHz on 25 kHz busy.
-    Tune(core::RxMain, 145000000, core::ModeFm, 13, 1, 128, 64);
-    Tune(core::RxSub, 433925000, core::ModeFm, 16, 0, 200, 0);
+    Tune(core::RxMain, 145000000, rxlogic::ModeFm, 13, 1, 128, 64);
+    Tune(core::RxSub, 433925000, rxlogic::ModeFm, 16, 0, 200, 0);
     core::Ram.rx[core::RxSub].Busy = 1;
 }
 
@@ -42,7 +42,7 @@ void SaveCompactShots(const QDir& folder, const std::filesystem::path& scratch)
     for (const Shot shot : {Shot{false, false, "main"}, Shot{true, false, "main"}, Shot{true, true, "sub-on"}}) {
         ProgramPanels program(scratch / "compact");
         SetCompactModel(shot.dual, shot.sub);
-        program.Arrange(core::PanelCompact);
+        program.Arrange(rxlogic::PanelCompact);
         QWidget& form = program.Panels().Compact();
         program.Shoot(folder, form, QStringLiteral("compact"), shot.state, shot.dual);
         if (shot.sub) {

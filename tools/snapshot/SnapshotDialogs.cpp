@@ -106,11 +106,11 @@ void SaveDialogShots(const QDir& folder, const std::filesystem::path& scratch)
             dialogs.scanSet.ShowPanel(core::RxMain, kind);
             SaveImage(folder, QStringLiteral("scan-set-%1.png").arg(kind), dialogs.scanSet.grab().toImage());
         }
-        dialogs.scanSet.ShowPanel(core::RxMain, core::ScanPanelProgram);
+        dialogs.scanSet.ShowPanel(core::RxMain, rxlogic::ScanPanelProgram);
         dialogs.scanSet.SetTab(1);
         SaveImage(folder, QStringLiteral("scan-set-0-skip.png"), dialogs.scanSet.grab().toImage());
         dialogs.scanSet.SetTab(0);
-        dialogs.scanSet.ShowPanel(core::RxSub, core::ScanPanelMemory);
+        dialogs.scanSet.ShowPanel(core::RxSub, rxlogic::ScanPanelMemory);
         SaveImage(folder, QStringLiteral("scan-set-2-sub.png"), dialogs.scanSet.grab().toImage());
         dialogs.scanSet.hide();
     }

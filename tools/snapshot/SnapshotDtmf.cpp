@@ -41,7 +41,7 @@ void SetDtmfModel(bool dual)
     core::Common.mtype = dual ? 1 : 0;
     core::Common.Dual = dual ? 1 : 0;
     core::Common.Main = 1;
-    core::ControlBar.PanelMode = core::PanelComponents;
+    rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
 }
 
 // One window of the component arrangement, opened as its menu key opens it
@@ -56,7 +56,7 @@ void ShootWindow(const QDir& folder, const std::filesystem::path& scratch, bool 
     dtmf::TFormDtmf& form = role == program::WindowRole::DtmfSub ? panels.DtmfSub() : panels.Dtmf();
     const int rx = form.Receiver();
     SetDecoder(rx, decoded);
-    program.Arrange(core::PanelComponents);
+    program.Arrange(rxlogic::PanelComponents);
     program.Open(role);
     for (const bool open : {false, true}) {
         core::Dtmf[rx].DtmfDetailOpen = open ? 1 : 0;

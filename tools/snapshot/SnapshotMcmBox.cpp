@@ -21,15 +21,15 @@ namespace {
 
 // The monitor as the box reads it: its state, the watched channel and a
 // reading per channel.
-class SampleMonitor final : public core::EngineHooks {
+class SampleMonitor final : public rxlogic::EngineHooks {
 public:
-    SampleMonitor() { core::InstallEngineHooks(this); }
-    ~SampleMonitor() override { core::InstallEngineHooks(nullptr); }
+    SampleMonitor() { rxlogic::InstallEngineHooks(this); }
+    ~SampleMonitor() override { rxlogic::InstallEngineHooks(nullptr); }
     int McmState() const override { return state; }
     int McmChannel() const override { return channel; }
     McmReading McmChannelReading(int n) const override { return readings[static_cast<std::size_t>(n)]; }
 
-    int state = core::McmOff;
+    int state = rxlogic::McmOff;
     int channel = 0;
     std::array<McmReading, 25> readings{};
 };
@@ -50,10 +50,12 @@ constexpr McmSampleChannel MoreChannels[] = {
 // clang-format on
 
 // Signal class and bar of the channels in use while scanning.
-constexpr std::array<core::EngineHooks::McmReading, 25> ScanReadings = {{
+// clang-format off
+constexpr std::array<rxlogic::EngineHooks::McmReading, 25> ScanReadings = {{
     {3, 10}, {1, 2}, {2, 6}, {0, 0}, {3, 8}, {1, 1}, {}, {2, 5}, {1, 3}, {}, {}, {3, 9}, {0, 0},
     {}, {}, {2, 4}, {}, {}, {1, 2}, {}, {}, {3, 7}, {}, {}, {0, 0},
 }};
+// clang-format on
 
 // The box after a display cycle and the strip's first steps.
 QImage Shot(editors::TFormMcmBox& box, int strips)
@@ -90,11 +92,11 @@ void SaveMcmBoxShots(const QDir& folder, core::Prompts& prompts)
     box.show();
     SaveImage(folder, QStringLiteral("monitor-box-stopped.png"), Shot(box, 1));
 
-    monitor.state = core::McmScanning;
+    monitor.state = rxlogic::McmScanning;
     monitor.readings = ScanReadings;
     SaveImage(folder, QStringLiteral("monitor-box-scanning.png"), Shot(box, 3));
 
-    monitor.state = core::McmOneChannel;
+    monitor.state = rxlogic::McmOneChannel;
     monitor.channel = 8;
     monitor.readings = {};
     monitor.readings[8] = {3, 9};

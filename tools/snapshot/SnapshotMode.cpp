@@ -26,9 +26,9 @@ void TuneWithFilter(int rx, uint32_t f, int32_t mode, int32_t filter)
     sys.Freq = f;
     sys.Mode = mode;
     sys.Filter = filter;
-    sys.Band = core::GetBandIndex(f, rx);
+    sys.Band = rxlogic::GetBandIndex(f, rx);
     core::bandmem_s& band = core::BandMem[rx][sys.Band];
-    band = {f, mode, filter, 0, 0, core::UserStepIndex, 5000};
+    band = {f, mode, filter, 0, 0, rxlogic::UserStepIndex, 5000};
 }
 
 // The model, MAIN operated, both receivers watched on the dual model, the
@@ -43,8 +43,8 @@ void SetModePanelModel(bool dual, bool digital)
     core::Common.Dual = dual ? 1 : 0;
     core::Common.Main = 1;
     core::Common.IfShift = 128;
-    core::ControlBar.PanelMode = 0;
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.PanelMode = 0;
+    rxlogic::ControlBar.LinkPowered = 1;
     core::Ram.P25Option = digital ? 1 : 0;
     core::Ram.DvOption = digital ? 1 : 0;
 }
@@ -53,7 +53,7 @@ void SetModePanelModel(bool dual, bool digital)
 // the narrowest filter; SUB in AM with ATT.
 void SetFmState()
 {
-    TuneWithFilter(core::RxMain, 145000000, core::ModeFm, 0);
+    TuneWithFilter(core::RxMain, 145000000, rxlogic::ModeFm, 0);
     core::sys_s& main = core::Sys[core::RxMain];
     main.Tone = 1 | 4;
     main.Msk = 1;
@@ -61,7 +61,7 @@ void SetFmState()
     main.Sql = 64;
     main.MuteR = 1;
     core::Ram.rx[core::RxMain].PocketBeepArm[0] = 1;
-    TuneWithFilter(core::RxSub, 120000000, core::ModeAm, 2);
+    TuneWithFilter(core::RxSub, 120000000, rxlogic::ModeAm, 2);
     core::Sys[core::RxSub].Att = 1;
     core::Sys[core::RxSub].AfGainR = 255;
 }
@@ -70,7 +70,7 @@ void SetFmState()
 // monitor open; SUB operated in WFM with the widest filter.
 void SetSsbState()
 {
-    TuneWithFilter(core::RxMain, 14200000, core::ModeUsb, 0);
+    TuneWithFilter(core::RxMain, 14200000, rxlogic::ModeUsb, 0);
     core::sys_s& main = core::Sys[core::RxMain];
     main.Afc = 1;
     main.Nb = 1;
@@ -78,7 +78,7 @@ void SetSsbState()
     main.Sql = 255;
     core::Common.IfShift = 255;
     core::Ram.rx[core::RxMain].MonitorOn = 1;
-    TuneWithFilter(core::RxSub, 82500000, core::ModeWfm, 4);
+    TuneWithFilter(core::RxSub, 82500000, rxlogic::ModeWfm, 4);
     core::Common.Main = core::IsDualModel() ? 0 : 1;
 }
 
@@ -98,7 +98,7 @@ void SaveModeShots(const QDir& folder, const std::filesystem::path& scratch)
             ProgramPanels program(scratch / "mode");
             SetModePanelModel(dual, shot.digital);
             shot.state();
-            program.Arrange(core::PanelComponents);
+            program.Arrange(rxlogic::PanelComponents);
             program.Shoot(folder, program.Panels().Mode(), QStringLiteral("mode"), shot.name, dual);
         }
     }
@@ -114,9 +114,9 @@ void SaveDspShots(const QDir& folder, const std::filesystem::path& scratch)
     for (const auto& shot : shots) {
         ProgramPanels program(scratch / "dsp");
         SetModePanelModel(true, false);
-        core::ControlBar.Units.Dsp = shot.unit;
+        rxlogic::ControlBar.Units.Dsp = shot.unit;
         core::DspSet = shot.settings;
-        program.Arrange(core::PanelComponents);
+        program.Arrange(rxlogic::PanelComponents);
         program.Open(program::WindowRole::Dsp);
         program.Shoot(folder, program.Panels().Dsp(), QStringLiteral("dsp-%1").arg(QLatin1String(shot.name)));
     }
@@ -131,7 +131,7 @@ void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch)
         SetFmState();
         core::Sys[core::RxMain].AfGainP = 200;
         core::Sys[core::RxSub].MuteP = 1;
-        core::ControlBar.PcAudio = 1;
+        rxlogic::ControlBar.PcAudio = 1;
         core::Setting.BeepEnable = 1;
         core::Setting.PocketBeepFile = "pocket.wav";
         core::Setting.PocketBeepRepeat = 30;
@@ -143,7 +143,7 @@ void SaveAudioSetShots(const QDir& folder, const std::filesystem::path& scratch)
                   form.grab().toImage());
     }
     core::Setting = {};
-    core::ControlBar = {};
+    rxlogic::ControlBar = {};
     core::Common = {};
 }
 

@@ -24,11 +24,11 @@ void SetReceiverModel(bool dual, bool sub, bool digital)
     core::Common.Main = 1;
     core::Ram.DvOption = digital ? 1 : 0;
     core::Ram.P25Option = digital ? 1 : 0;
-    core::ControlBar.PanelMode = core::PanelReceiver;
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.PanelMode = rxlogic::PanelReceiver;
+    rxlogic::ControlBar.LinkPowered = 1;
     // 145.000 MHz FM on 12.5 kHz with DUP-, 433.925 MHz on 25 kHz busy.
-    Tune(core::RxMain, 145000000, core::ModeFm, 13, 1, 128, 64);
-    Tune(core::RxSub, 433925000, core::ModeFm, 16, 0);
+    Tune(core::RxMain, 145000000, rxlogic::ModeFm, 13, 1, 128, 64);
+    Tune(core::RxSub, 433925000, rxlogic::ModeFm, 16, 0);
     core::Ram.rx[core::RxSub].Busy = 1;
 }
 
@@ -47,7 +47,7 @@ void SaveReceiverShots(const QDir& folder, const std::filesystem::path& scratch)
                             Shot{true, false, true, "digital-main"}}) {
         ProgramPanels program(scratch / "receiver");
         SetReceiverModel(shot.dual, shot.sub, shot.digital);
-        program.Arrange(core::PanelReceiver);
+        program.Arrange(rxlogic::PanelReceiver);
         QWidget& form = program.Panels().Receiver();
         program.Shoot(folder, form, QStringLiteral("receiver"), shot.state, shot.dual);
         if (shot.sub && !shot.digital) {

@@ -45,15 +45,15 @@ void SetReceiver(bool dual)
     core::Common.mtype = dual ? 1 : 0;
     core::Common.Dual = dual ? 1 : 0;
     core::Common.Main = 1;
-    core::ControlBar.PanelMode = 0;
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.PanelMode = 0;
+    rxlogic::ControlBar.LinkPowered = 1;
     core::sys_s& main = core::Sys[core::RxMain];
     main.Freq = CentreHz;
-    main.Mode = core::ModeFm;
-    main.Band = core::GetBandIndex(CentreHz, core::RxMain);
-    main.Ts = core::UserStepIndex;
+    main.Mode = rxlogic::ModeFm;
+    main.Band = rxlogic::GetBandIndex(CentreHz, core::RxMain);
+    main.Ts = rxlogic::UserStepIndex;
     core::bandmem_s& band = core::BandMem[core::RxMain][main.Band];
-    band = {CentreHz, core::ModeFm, 0, 0, 0, core::UserStepIndex, StepHz};
+    band = {CentreHz, rxlogic::ModeFm, 0, 0, 0, rxlogic::UserStepIndex, StepHz};
 }
 
 void StartFreqSweep()
@@ -89,7 +89,7 @@ void SaveScopeShots(const QDir& folder, const std::filesystem::path& scratch)
         SetReceiver(dual);
         scope::ResetScopeEngine();
         core::ScopeSet = {};
-        program.Arrange(core::PanelComponents);
+        program.Arrange(rxlogic::PanelComponents);
         scope::TFormScope& form = program.Panels().Scope();
         program.Shoot(folder, form, QStringLiteral("scope"), "off", dual);
         StartFreqSweep();

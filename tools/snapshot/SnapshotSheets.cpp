@@ -43,8 +43,8 @@ class ReceiverBandPlan final : public memory::BandPlanLookup {
 public:
     ReceiverBandPlan() { memory::InstallBandPlanLookup(this); }
     ~ReceiverBandPlan() override { memory::InstallBandPlanLookup(nullptr); }
-    int GetBandIndex(uint32_t frequency, int rx) const override { return core::GetBandIndex(frequency, rx); }
-    int IsOutOfRange(uint32_t frequency, int rx) const override { return core::IsOutOfRange(frequency, rx); }
+    int GetBandIndex(uint32_t frequency, int rx) const override { return rxlogic::GetBandIndex(frequency, rx); }
+    int IsOutOfRange(uint32_t frequency, int rx) const override { return rxlogic::IsOutOfRange(frequency, rx); }
 };
 
 struct SampleChannel {
@@ -63,7 +63,7 @@ constexpr SampleChannel Channels[] = {
 void FillSampleTables()
 {
     memory::ClearTables(memory::LiveTables);
-    memory::FillBlankTemplate();
+    memorylists::FillBlankTemplate();
     for (std::size_t i = 0; i < std::size(Channels); ++i) {
         for (memory::memchtable* channel : {&memory::MemChannel(memory::LiveTables, static_cast<int>(i)),
                                             &memory::McmChannel(memory::LiveTables, static_cast<int>(i))}) {
@@ -202,7 +202,7 @@ void SaveSheetShots(const QDir& folder, const std::filesystem::path& scratch)
         sheet::cmcEvMan bus(timers);
         sheet::InstallEvMan(&bus);
         const ReceiverBandPlan bandPlan;
-        const core::ReceiverLogicServices receiverLogic;
+        const rxlogic::ReceiverLogicServices receiverLogic;
         memory::InstallModeAvailability(&receiverLogic);
         sheet::GTex().SetBuiltinText(sheet::BuiltinText());
         FillSampleTables();

@@ -20,11 +20,11 @@ namespace snapshot {
 namespace {
 
 // MAIN's program scan running.
-class ScanningEngines final : public core::EngineHooks {
+class ScanningEngines final : public rxlogic::EngineHooks {
 public:
-    ScanningEngines() { core::InstallEngineHooks(this); }
-    ~ScanningEngines() override { core::InstallEngineHooks(nullptr); }
-    int ScanKind(int rx) const override { return rx == core::RxMain ? core::ScanProgram : core::ScanNone; }
+    ScanningEngines() { rxlogic::InstallEngineHooks(this); }
+    ~ScanningEngines() override { rxlogic::InstallEngineHooks(nullptr); }
+    int ScanKind(int rx) const override { return rx == core::RxMain ? rxlogic::ScanProgram : rxlogic::ScanNone; }
 };
 
 // A receiver's meter: busy with `segments` lit, the squelch at `sql`, the
@@ -44,11 +44,11 @@ void SetTunerModel(bool dual)
     core::Common.mtype = dual ? 1 : 0;
     core::Common.Dual = dual ? 1 : 0;
     core::Common.Main = 1;
-    core::ControlBar.PanelMode = core::PanelComponents;
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
+    rxlogic::ControlBar.LinkPowered = 1;
     // 145.000 MHz FM on 12.5 kHz with DUP-, 433.925 MHz on 25 kHz.
-    Tune(core::RxMain, 145000000, core::ModeFm, 13, 1);
-    Tune(core::RxSub, 433925000, core::ModeFm, 16, 0);
+    Tune(core::RxMain, 145000000, rxlogic::ModeFm, 13, 1);
+    Tune(core::RxSub, 433925000, rxlogic::ModeFm, 16, 0);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ void SaveTunerShots(const QDir& folder, const std::filesystem::path& scratch)
     for (const bool dual : {false, true}) {
         ProgramPanels program(scratch / "tuner");
         SetTunerModel(dual);
-        program.Arrange(core::PanelComponents);
+        program.Arrange(rxlogic::PanelComponents);
         tuner::TFormTune& form = program.Panels().Tune();
         program.Shoot(folder, form, QStringLiteral("tune"), "main", dual);
         if (dual) {
@@ -78,7 +78,7 @@ void SaveMeterShots(const QDir& folder, const std::filesystem::path& scratch)
         SetTunerModel(dual);
         Meter(core::RxMain, 0, 0, 0, 0, 0);
         Meter(core::RxSub, 0, 0, 0, 0, 0);
-        program.Arrange(core::PanelComponents);
+        program.Arrange(rxlogic::PanelComponents);
         tuner::TFormMeterScan& form = program.Panels().MeterScan();
         program.Shoot(folder, form, QStringLiteral("meter"), "idle", dual);
         // Busy at 14 segments over a squelch at 8; SUB at 28 segments.

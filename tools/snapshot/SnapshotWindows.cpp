@@ -90,7 +90,7 @@ public:
     void Save(const QDir& folder) const
     {
         for (const bool powered : {false, true}) {
-            core::ControlBar.LinkPowered = powered ? 1 : 0;
+            rxlogic::ControlBar.LinkPowered = powered ? 1 : 0;
             display::UpdateMenuKeyStates();
             bar_->DrawMenuKeys();
             SaveImage(folder,
@@ -99,7 +99,7 @@ public:
                       bar_->grab().toImage());
         }
         SaveMenus(folder);
-        core::ControlBar.LinkPowered = 0;
+        rxlogic::ControlBar.LinkPowered = 0;
     }
 
 private:
@@ -111,7 +111,7 @@ private:
         program::MessageBoxPrompts prompts([] { return std::string(); });
         program::ComponentPanels panels(*bar_, prompts);
         program::RecordWindows records(*bar_, prompts, {}, {});
-        core::ControlBar.Units = {1, 1, 1, 1};
+        rxlogic::ControlBar.Units = {1, 1, 1, 1};
         core::Ram.DvOption = 1;
         core::Ram.P25Option = 1;
         bar_->FillComponentMenu();
@@ -138,7 +138,7 @@ private:
             SaveImage(folder, QStringLiteral("control-bar-%1-menu-%2.png").arg(QLatin1String(model_.file), open.name),
                       shot);
         }
-        core::ControlBar.Units = {};
+        rxlogic::ControlBar.Units = {};
         core::Ram.DvOption = 0;
         core::Ram.P25Option = 0;
     }
@@ -283,7 +283,7 @@ void SaveSettingPages(const QDir& folder, const core::RegistryHelper& registry, 
     program::QtTimerService timers;
     sheet::cmcEvMan bus(timers);
     sheet::InstallEvMan(&bus);
-    const core::ReceiverLogicServices receiverLogic;
+    const rxlogic::ReceiverLogicServices receiverLogic;
     memory::InstallModeAvailability(&receiverLogic);
     memory::LiveTableServices tables;
     core::SetDefaultAutoModeTable(0, true, tables);

@@ -23,7 +23,7 @@ void CloneProgressPaintBox::paintEvent(QPaintEvent*)
     const QColor window = palette().color(QPalette::Window);
     const QColor highlight = palette().color(QPalette::Highlight);
     painter.fillRect(rect(), window);
-    for (const ProgressSegment& segment : ProgressSegments(width(), filled_))
+    for (const clonetransfer::ProgressSegment& segment : clonetransfer::ProgressSegments(width(), filled_))
         painter.fillRect(segment.left, 0, segment.width, height(), segment.highlighted ? highlight : window);
 }
 

@@ -11,7 +11,7 @@ class CloneProgressForm;
 
 // The job manager's progress window: created on demand, centred over the
 // clone window, freed when the job ends.
-class CloneProgressWindow final : public CloneProgressView {
+class CloneProgressWindow final : public clonetransfer::CloneProgressView {
 public:
     // over: the window the progress window is centred over (may be null).
     explicit CloneProgressWindow(QWidget* over);

@@ -420,14 +420,14 @@ const DefinitionItem* TFormClone::SelectedTreeItem() const
 
 // --- the conversion dialog's host -------------------------------------------
 
-cloning::cmcEeprom& TFormClone::CurrentImage()
+image::cmcEeprom& TFormClone::CurrentImage()
 {
     return editor_->Image();
 }
 
 int TFormClone::Model() const
 {
-    return core::Common.mtype == cloning::ModelDual ? cloning::ModelDual : cloning::ModelSingle;
+    return core::Common.mtype == image::ModelDual ? image::ModelDual : image::ModelSingle;
 }
 
 void TFormClone::StartTreeDelay()

@@ -110,7 +110,7 @@ public:
     const DefinitionItem* SelectedTreeItem() const override;
 
     // cloning::CloneConvHost
-    cloning::cmcEeprom& CurrentImage() override;
+    image::cmcEeprom& CurrentImage() override;
     int Model() const override;
     void StartTreeDelay() override;
     void UpdateModified() override;

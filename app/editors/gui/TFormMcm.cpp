@@ -43,8 +43,8 @@ TFormMcm::~TFormMcm()
 // under it: showing the editor stops the monitor and empties its level bars.
 void TFormMcm::showEvent(QShowEvent* event)
 {
-    core::Engines().StopMcm();
-    core::Engines().ClearMcmLevels();
+    rxlogic::Engines().StopMcm();
+    rxlogic::Engines().ClearMcmLevels();
     BankEditorWindow::showEvent(event);
 }
 

@@ -61,8 +61,8 @@ void TFormMemCH::AddMenus()
 {
     QMenu* option = menuBar()->addMenu(QStringLiteral("&Option"));
     QMenu* tv = option->addMenu(QStringLiteral("&Preset TV CH"));
-    for (int preset = 0; preset < memory::TvPresetCount; ++preset)
-        tv->addAction(widgets::FromAnsi(memory::TvPresetName(preset)), this,
+    for (int preset = 0; preset < memorylists::TvPresetCount; ++preset)
+        tv->addAction(widgets::FromAnsi(memorylists::TvPresetName(preset)), this,
                       [this, preset] { editor_->LoadTvPreset(preset); });
 }
 

@@ -149,12 +149,12 @@ bool ComponentPanels::IsCursorOverKnob(int kind) const
 const QWidget* ComponentPanels::DialOf(int rx) const
 {
     const bool sub = rx == core::RxSub;
-    switch (core::ControlBar.PanelMode) {
-    case core::PanelComponents:
+    switch (rxlogic::ControlBar.PanelMode) {
+    case rxlogic::PanelComponents:
         return tune_.DialOf(rx);
-    case core::PanelReceiver:
+    case rxlogic::PanelReceiver:
         return receiver_.Control(sub ? rxpanel::RxSubDial : rxpanel::RxMainDial);
-    case core::PanelCompact:
+    case rxlogic::PanelCompact:
         return compact_.Control(sub ? rxpanel::MainDial + rxpanel::SubShift : rxpanel::MainDial);
     default:
         return nullptr;
@@ -166,14 +166,14 @@ const QWidget* ComponentPanels::KnobOf(int kind) const
     if (kind == panels::KnobNrLevel)
         return &dsp_.NrLevelKnob();
     const KnobPlace place = KnobPlaceOf(kind);
-    switch (core::ControlBar.PanelMode) {
-    case core::PanelComponents:
+    switch (rxlogic::ControlBar.PanelMode) {
+    case rxlogic::PanelComponents:
         return place.mode != NoKnob ? static_cast<const QWidget*>(mode_.Control(place.mode))
              : place.meter != NoKnob ? meter_.Control(place.meter)
                                      : nullptr;
-    case core::PanelReceiver:
+    case rxlogic::PanelReceiver:
         return place.receiver != NoKnob ? receiver_.Control(place.receiver) : nullptr;
-    case core::PanelCompact:
+    case rxlogic::PanelCompact:
         return place.compact != NoKnob ? compact_.Control(place.compact) : nullptr;
     default:
         return nullptr;

@@ -14,12 +14,12 @@ ProgramWindowHooks::ProgramWindowHooks(mode::TFormAudioSet& audioSet, WindowMana
                                        RecordingWindow* recording, ControlBarMenu* menu)
     : audioSet_(audioSet), windows_(windows), recording_(recording), menu_(menu)
 {
-    core::InstallWindowHooks(this);
+    rxlogic::InstallWindowHooks(this);
 }
 
 ProgramWindowHooks::~ProgramWindowHooks()
 {
-    core::InstallWindowHooks(nullptr);
+    rxlogic::InstallWindowHooks(nullptr);
 }
 
 void ProgramWindowHooks::ApplyAfGain(int /*rx*/)

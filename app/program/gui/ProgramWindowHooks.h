@@ -18,7 +18,7 @@ class WindowManager;
 // window's controls, the recordings of the recording window and the SUB DTMF window
 // through the window management; the rest keep their defaults. Installed
 // while it lives.
-class ProgramWindowHooks final : public core::WindowHooks {
+class ProgramWindowHooks final : public rxlogic::WindowHooks {
 public:
     ProgramWindowHooks(mode::TFormAudioSet& audioSet, WindowManager& windows, RecordingWindow* recording = nullptr,
                        ControlBarMenu* menu = nullptr);

@@ -30,8 +30,8 @@ bool SubInUse()
 // the multi-channel monitor scans.
 bool MainSquelchHeld()
 {
-    return (core::GetMuteReason(core::RxMain) & core::ReasonScopeSweep) != 0 ||
-           core::Engines().McmState() == core::McmScanning;
+    return (rxlogic::GetMuteReason(core::RxMain) & rxlogic::ReasonScopeSweep) != 0 ||
+           rxlogic::Engines().McmState() == rxlogic::McmScanning;
 }
 
 } // namespace
@@ -39,7 +39,7 @@ bool MainSquelchHeld()
 RecordingWindow::RecordingWindow(TForm1& controlBar, core::Prompts& prompts, const std::filesystem::path& dataFolder)
     : registry_(controlBar.Logic().Registry())
     , layout_(audio::LoadRecordingSettings(registry_, dataFolder))
-    , control_({controlBar.Logic().Audio().Engine(), prompts, dataFolder, Today, core::PlayOperationSound, SubInUse,
+    , control_({controlBar.Logic().Audio().Engine(), prompts, dataFolder, Today, rxlogic::PlayOperationSound, SubInUse,
                 MainSquelchHeld})
     , form_(control_, layout_, &controlBar)
     , window_(form_, {})

@@ -194,7 +194,7 @@ MenuKeyImage* TForm1::MenuKey(uint16_t code) const
 void TForm1::PlaceFromSettings()
 {
     const ControlBarLogic::Position stored = logic_->GetPosition();
-    const core::WindowRect placed = PlaceOnWorkArea(core::FormKind::ControlBarForm,
+    const core::WindowRect placed = PlaceOnWorkArea(rxlogic::FormKind::ControlBarForm,
                                                     {stored.left, stored.top, width(), height()}, ScreenWorkAreas());
     move(placed.left, placed.top);
 }
@@ -209,7 +209,7 @@ void TForm1::DrawMenuKey(int stateIndex)
     const bool atRest = state == display::MenuKeyNormal || state == display::MenuKeyOn;
     const bool lit = state == display::MenuKeyOnHovered || state == display::MenuKeyOn;
     const uint8_t look = display::KeyVisualState(atRest, lit, display::LcdCurrent.twoRx == 0);
-    const uint32_t sprite = display::KeySpriteOf(core::ControlBar.PanelMode, code, look);
+    const uint32_t sprite = display::KeySpriteOf(rxlogic::ControlBar.PanelMode, code, look);
     if (sprite == display::NoKeySprite)
         return;
     QImage picture;

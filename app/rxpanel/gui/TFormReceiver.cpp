@@ -56,7 +56,7 @@ const ArrangementFrame ReceiverFrame{
     // While SUB is switched on.
     .selectReceiver =
         [](int rx) {
-            if (core::IsSubWatchOn())
+            if (rxlogic::IsSubWatchOn())
                 panels::InjectPanelKey(rx == 0 ? panels::KeyLcdMain : panels::KeyLcdSub, panels::ButtonLeft);
         },
     .controlCount = ReceiverControlCount,

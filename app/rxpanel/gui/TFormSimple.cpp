@@ -260,7 +260,7 @@ void TFormSimple::SetAboutMenu(std::function<void(QPoint)> menu)
 
 void TFormSimple::Relayout(const display::lcdIF_tag& model, bool)
 {
-    if (model.panelMode != core::PanelCompact)
+    if (model.panelMode != rxlogic::PanelCompact)
         return;
     BuildBackgrounds(model.twoRx != 0, model.dualModel != 0);
     ApplyLayout(model.twoRx != 0);

@@ -249,10 +249,10 @@ panels::KeyImage* TFormScope::FindImage(panels::PanelWindow window, std::string_
 // receiver panel's strip in the second.
 bool TFormScope::IsPlotVisible() const
 {
-    switch (core::ControlBar.PanelMode) {
-    case core::PanelComponents:
+    switch (rxlogic::ControlBar.PanelMode) {
+    case rxlogic::PanelComponents:
         return isVisible();
-    case core::PanelReceiver:
+    case rxlogic::PanelReceiver:
         return receiverStrip_ && receiverStrip_->isVisible();
     default:
         return false;

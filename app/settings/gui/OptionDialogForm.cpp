@@ -74,12 +74,12 @@ OptionDialogForm::OptionDialogForm(const QString& title, QWidget* parent)
 
 void OptionDialogForm::ShowGuarded()
 {
-    core::ShowDialogGuarded(*this, showState_);
+    rxlogic::ShowDialogGuarded(*this, showState_);
 }
 
 void OptionDialogForm::HideGuarded()
 {
-    core::HideDialogGuarded(*this, showState_);
+    rxlogic::HideDialogGuarded(*this, showState_);
 }
 
 void OptionDialogForm::Show()

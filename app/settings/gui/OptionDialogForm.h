@@ -17,7 +17,7 @@ namespace settings {
 // and hide (a hide asked for while it is being shown waits for the show),
 // hides on Esc the same way (dropping what was typed and not yet applied),
 // and opens next to the key that opened it.
-class OptionDialogForm : public QDialog, public core::GuardedDialog {
+class OptionDialogForm : public QDialog, public rxlogic::GuardedDialog {
     Q_OBJECT
 
 public:
@@ -54,7 +54,7 @@ protected:
     bool filling_ = false;
 
 private:
-    uint8_t showState_ = core::DialogIdle;
+    uint8_t showState_ = rxlogic::DialogIdle;
 };
 
 // Checks the group's button with the id and unchecks the others; no button

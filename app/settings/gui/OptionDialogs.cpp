@@ -19,12 +19,12 @@ OptionDialogs::OptionDialogs(const core::RegistryHelper& registry, core::Prompts
     , forms_{&tsql, &dtcs, &train, &dstar, &p25, &offset, &userTs}
 {
     scanSet.SetTab(LoadBankSelect(registry_));
-    core::InstallDialogHooks(this);
+    rxlogic::InstallDialogHooks(this);
 }
 
 OptionDialogs::~OptionDialogs()
 {
-    core::InstallDialogHooks(nullptr);
+    rxlogic::InstallDialogHooks(nullptr);
 }
 
 void OptionDialogs::SaveBankSelections() const
@@ -32,30 +32,30 @@ void OptionDialogs::SaveBankSelections() const
     SaveBankSelect(registry_, scanSet.Tab());
 }
 
-OptionDialogForm& OptionDialogs::Form(core::OptionDialog dialog) const
+OptionDialogForm& OptionDialogs::Form(rxlogic::OptionDialog dialog) const
 {
     return *forms_[static_cast<size_t>(dialog)];
 }
 
-bool OptionDialogs::Shows(core::OptionDialog dialog, int rx) const
+bool OptionDialogs::Shows(rxlogic::OptionDialog dialog, int rx) const
 {
     switch (dialog) {
-    case core::OptionDialog::UserTs:
+    case rxlogic::OptionDialog::UserTs:
         return userTs.Receiver() == rx;
-    case core::OptionDialog::Offset:
+    case rxlogic::OptionDialog::Offset:
         return offset.Receiver() == rx;
     default:
-        return core::IsOperated(rx);
+        return rxlogic::IsOperated(rx);
     }
 }
 
-void OptionDialogs::ShowOptionDialog(core::OptionDialog dialog, int rx)
+void OptionDialogs::ShowOptionDialog(rxlogic::OptionDialog dialog, int rx)
 {
     switch (dialog) {
-    case core::OptionDialog::UserTs:
+    case rxlogic::OptionDialog::UserTs:
         userTs.Reopen(rx);
         break;
-    case core::OptionDialog::Offset:
+    case rxlogic::OptionDialog::Offset:
         offset.Reopen(rx);
         break;
     default:
@@ -64,13 +64,13 @@ void OptionDialogs::ShowOptionDialog(core::OptionDialog dialog, int rx)
     }
 }
 
-void OptionDialogs::HideOptionDialog(core::OptionDialog dialog, int rx)
+void OptionDialogs::HideOptionDialog(rxlogic::OptionDialog dialog, int rx)
 {
     if (Shows(dialog, rx))
         Form(dialog).HideGuarded();
 }
 
-bool OptionDialogs::IsOptionDialogShown(core::OptionDialog dialog, int rx) const
+bool OptionDialogs::IsOptionDialogShown(rxlogic::OptionDialog dialog, int rx) const
 {
     return Shows(dialog, rx) && Form(dialog).isVisible();
 }
@@ -79,7 +79,7 @@ void OptionDialogs::RefreshOptionDialogs(int rx)
 {
     userTs.RefreshFor(rx);
     offset.RefreshFor(rx);
-    if (!core::IsOperated(rx))
+    if (!rxlogic::IsOperated(rx))
         return;
     for (OptionDialogForm* form : std::initializer_list<OptionDialogForm*>{&tsql, &dtcs, &train, &p25, &dstar})
         form->SetDialogData();

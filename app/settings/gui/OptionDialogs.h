@@ -24,7 +24,7 @@ namespace settings {
 // dialog hooks while they live. The bank-scan selections and the page of the
 // edge sheets are read from the settings when they are created and written
 // back by the program's close.
-class OptionDialogs final : public core::DialogHooks {
+class OptionDialogs final : public rxlogic::DialogHooks {
 public:
     OptionDialogs(const core::RegistryHelper& registry, core::Prompts& prompts, QWidget* parent = nullptr);
     ~OptionDialogs() override;
@@ -34,9 +34,9 @@ public:
     // The scan dialog's bank-scan selections and page into the settings.
     void SaveBankSelections() const;
 
-    void ShowOptionDialog(core::OptionDialog dialog, int rx) override;
-    void HideOptionDialog(core::OptionDialog dialog, int rx) override;
-    bool IsOptionDialogShown(core::OptionDialog dialog, int rx) const override;
+    void ShowOptionDialog(rxlogic::OptionDialog dialog, int rx) override;
+    void HideOptionDialog(rxlogic::OptionDialog dialog, int rx) override;
+    bool IsOptionDialogShown(rxlogic::OptionDialog dialog, int rx) const override;
     void RefreshOptionDialogs(int rx) override;
     void ShowScanSettings(int rx, int kind) override;
     void HideScanSettings(bool keepScopePanels) override;
@@ -56,10 +56,10 @@ public:
 
 private:
     const core::RegistryHelper& registry_;
-    OptionDialogForm& Form(core::OptionDialog dialog) const;
+    OptionDialogForm& Form(rxlogic::OptionDialog dialog) const;
     // The user-step and offset dialogs show the receiver they were opened
     // for, the others the operated one.
-    bool Shows(core::OptionDialog dialog, int rx) const;
+    bool Shows(rxlogic::OptionDialog dialog, int rx) const;
 
     // By OptionDialog.
     std::array<OptionDialogForm*, 7> forms_;

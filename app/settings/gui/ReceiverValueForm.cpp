@@ -43,7 +43,7 @@ void ReceiverValueForm::RefreshFor(int rx)
     if (rx != receiver_)
         return;
     if (!isVisible())
-        receiver_ = core::OperatedReceiver();
+        receiver_ = rxlogic::OperatedReceiver();
     SetDialogData();
 }
 

@@ -30,7 +30,7 @@ bool ShortcutKeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
-    if (watched->property(WhilePoweredProperty).toBool() && !core::ControlBar.LinkPowered)
+    if (watched->property(WhilePoweredProperty).toBool() && !rxlogic::ControlBar.LinkPowered)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     DispatchShortcutKey(list_, VirtualKeyOf(key), ShiftStateOf(key.modifiers(), QGuiApplication::mouseButtons()));

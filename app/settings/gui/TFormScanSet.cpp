@@ -385,8 +385,8 @@ void TFormScanSet::ShowPanel(int rx, int kind)
     RefreshBankSheet();
     for (int other = 0; other < ScanPanelCount; ++other)
         PanelOf(other)->hide();
-    AutoWriteGroup->setVisible(kind == core::ScanPanelAutoMw);
-    cbProgAllArea->setEnabled(kind == core::ScanPanelProgram);
+    AutoWriteGroup->setVisible(kind == rxlogic::ScanPanelAutoMw);
+    cbProgAllArea->setEnabled(kind == rxlogic::ScanPanelProgram);
     PanelOf(kind)->show();
     Show();
     FollowProgramNumber();
@@ -395,7 +395,7 @@ void TFormScanSet::ShowPanel(int rx, int kind)
 void TFormScanSet::HideDialog(bool keepScopePanels)
 {
     if (!isVisible() ||
-        (keepScopePanels && (kind_ == core::ScanPanelScopeFreq || kind_ == core::ScanPanelScopeTime)))
+        (keepScopePanels && (kind_ == rxlogic::ScanPanelScopeFreq || kind_ == rxlogic::ScanPanelScopeTime)))
         return;
     hide();
 }
@@ -418,7 +418,7 @@ int TFormScanSet::Receiver() const
 
 void TFormScanSet::SwitchWatchesOff(int rx)
 {
-    core::EngineHooks& engines = core::Engines();
+    rxlogic::EngineHooks& engines = rxlogic::Engines();
     if (engines.IsPrioChannelShown(rx))
         engines.SetPrioChannelView(rx, false);
     if (engines.IsParkedOnWx(rx))
@@ -427,7 +427,7 @@ void TFormScanSet::SwitchWatchesOff(int rx)
 
 void TFormScanSet::UpdateWatchButtons()
 {
-    const core::EngineHooks& engines = core::Engines();
+    const rxlogic::EngineHooks& engines = rxlogic::Engines();
     btPrio->setText(engines.IsPrioChannelShown(receiver_) ? QStringLiteral("OFF") : QStringLiteral("CHECK"));
     btnWXAlert->setText(engines.IsParkedOnWx(receiver_) ? QStringLiteral("OFF") : QStringLiteral("CHECK"));
 }

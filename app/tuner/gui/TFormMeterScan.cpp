@@ -79,7 +79,7 @@ int KnobReceiver(int control)
 // for the operated receiver.
 bool SharesMainScanKeys()
 {
-    return display::LcdCurrent.panelMode == core::PanelReceiver && display::LcdCurrent.twoRx != 0;
+    return display::LcdCurrent.panelMode == rxlogic::PanelReceiver && display::LcdCurrent.twoRx != 0;
 }
 
 // Whether a scan key (PROG, AUTO, MEMO, TSCAN, PRIO or WX of a receiver)
@@ -155,7 +155,7 @@ panels::KnobBox* TFormMeterScan::Knob(int control) const
 
 void TFormMeterScan::Relayout(const display::lcdIF_tag& model, bool)
 {
-    if (model.panelMode == core::PanelComponents)
+    if (model.panelMode == rxlogic::PanelComponents)
         ApplyLayout(model);
 }
 
@@ -320,7 +320,7 @@ void TFormMeterScan::DrawPanel(display::PanelElement element, int index, const d
 void TFormMeterScan::DrawKnobs(int rx, const display::lcdIF_panel_tag& panel)
 {
     // The compact panel has no scan knobs.
-    if ((rx == 1 && !twoRx_) || display::LcdCurrent.panelMode == core::PanelCompact)
+    if ((rx == 1 && !twoRx_) || display::LcdCurrent.panelMode == rxlogic::PanelCompact)
         return;
     const display::lcdIF_knob_tag& knob = panel.knob[static_cast<std::size_t>(rx)];
     Knob(rx == 0 ? MainSpeedKnob : SubSpeedKnob)->Draw(rotate_, knob.scanSpeed);

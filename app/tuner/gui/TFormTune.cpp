@@ -111,10 +111,10 @@ void TFormTune::PopupStepMenu(int rx, QPoint at)
 {
     QMenu menu(this);
     auto* items = new QActionGroup(&menu);
-    for (int step = 0; step < core::TuningStepCount; ++step) {
-        QAction* item = menu.addAction(QString::fromLatin1(core::TuningStepTable[step].label));
+    for (int step = 0; step < rxlogic::TuningStepCount; ++step) {
+        QAction* item = menu.addAction(QString::fromLatin1(rxlogic::TuningStepTable[step].label));
         item->setCheckable(true);
-        item->setChecked(core::GetTuningStep(rx) == step);
+        item->setChecked(rxlogic::GetTuningStep(rx) == step);
         items->addAction(item);
         connect(item, &QAction::triggered, this, [rx, step] { PickTuningStep(rx, static_cast<uint8_t>(step)); });
     }
@@ -126,7 +126,7 @@ void TFormTune::PopupStepMenu(int rx, QPoint at)
 
 void TFormTune::Relayout(const display::lcdIF_tag& model, bool)
 {
-    if (model.panelMode == core::PanelComponents)
+    if (model.panelMode == rxlogic::PanelComponents)
         ApplyLayout(model.twoRx != 0);
 }
 

@@ -115,7 +115,7 @@ TEST(SquelchGateTest, OpensAndClosesWithTheReceiversSquelch)
 
     const auto report = [&](uint8_t bits, int32_t open) {
         link.Receiver().SendReply(sim::reply::Status(sim::Receiver::Main, bits));
-        return testing_support::Eventually([&] { return core::CallRx<core::RxSlot::RsGetAfopen>(0) == open; });
+        return testing_support::Eventually([&] { return rxlogic::CallRx<rxlogic::RxSlot::RsGetAfopen>(0) == open; });
     };
     std::vector<std::vector<int16_t>> blocks;
     const auto feed = [&] {

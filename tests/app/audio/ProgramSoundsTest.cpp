@@ -25,12 +25,12 @@ TEST(ProgramSoundsTest, KeySoundsPlayOnThePcWhileTheSoundsLive)
     ScriptedWaveDevices& devices = *owned;
     {
         audio::ProgramSounds sounds(timers, ".", std::move(owned));
-        EXPECT_EQ(&core::Sounds(), &sounds.Sounds());
+        EXPECT_EQ(&rxlogic::Sounds(), &sounds.Sounds());
         EXPECT_EQ(devices.OpenedOutputs(), 1);
-        core::PlayOperationSound(core::ResultAccepted);
-        EXPECT_EQ(devices.Played(), audio::TBeepPlay::Render(core::SoundOk));
+        rxlogic::PlayOperationSound(rxlogic::ResultAccepted);
+        EXPECT_EQ(devices.Played(), audio::TBeepPlay::Render(rxlogic::SoundOk));
     }
-    EXPECT_EQ(dynamic_cast<audio::indSoundUtility*>(&core::Sounds()), nullptr);
+    EXPECT_EQ(dynamic_cast<audio::indSoundUtility*>(&rxlogic::Sounds()), nullptr);
     core::Setting = {};
 }
 

@@ -82,7 +82,7 @@ class PocketBeepTest : public SoundUtilityTest, public testing::WithParamInterfa
 TEST_P(PocketBeepTest, PlaysTheFileTheSetNumberOfTimes)
 {
     WriteBeepFile(GetParam().file);
-    sounds_.Play(core::SoundPocketBeep, GetParam().repeat);
+    sounds_.Play(rxlogic::SoundPocketBeep, GetParam().repeat);
     for (int period = 0; period < 6; ++period) {
         FilePlays();
         timers_.Advance(1000 + indSoundUtility::kRepeatGapMs);
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Repeats, PocketBeepTest,
 TEST_F(SoundUtilityTest, ADeletedFileOrANewPlayEndsTheRepeat)
 {
     WriteBeepFile("pocket.wav");
-    sounds_.Play(core::SoundPocketBeep, 5);
+    sounds_.Play(rxlogic::SoundPocketBeep, 5);
     EXPECT_EQ(FilePlays(), 1);
     timers_.Advance(1500);
     EXPECT_EQ(FilePlays(), 2);
@@ -110,9 +110,9 @@ TEST_F(SoundUtilityTest, ADeletedFileOrANewPlayEndsTheRepeat)
     EXPECT_EQ(FilePlays(), 2);
 
     WriteBeepFile("pocket.wav");
-    sounds_.Play(core::SoundPocketBeep, 5);
+    sounds_.Play(rxlogic::SoundPocketBeep, 5);
     EXPECT_EQ(FilePlays(), 3);
-    sounds_.Play(core::SoundOk, 0);
+    sounds_.Play(rxlogic::SoundOk, 0);
     timers_.Advance(3000);
     EXPECT_EQ(FilePlays(), 3);
 }

@@ -39,7 +39,7 @@ struct GotEvent {
 
 // Puts the clone channel in use at the frequency and the bank place (group
 // 255: no bank), and rebuilds the image's bank map.
-inline void PlaceCloneChannel(cloning::cmcEeprom& image, int row, uint32_t frequency, int group, int slot)
+inline void PlaceCloneChannel(image::cmcEeprom& image, int row, uint32_t frequency, int group, int slot)
 {
     sheet::datCh channel(&image);
     channel.Load(sheet::KindCloneCh, row);
@@ -48,7 +48,7 @@ inline void PlaceCloneChannel(cloning::cmcEeprom& image, int row, uint32_t frequ
     channel.BankGroup = group;
     channel.BankCh = slot;
     channel.StoreCurrent();
-    cloning::RebuildBankSlotIndex(image);
+    image::RebuildBankSlotIndex(image);
 }
 
 // The cell engine over fresh live tables: the program's text table, an
@@ -64,7 +64,7 @@ protected:
         bus.AddListener(Record, this);
         cells::InstallCellServices(&services);
         memory::ClearTables(memory::LiveTables);
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         sheet::SharedClipboard().Clear();
         memory::ClearMemChModified();
         memory::ClearMcmModified();
@@ -118,8 +118,8 @@ protected:
     testing_support::FakeBandPlan bandPlan;
     testing_support::FakeModeAvailability modes;
     testing_support::FakePrompts prompts;
-    cloning::cmcEeprom image{cloning::ImageSize};
-    cloning::cmcEeprom defaults{cloning::ImageSize};
+    image::cmcEeprom image{image::ImageSize};
+    image::cmcEeprom defaults{image::ImageSize};
     cells::CellServices services{&prompts, &image, &defaults};
     std::vector<GotEvent> got;
 };

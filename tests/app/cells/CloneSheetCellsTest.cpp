@@ -23,7 +23,7 @@ namespace {
 using cells::cmcCellCapsule;
 using cells::indActiveCell;
 using cells_testing::GotEvent;
-namespace layout = cloning::layout;
+namespace layout = image::layout;
 
 constexpr uint8_t Warning = cmcCellCapsule::StateWarning;
 constexpr uint8_t Error = cmcCellCapsule::StateError;
@@ -35,10 +35,10 @@ protected:
     {
         for (int i = 0; i < (layout::ChannelRowCount + 7) / 8; ++i)
             image.SetByte(layout::EmptyBitmap + i, 0xFF);
-        cloning::RebuildBankSlotIndex(image);
-        core::Common.mtype = cloning::ModelSingle;
+        image::RebuildBankSlotIndex(image);
+        core::Common.mtype = image::ModelSingle;
     }
-    ~CloneSheetCells() override { core::Common.mtype = cloning::ModelSingle; }
+    ~CloneSheetCells() override { core::Common.mtype = image::ModelSingle; }
 
     // Puts the clone channel in use at the frequency and bank place.
     void Place(int row, uint32_t frequency, int group = layout::NoBankGroup, int slot = 0)
@@ -115,8 +115,8 @@ TEST_F(CloneSheetCells, TheDataCheckMarksThePagesOfDamagedChannels)
          }, {{CL_Check_MemoryCH0, Error}, {CL_Check_MemoryCH2, Error}}},
         {"unused channel in a bank", [this] {
              Place(8, TooHigh, 2, 1);
-             cloning::SetRowBit(image, layout::EmptyBitmap, 8, true);
-             cloning::RebuildBankSlotIndex(image);
+             image::SetRowBit(image, layout::EmptyBitmap, 8, true);
+             image::RebuildBankSlotIndex(image);
          }, {}},
         {"bank channel byte above 99 is no bank", [this] {
              Place(10, TooHigh, 2, 50);
@@ -128,7 +128,7 @@ TEST_F(CloneSheetCells, TheDataCheckMarksThePagesOfDamagedChannels)
         SCOPED_TRACE(damaged.name);
         for (int i = 0; i < (layout::ChannelRowCount + 7) / 8; ++i)
             image.SetByte(layout::EmptyBitmap + i, 0xFF);
-        cloning::RebuildBankSlotIndex(image);
+        image::RebuildBankSlotIndex(image);
         damaged.damage();
         for (int cell = CL_Check_MemoryCH0; cell <= CL_Check_BankCHY; ++cell) {
             const auto marked = damaged.marked.find(cell);
@@ -142,7 +142,7 @@ TEST_F(CloneSheetCells, AChannelNumberAbove99InTheBankBytesMeansNoBankInEveryCel
     Place(10, 145000000, layout::NoBankGroup);
     Place(11, 145000000, 2, 50);
     image.SetByte(layout::BankAssignment + 2 * 11 + 1, 150);
-    cloning::RebuildBankSlotIndex(image);
+    image::RebuildBankSlotIndex(image);
     const auto shown = [this](int category, int cell, int number, std::string_view parameters = "") {
         sheet::cmcCellObj c = Cell(cell, number);
         c.category = category;
@@ -198,7 +198,7 @@ TEST_F(CloneSheetCells, BrightnessAndColourOfferTheModelsLists)
 {
     EXPECT_EQ(Run(sheet::CL_Common_Dimmer, 0, cells::CmdEnter).popupList, "GI_Sheet_Sel_Com_Bright");
     EXPECT_EQ(Run(sheet::CL_Common_Color, 0, cells::CmdEnter).popupList, "GI_Sheet_Sel_Com_Color");
-    core::Common.mtype = cloning::ModelDual;
+    core::Common.mtype = image::ModelDual;
     EXPECT_EQ(Run(sheet::CL_Common_Dimmer, 0, cells::CmdEnter).popupList, "GI_Sheet_Sel_Com_BrightVora");
     EXPECT_EQ(Run(sheet::CL_Common_Color, 0, cells::CmdEnter).popupList, "GI_Sheet_Sel_Com_ColorVora");
 }
@@ -224,9 +224,9 @@ TEST_F(CloneSheetCells, BankLinkFlagsFollowTheLetterKeysAndGreyWithTheLinkOff)
 TEST_F(CloneSheetCells, TheCommentIsSixteenCharactersOfTheImage)
 {
     EXPECT_EQ(Run(sheet::CL_Common_COMMENT, 0, 0, "Field day list").valueText, "Field day list");
-    EXPECT_EQ(cloning::ReadChars(image, layout::Comment, layout::CommentLength), "Field day list  ");
+    EXPECT_EQ(image::ReadChars(image, layout::Comment, layout::CommentLength), "Field day list  ");
     Run(sheet::CL_Common_COMMENT, 0, 0, "A comment longer than sixteen");
-    EXPECT_EQ(cloning::ReadChars(image, layout::Comment, layout::CommentLength), "A comment longer");
+    EXPECT_EQ(image::ReadChars(image, layout::Comment, layout::CommentLength), "A comment longer");
 }
 
 } // namespace

@@ -326,8 +326,8 @@ protected:
     CloneBankCells()
     {
         for (int i = 0; i < (1100 + 7) / 8; ++i)
-            image.SetByte(cloning::layout::EmptyBitmap + i, 0xFF);
-        cloning::RebuildBankSlotIndex(image);
+            image.SetByte(image::layout::EmptyBitmap + i, 0xFF);
+        image::RebuildBankSlotIndex(image);
     }
 
     // Puts the clone channel in use at the bank place (group 255: no bank).
@@ -359,7 +359,7 @@ TEST_F(CloneBankCells, ASlotTakesTheChannelTypedIntoIt)
     EXPECT_EQ(Channel(7).Freq, 3300000000u);
     EXPECT_EQ(Channel(7).BankGroup, 1);
     EXPECT_EQ(Channel(7).BankCh, 5);
-    EXPECT_EQ(cloning::GetBankSlot(image, 1, 5), 7);
+    EXPECT_EQ(image::GetBankSlot(image, 1, 5), 7);
     EXPECT_EQ(Events(), (std::vector<GotEvent>{{sheet::EvCloneBankMapChanged, 0, 0}}));
 
     // The channel has no valid frequency yet: typing elsewhere asks for one.
@@ -436,7 +436,7 @@ TEST_F(CloneBankCells, BankOperationsMoveTheChannelsPlaces)
     operation(0, sheet::CL_PMenu_Insert);
     EXPECT_EQ(Channel(11).BankCh, 1);
     EXPECT_EQ(Channel(12).BankCh, 2);
-    EXPECT_EQ(cloning::GetBankSlot(image, 1, 0), cloning::layout::SlotEmpty);
+    EXPECT_EQ(image::GetBankSlot(image, 1, 0), image::layout::SlotEmpty);
 
     EXPECT_TRUE(cells::ClonePageHasData(0));
     EXPECT_TRUE(cells::ClonePageHasData(12));

@@ -26,6 +26,7 @@
 namespace {
 
 using namespace cloning;
+using namespace image;
 using core::PromptAnswer;
 using memory::LiveTables;
 
@@ -53,7 +54,7 @@ protected:
         sheet::InstallEvMan(&bus);
         bus.AddListener(OnEvent, this);
         memory::ClearTables(memory::BlankTemplate);
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         LiveTables = memory::BlankTemplate;
         LoadDefaultImage(ModelDual, 0, host.image);
         ConvOptions = {};

@@ -21,7 +21,8 @@
 namespace {
 
 using namespace cloning;
-using namespace cloning::layout;
+using namespace image;
+using namespace image::layout;
 using memory::memchtable;
 using sheet::datCh;
 using testing_support::PrintTo;
@@ -86,7 +87,7 @@ protected:
     CloneConversionTest()
     {
         memory::ClearTables(memory::BlankTemplate);
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         blanks = memory::BlankTemplate;
         tables = blanks;
         UseModel(ModelDual);

@@ -15,7 +15,8 @@
 namespace {
 
 using namespace cloning;
-using namespace cloning::layout;
+using namespace image;
+using namespace image::layout;
 
 constexpr int Models[] = {ModelSingle, ModelDual};
 

@@ -21,6 +21,7 @@
 namespace {
 
 using namespace cloning;
+using namespace image;
 using sheet::datCh;
 
 constexpr int LSB = 0, FM = 5, WFM = 6, DV = 7, P25 = 8;

@@ -36,12 +36,12 @@ void Click(QAbstractButton* button)
 
 class Host final : public cloning::CloneConvHost {
 public:
-    cloning::cmcEeprom& CurrentImage() override { return image; }
-    int Model() const override { return cloning::ModelDual; }
+    image::cmcEeprom& CurrentImage() override { return image; }
+    int Model() const override { return image::ModelDual; }
     void StartTreeDelay() override {}
     void UpdateModified() override {}
 
-    cloning::cmcEeprom image;
+    image::cmcEeprom image;
 };
 
 class TFormCloneConvTest : public ::testing::Test {
@@ -50,9 +50,9 @@ protected:
     {
         sheet::InstallEvMan(&bus);
         memory::ClearTables(memory::BlankTemplate);
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         memory::LiveTables = memory::BlankTemplate;
-        cloning::LoadDefaultImage(cloning::ModelDual, 0, host.image);
+        cloning::LoadDefaultImage(image::ModelDual, 0, host.image);
         ConvOptions = {};
         cloneWindow.setGeometry(100, 100, 600, 400);
         cloneWindow.show();
@@ -118,7 +118,7 @@ TEST_F(TFormCloneConvTest, ReceiverToPcStartsFromItsDefaultsWithBankModeFromTheI
         bool bankOn;
     };
     for (const Case& c : {Case{false, false, false}, Case{true, false, false}, Case{true, true, true}}) {
-        cloning::LoadDefaultImage(cloning::ModelDual, 0, host.image);
+        cloning::LoadDefaultImage(image::ModelDual, 0, host.image);
         if (c.banked)
             PutBankedChannel(3, c.used);
         ConvOptions.receiverToPc.scanEdges = true;          // left over from the last opening
@@ -172,10 +172,10 @@ TEST_F(TFormCloneConvTest, StartConvertsWithTheOptionsTickedAndCloses)
     dialog.ShowPanel(true);
     Click(&dialog.ToReceiverBankOffButton());
     Click(&dialog.ToReceiverSkipAreaBox());
-    const cloning::cmcEeprom before = host.image;
+    const image::cmcEeprom before = host.image;
     Click(&dialog.ToReceiverStartButton());
-    EXPECT_TRUE(cloning::IsRowInUse(host.image, 250));           // channel 250 in row 250: no bank mode
-    EXPECT_EQ(host.image.GetByte(cloning::layout::SkipTable), before.GetByte(cloning::layout::SkipTable));
+    EXPECT_TRUE(image::IsRowInUse(host.image, 250));           // channel 250 in row 250: no bank mode
+    EXPECT_EQ(host.image.GetByte(image::layout::SkipTable), before.GetByte(image::layout::SkipTable));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(cloneWindow.isEnabled());
 }
@@ -204,8 +204,8 @@ TEST_F(TFormCloneConvTest, PcToReceiverNamesTheChannelWithItsSubName)
         channel.Load(sheet::KindCloneCh, row);
         EXPECT_EQ(channel.Used, 1);
         EXPECT_EQ(channel.Freq, 439500000u);
-        EXPECT_EQ(cloning::ReadChars(host.image, cloning::layout::ChannelRecordAt(row) + cloning::layout::RecName,
-                                     cloning::layout::ChannelNameLength),
+        EXPECT_EQ(image::ReadChars(host.image, image::layout::ChannelRecordAt(row) + image::layout::RecName,
+                                     image::layout::ChannelNameLength),
                   cases[row].receiverName);
     }
 }
@@ -215,7 +215,7 @@ TEST_F(TFormCloneConvTest, CancelOnTheQuestionChangesNothingAndKeepsTheDialogOpe
     memory::MemChannel(memory::LiveTables, 250).Used = 1;
     PutBankedChannel(0, true);
     prompts.answer = [](const auto&) { return PromptAnswer::Cancel; };
-    const cloning::cmcEeprom image = host.image;
+    const image::cmcEeprom image = host.image;
     const memory::cmap_eepPc tables = memory::LiveTables;
     for (const bool pcToReceiver : {true, false}) {
         dialog.ShowPanel(pcToReceiver);

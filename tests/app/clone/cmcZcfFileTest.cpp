@@ -27,6 +27,7 @@
 namespace {
 
 using namespace cloning;
+using namespace image;
 using testing_support::FakePrompts;
 using testing_support::PrintTo;
 using testing_support::TempFolder;

@@ -12,15 +12,15 @@ void EnterCloneEditorState()
     core::Ram.DvOption = 0;
     core::Ram.P25Option = 0;
     core::Ram.CloneBusy = 0;
-    core::ControlBar = {};
-    core::ControlBar.LinkPowered = 1;
-    SetConnectedModel(cloning::ModelSingle);
+    rxlogic::ControlBar = {};
+    rxlogic::ControlBar.LinkPowered = 1;
+    SetConnectedModel(image::ModelSingle);
 }
 
 void LeaveCloneEditorState()
 {
-    SetConnectedModel(cloning::ModelSingle);
-    core::ControlBar = {};
+    SetConnectedModel(image::ModelSingle);
+    rxlogic::ControlBar = {};
 }
 
 void SetConnectedModel(int model)

@@ -105,7 +105,7 @@ public:
     int recordingShown = 0;
 };
 
-class NoProgress final : public cloning::CloneProgressView {
+class NoProgress final : public clonetransfer::CloneProgressView {
 public:
     void ShowProgress() override {}
     void HideProgress() override {}
@@ -113,7 +113,7 @@ public:
 };
 
 // The image's clone channel in the row is in use on the frequency.
-inline void PutChannel(cloning::cmcEeprom& image, int row, uint32_t frequency)
+inline void PutChannel(image::cmcEeprom& image, int row, uint32_t frequency)
 {
     sheet::datCh channel(&image);
     channel.Load(sheet::KindCloneCh, row);
@@ -191,7 +191,7 @@ protected:
     {
         cells::InstallCellServices(&services);
         cloneeditor::AttachCloneEditor(&editor);
-        SetModel(cloning::ModelSingle);
+        SetModel(image::ModelSingle);
     }
 
     ~BasicCloneEditorFixture() override

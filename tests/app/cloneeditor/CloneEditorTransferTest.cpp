@@ -40,7 +40,7 @@ protected:
                                PatienceMs);
     }
 
-    static uint32_t FrequencyAt(cloning::cmcEeprom& image, int row)
+    static uint32_t FrequencyAt(image::cmcEeprom& image, int row)
     {
         sheet::datCh channel(&image);
         channel.Load(sheet::KindCloneCh, row);
@@ -48,17 +48,17 @@ protected:
     }
 
     // The simulated receiver's image of the single-receiver model.
-    cloning::cmcEeprom ReceiverImage()
+    image::cmcEeprom ReceiverImage()
     {
         const Responder::Bytes bytes = link.Receiver().CloneImage(Responder::Model::Single);
-        cloning::cmcEeprom image(cloning::ImageSize);
+        image::cmcEeprom image(image::ImageSize);
         image.WriteBytes(0, bytes);
         return image;
     }
 
-    void SetReceiverImage(const cloning::cmcEeprom& image)
+    void SetReceiverImage(const image::cmcEeprom& image)
     {
-        Responder::Bytes bytes(static_cast<std::size_t>(cloning::ReceiverPartSingle));
+        Responder::Bytes bytes(static_cast<std::size_t>(image::ReceiverPartSingle));
         image.ReadBytes(0, bytes);
         link.Receiver().SetCloneImage(Responder::Model::Single, bytes);
     }
@@ -80,8 +80,8 @@ constexpr int WriteItem = 1;
 
 TEST_F(CloneEditorTransfer, AReadGivesAnUntitledModifiedDocumentOfTheReceiversImage)
 {
-    cloning::cmcEeprom image;
-    cloning::LoadDefaultImage(cloning::ModelSingle, 0, image);
+    image::cmcEeprom image;
+    cloning::LoadDefaultImage(image::ModelSingle, 0, image);
     PutChannel(image, 42, 145500000);
     SetReceiverImage(image);
     view.saveAnswer = (folder / "kept.zcf").string();
@@ -113,10 +113,10 @@ TEST_F(CloneEditorTransfer, TheSimulatedReceiversOwnMemoryReadsWithoutError)
 // document kept and the windows enabled again.
 TEST_F(CloneEditorTransfer, AnImageWithoutTheFormatIdentifierIsRefusedAndTheDocumentKept)
 {
-    cloning::cmcEeprom image;
-    cloning::LoadDefaultImage(cloning::ModelSingle, 0, image);
+    image::cmcEeprom image;
+    cloning::LoadDefaultImage(image::ModelSingle, 0, image);
     PutChannel(image, 42, 145500000);
-    image.SetByte(cloning::layout::FormatId, 'z');
+    image.SetByte(image::layout::FormatId, 'z');
     SetReceiverImage(image);
 
     ASSERT_TRUE(Choose(ReadItem));
@@ -129,7 +129,7 @@ TEST_F(CloneEditorTransfer, AnImageWithoutTheFormatIdentifierIsRefusedAndTheDocu
 
 TEST_F(CloneEditorTransfer, AReceiverOfTheOtherModelIsRefusedAndTheDocumentKept)
 {
-    core::Common.mtype = cloning::ModelDual;
+    core::Common.mtype = image::ModelDual;
     editor.LoadDocument();
     PutChannel(editor.Image(), 7, 145000000);
     editor.MarkSaved();
@@ -138,7 +138,7 @@ TEST_F(CloneEditorTransfer, AReceiverOfTheOtherModelIsRefusedAndTheDocumentKept)
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.back().text.substr(0, 44), "Connected receiver is not compatible model.\n");
     EXPECT_EQ(FrequencyAt(editor.Image(), 7), 145000000u);
-    core::Common.mtype = cloning::ModelSingle;
+    core::Common.mtype = image::ModelSingle;
 }
 
 TEST_F(CloneEditorTransfer, AWriteWithWarningsAsksThenSendsTheRepairedImage)
@@ -151,7 +151,7 @@ TEST_F(CloneEditorTransfer, AWriteWithWarningsAsksThenSendsTheRepairedImage)
     ASSERT_TRUE(Choose(WriteItem));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Setting warning is found.\nWrite to receiver. Are you sure?",
                                                  "Cloning is succeeded."}));
-    cloning::cmcEeprom written = ReceiverImage();
+    image::cmcEeprom written = ReceiverImage();
     EXPECT_EQ(FrequencyAt(written, 3), 430000000u);
     EXPECT_EQ(FrequencyAt(written, 5), 0u);
     // The document keeps what the receiver could not take, and its state.
@@ -164,7 +164,7 @@ TEST_F(CloneEditorTransfer, AWriteWithWarningsAsksThenSendsTheRepairedImage)
 
 TEST_F(CloneEditorTransfer, AWriteWithAnErrorSendsNothingAndCancelStopsAWrite)
 {
-    const cloning::cmcEeprom before = ReceiverImage();
+    const image::cmcEeprom before = ReceiverImage();
     PutChannel(editor.Image(), 3, 3300000000u);
     ASSERT_TRUE(Choose(WriteItem));
     EXPECT_EQ(Shown(), std::vector<std::string>{"Setting error is found.\nCheck the items that 'x' mark is displayed."});

@@ -14,7 +14,7 @@
 namespace {
 
 // A channel in use in bank A.
-void PlaceBankedChannel(cloning::cmcEeprom& image)
+void PlaceBankedChannel(image::cmcEeprom& image)
 {
     sheet::datCh channel(&image);
     channel.Load(sheet::KindCloneCh, 0);
@@ -185,7 +185,7 @@ TEST_F(ItemDefinitions, ACollapsedNodeShowsTheMarksBelowIt)
     channel.BankGroup = 2;
     channel.BankCh = 0;
     channel.StoreCurrent();
-    cloning::RebuildBankSlotIndex(editor.Image());
+    image::RebuildBankSlotIndex(editor.Image());
     const cloneeditor::cuiMain::CheckResult check = editor.CheckData();
     EXPECT_EQ(check.errors, 2);
     EXPECT_EQ(check.errorSpecs, (std::vector<std::string>{"[St_ChCLMch]GI_Sheet_CLMch,1,100",
@@ -252,11 +252,11 @@ TEST_F(ItemDefinitions, MenuItemStatesFollowTheModelAndTheEditor)
         return views;
     };
     const MenuStateCase cases[] = {
-        {"single receiver", cloning::ModelSingle, 0, true, true,
+        {"single receiver", image::ModelSingle, 0, true, true,
          withFonts({"&TSQL/DTCS checked", "&Canceller checked", "&DV hidden checked", "&P25 hidden checked"})},
-        {"dual receiver with DV", cloning::ModelDual, 6, true, false,
+        {"dual receiver with DV", image::ModelDual, 6, true, false,
          withFonts({"&TSQL/DTCS checked", "&Canceller hidden checked", "&DV checked", "&P25 hidden checked"})},
-        {"dual receiver with both options", cloning::ModelDual, 0, true, true,
+        {"dual receiver with both options", image::ModelDual, 0, true, true,
          withFonts({"&TSQL/DTCS checked", "&Canceller checked", "&DV checked", "&P25 checked"})},
     };
     const ItemDefinition menu(sheet::GTex(), "GI_Menu_Main", ItemDefinition::Shape::Menu);

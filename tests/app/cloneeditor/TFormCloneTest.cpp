@@ -165,7 +165,7 @@ protected:
         }
     };
 
-    static Channel ChannelAt(cloning::cmcEeprom& image, int row)
+    static Channel ChannelAt(image::cmcEeprom& image, int row)
     {
         sheet::datCh channel(&image);
         channel.Load(sheet::KindCloneCh, row);
@@ -177,9 +177,9 @@ protected:
         return {channel.Freq, name};
     }
 
-    static std::vector<uint8_t> ReceiverPart(const cloning::cmcEeprom& image, int model)
+    static std::vector<uint8_t> ReceiverPart(const image::cmcEeprom& image, int model)
     {
-        std::vector<uint8_t> bytes(static_cast<std::size_t>(cloning::ReceiverPartSize(model)));
+        std::vector<uint8_t> bytes(static_cast<std::size_t>(image::ReceiverPartSize(model)));
         image.ReadBytes(0, bytes);
         return bytes;
     }
@@ -193,7 +193,7 @@ protected:
         channel.Load(sheet::KindCloneCh, row);
         channel.SubName.fill(' ');
         std::copy_n(name.begin(), std::min(name.size(), channel.SubName.size()), channel.SubName.begin());
-        channel.BankGroup = bank < 0 ? cloning::layout::NoBankGroup : bank;
+        channel.BankGroup = bank < 0 ? image::layout::NoBankGroup : bank;
         channel.BankCh = 0;
         channel.StoreCurrent();
         cells::CloneBankMapChanged();
@@ -225,7 +225,7 @@ using CloneWindowForm = CloneWindow;
 
 TEST_F(CloneWindowForm, ClosingWithChangesAsksAndCancelKeepsTheWindowWhileNoStartsAnewAtTheNextShowing)
 {
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     Show();
     PutChannel(form->Editor().Image(), 3, 145000000);
     prompts.answer = [](const auto&) { return core::PromptAnswer::Cancel; };
@@ -251,7 +251,7 @@ TEST_F(CloneWindowForm, ClosingWithChangesAsksAndCancelKeepsTheWindowWhileNoStar
 // show while their item is ticked and go when it is not.
 TEST_F(CloneWindowForm, TheViewMenusColumnGroupsReachTheChannelSheet)
 {
-    Create(cloning::ModelDual);
+    Create(image::ModelDual);
     Show();
     ASSERT_TRUE(OpenNode("  0 -  99"));
     // A column cut from the sheet takes no cursor.
@@ -278,7 +278,7 @@ TEST_F(CloneWindowForm, TheViewMenusColumnGroupsReachTheChannelSheet)
 // tool bar shows as the first recent file once a cell is edited.
 TEST_F(CloneWindowForm, MenuItemsTakeTheirStatesAfterACommandOnACell)
 {
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     Show();
     QAction* recent = QMenu::menuInAction(form->menuBar()->actions()[0])->actions()[7];
     EXPECT_FALSE(recent->isEnabled());
@@ -299,7 +299,7 @@ TEST_F(CloneWindowForm, MenuItemsTakeTheirStatesAfterACommandOnACell)
 // the bus; a tree that a sheet owns goes with the sheet.
 TEST_F(CloneWindowForm, TheTreeAnswersItsSelectionAndSelectsTheNodeOfASpec)
 {
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     Show();
     ASSERT_TRUE(OpenNode("  0 -  99"));
     const sheet::cmcEvAns selected = bus.Ask(sheet::EvAskSelectedNode);
@@ -325,7 +325,7 @@ TEST_F(CloneWindowForm, TheTreeAnswersItsSelectionAndSelectsTheNodeOfASpec)
 
 TEST_F(CloneWindowForm, TheInformationDialogDisablesTheWindowUntilItsOkButton)
 {
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     Show();
     form->ShowInformation();
     ASSERT_NE(form->Information(), nullptr);
@@ -341,12 +341,12 @@ TEST_F(CloneWindowForm, TheInformationDialogDisablesTheWindowUntilItsOkButton)
 TEST_F(CloneWindowForm, TheConvertItemsOpenTheirPanelAndStartConvertsIntoTheDocument)
 {
     memory::ClearTables(memory::LiveTables);
-    memory::FillBlankTemplate();
+    memorylists::FillBlankTemplate();
     memory::memchtable& channel = memory::MemChannel(memory::LiveTables, 0);
     channel = memory::MemChannel(memory::BlankTemplate, 0);
     channel.Used = 1;
     channel.Freq = 145000000;
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     Show();
 
     Choose("&Receiver -> PC");
@@ -370,7 +370,7 @@ TEST_F(CloneWindowForm, TheConvertItemsOpenTheirPanelAndStartConvertsIntoTheDocu
 // itself.
 TEST_F(CloneWindowForm, EnterOnABankLinkCellOpensTheFlagBitsDialogWhoseOkStoresTheFlags)
 {
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     Show();
     ASSERT_TRUE(OpenNode("Common Setting"));
     sheetwindow::SheetWindow& shown = *form->Sheet();
@@ -424,7 +424,7 @@ TEST_F(CloneWindowForm, EnterOnABankLinkCellOpensTheFlagBitsDialogWhoseOkStoresT
 // linked, in the window and on paper.
 TEST_F(CloneWindowForm, TheBankLinkCellsShowTheLettersOfTheLinkedBanks)
 {
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     Show();
     ASSERT_TRUE(OpenNode("Common Setting"));
     sheetwindow::SheetWindow& shown = *form->Sheet();
@@ -481,7 +481,7 @@ TEST_F(CloneWindowForm, TheBankLinkCellsShowTheLettersOfTheLinkedBanks)
 // of the tree that the choices take print, with the View menu's columns.
 TEST_F(CloneWindowForm, PrintAllAsksWhichChannelsAndPrintsTheTreesSheetsTheyTake)
 {
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     Show();
     PutNamedChannel(3, 145000000, "LOOSE", -1);
     PutNamedChannel(205, 146000000, "BANKED", 0);
@@ -541,7 +541,7 @@ TEST_F(CloneWindowForm, PrintAllAsksWhichChannelsAndPrintsTheTreesSheetsTheyTake
 // options on; it is greyed while the sheet shown has nothing to print.
 TEST_F(CloneWindowForm, PrintCurrentSheetPrintsTheSheetShownAndIsGreyedWithNothingToPrint)
 {
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     Show();
     ASSERT_TRUE(OpenNode("  0 -  99"));
     OpenMenu("&Print");
@@ -570,7 +570,7 @@ TEST_F(CloneWindowForm, PrintCurrentSheetPrintsTheSheetShownAndIsGreyedWithNothi
 // of the View menu, like the sheet.
 TEST_F(CloneWindowForm, AChoicePopUpTakesTheFontSizeOfTheViewMenu)
 {
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     Show();
     PutNamedChannel(3, 145000000, "LOOSE", -1);
     ASSERT_TRUE(OpenNode("  0 -  99"));
@@ -603,7 +603,7 @@ TEST_F(CloneWindowForm, AChoicePopUpTakesTheFontSizeOfTheViewMenu)
 // conversion options live on in the registry from one window to the next.
 TEST_F(CloneWindowForm, ItsSettingsAreWrittenAtDestructionAndReadByTheNextWindow)
 {
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     Show();
     EXPECT_EQ(TreeWidth(), 210) << "the tree's width at a first start";
     DragSplitter(+60);
@@ -620,9 +620,9 @@ TEST_F(CloneWindowForm, ItsSettingsAreWrittenAtDestructionAndReadByTheNextWindow
 
     cloning::ConvOptions = {};
     // A run in which the window is never opened keeps what the last left.
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     form.reset();
-    Create(cloning::ModelSingle);
+    Create(image::ModelSingle);
     Show();
     EXPECT_FALSE(form->ToolBar().isVisible());
     EXPECT_FALSE(cloning::ConvOptions.pcToReceiver.skipAreas);
@@ -642,15 +642,15 @@ class CloneWindowEndToEnd : public CloneWindow, public testing::WithParamInterfa
 protected:
     CloneWindowEndToEnd() { Create(GetParam().model); }
 
-    cloning::cmcEeprom ReceiverImage()
+    image::cmcEeprom ReceiverImage()
     {
         const Responder::Bytes bytes = link.Receiver().CloneImage(GetParam().simulated);
-        cloning::cmcEeprom image(cloning::ImageSize);
+        image::cmcEeprom image(image::ImageSize);
         image.WriteBytes(0, bytes);
         return image;
     }
 
-    void SetReceiverImage(const cloning::cmcEeprom& image)
+    void SetReceiverImage(const image::cmcEeprom& image)
     {
         const std::vector<uint8_t> bytes = ReceiverPart(image, GetParam().model);
         link.Receiver().SetCloneImage(GetParam().simulated, Responder::Bytes(bytes.begin(), bytes.end()));
@@ -662,7 +662,7 @@ protected:
 TEST_P(CloneWindowEndToEnd, ReadEditWriteThenSaveNewAndOpenGiveTheEditedImage)
 {
     const int model = GetParam().model;
-    cloning::cmcEeprom start;
+    image::cmcEeprom start;
     cloning::LoadDefaultImage(model, 0, start);
     PutChannel(start, 42, 145500000);
     SetReceiverImage(start);
@@ -681,7 +681,7 @@ TEST_P(CloneWindowEndToEnd, ReadEditWriteThenSaveNewAndOpenGiveTheEditedImage)
     ASSERT_TRUE(Transfer("&Write -> Receiver"));
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.back().text, "Cloning is succeeded.");
-    cloning::cmcEeprom written = ReceiverImage();
+    image::cmcEeprom written = ReceiverImage();
     EXPECT_EQ(ChannelAt(written, 5), edited);
     EXPECT_EQ(ChannelAt(written, 42).frequency, 145500000u);
     EXPECT_EQ(ReceiverPart(written, model), ReceiverPart(form->Editor().Image(), model));
@@ -705,8 +705,8 @@ TEST_P(CloneWindowEndToEnd, ReadEditWriteThenSaveNewAndOpenGiveTheEditedImage)
 
 INSTANTIATE_TEST_SUITE_P(
     Models, CloneWindowEndToEnd,
-    testing::Values(ModelCase{cloning::ModelSingle, Responder::Model::Single, &sim::ReceiverIdentity::Single},
-                    ModelCase{cloning::ModelDual, Responder::Model::Dual, &sim::ReceiverIdentity::Dual}),
-    [](const auto& c) { return c.param.model == cloning::ModelDual ? "Dual" : "Single"; });
+    testing::Values(ModelCase{image::ModelSingle, Responder::Model::Single, &sim::ReceiverIdentity::Single},
+                    ModelCase{image::ModelDual, Responder::Model::Dual, &sim::ReceiverIdentity::Dual}),
+    [](const auto& c) { return c.param.model == image::ModelDual ? "Dual" : "Single"; });
 
 } // namespace

@@ -28,7 +28,7 @@ namespace {
 
 using cloneeditor::cuiMain;
 using core::PromptAnswer;
-namespace layout = cloning::layout;
+namespace layout = image::layout;
 
 class CloneDocument : public cloneeditor_testing::CloneEditorFixture,
                       public ::testing::WithParamInterface<int> {
@@ -52,9 +52,9 @@ protected:
         return channel.Used ? channel.Freq : 0;
     }
 
-    cloning::cmcEeprom Defaults()
+    image::cmcEeprom Defaults()
     {
-        cloning::cmcEeprom image;
+        image::cmcEeprom image;
         cloning::LoadDefaultImage(GetParam(), 0, image);
         return image;
     }
@@ -99,7 +99,7 @@ TEST_P(CloneDocument, SaveAsWritesTheModelsFileAndOpenReadsItBack)
     EXPECT_EQ(editor.CurrentDirectory(), folder.Path().string());
     EXPECT_EQ(editor.Recent().GetPath(0), Path("list.zcf"));
     const std::string text = testing_support::FileText(Path("list.zcf"));
-    EXPECT_EQ(text.substr(0, 10), GetParam() == cloning::ModelDual ? "37460101\r\n" : "37460001\r\n");
+    EXPECT_EQ(text.substr(0, 10), GetParam() == image::ModelDual ? "37460101\r\n" : "37460001\r\n");
 
     editor.FileNew();
     EXPECT_EQ(ChannelFrequency(), 0u);
@@ -139,13 +139,13 @@ TEST_P(CloneDocument, ReopeningTheModifiedFileOffersSaveAs)
 TEST_P(CloneDocument, AFileOfTheOtherModelIsRefusedAndTheDocumentKept)
 {
     // The other model's default image under its own codes.
-    const int other = GetParam() == cloning::ModelDual ? cloning::ModelSingle : cloning::ModelDual;
-    cloning::cmcEeprom image;
+    const int other = GetParam() == image::ModelDual ? image::ModelSingle : image::ModelDual;
+    image::cmcEeprom image;
     cloning::LoadDefaultImage(other, 0, image);
     cloning::cmcZcfFile file(prompts);
     file.SetImage(image);
-    file.SetModelCode1(cloning::ModelCode1);
-    file.SetModelCode2(cloning::ModelCode2(other));
+    file.SetModelCode1(image::ModelCode1);
+    file.SetModelCode2(image::ModelCode2(other));
     file.SetMapRevision(1);
     ASSERT_EQ(file.Write(Path("other.zcf"), cloning::FileRanges(other)), cloning::ZcfOk);
 
@@ -173,8 +173,8 @@ TEST_P(CloneDocument, ACancelledOrFailedSaveKeepsTheDocumentModified)
     EXPECT_EQ(prompts.shown[0].text, "File error.\n\nCannot open the file.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, CloneDocument, ::testing::Values(cloning::ModelSingle, cloning::ModelDual),
-                         [](const auto& c) { return c.param == cloning::ModelDual ? "Dual" : "Single"; });
+INSTANTIATE_TEST_SUITE_P(Models, CloneDocument, ::testing::Values(image::ModelSingle, image::ModelDual),
+                         [](const auto& c) { return c.param == image::ModelDual ? "Dual" : "Single"; });
 
 class StopForClone : public cloneeditor_testing::CloneEditorFixture {
 protected:
@@ -184,9 +184,9 @@ protected:
 TEST_F(StopForClone, StopsEveryEngineOfBothReceiversAndDisablesTheWindows)
 {
     using testing_support::Request;
-    engines.mcmState = core::McmScanning;
-    engines.prioState[1] = core::PrioWatching;
-    engines.wxState[0] = core::WxWatching;
+    engines.mcmState = rxlogic::McmScanning;
+    engines.prioState[1] = rxlogic::PrioWatching;
+    engines.wxState[0] = rxlogic::WxWatching;
     core::Sys[1].Afc = 1;
     core::Dtmf[0].Dtmf = 1;
     core::Dtmf[0].DtmfDecodedText = "123";
@@ -216,17 +216,17 @@ struct Refusal {
 TEST_F(StopForClone, RefusesWhileTheReceiverIsOffOrScopeDataOrAudioAreSaved)
 {
     const Refusal refusals[] = {
-        {"receiver off", [] { core::ControlBar.LinkPowered = 0; }, cloning::CloneErrorText(cloning::CloneCannotOpen),
+        {"receiver off", [] { rxlogic::ControlBar.LinkPowered = 0; }, clonetransfer::CloneErrorText(clonetransfer::CloneCannotOpen),
          core::PromptIcon::Error},
-        {"scope data saved", [this] { engines.scopeLogKind = core::ScopeLogFreq; }, "Please stop Scope data Saving first.",
+        {"scope data saved", [this] { engines.scopeLogKind = rxlogic::ScopeLogFreq; }, "Please stop Scope data Saving first.",
          core::PromptIcon::Information},
         {"SUB records", [this] { windows.recording[1] = true; }, "Please stop Recording first.",
          core::PromptIcon::Information},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
-        core::ControlBar.LinkPowered = 1;
-        engines.scopeLogKind = core::ScopeNotLogging;
+        rxlogic::ControlBar.LinkPowered = 1;
+        engines.scopeLogKind = rxlogic::ScopeNotLogging;
         windows.recording[1] = false;
         prompts.shown.clear();
         engines.Clear();
@@ -259,7 +259,7 @@ TEST_F(StopForClone, AClonedReadThatEndsGivesTheWindowsBackAndNormalPollingResum
     EXPECT_EQ(core::Ram.CloneBusy, 0);
     EXPECT_TRUE(windows.Has(testing_support::Request("SetWindowsEnabled", 1)));
     ASSERT_FALSE(prompts.shown.empty());
-    EXPECT_EQ(prompts.shown.back().text, cloning::CloneErrorText(cloning::CloneCannotOpen));
+    EXPECT_EQ(prompts.shown.back().text, clonetransfer::CloneErrorText(clonetransfer::CloneCannotOpen));
 
     // While a recording runs nothing starts.
     prompts.shown.clear();
@@ -299,7 +299,7 @@ TEST_F(CloneWindowParts, TheTreeKeepsTheConnectedModelsCommonSettings)
     EXPECT_EQ(RootSpecs(), (std::vector<std::string>{"GI_Sheet_TreeTop", "[St_Clone]GI_Sheet_CLSkip",
                                                      "[St_Clone]GI_Sheet_CLAuto", "[St_CLCommon]GI_Sheet_Common,0"}));
 
-    core::Common.mtype = cloning::ModelDual;
+    core::Common.mtype = image::ModelDual;
     editor.ApplyModelChange();
     EXPECT_EQ(editor.Tree()->Items().front().caption, "ZN-RVora");
     EXPECT_EQ(RootSpecs().back(), "[St_CLCommon]GI_Sheet_VoraCommon,0");
@@ -330,11 +330,11 @@ TEST_F(CloneWindowParts, AModelOrRegionChangeStartsANewDocumentOfItsDefaults)
     EXPECT_FALSE(editor.IsModified());
 
     core::Ram.Region = 0;
-    core::Common.mtype = cloning::ModelDual;
+    core::Common.mtype = image::ModelDual;
     editor.Options().p25 = 1;
     editor.ApplyModelChange();
-    cloning::cmcEeprom dual;
-    cloning::LoadDefaultImage(cloning::ModelDual, 0, dual);
+    image::cmcEeprom dual;
+    cloning::LoadDefaultImage(image::ModelDual, 0, dual);
     EXPECT_TRUE(editor.Image().IsEqual(dual));
     // The document keeps its path; a view the model lacks is switched off.
     EXPECT_EQ(editor.GetFilePath(), (folder / "kept.zcf").string());

@@ -36,7 +36,7 @@ protected:
 
 TEST_P(CloneErrorTextTest, HeadLineEmptyLineAndTheCheckListOfTheCode)
 {
-    EXPECT_EQ(cloning::CloneErrorText(GetParam().code), GetParam().text);
+    EXPECT_EQ(clonetransfer::CloneErrorText(GetParam().code), GetParam().text);
 }
 
 const std::string DefaultChecks = Check0 + "\n" + Check1 + "\n" + Check2 + "\n" + Check3;
@@ -70,7 +70,7 @@ class ProgressFillTest : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(ProgressFillTest, CountsToThirtyThree)
 {
-    EXPECT_EQ(cloning::FilledSegments(GetParam().dataBytes, GetParam().totalBytes), GetParam().filled);
+    EXPECT_EQ(clonetransfer::FilledSegments(GetParam().dataBytes, GetParam().totalBytes), GetParam().filled);
 }
 
 INSTANTIATE_TEST_SUITE_P(SingleImage, ProgressFillTest,
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(SingleImage, ProgressFillTest,
 
 TEST(ProgressSegmentsTest, ThirtyTwoSegmentsEachWithABlankLastPixel)
 {
-    const auto segments = cloning::ProgressSegments(256, 5);
+    const auto segments = clonetransfer::ProgressSegments(256, 5);
     ASSERT_EQ(segments.size(), 32u);
     for (int i = 0; i < 32; ++i) {
         EXPECT_EQ(segments[static_cast<size_t>(i)].left, i * 8);

@@ -26,8 +26,8 @@
 namespace clone_testing {
 namespace {
 
-using cloning::cmcCloneDrv;
-using cloning::dst_CDrv_Result;
+using clonetransfer::cmcCloneDrv;
+using clonetransfer::dst_CDrv_Result;
 using testing_support::CaseName;
 using testing_support::LinkedReceiver;
 using testing_support::PrintTo;
@@ -45,8 +45,8 @@ struct ModelCase {
     sim::ReceiverIdentity identity;
 };
 
-const ModelCase Single = {"Single", cloning::ModelSingle, SimModel::Single, sim::ReceiverIdentity::Single()};
-const ModelCase Dual = {"Dual", cloning::ModelDual, SimModel::Dual, sim::ReceiverIdentity::Dual()};
+const ModelCase Single = {"Single", image::ModelSingle, SimModel::Single, sim::ReceiverIdentity::Single()};
+const ModelCase Dual = {"Dual", image::ModelDual, SimModel::Dual, sim::ReceiverIdentity::Dual()};
 
 // The clone driver on the real link against the simulated receiver, set up
 // as the job manager sets it, without the pre-open delay.
@@ -56,8 +56,8 @@ public:
         : model_(model)
         , link_(model.identity)
     {
-        driver_.SetModelCodes(cloning::ModelCode1, cloning::ModelCode2(model.model));
-        driver_.SetImageSize(cloning::ImageSize);
+        driver_.SetModelCodes(image::ModelCode1, image::ModelCode2(model.model));
+        driver_.SetImageSize(image::ImageSize);
         driver_.SetLineSize(32);
         driver_.SetEndTimeout(10000);
     }
@@ -83,23 +83,23 @@ public:
     {
         return Run([this](cmcCloneDrv& d) { return d.StartRead(cloning::FullImageRanges(model_.model), Keep, this); });
     }
-    dst_CDrv_Result Write(const cloning::cmcEeprom& image)
+    dst_CDrv_Result Write(const image::cmcEeprom& image)
     {
         return Run([&](cmcCloneDrv& d) { return d.StartWrite(image, cloning::WriteOrderRanges(model_.model), Keep, this); });
     }
 
     // An image unlike the one the receiver holds.
-    cloning::cmcEeprom FreshImage() const
+    image::cmcEeprom FreshImage() const
     {
-        cloning::cmcEeprom image(cloning::ImageSize);
-        for (int a = 0; a < cloning::ReceiverPartSize(model_.model); ++a)
+        image::cmcEeprom image(image::ImageSize);
+        for (int a = 0; a < image::ReceiverPartSize(model_.model); ++a)
             image.SetByte(a, static_cast<uint8_t>((a * 13 + 5) & 0xFF));
         return image;
     }
 
-    std::vector<uint8_t> ReceiverPart(const cloning::cmcEeprom& image) const
+    std::vector<uint8_t> ReceiverPart(const image::cmcEeprom& image) const
     {
-        std::vector<uint8_t> part(static_cast<size_t>(cloning::ReceiverPartSize(model_.model)));
+        std::vector<uint8_t> part(static_cast<size_t>(image::ReceiverPartSize(model_.model)));
         image.ReadBytes(0, part);
         return part;
     }
@@ -125,18 +125,18 @@ TEST_P(WholeTransferTest, IdentifiesReadsAndWritesTheWholeImage)
     CloneTransfer transfer(GetParam());
 
     const dst_CDrv_Result id = transfer.Identify();
-    EXPECT_EQ(id.result, cloning::CloneOk);
-    EXPECT_EQ(id.modelCode1, cloning::ModelCode1);
-    EXPECT_EQ(id.modelCode2, cloning::ModelCode2(GetParam().model));
+    EXPECT_EQ(id.result, clonetransfer::CloneOk);
+    EXPECT_EQ(id.modelCode1, image::ModelCode1);
+    EXPECT_EQ(id.modelCode2, image::ModelCode2(GetParam().model));
     EXPECT_EQ(id.information.GetSize(), 24);
 
     const dst_CDrv_Result read = transfer.Read();
-    EXPECT_EQ(read.result, cloning::CloneOk);
+    EXPECT_EQ(read.result, clonetransfer::CloneOk);
     EXPECT_EQ(transfer.ReceiverPart(read.image), transfer.Receiver().CloneImage(GetParam().simModel));
 
-    const cloning::cmcEeprom written = transfer.FreshImage();
+    const image::cmcEeprom written = transfer.FreshImage();
     const dst_CDrv_Result write = transfer.Write(written);
-    EXPECT_EQ(write.result, cloning::CloneOk);
+    EXPECT_EQ(write.result, clonetransfer::CloneOk);
     EXPECT_EQ(transfer.Receiver().CloneImage(GetParam().simModel), transfer.ReceiverPart(written));
 }
 
@@ -147,16 +147,16 @@ INSTANTIATE_TEST_SUITE_P(Models, WholeTransferTest, ::testing::Values(Single, Du
 // channels empty as the editor stores them, and everywhere else bytes of the
 // receiver's own: none zero, none equal to the default image's. The event
 // bus and the fakes the normalisation needs must be installed.
-std::vector<uint8_t> ReceiverOwnImage(const cloning::cmcEeprom& defaults, const cloning::ImageFeatures& features)
+std::vector<uint8_t> ReceiverOwnImage(const image::cmcEeprom& defaults, const cloning::ImageFeatures& features)
 {
-    using namespace cloning::layout;
+    using namespace image::layout;
     constexpr int ChannelAreaEnd = BankAssignment + 2 * ChannelRowCount;
-    cloning::cmcEeprom stored;
+    image::cmcEeprom stored;
     stored.Assign(defaults);
-    cloning::cmcEeprom fallback;
+    image::cmcEeprom fallback;
     fallback.Assign(defaults);
     cloning::NormaliseImage(stored, fallback, features);
-    std::vector<uint8_t> image(static_cast<size_t>(cloning::ReceiverPartSize(features.model)));
+    std::vector<uint8_t> image(static_cast<size_t>(image::ReceiverPartSize(features.model)));
     stored.ReadBytes(0, image);
     for (int a = 0; a < static_cast<int>(image.size()); ++a) {
         const bool header = a < VersionStamp + VersionStampLength;
@@ -185,20 +185,20 @@ TEST(CloneRoundTripTest, ReadSaveOpenAndWriteKeepTheReceiversOwnBytes)
     testing_support::TempFolder folder;
     sheet::cmcEvMan bus;
     sheet::InstallEvMan(&bus);
-    const cloning::ImageFeatures features = {cloning::ModelDual, 6, true, true, true};
-    cloning::cmcEeprom defaults;
+    const cloning::ImageFeatures features = {image::ModelDual, 6, true, true, true};
+    image::cmcEeprom defaults;
     cloning::LoadDefaultImage(features.model, features.region, defaults);
     const std::vector<uint8_t> own = ReceiverOwnImage(defaults, features);
     transfer.Receiver().SetCloneImage(SimModel::Dual, own);
 
     dst_CDrv_Result read = transfer.Read();
-    ASSERT_EQ(read.result, cloning::CloneOk);
-    cloning::cmcEeprom& document = read.image;
+    ASSERT_EQ(read.result, clonetransfer::CloneOk);
+    image::cmcEeprom& document = read.image;
     cloning::NormaliseImage(document, defaults, features);       // after the read
 
     cloning::cmcZcfFile file(prompts);
-    file.SetModelCode1(cloning::ModelCode1);
-    file.SetModelCode2(cloning::ModelCode2(features.model));
+    file.SetModelCode1(image::ModelCode1);
+    file.SetModelCode2(image::ModelCode2(features.model));
     file.SetMapRevision(1);
     file.SetMapRevisionCheck([](void*, int revision) { return revision == 1; }, nullptr);
     const auto path = folder.Path() / "receiver.zcf";
@@ -206,19 +206,19 @@ TEST(CloneRoundTripTest, ReadSaveOpenAndWriteKeepTheReceiversOwnBytes)
     file.SetImage(document);
     ASSERT_EQ(file.Write(path, cloning::FileRanges(features.model)), cloning::ZcfOk);
 
-    cloning::cmcEeprom reopened(cloning::ImageSize);
+    image::cmcEeprom reopened(image::ImageSize);
     file.SetImage(reopened);
     ASSERT_EQ(file.Read(path, cloning::FileRanges(features.model)), cloning::ZcfOk);
     cloning::NormaliseImage(reopened, defaults, features);       // after the open
     cloning::NormaliseImage(reopened, defaults, features);       // before the write
-    cloning::cmcEeprom written;
+    image::cmcEeprom written;
     written.Assign(reopened);
     cloning::RepairInvalidChannels(written, defaults);
-    ASSERT_EQ(transfer.Write(written).result, cloning::CloneOk);
+    ASSERT_EQ(transfer.Write(written).result, clonetransfer::CloneOk);
     sheet::InstallEvMan(nullptr);
 
     std::vector<uint8_t> expected = own;
-    using namespace cloning::layout;
+    using namespace image::layout;
     for (int a = BandRecords; a < BandRecordsEnd; ++a)
         expected[static_cast<size_t>(a)] = defaults.GetByte(a);
     const uint8_t stamp[VersionStampLength] = {0x02, 0x20, 0x00, 0x00};
@@ -238,7 +238,7 @@ TEST(CloneRoundTripTest, ReadSaveOpenAndWriteKeepTheReceiversOwnBytes)
 TEST(CloneWriteTest, SendsAlignedLinesWithTheFormatIdentifierLast)
 {
     CloneTransfer transfer(Single);
-    ASSERT_EQ(transfer.Write(transfer.FreshImage()).result, cloning::CloneOk);
+    ASSERT_EQ(transfer.Write(transfer.FreshImage()).result, clonetransfer::CloneOk);
 
     const auto frames = transfer.Receiver().CloneFrames();
     ASSERT_GE(frames.size(), 4u);
@@ -258,7 +258,7 @@ TEST(CloneWriteTest, SendsAlignedLinesWithTheFormatIdentifierLast)
 struct FaultCase {
     const char* name;
     Fault fault;
-    cloning::CloneJob job;
+    clonetransfer::CloneJob job;
     int32_t result;
 };
 
@@ -272,24 +272,32 @@ TEST_P(CloneFaultTest, EndsWithItsResult)
 
     dst_CDrv_Result result;
     switch (GetParam().job) {
-    case cloning::CloneJobIdCheck: result = transfer.Identify(); break;
-    case cloning::CloneJobRead: result = transfer.Read(); break;
-    case cloning::CloneJobWrite: result = transfer.Write(transfer.FreshImage()); break;
+    case clonetransfer::CloneJobIdCheck:
+        result = transfer.Identify();
+        break;
+    case clonetransfer::CloneJobRead:
+        result = transfer.Read();
+        break;
+    case clonetransfer::CloneJobWrite:
+        result = transfer.Write(transfer.FreshImage());
+        break;
     }
     EXPECT_EQ(result.result, GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CloneFaultTest,
-    ::testing::Values(FaultCase{"DroppedLine", Fault::DropLine, cloning::CloneJobRead, cloning::CloneCountError},
-                      FaultCase{"MissingLine", Fault::OmitLine, cloning::CloneJobRead, cloning::CloneNotEnoughData},
-                      FaultCase{"WrongChecksum", Fault::WrongChecksum, cloning::CloneJobRead, cloning::CloneIllegalData},
-                      FaultCase{"LowerCaseHex", Fault::LowerCaseHex, cloning::CloneJobRead, cloning::CloneIllegalData},
-                      FaultCase{"AddressPastImage", Fault::AddressPastImage, cloning::CloneJobRead, cloning::CloneOverflow},
-                      FaultCase{"NoWriteAnswer", Fault::NoAck, cloning::CloneJobWrite, cloning::CloneNoAnswer},
-                      FaultCase{"WrongWriteAnswer", Fault::WrongAck, cloning::CloneJobWrite, cloning::CloneWriteRefused},
-                      FaultCase{"SilentOnIdentify", Fault::Silence, cloning::CloneJobIdCheck, cloning::CloneNoAnswer},
-                      FaultCase{"SilentOnRead", Fault::Silence, cloning::CloneJobRead, cloning::CloneNoAnswer}),
+    ::testing::Values(
+        FaultCase{"DroppedLine", Fault::DropLine, clonetransfer::CloneJobRead, clonetransfer::CloneCountError},
+        FaultCase{"MissingLine", Fault::OmitLine, clonetransfer::CloneJobRead, clonetransfer::CloneNotEnoughData},
+        FaultCase{"WrongChecksum", Fault::WrongChecksum, clonetransfer::CloneJobRead, clonetransfer::CloneIllegalData},
+        FaultCase{"LowerCaseHex", Fault::LowerCaseHex, clonetransfer::CloneJobRead, clonetransfer::CloneIllegalData},
+        FaultCase{"AddressPastImage", Fault::AddressPastImage, clonetransfer::CloneJobRead,
+                  clonetransfer::CloneOverflow},
+        FaultCase{"NoWriteAnswer", Fault::NoAck, clonetransfer::CloneJobWrite, clonetransfer::CloneNoAnswer},
+        FaultCase{"WrongWriteAnswer", Fault::WrongAck, clonetransfer::CloneJobWrite, clonetransfer::CloneWriteRefused},
+        FaultCase{"SilentOnIdentify", Fault::Silence, clonetransfer::CloneJobIdCheck, clonetransfer::CloneNoAnswer},
+        FaultCase{"SilentOnRead", Fault::Silence, clonetransfer::CloneJobRead, clonetransfer::CloneNoAnswer}),
     CaseName());
 
 // Identification answers the test sends in place of the silent receiver's.
@@ -323,11 +331,12 @@ TEST_P(IdentityAnswerTest, IsCheckedBeforeItIsTaken)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, IdentityAnswerTest,
-    ::testing::Values(AnswerCase{"Good", IdentityAnswer(0x37), cloning::CloneOk},
-                      AnswerCase{"CodeNibbleAboveNine", IdentityAnswer(0x2A), cloning::CloneIllegalData},
-                      AnswerCase{"TooShort", {0xFE, 0xEF, 0xEE, 0xE1, 0x37, 0xFD}, cloning::CloneIllegalData},
-                      AnswerCase{"OtherCommand", {0xFE, 0xEF, 0xEE, 0xE6, 0x00, 0x00, 0x00, 0x00, 0xFD},
-                                 cloning::CloneIllegalData}),
+    ::testing::Values(AnswerCase{"Good", IdentityAnswer(0x37), clonetransfer::CloneOk},
+                      AnswerCase{"CodeNibbleAboveNine", IdentityAnswer(0x2A), clonetransfer::CloneIllegalData},
+                      AnswerCase{"TooShort", {0xFE, 0xEF, 0xEE, 0xE1, 0x37, 0xFD}, clonetransfer::CloneIllegalData},
+                      AnswerCase{"OtherCommand",
+                                 {0xFE, 0xEF, 0xEE, 0xE6, 0x00, 0x00, 0x00, 0x00, 0xFD},
+                                 clonetransfer::CloneIllegalData}),
     CaseName());
 
 TEST(CloneLinkTest, ClosedPortEndsWithoutSendingAnything)
@@ -336,7 +345,7 @@ TEST(CloneLinkTest, ClosedPortEndsWithoutSendingAnything)
     transfer.Link().PowerOff();
     transfer.Receiver().ClearRecords();
 
-    EXPECT_EQ(transfer.Identify().result, cloning::CloneCannotOpen);
+    EXPECT_EQ(transfer.Identify().result, clonetransfer::CloneCannotOpen);
     EXPECT_TRUE(transfer.Receiver().CloneFrames().empty());
 }
 
@@ -356,13 +365,13 @@ TEST_P(StalledLinkTest, EndsWithNoAnswerInsteadOfWaitingOn)
     ASSERT_TRUE(linkMutex.Lock(PatienceMs));
     if (GetParam().bytesWaitAtStart) {
         const uint8_t bytes[] = {0x00, 0x01, 0x02};
-        ASSERT_EQ(core::CallRx<core::RxSlot::RsCl_CommOpen_dummy>(0), 1);
-        core::CallRx<core::RxSlot::RsCl_Send>(0, bytes, 3);
-        ASSERT_GT(core::CallRx<core::RxSlot::RsCl_Get_TxBufferCount>(0), 0);
+        ASSERT_EQ(rxlogic::CallRx<rxlogic::RxSlot::RsCl_CommOpen_dummy>(0), 1);
+        rxlogic::CallRx<rxlogic::RxSlot::RsCl_Send>(0, bytes, 3);
+        ASSERT_GT(rxlogic::CallRx<rxlogic::RxSlot::RsCl_Get_TxBufferCount>(0), 0);
     }
 
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(transfer.Identify().result, cloning::CloneNoAnswer);
+    EXPECT_EQ(transfer.Identify().result, clonetransfer::CloneNoAnswer);
     // Two step time-outs, with room for a loaded machine.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     linkMutex.Unlock();
@@ -375,20 +384,21 @@ INSTANTIATE_TEST_SUITE_P(Waits, StalledLinkTest,
 TEST(CloneLinkTest, VanishedReceiverEndsWithTheLinkError)
 {
     CloneTransfer transfer(Single);
-    ASSERT_TRUE(transfer.Driver().StartWrite(transfer.FreshImage(), cloning::WriteOrderRanges(cloning::ModelSingle),
+    ASSERT_TRUE(transfer.Driver().StartWrite(transfer.FreshImage(), cloning::WriteOrderRanges(image::ModelSingle),
                                              CloneTransfer::Keep, &transfer));
     ASSERT_TRUE(transfer.Timers().RunUntil([&] { return transfer.Receiver().CloneFrames().size() >= 3; }, PatienceMs));
     transfer.Receiver().Vanish();
 
     ASSERT_TRUE(transfer.Timers().RunUntil([&] { return transfer.Result().has_value(); }, PatienceMs));
-    EXPECT_EQ(transfer.Result()->result, cloning::CloneCommError);
+    EXPECT_EQ(transfer.Result()->result, clonetransfer::CloneCommError);
 }
 
 TEST(CloneLinkTest, StartWhileAJobRunsIsRefused)
 {
     CloneTransfer transfer(Single);
     ASSERT_TRUE(transfer.Driver().StartIdCheck(CloneTransfer::Keep, &transfer));
-    EXPECT_FALSE(transfer.Driver().StartRead(cloning::FullImageRanges(cloning::ModelSingle), CloneTransfer::Keep, &transfer));
+    EXPECT_FALSE(
+        transfer.Driver().StartRead(cloning::FullImageRanges(image::ModelSingle), CloneTransfer::Keep, &transfer));
     EXPECT_TRUE(transfer.Timers().RunUntil([&] { return !transfer.Driver().IsBusy(); }, PatienceMs));
 }
 

@@ -20,8 +20,8 @@
 namespace clone_testing {
 namespace {
 
-using cloning::cmcCloneDrv;
-using cloning::dst_CDrv_Result;
+using clonetransfer::cmcCloneDrv;
+using clonetransfer::dst_CDrv_Result;
 using testing_support::CaseName;
 using testing_support::FakeClock;
 using testing_support::FakeCloneChannel;
@@ -42,8 +42,8 @@ protected:
     CloneDriverTest()
     {
         channel_.SetResponder([this](const std::vector<uint8_t>& frame) { return receiver_.Answer(frame); });
-        driver_.SetModelCodes(cloning::ModelCode1, cloning::ModelCode2(cloning::ModelSingle));
-        driver_.SetImageSize(cloning::ImageSize);
+        driver_.SetModelCodes(image::ModelCode1, image::ModelCode2(image::ModelSingle));
+        driver_.SetImageSize(image::ImageSize);
         driver_.SetLineSize(32);
         driver_.SetEndTimeout(EndTimeoutMs);
     }
@@ -55,15 +55,15 @@ protected:
         self->endTick_ = core::CoreClock().TickCount();
     }
 
-    bool Start(cloning::CloneJob job)
+    bool Start(clonetransfer::CloneJob job)
     {
         switch (job) {
-        case cloning::CloneJobIdCheck:
+        case clonetransfer::CloneJobIdCheck:
             return driver_.StartIdCheck(Keep, this);
-        case cloning::CloneJobRead:
-            return driver_.StartRead(cloning::FullImageRanges(cloning::ModelSingle), Keep, this);
-        case cloning::CloneJobWrite:
-            return driver_.StartWrite(Image(), cloning::WriteOrderRanges(cloning::ModelSingle), Keep, this);
+        case clonetransfer::CloneJobRead:
+            return driver_.StartRead(cloning::FullImageRanges(image::ModelSingle), Keep, this);
+        case clonetransfer::CloneJobWrite:
+            return driver_.StartWrite(Image(), cloning::WriteOrderRanges(image::ModelSingle), Keep, this);
         }
         return false;
     }
@@ -118,22 +118,22 @@ protected:
     // The receiver's answer to the identification request.
     std::vector<uint8_t> IdentityAnswer()
     {
-        const core::cmcBuff request = cloning::RequestFrame(cloning::frame::Identify, cloning::ModelCode1,
-                                                            cloning::ModelCode2(cloning::ModelSingle));
+        const core::cmcBuff request = clonetransfer::RequestFrame(clonetransfer::frame::Identify, image::ModelCode1,
+                                                                  image::ModelCode2(image::ModelSingle));
         return receiver_.Answer(std::span(request.GetData(), static_cast<size_t>(request.GetSize())));
     }
 
-    static cloning::cmcEeprom Image()
+    static image::cmcEeprom Image()
     {
-        cloning::cmcEeprom image(cloning::ImageSize);
-        for (int a = 0; a < cloning::ReceiverPartSingle; ++a)
+        image::cmcEeprom image(image::ImageSize);
+        for (int a = 0; a < image::ReceiverPartSingle; ++a)
             image.SetByte(a, static_cast<uint8_t>(a * 13 + 5));
         return image;
     }
 
-    static std::vector<uint8_t> ReceiverPart(const cloning::cmcEeprom& image)
+    static std::vector<uint8_t> ReceiverPart(const image::cmcEeprom& image)
     {
-        std::vector<uint8_t> part(cloning::ReceiverPartSingle);
+        std::vector<uint8_t> part(image::ReceiverPartSingle);
         image.ReadBytes(0, part);
         return part;
     }
@@ -149,7 +149,7 @@ protected:
 
 TEST_F(CloneDriverTest, RequestGoesOutWhenTheDrainAfterOpeningIsOver)
 {
-    ASSERT_TRUE(Start(cloning::CloneJobIdCheck));
+    ASSERT_TRUE(Start(clonetransfer::CloneJobIdCheck));
     const auto opened = RunUntilOpened();
     ASSERT_TRUE(opened);
 
@@ -158,21 +158,21 @@ TEST_F(CloneDriverTest, RequestGoesOutWhenTheDrainAfterOpeningIsOver)
     EXPECT_TRUE(driver_.IsBusy());
     EXPECT_TRUE(channel_.CallsTo("RsCl_Send").empty());
 
-    EXPECT_EQ(RunUntilSent(cloning::frame::Identify), *opened + DrainMs);
+    EXPECT_EQ(RunUntilSent(clonetransfer::frame::Identify), *opened + DrainMs);
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(result_->result, cloning::CloneOk);
-    EXPECT_EQ(result_->modelCode1, cloning::ModelCode1);
+    EXPECT_EQ(result_->result, clonetransfer::CloneOk);
+    EXPECT_EQ(result_->modelCode1, image::ModelCode1);
 }
 
 TEST_F(CloneDriverTest, LinkErrorDuringTheDrainEndsTheJobWithoutARequest)
 {
-    ASSERT_TRUE(Start(cloning::CloneJobIdCheck));
+    ASSERT_TRUE(Start(clonetransfer::CloneJobIdCheck));
     ASSERT_TRUE(RunUntilOpened());
     channel_.SetCommError(1);
     timers_.Advance(StepMs);
 
     ASSERT_TRUE(result_.has_value());
-    EXPECT_EQ(result_->result, cloning::CloneCommError);
+    EXPECT_EQ(result_->result, clonetransfer::CloneCommError);
     EXPECT_TRUE(channel_.CallsTo("RsCl_Send").empty());
     EXPECT_EQ(channel_.Calls().back().name, "RsCl_CommClose_dummy");
 }
@@ -195,14 +195,14 @@ TEST_P(StaleInputTest, IsDiscardedUpToTheDrainLimit)
     channel_.Receive(std::vector<uint8_t>(GetParam().answerBeyondTheLimit ? DrainLimit : DrainLimit - answer.size()));
     channel_.Receive(answer);
 
-    ASSERT_TRUE(Start(cloning::CloneJobIdCheck));
+    ASSERT_TRUE(Start(clonetransfer::CloneJobIdCheck));
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(result_->result, GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drain, StaleInputTest,
-                         ::testing::Values(StaleInputCase{"AnswerWithinTheLimit", false, cloning::CloneNoAnswer},
-                                           StaleInputCase{"AnswerBeyondTheLimit", true, cloning::CloneOk}),
+                         ::testing::Values(StaleInputCase{"AnswerWithinTheLimit", false, clonetransfer::CloneNoAnswer},
+                                           StaleInputCase{"AnswerBeyondTheLimit", true, clonetransfer::CloneOk}),
                          CaseName());
 
 TEST_F(CloneDriverTest, OpensOnceTheLinkHasSentWhatItHeldAndTheDelayPassed)
@@ -211,16 +211,16 @@ TEST_F(CloneDriverTest, OpensOnceTheLinkHasSentWhatItHeldAndTheDelayPassed)
     constexpr int OpenDelayMs = 200;
     channel_.HoldOutput();
     const uint8_t earlier[] = {0x00, 0x01, 0x02};
-    core::CallRx<core::RxSlot::RsCl_Send>(0, earlier, 3);
+    rxlogic::CallRx<rxlogic::RxSlot::RsCl_Send>(0, earlier, 3);
     driver_.SetOpenDelay(OpenDelayMs);
-    ASSERT_TRUE(Start(cloning::CloneJobIdCheck));
+    ASSERT_TRUE(Start(clonetransfer::CloneJobIdCheck));
 
     timers_.Advance(HeldMs);
     EXPECT_FALSE(OpenedAt());
     channel_.ReleaseOutput();
     ASSERT_TRUE(RunToEnd());
 
-    EXPECT_EQ(result_->result, cloning::CloneOk);
+    EXPECT_EQ(result_->result, clonetransfer::CloneOk);
     ASSERT_TRUE(OpenedAt());
     EXPECT_GE(*OpenedAt(), HeldMs + OpenDelayMs);
     EXPECT_LE(*OpenedAt(), HeldMs + OpenDelayMs + 3 * StepMs);
@@ -229,8 +229,8 @@ TEST_F(CloneDriverTest, OpensOnceTheLinkHasSentWhatItHeldAndTheDelayPassed)
 TEST_F(CloneDriverTest, WriteKeepsFewerThan400BytesWithTheLinkAndEndsOnceItSentThem)
 {
     channel_.HoldOutput();
-    ASSERT_TRUE(Start(cloning::CloneJobWrite));
-    ASSERT_TRUE(RunUntilSent(cloning::frame::Write));
+    ASSERT_TRUE(Start(clonetransfer::CloneJobWrite));
+    ASSERT_TRUE(RunUntilSent(clonetransfer::frame::Write));
 
     int most = 0;
     for (int step = 0; step < 100; ++step) {
@@ -239,11 +239,11 @@ TEST_F(CloneDriverTest, WriteKeepsFewerThan400BytesWithTheLinkAndEndsOnceItSentT
     }
     EXPECT_GT(most, 0);
     EXPECT_LT(most, 400);
-    EXPECT_FALSE(SentAt(cloning::frame::EndOfData));
+    EXPECT_FALSE(SentAt(clonetransfer::frame::EndOfData));
 
     channel_.ReleaseOutput();
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(result_->result, cloning::CloneOk);
+    EXPECT_EQ(result_->result, clonetransfer::CloneOk);
     EXPECT_EQ(receiver_.Image(Receiver::Model::Single), ReceiverPart(Image()));
 }
 
@@ -262,8 +262,8 @@ class HeldOutputTest : public CloneDriverTest, public ::testing::WithParamInterf
 TEST_P(HeldOutputTest, AnsweredJobWaitsForTheLink)
 {
     channel_.HoldOutput();
-    ASSERT_TRUE(Start(cloning::CloneJobIdCheck));
-    ASSERT_TRUE(RunUntilSent(cloning::frame::Identify));
+    ASSERT_TRUE(Start(clonetransfer::CloneJobIdCheck));
+    ASSERT_TRUE(RunUntilSent(clonetransfer::frame::Identify));
     channel_.Receive(IdentityAnswer());
     const uint32_t answered = clock_.TickCount();
 
@@ -278,11 +278,11 @@ TEST_P(HeldOutputTest, AnsweredJobWaitsForTheLink)
     EXPECT_LE(endTick_ - answered, GetParam().endsAfterMs + 2 * StepMs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LastWait, HeldOutputTest,
-    ::testing::Values(HeldOutputCase{"LinkSendsLater", 1000, cloning::CloneOk, 1000},
-                      HeldOutputCase{"LinkNeverSends", std::nullopt, cloning::CloneNoAnswer, StepTimeoutMs}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(LastWait, HeldOutputTest,
+                         ::testing::Values(HeldOutputCase{"LinkSendsLater", 1000, clonetransfer::CloneOk, 1000},
+                                           HeldOutputCase{"LinkNeverSends", std::nullopt, clonetransfer::CloneNoAnswer,
+                                                          StepTimeoutMs}),
+                         CaseName());
 
 // A wait that makes no progress ends the job with no answer, one time-out
 // after the last thing that happened: the job's start, or the frame the
@@ -291,7 +291,7 @@ enum class Link { Sends, HoldsEarlierBytes, StopsSending };
 
 struct TimeoutCase {
     const char* name;
-    cloning::CloneJob job;
+    clonetransfer::CloneJob job;
     Fault fault;
     Link link;
     std::optional<uint8_t> lastSent;
@@ -307,12 +307,12 @@ TEST_P(StepTimeoutTest, EndsWithNoAnswer)
         channel_.HoldOutput();
     if (GetParam().link == Link::HoldsEarlierBytes) {
         const uint8_t earlier[] = {0x00};
-        core::CallRx<core::RxSlot::RsCl_Send>(0, earlier, 1);
+        rxlogic::CallRx<rxlogic::RxSlot::RsCl_Send>(0, earlier, 1);
     }
     ASSERT_TRUE(Start(GetParam().job));
     ASSERT_TRUE(RunToEnd());
 
-    EXPECT_EQ(result_->result, cloning::CloneNoAnswer);
+    EXPECT_EQ(result_->result, clonetransfer::CloneNoAnswer);
     const auto last = GetParam().lastSent ? SentAt(*GetParam().lastSent) : std::optional<uint32_t>(0);
     ASSERT_TRUE(last);
     EXPECT_GE(endTick_ - *last, GetParam().timeoutMs);
@@ -321,16 +321,16 @@ TEST_P(StepTimeoutTest, EndsWithNoAnswer)
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, StepTimeoutTest,
-    ::testing::Values(TimeoutCase{"LinkBusyBeforeOpening", cloning::CloneJobIdCheck, Fault::None,
+    ::testing::Values(TimeoutCase{"LinkBusyBeforeOpening", clonetransfer::CloneJobIdCheck, Fault::None,
                                   Link::HoldsEarlierBytes, std::nullopt, StepTimeoutMs},
-                      TimeoutCase{"RequestNeverLeaves", cloning::CloneJobIdCheck, Fault::None, Link::StopsSending,
-                                  cloning::frame::Identify, StepTimeoutMs},
-                      TimeoutCase{"SilentOnIdentify", cloning::CloneJobIdCheck, Fault::Silence, Link::Sends,
-                                  cloning::frame::Identify, StepTimeoutMs},
-                      TimeoutCase{"SilentOnRead", cloning::CloneJobRead, Fault::Silence, Link::Sends,
-                                  cloning::frame::Read, StepTimeoutMs},
-                      TimeoutCase{"NoWriteAnswer", cloning::CloneJobWrite, Fault::NoAck, Link::Sends,
-                                  cloning::frame::EndOfData, EndTimeoutMs}),
+                      TimeoutCase{"RequestNeverLeaves", clonetransfer::CloneJobIdCheck, Fault::None, Link::StopsSending,
+                                  clonetransfer::frame::Identify, StepTimeoutMs},
+                      TimeoutCase{"SilentOnIdentify", clonetransfer::CloneJobIdCheck, Fault::Silence, Link::Sends,
+                                  clonetransfer::frame::Identify, StepTimeoutMs},
+                      TimeoutCase{"SilentOnRead", clonetransfer::CloneJobRead, Fault::Silence, Link::Sends,
+                                  clonetransfer::frame::Read, StepTimeoutMs},
+                      TimeoutCase{"NoWriteAnswer", clonetransfer::CloneJobWrite, Fault::NoAck, Link::Sends,
+                                  clonetransfer::frame::EndOfData, EndTimeoutMs}),
     CaseName());
 
 } // namespace

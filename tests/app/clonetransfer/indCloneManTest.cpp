@@ -19,15 +19,15 @@
 namespace clone_testing {
 namespace {
 
-using cloning::dst_CDrv_Result;
-using cloning::indCloneMan;
+using clonetransfer::dst_CDrv_Result;
+using clonetransfer::indCloneMan;
 using testing_support::LinkedReceiver;
 using testing_support::RealTimeTimers;
 
 constexpr uint32_t ManagerPatienceMs = 60000;
 
 // Records what the manager does with its progress window.
-class RecordingView final : public cloning::CloneProgressView {
+class RecordingView final : public clonetransfer::CloneProgressView {
 public:
     void ShowProgress() override { ++shown; }
     void HideProgress() override { ++hidden; }
@@ -45,8 +45,8 @@ protected:
         sheet::GTex().SetBuiltinText(sheet::BuiltinText());
         sheet::InstallEvMan(&bus_);
         bus_.AddListener(OnEvent, this);
-        manager_.SetModelCodes(cloning::ModelCode1, cloning::ModelCode2(cloning::ModelSingle));
-        manager_.SetImageSize(cloning::ImageSize);
+        manager_.SetModelCodes(image::ModelCode1, image::ModelCode2(image::ModelSingle));
+        manager_.SetImageSize(image::ImageSize);
     }
     ~CloneManagerTest() override
     {
@@ -85,11 +85,11 @@ protected:
 TEST_F(CloneManagerTest, ReadShowsProgressToTheEndAndHandsTheResultOn)
 {
     manager_.SetReadHandler(Accept, nullptr);
-    ASSERT_TRUE(manager_.StartRead(cloning::FullImageRanges(cloning::ModelSingle), Keep, this));
+    ASSERT_TRUE(manager_.StartRead(cloning::FullImageRanges(image::ModelSingle), Keep, this));
     EXPECT_FALSE(manager_.StartIdCheck(Keep, this));
     ASSERT_TRUE(RunToEnd());
 
-    EXPECT_EQ(result_->result, cloning::CloneOk);
+    EXPECT_EQ(result_->result, clonetransfer::CloneOk);
     EXPECT_TRUE(prompts_.shown.empty());
     EXPECT_EQ(view_.shown, 1);
     EXPECT_EQ(view_.hidden, 1);
@@ -105,9 +105,9 @@ TEST_F(CloneManagerTest, IdentificationWithoutCheckIsIllegalInformation)
     ASSERT_TRUE(manager_.StartIdCheck(Keep, this));
     ASSERT_TRUE(RunToEnd());
 
-    EXPECT_EQ(result_->result, cloning::CloneIllegalInformation);
+    EXPECT_EQ(result_->result, clonetransfer::CloneIllegalInformation);
     ASSERT_EQ(prompts_.shown.size(), 1u);
-    EXPECT_EQ(prompts_.shown[0].text, cloning::CloneErrorText(cloning::CloneIllegalInformation));
+    EXPECT_EQ(prompts_.shown[0].text, clonetransfer::CloneErrorText(clonetransfer::CloneIllegalInformation));
     EXPECT_EQ(prompts_.shown[0].icon, core::PromptIcon::Error);
     EXPECT_EQ(core::Ram.CloneBusy, 0);
     EXPECT_EQ(view_.shown, 0);
@@ -119,10 +119,10 @@ TEST_F(CloneManagerTest, FailedReadIsToldWithItsText)
 {
     link_.Receiver().ScriptCloneFault(sim::CloneResponder::Fault::WrongChecksum);
     manager_.SetReadHandler(Accept, nullptr);
-    ASSERT_TRUE(manager_.StartRead(cloning::FullImageRanges(cloning::ModelSingle), Keep, this));
+    ASSERT_TRUE(manager_.StartRead(cloning::FullImageRanges(image::ModelSingle), Keep, this));
     ASSERT_TRUE(RunToEnd());
 
-    EXPECT_EQ(result_->result, cloning::CloneIllegalData);
+    EXPECT_EQ(result_->result, clonetransfer::CloneIllegalData);
     ASSERT_EQ(prompts_.shown.size(), 1u);
     EXPECT_EQ(prompts_.shown[0].text.substr(0, 15), "Illegal data.\n\n");
     EXPECT_EQ(view_.hidden, 1);
@@ -136,11 +136,11 @@ TEST_F(CloneManagerTest, ACancelledReadEndsWithoutABox)
     link_.Receiver().ScriptCloneFault(sim::CloneResponder::Fault::Silence);
     core::Ram.CloneBusy = 1;
     manager_.SetReadHandler(Accept, nullptr);
-    ASSERT_TRUE(manager_.StartRead(cloning::FullImageRanges(cloning::ModelSingle), Keep, this));
+    ASSERT_TRUE(manager_.StartRead(cloning::FullImageRanges(image::ModelSingle), Keep, this));
     manager_.Cancel();
 
     ASSERT_TRUE(result_.has_value());
-    EXPECT_EQ(result_->result, cloning::CloneCancelled);
+    EXPECT_EQ(result_->result, clonetransfer::CloneCancelled);
     EXPECT_FALSE(manager_.IsBusy());
     EXPECT_TRUE(prompts_.shown.empty());
     EXPECT_EQ(view_.hidden, 1);
@@ -149,9 +149,9 @@ TEST_F(CloneManagerTest, ACancelledReadEndsWithoutABox)
 
     link_.Receiver().ScriptCloneFault(sim::CloneResponder::Fault::None);
     result_.reset();
-    ASSERT_TRUE(manager_.StartRead(cloning::FullImageRanges(cloning::ModelSingle), Keep, this));
+    ASSERT_TRUE(manager_.StartRead(cloning::FullImageRanges(image::ModelSingle), Keep, this));
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(result_->result, cloning::CloneOk);
+    EXPECT_EQ(result_->result, clonetransfer::CloneOk);
 }
 
 } // namespace

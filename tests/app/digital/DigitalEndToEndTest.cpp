@@ -38,7 +38,7 @@ protected:
                 reception_.OnLinkEvent(static_cast<uint32_t>(code));
             return platform::MessageResult{0};
         });
-        core::CallRx<core::RxSlot::RsSetHwndScanNotify>(core::RxMain, window_);
+        rxlogic::CallRx<rxlogic::RxSlot::RsSetHwndScanNotify>(core::RxMain, window_);
         core::Sys[core::RxMain].Freq = 439010000;
         dvWindow_.show();
         p25Window_.show();
@@ -46,7 +46,7 @@ protected:
     }
     ~DigitalEndToEndTest() override
     {
-        core::CallRx<core::RxSlot::RsSetHwndScanNotify>(core::RxMain, 0);
+        rxlogic::CallRx<rxlogic::RxSlot::RsSetHwndScanNotify>(core::RxMain, 0);
         platform::DestroyMessageWindow(window_);
     }
 

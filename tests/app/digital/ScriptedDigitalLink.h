@@ -23,16 +23,15 @@ public:
         std::string bytes;
     };
 
-    ScriptedDigitalLink()
-        : previous_(core::RxFunc)
+    ScriptedDigitalLink() : previous_(rxlogic::RxFunc)
     {
         current_ = this;
         binding_.Bind([](const char* name) { return Lookup(name); });
-        core::RxFunc = &binding_;
+        rxlogic::RxFunc = &binding_;
     }
     ~ScriptedDigitalLink()
     {
-        core::RxFunc = previous_;
+        rxlogic::RxFunc = previous_;
         current_ = nullptr;
     }
     ScriptedDigitalLink(const ScriptedDigitalLink&) = delete;
@@ -112,8 +111,8 @@ private:
     }
 
     inline static ScriptedDigitalLink* current_ = nullptr;
-    core::indRxFunc* previous_;
-    core::indRxFunc binding_;
+    rxlogic::indRxFunc* previous_;
+    rxlogic::indRxFunc binding_;
 };
 
 } // namespace digital_testing

@@ -135,7 +135,7 @@ protected:
     {
         ResetLcd();
         ResetKeyStates();
-        core::ControlBar.PanelMode = 0;
+        rxlogic::ControlBar.PanelMode = 0;
         BindKeyImages(windows);
         LcdCurrent.twoRx = 1;
         LcdCurrent.panel.highlightKey = KeyNone;
@@ -144,7 +144,7 @@ protected:
     ~KeyPaintingTest() override
     {
         ClearKeyImages();
-        core::ControlBar = {};
+        rxlogic::ControlBar = {};
         ResetLcd();
         ResetKeyStates();
     }
@@ -206,7 +206,7 @@ TEST_F(KeyPaintingTest, HighlightMovingOntoOrAwayFromAnUnchangedKeyRedrawsIt)
 
 TEST_F(KeyPaintingTest, KeysWithoutAnImageAreSkipped)
 {
-    core::ControlBar.PanelMode = 2;
+    rxlogic::ControlBar.PanelMode = 2;
     BindKeyImages(windows);
     LcdCurrent.panelMode = 2;
     LcdFlags = LcdDrawAll;

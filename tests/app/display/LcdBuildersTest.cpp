@@ -47,7 +47,7 @@ protected:
         core::Sys[0].Ch = 5;
         memory::LiveTables.Bank[2].Name = "Air";
         memory::LiveTables.Bank[2].Ch[5] = {.Used = 1, .Name = "Tower"};
-        core::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.LinkPowered = 1;
     }
 
     static void Tune(int rx, uint32_t hz, int32_t mode)
@@ -90,6 +90,7 @@ TEST_P(TunerDigits, ShowWhatTheReceiverStandsOn)
     EXPECT_EQ(tuner.dupGrey, c.grey);
 }
 
+// clang-format off
 const DigitCase digitCases[] = {
     {{"Frequency", [](auto&, auto&) {}}, 0, "-145000000", 1, 1, 0},
     {{"Sub", [](auto&, auto&) {}}, 1, "-433500000", 1, 1, 0},
@@ -106,46 +107,46 @@ const DigitCase digitCases[] = {
      0, "-145600000", 1, 1, 0},
     {{"CtcssToneScan",
       [](auto& e, auto& s) {
-          e.scanKind[0] = core::ScanTone;
+          e.scanKind[0] = rxlogic::ScanTone;
           s.toneStep[0] = {false, 10};    // 88.5Hz
       }},
      0, "-----885--", 1, 0, 0},
     {{"HighCtcssToneScan",
       [](auto& e, auto& s) {
-          e.scanKind[0] = core::ScanTone;
+          e.scanKind[0] = rxlogic::ScanTone;
           s.toneStep[0] = {false, 51};    // 254.1Hz
       }},
      0, "----2541--", 1, 0, 0},
     {{"DtcsCodeScan",
       [](auto& e, auto& s) {
-          e.scanKind[0] = core::ScanTone;
+          e.scanKind[0] = rxlogic::ScanTone;
           s.toneStep[0] = {true, 1};      // 023
       }},
      0, "----023---", 0, 0, 0},
     {{"ToneScanBeyondTheTable",
       [](auto& e, auto& s) {
-          e.scanKind[0] = core::ScanTone;
+          e.scanKind[0] = rxlogic::ScanTone;
           s.toneStep[0] = {false, 52};
       }},
      0, "----------", 1, 0, 0},
     {{"CodeScanBeyondTheTable",
       [](auto& e, auto& s) {
-          e.scanKind[0] = core::ScanTone;
+          e.scanKind[0] = rxlogic::ScanTone;
           s.toneStep[0] = {true, -1};
       }},
      0, "----------", 0, 0, 0},
     {{"TenKeyEntry",
       [](auto&, auto&) {
-          core::TenKey = {.digits = {0, 0, 1, 4, 5, 0, 2, 0xF, 0xF, 0xF}, .flags = core::TenKeyMode | core::TenKeyOpen};
+          rxlogic::TenKey = {.digits = {0, 0, 1, 4, 5, 0, 2, 0xF, 0xF, 0xF}, .flags = rxlogic::TenKeyMode | rxlogic::TenKeyOpen};
       }},
      0, "--14502---", 1, 1, 0},
     {{"TenKeyEntryKeepsInnerZeros",
       [](auto&, auto&) {
-          core::TenKey = {.digits = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, .flags = core::TenKeyMode | core::TenKeyOpen};
+          rxlogic::TenKey = {.digits = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, .flags = rxlogic::TenKeyMode | rxlogic::TenKeyOpen};
       }},
      0, "-100000000", 1, 1, 0},
     {{"TenKeyEntryLeavesTheOtherReceiver",
-      [](auto&, auto&) { core::TenKey = {.digits = {1}, .flags = core::TenKeyMode | core::TenKeyOpen}; }},
+      [](auto&, auto&) { rxlogic::TenKey = {.digits = {1}, .flags = rxlogic::TenKeyMode | rxlogic::TenKeyOpen}; }},
      1, "-433500000", 1, 1, 0},
     {{"SubBlockedShowsItsParkedFrequencyGrey",
       [](auto&, auto&) {
@@ -154,6 +155,7 @@ const DigitCase digitCases[] = {
       }},
      1, "--25000000", 1, 1, 1},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Cases, TunerDigits, testing::ValuesIn(digitCases), testing_support::CaseName());
 
 struct CaptionCase : Setup {
@@ -179,6 +181,7 @@ TEST_P(TunerCaptions, NameTheStepChannelAndBank)
     EXPECT_EQ(tuner.bank, c.bank);
 }
 
+// clang-format off
 const CaptionCase captionCases[] = {
     {{"NamedChannel", [](auto&, auto&) {}}, 0, "10k", 5, {1, "05: Tower", ""}, {1, "02: Air", ""}},
     {{"ChannelNotInUse", [](auto&, auto&) { memory::LiveTables.Bank[2].Ch[5].Used = 0; }},
@@ -190,11 +193,11 @@ const CaptionCase captionCases[] = {
     {{"OneHertzStep", [](auto&, auto&) { core::Sys[0].Ts = 0; }}, 0, "1", 1, {1, "05: Tower", ""}, {1, "02: Air", ""}},
     {{"TenMegahertzStep", [](auto&, auto&) { core::Sys[0].Ts = 25; }},
      0, "10M", 8, {1, "05: Tower", ""}, {1, "02: Air", ""}},
-    {{"UserStep", [](auto&, auto&) { core::Sys[0].Ts = core::UserStepIndex; }},
+    {{"UserStep", [](auto&, auto&) { core::Sys[0].Ts = rxlogic::UserStepIndex; }},
      0, "USER", 0, {1, "05: Tower", ""}, {1, "02: Air", ""}},
     {{"StepBeyondTheTable", [](auto&, auto&) { core::Sys[0].Ts = 27; }},
      0, "", 0, {1, "05: Tower", ""}, {1, "02: Air", ""}},
-    {{"ToneScanHidesTheMark", [](auto& e, auto&) { e.scanKind[0] = core::ScanTone; }},
+    {{"ToneScanHidesTheMark", [](auto& e, auto&) { e.scanKind[0] = rxlogic::ScanTone; }},
      0, "10k", 0, {1, "05: Tower", ""}, {1, "02: Air", ""}},
     {{"Off", [](auto&, auto&) { core::Sys[0].Freq = 0; }}, 0, "", 0, {1, "05: Tower", ""}, {1, "02: Air", ""}},
     {{"WeatherChannel",
@@ -206,10 +209,10 @@ const CaptionCase captionCases[] = {
     {{"WeatherAlertOnTheCompactPanel",
       [](auto& e, auto& s) {
           e.wxBusy[0] = true;
-          e.wxState[0] = core::WxAlertActive;
+          e.wxState[0] = rxlogic::WxAlertActive;
           s.wxChannel[0] = 3;
           s.scanBlink[0] = true;
-          core::ControlBar.PanelMode = core::PanelCompact;
+          rxlogic::ControlBar.PanelMode = rxlogic::PanelCompact;
       }},
      0, "", 0, {1, "WX-03  WX Alert", ""}, {1, "", ""}},
     {{"CallSignWithMessage",
@@ -243,6 +246,7 @@ const CaptionCase captionCases[] = {
      0, "10k", 5, {1, "1234", "ID"}, {1, "  ", " "}},
     {{"SubInBankZero", [](auto&, auto&) {}}, 1, "10k", 5, {1, "00: -- BLANK --", ""}, {1, "00: ", ""}},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Cases, TunerCaptions, testing::ValuesIn(captionCases), testing_support::CaseName());
 
 TEST_F(LcdBuildersTest, TheTunerTakesTheDuplexOperatedReceiverAndBlinks)
@@ -302,6 +306,7 @@ lcdIF_mode_ms_tag Fm(auto change)
     return ms;
 }
 
+// clang-format off
 const ModeCase modeCases[] = {
     {{"PlainFm", [](auto&, auto&) {}}, 0, Fm([](auto&) {})},
     {{"AutoMode", [](auto&, auto&) { core::Sys[0].Auto = 1; }}, 0, Fm([](auto& m) { m.mode.text = "FM (Auto)"; })},
@@ -361,7 +366,7 @@ const ModeCase modeCases[] = {
     {{"Afc", [](auto&, auto&) { core::Sys[0].Afc = 1; }}, 0, Fm([](auto& m) { m.afc = 1; })},
     {{"MuteOfThePcRoute",
       [](auto&, auto&) {
-          core::ControlBar.PcAudio = 1;
+          rxlogic::ControlBar.PcAudio = 1;
           core::Sys[0].MuteP = 1;
       }},
      0, Fm([](auto& m) { m.mute = 1; })},
@@ -392,6 +397,7 @@ const ModeCase modeCases[] = {
     {{"SubSwitchedOff", [](auto&, auto&) { core::Common.Dual = 0; }}, 1, lcdIF_mode_ms_tag{}},
     {{"SingleModel", [](auto&, auto&) { core::Common.mtype = core::ModelSingle; }}, 1, lcdIF_mode_ms_tag{}},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Cases, ModeRecords, testing::ValuesIn(modeCases), testing_support::CaseName());
 
 struct MeterCase : Setup {
@@ -426,6 +432,7 @@ lcdIF_meter_ms_tag Meter(auto change)
     return ms;
 }
 
+// clang-format off
 const MeterCase meterCases[] = {
     {{"Resting", [](auto&, auto&) {}}, 0, Meter([](auto&) {})},
     {{"BusyAndSignal",
@@ -437,52 +444,52 @@ const MeterCase meterCases[] = {
     {{"BusyHidden",
       [](auto&, auto&) {
           core::Ram.rx[0].Busy = 1;
-          core::SetBusyHideReason(core::ReasonScanStep, true, 0);
+          rxlogic::SetBusyHideReason(rxlogic::ReasonScanStep, true, 0);
       }},
      0, Meter([](auto&) {})},
     {{"SquelchMark", [](auto&, auto&) { core::Sys[0].Sql = 200; }}, 0, Meter([](auto& m) { m.sqlMark = 22; })},
     {{"OpenSquelchMark", [](auto&, auto&) { core::Sys[0].Sql = 100; }}, 0, Meter([](auto&) {})},
-    {{"MemoryScanBlinkOff", [](auto& e, auto&) { e.scanKind[0] = core::ScanMemory; }},
+    {{"MemoryScanBlinkOff", [](auto& e, auto&) { e.scanKind[0] = rxlogic::ScanMemory; }},
      0, Meter([](auto& m) { m.scanIcon = 3; })},
     {{"MemoryScanBlinkOn",
       [](auto& e, auto& s) {
-          e.scanKind[0] = core::ScanMemory;
+          e.scanKind[0] = rxlogic::ScanMemory;
           s.scanBlink[0] = true;
       }},
      0, Meter([](auto& m) { m.scanIcon = 3, m.cond.text = "MEMO Scan"; })},
     {{"ProgramScanPaused",
       [](auto& e, auto& s) {
-          e.scanKind[0] = core::ScanProgram;
+          e.scanKind[0] = rxlogic::ScanProgram;
           s.scanBlink[0] = s.scanPaused[0] = true;
       }},
      0, Meter([](auto& m) { m.scanIcon = 1, m.cond.text = "Pause"; })},
     {{"AutoMwScanBusyStop",
       [](auto& e, auto& s) {
-          e.scanKind[0] = core::ScanAutoMw;
+          e.scanKind[0] = rxlogic::ScanAutoMw;
           s.scanBlink[0] = s.busyStop[0] = true;
       }},
      0, Meter([](auto& m) { m.scanIcon = 2, m.cond.text = "Busy Stop", m.cond.colour = OperatedAlert; })},
     {{"ToneScan",
       [](auto& e, auto& s) {
-          e.scanKind[0] = core::ScanTone;
+          e.scanKind[0] = rxlogic::ScanTone;
           s.scanBlink[0] = true;
       }},
      0, Meter([](auto& m) { m.scanIcon = 5, m.cond.text = "TONE Scan"; })},
     {{"PriorityWatch",
       [](auto& e, auto& s) {
-          e.prioState[0] = core::PrioChecking;
+          e.prioState[0] = rxlogic::PrioChecking;
           s.scanBlink[0] = true;
       }},
      0, Meter([](auto& m) { m.scanIcon = 4, m.cond.text = "PRIO Scan"; })},
     {{"PriorityListening",
       [](auto& e, auto& s) {
-          e.prioState[0] = core::PrioListening;
+          e.prioState[0] = rxlogic::PrioListening;
           s.scanBlink[0] = true;
       }},
      0, Meter([](auto& m) { m.scanIcon = 4, m.cond.text = "Busy Stop", m.cond.colour = OperatedAlert; })},
     {{"WeatherAlertOnSub",
       [](auto& e, auto& s) {
-          e.wxState[1] = core::WxAlertActive;
+          e.wxState[1] = rxlogic::WxAlertActive;
           s.scanBlink[1] = true;
           core::ScanSet[1].WxOn = 1;
       }},
@@ -491,7 +498,7 @@ const MeterCase meterCases[] = {
     {{"CentreBelow", [](auto&, auto& s) { s.centre[0] = 100; }}, 0, Meter([](auto& m) { m.centre = 1; })},
     {{"CentreAbove", [](auto&, auto& s) { s.centre[0] = 129; }}, 0, Meter([](auto& m) { m.centre = 3; })},
     {{"CentreHiddenOnTheWideFilter", [](auto&, auto&) { core::Sys[0].Filter = 3; }}, 0, Meter([](auto& m) { m.centre = 0; })},
-    {{"CentreHiddenUnpowered", [](auto&, auto&) { core::ControlBar.LinkPowered = 0; }},
+    {{"CentreHiddenUnpowered", [](auto&, auto&) { rxlogic::ControlBar.LinkPowered = 0; }},
      0, Meter([](auto& m) { m.centre = 0; })},
     {{"SubSwitchedOff",
       [](auto&, auto&) {
@@ -500,6 +507,7 @@ const MeterCase meterCases[] = {
       }},
      1, lcdIF_meter_ms_tag{}},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Cases, MeterRecords, testing::ValuesIn(meterCases), testing_support::CaseName());
 
 struct LampCase : Setup {
@@ -571,14 +579,14 @@ TEST_F(LcdBuildersTest, KnobsTakeTheirLevelsInPercent)
 
 TEST_F(LcdBuildersTest, ScanLampsShowEachKindAndWatch)
 {
-    engines.scanKind[0] = core::ScanAutoMw;
-    engines.prioState[1] = core::PrioWatching;
+    engines.scanKind[0] = rxlogic::ScanAutoMw;
+    engines.prioState[1] = rxlogic::PrioWatching;
     core::ScanSet[1].WxOn = 1;
     Build();
     using Row = std::array<uint8_t, LcdScanLampCount>;
     EXPECT_EQ(LcdCurrent.panel.scanLamp[0], (Row{0, 1, 0, 0, 0, 0}));
     EXPECT_EQ(LcdCurrent.panel.scanLamp[1], (Row{0, 0, 0, 0, 1, 1}));
-    engines.scanKind[0] = core::ScanTone;
+    engines.scanKind[0] = rxlogic::ScanTone;
     Build();
     EXPECT_EQ(LcdCurrent.panel.scanLamp[0], (Row{0, 0, 0, 1, 0, 0}));
 }
@@ -594,7 +602,7 @@ TEST_F(LcdBuildersTest, DspLampsNeedTheDspUnit)
     EXPECT_EQ(panel.nrOn, 0);
     EXPECT_EQ(panel.nrLevel, 100);
     EXPECT_EQ(panel.scopeMode, 1);
-    core::ControlBar.Units.Dsp = 1;
+    rxlogic::ControlBar.Units.Dsp = 1;
     core::DspSet.NrLevel = 1;
     Build();
     EXPECT_EQ(panel.anfOn, 1);
@@ -674,7 +682,7 @@ protected:
 
 TEST_F(McmBox, CellsShowTheWatchedBank)
 {
-    engines.mcmState = core::McmOneChannel;
+    engines.mcmState = rxlogic::McmOneChannel;
     sources.mcmSelected = 7;
     Build();
     const lcdIF_mcmbox_tag& m = LcdCurrent.mcmbox;
@@ -695,10 +703,10 @@ TEST_F(McmBox, InfoFollowsTheEngineState)
         int32_t scanning;
     };
     const Case cases[] = {
-        {core::McmOff, 7, {0xFFFFFF, 0, "", 0, "", 0}, 0},
-        {core::McmScanning, 7, {0xFFFFFF, 0, "", 0, "SCANNING", 1}, 1},
-        {core::McmOneChannel, 3, {0xFFFFFF, 3, "", 0, "0", 2}, 0},     // not in use
-        {core::McmOneChannel, 30, {0xFFFFFF, 30, "", 0, "0", 2}, 0},   // beyond the bank
+        {rxlogic::McmOff, 7, {0xFFFFFF, 0, "", 0, "", 0}, 0},
+        {rxlogic::McmScanning, 7, {0xFFFFFF, 0, "", 0, "SCANNING", 1}, 1},
+        {rxlogic::McmOneChannel, 3, {0xFFFFFF, 3, "", 0, "0", 2}, 0},   // not in use
+        {rxlogic::McmOneChannel, 30, {0xFFFFFF, 30, "", 0, "0", 2}, 0}, // beyond the bank
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.engineState);

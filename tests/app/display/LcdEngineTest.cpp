@@ -87,7 +87,7 @@ TEST_F(LcdEngineTest, AMonitorChannelChangingRedrawsItsCellAlone)
     TimerLcd(core::RefreshFlagBit);
     EXPECT_THAT(painter.Calls(), ElementsAre("mcm cell 3", "windows"));
     painter.Clear();
-    engines.mcmState = core::McmScanning;
+    engines.mcmState = rxlogic::McmScanning;
     TimerLcd(core::RefreshFlagBit);
     EXPECT_THAT(painter.Calls(), ElementsAre("mcm info", "windows"));
 }

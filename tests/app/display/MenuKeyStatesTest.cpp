@@ -34,7 +34,7 @@ struct KeyCase {
 // Powered, the component panels, SUB on and MAIN operated, nothing hovered.
 class MenuKeyStates : public testing_support::LcdTest, public testing::WithParamInterface<KeyCase> {
 protected:
-    MenuKeyStates() { core::ControlBar.LinkPowered = 1; }
+    MenuKeyStates() { rxlogic::ControlBar.LinkPowered = 1; }
 };
 
 TEST_P(MenuKeyStates, ShowEachKeysCondition)
@@ -47,7 +47,7 @@ TEST_P(MenuKeyStates, ShowEachKeysCondition)
 
 void Unpowered(testing_support::FakeLcdSources&)
 {
-    core::ControlBar.LinkPowered = 0;
+    rxlogic::ControlBar.LinkPowered = 0;
 }
 
 const KeyCase keyCases[] = {

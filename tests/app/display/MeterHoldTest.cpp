@@ -59,7 +59,7 @@ TEST_F(MeterHoldTest, RisesAtOnceAndFallsOneSegmentEachTenMs)
 TEST_F(MeterHoldTest, HiddenMeterSinksToZero)
 {
     display::UpdateMeterHold(LevelOf(12), RxMain);
-    core::SetSmeterHideReason(core::ReasonHold, true, RxMain);
+    rxlogic::SetSmeterHideReason(rxlogic::ReasonHold, true, RxMain);
     timers.Advance(30);
     display::UpdateMeterHold(LevelOf(12), RxMain);
     EXPECT_EQ(Shown(), 9);

@@ -107,7 +107,7 @@ TEST_F(DtmfDecoderTest, SwitchingDecodingOffClearsEverythingAndOnDropsAnOldRepor
     SetEntry(0, "1", 0, "fired");
     Send("19");
     ASSERT_EQ(core::Dtmf[core::RxMain].DtmfArmed, 0);
-    EXPECT_EQ(dtmf::ToggleDtmfDecode(core::RxMain), core::ResultAccepted);
+    EXPECT_EQ(dtmf::ToggleDtmfDecode(core::RxMain), rxlogic::ResultAccepted);
     const core::dtmf_s& dtmf = core::Dtmf[core::RxMain];
     EXPECT_EQ(dtmf.Dtmf, 0);
     EXPECT_THAT(Digits(), IsEmpty());
@@ -116,7 +116,7 @@ TEST_F(DtmfDecoderTest, SwitchingDecodingOffClearsEverythingAndOnDropsAnOldRepor
     EXPECT_EQ(dtmf.DtmfArmed, 1);
 
     link.Clear();
-    EXPECT_EQ(dtmf::ToggleDtmfDecode(core::RxMain), core::ResultAccepted);
+    EXPECT_EQ(dtmf::ToggleDtmfDecode(core::RxMain), rxlogic::ResultAccepted);
     EXPECT_EQ(dtmf.Dtmf, 1);
     EXPECT_THAT(link.CallsTo("RsSetDtmfr"), ElementsAre(ElementsAre(0)));
 }
@@ -124,12 +124,12 @@ TEST_F(DtmfDecoderTest, SwitchingDecodingOffClearsEverythingAndOnDropsAnOldRepor
 TEST_F(DtmfDecoderTest, RemoteModeIsRefusedWhileDecodingIsOff)
 {
     core::dtmf_s& dtmf = core::Dtmf[core::RxSub];
-    EXPECT_EQ(dtmf::ToggleDtmfRemote(core::RxSub), core::ResultRefused);
+    EXPECT_EQ(dtmf::ToggleDtmfRemote(core::RxSub), rxlogic::ResultRefused);
     EXPECT_EQ(dtmf.Remote, 0);
     dtmf::ToggleDtmfDecode(core::RxSub);
-    EXPECT_EQ(dtmf::ToggleDtmfRemote(core::RxSub), core::ResultAccepted);
+    EXPECT_EQ(dtmf::ToggleDtmfRemote(core::RxSub), rxlogic::ResultAccepted);
     EXPECT_EQ(dtmf.Remote, 1);
-    EXPECT_EQ(dtmf::ToggleDtmfRemote(core::RxSub), core::ResultAccepted);
+    EXPECT_EQ(dtmf::ToggleDtmfRemote(core::RxSub), rxlogic::ResultAccepted);
     EXPECT_EQ(dtmf.Remote, 0);
 }
 

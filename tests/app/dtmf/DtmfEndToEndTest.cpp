@@ -18,7 +18,7 @@ using testing::ElementsAre;
 // the program runs them: the command flush polls each decoder that is on.
 class DtmfEndToEndTest : public DtmfTest {
 protected:
-    DtmfEndToEndTest() { core::ControlBar.LinkPowered = 1; }
+    DtmfEndToEndTest() { rxlogic::ControlBar.LinkPowered = 1; }
 
     // The receiver reports the key; the flush has taken it once the digits
     // hold count characters.

@@ -84,10 +84,10 @@ TEST_F(DtmfEntriesTest, TheDetailKeyChoosesTheFileOfAProgramOrSoundInTheDataFold
         uint8_t result;
         std::string path;
     } cases[] = {
-        {"Message", 0, true, core::ResultRefused, "old"},
-        {"Program", 1, true, core::ResultSilent, (temp / "chosen.wav").string()},
-        {"Sound", 2, true, core::ResultSilent, (temp / "chosen.wav").string()},
-        {"Cancelled", 2, false, core::ResultSilent, "old"},
+        {"Message", 0, true, rxlogic::ResultRefused, "old"},
+        {"Program", 1, true, rxlogic::ResultSilent, (temp / "chosen.wav").string()},
+        {"Sound", 2, true, rxlogic::ResultSilent, (temp / "chosen.wav").string()},
+        {"Cancelled", 2, false, rxlogic::ResultSilent, "old"},
     };
     for (const auto& c : cases) {
         // The SUB window's entry, chosen with the MAIN window's dialogs.
@@ -102,7 +102,7 @@ TEST_F(DtmfEntriesTest, TheDetailKeyChoosesTheFileOfAProgramOrSoundInTheDataFold
             continue;
         }
         EXPECT_THAT(mainView.asked, ElementsAre(Pair(c.action, core::GetUserDataFolder()))) << c.name;
-        EXPECT_THAT(sounds.plays, ElementsAre(Pair(core::SoundOk, testing::_))) << c.name;
+        EXPECT_THAT(sounds.plays, ElementsAre(Pair(rxlogic::SoundOk, testing::_))) << c.name;
     }
 }
 

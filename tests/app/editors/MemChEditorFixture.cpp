@@ -4,9 +4,9 @@
 
 namespace editors_testing {
 
-memory::ListFileContext MemChEditorFixture::Context()
+memorylists::ListFileContext MemChEditorFixture::Context()
 {
-    memory::ListFileContext context;
+    memorylists::ListFileContext context;
     context.appTitle = AppTitle;
     context.cancellerColumns = core::IsCancellerRegion();
     context.prompts = &prompts;

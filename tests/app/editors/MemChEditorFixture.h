@@ -29,8 +29,8 @@ protected:
     {
         testing_support::StartDualModel();
         panels::ResetPanelKeyState();
-        core::SetFrequency(core::RxMain, 145000000);
-        core::SetFrequency(core::RxSub, 435000000);
+        rxlogic::SetFrequency(145000000, core::RxMain);
+        rxlogic::SetFrequency(435000000, core::RxSub);
         link.Clear();
     }
 
@@ -55,7 +55,7 @@ protected:
         record.Freq = freq;
     }
 
-    memory::ListFileContext Context();
+    memorylists::ListFileContext Context();
 
     // The texts of the message boxes shown so far, and none from now on.
     std::vector<std::string> Shown() { return prompts.TakeTexts(); }

@@ -157,7 +157,7 @@ TEST_F(MemChEditorTest, NewAndOpenAskToSaveChangesFirst)
     EXPECT_TRUE(editor.LastFile().empty());
     EXPECT_FALSE(memory::IsMemChModified());
     memory::cmap_eepPc reread;
-    ASSERT_TRUE(memory::ReadMemChFile(reread, path, Context()));
+    ASSERT_TRUE(memorylists::ReadMemChFile(reread, path, Context()));
     EXPECT_EQ(reread.Bank[0].Ch[6].Name, "Ground");
 
     UseChannel(0, 1, "Dropped", 130000000);
@@ -184,7 +184,7 @@ TEST_F(MemChEditorTest, ARefusedFileLeavesTheListItsFileAndItsFlag)
     EXPECT_FALSE(editor.OpenList());
     const std::vector<std::string> shown = Shown();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1], memory::FormatErrorText);
+    EXPECT_EQ(shown[1], memorylists::FormatErrorText);
     EXPECT_TRUE(LiveTables.Bank == before);
     EXPECT_EQ(editor.LastFile(), path);
     EXPECT_TRUE(memory::IsMemChModified());
@@ -232,7 +232,7 @@ TEST_F(MemChEditorTest, AMissingOrRefusedLastFileAtPowerOnGivesANewListAndIsForg
         std::vector<std::string> told;
     } cases[] = {
         {gone, {"FILE Not Open.\n" + gone.string()}},
-        {foreign, {std::string(memory::FormatErrorText)}},
+        {foreign, {std::string(memorylists::FormatErrorText)}},
     };
     for (const auto& c : cases) {
         registry.RegWriteString(platform::Hive::CurrentUser, std::string(core::SettingsRootKey) + "\\Setting\\etc",
@@ -290,7 +290,7 @@ TEST_F(MemChEditorTest, TheFirstPowerOnOpensThePresetWhereItWasInstalled)
     const std::filesystem::path preset = core::GetUserDataFolder() / "preset_j.mch";
     std::filesystem::create_directories(preset.parent_path());
     UseChannel(0, 4, "Preset", 118100000);
-    ASSERT_TRUE(memory::WriteMemChFile(LiveTables, preset, Context()));
+    ASSERT_TRUE(memorylists::WriteMemChFile(LiveTables, preset, Context()));
     core::Ram.Region = 0;
     for (const bool installed : {true, false}) {
         if (!installed)

@@ -40,7 +40,7 @@ TEST_F(DigitalCallsTest, EmergencyCallRaisesTheAfGainAndLowersTheSquelch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        core::ControlBar.PcAudio = c.pcAudio;
+        rxlogic::ControlBar.PcAudio = c.pcAudio;
         core::sys_s& sys = core::Sys[RxMain];
         int32_t& gain = c.pcAudio ? sys.AfGainP : sys.AfGainR;
         gain = c.gain;
@@ -80,7 +80,7 @@ TEST_F(DigitalCallsTest, StandbyBeepOnlyAtTheEndOfACountedCall)
     };
     const Case cases[] = {
         {"no squelch: counted, beep on the receiver", 0, 0, false, {{1, 50}}, {}},
-        {"squelch matched: counted, beep on the PC", 1, 1, true, {}, {{core::SoundOk, 0}}},
+        {"squelch matched: counted, beep on the PC", 1, 1, true, {}, {{rxlogic::SoundOk, 0}}},
         {"squelch not matched: no call, no beep", 1, 0, false, {}, {}},
     };
     core::Setting.dv.Standby = 1;
@@ -89,7 +89,7 @@ TEST_F(DigitalCallsTest, StandbyBeepOnlyAtTheEndOfACountedCall)
         link.Clear();
         sounds.plays.clear();
         core::Ram.BeepLatch = 0;
-        core::ControlBar.PcAudio = c.pcAudio;
+        rxlogic::ControlBar.PcAudio = c.pcAudio;
         core::Sys[RxMain].dstar.DvSql = c.dvSql;
         link.SetResult("RsGetToneDet", c.toneDetected);
         engines::OnTalkEvent(false);

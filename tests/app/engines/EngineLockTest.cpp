@@ -15,7 +15,7 @@ namespace engines_testing {
 namespace {
 
 using core::RxMain;
-using Lock = core::clsScanLock;
+using Lock = rxlogic::clsScanLock;
 
 constexpr int NoSignal = 1;
 constexpr int AlertChecking = 1;
@@ -74,8 +74,9 @@ public:
 
     void Apply(Event event)
     {
+        // clang-format off
         switch (event) {
-        case Event::StartScan: engines::StartScan(RxMain, core::ScanProgram); break;
+        case Event::StartScan: engines::StartScan(RxMain, rxlogic::ScanProgram); break;
         case Event::StopScan: engines::StopScan(RxMain); break;
         case Event::StartPrio: set.Prio(RxMain).Start(); timers.Advance(50); break;
         case Event::StopPrio: set.Prio(RxMain).Stop(); break;
@@ -90,6 +91,7 @@ public:
         case Event::StopMcm: set.Mcm().Stop(); break;
         case Event::Wait: timers.Advance(5200); break;
         }
+        // clang-format on
     }
 
     // The weather check's answer, and a moment for the others to go on.
@@ -170,18 +172,18 @@ TEST_F(EngineLockTest, OneEngineOwnsTheReceiverAndNoneLeavesItMutedOrHeld)
         for (size_t i = 0; i < c.steps.size(); ++i) {
             SCOPED_TRACE(i);
             Apply(c.steps[i].event);
-            EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), c.steps[i].owner);
+            EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), c.steps[i].owner);
         }
         timers.Advance(1000);
-        EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), Lock::Free);
-        EXPECT_EQ(core::ScanLock[RxMain].GetRequest(), 0);
-        EXPECT_EQ(core::GetMuteReason(RxMain), 0);
-        EXPECT_EQ(core::GetBusyHideReason(RxMain), 0);
-        EXPECT_EQ(core::GetSmeterHideReason(RxMain), 0);
-        EXPECT_EQ(core::Ram.rx[RxMain].Scan.Kind, core::ScanNone);
+        EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), Lock::Free);
+        EXPECT_EQ(rxlogic::ScanLock[RxMain].GetRequest(), 0);
+        EXPECT_EQ(rxlogic::GetMuteReason(RxMain), 0);
+        EXPECT_EQ(rxlogic::GetBusyHideReason(RxMain), 0);
+        EXPECT_EQ(rxlogic::GetSmeterHideReason(RxMain), 0);
+        EXPECT_EQ(core::Ram.rx[RxMain].Scan.Kind, rxlogic::ScanNone);
         EXPECT_EQ(core::Ram.rx[RxMain].Scan.Held, 0);
-        EXPECT_EQ(set.Prio(RxMain).GetState(), core::PrioOff);
-        EXPECT_EQ(set.Mcm().GetState(), core::McmOff);
+        EXPECT_EQ(set.Prio(RxMain).GetState(), rxlogic::PrioOff);
+        EXPECT_EQ(set.Mcm().GetState(), rxlogic::McmOff);
         EXPECT_FALSE(set.WxAlert(RxMain).IsBusy());
     }
 }

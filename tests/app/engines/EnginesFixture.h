@@ -23,9 +23,9 @@ inline constexpr int Step100k = 19;
 
 // Counts the updates of the scan settings dialog's watch buttons while it
 // lives.
-struct WatchButtons final : core::DialogHooks {
-    WatchButtons() { core::InstallDialogHooks(this); }
-    ~WatchButtons() override { core::InstallDialogHooks(nullptr); }
+struct WatchButtons final : rxlogic::DialogHooks {
+    WatchButtons() { rxlogic::InstallDialogHooks(this); }
+    ~WatchButtons() override { rxlogic::InstallDialogHooks(nullptr); }
     void UpdateWatchButtons() override { ++updates; }
     int updates = 0;
 };
@@ -36,15 +36,15 @@ class EnginesTest : public testing_support::ReceiverLogicTest {
 protected:
     EnginesTest()
     {
-        core::CreatePocketBeepRepeater(timers);
-        core::InstallEngineHooks(&set);
+        rxlogic::CreatePocketBeepRepeater(timers);
+        rxlogic::InstallEngineHooks(&set);
         core::ResetRunState();
     }
 
     ~EnginesTest() override
     {
-        core::InstallEngineHooks(&engines);
-        core::DestroyPocketBeepRepeater();
+        rxlogic::InstallEngineHooks(&engines);
+        rxlogic::DestroyPocketBeepRepeater();
     }
 
     // Memory channel (bank, ch) in use at f, FM 15 kHz.

@@ -89,7 +89,7 @@ TEST_F(PocketBeepTest, TriggeredBeepBlinksUntilAcknowledged)
         const int expected = (i % 2 == 1) ? 400 : 600;   // off after the first step, then on
         EXPECT_NEAR(runs[i], expected, 40) << "phase " << i;
     }
-    core::Engines().ClearPocketBeep(RxSub);
+    rxlogic::Engines().ClearPocketBeep(RxSub);
     EXPECT_EQ(core::Ram.rx[RxSub].PocketBeepHit, 0);
     timers.Advance(1000);
     EXPECT_FALSE(engines::IsPocketBeepShown(RxSub, engines::ArmDtcs));
@@ -99,9 +99,9 @@ TEST_F(PocketBeepTest, ArmingStopsTheScanOfThatReceiver)
 {
     PlaceInFm(RxMain, 145000000, Step25k);
     ASSERT_TRUE(engines::SetProgScanEdges(RxMain, 0, true));
-    ASSERT_TRUE(engines::StartScan(RxMain, core::ScanProgram));
+    ASSERT_TRUE(engines::StartScan(RxMain, rxlogic::ScanProgram));
     Arm(RxMain, engines::ArmP25);
-    EXPECT_EQ(Main().Scan.Kind, core::ScanNone);
+    EXPECT_EQ(Main().Scan.Kind, rxlogic::ScanNone);
     EXPECT_TRUE(engines::IsPocketBeepShown(RxMain, engines::ArmP25));
     EXPECT_FALSE(engines::IsPocketBeepShown(RxMain, ArmTsql));
 }

@@ -60,8 +60,8 @@ public:
 
     bool ScanReasonsClear() const
     {
-        return (core::GetMuteReason(RxMain) & core::ReasonScanStep) == 0 &&
-               (core::GetBusyHideReason(RxMain) & core::ReasonScanStep) == 0;
+        return (rxlogic::GetMuteReason(RxMain) & rxlogic::ReasonScanStep) == 0 &&
+               (rxlogic::GetBusyHideReason(RxMain) & rxlogic::ReasonScanStep) == 0;
     }
 };
 
@@ -77,16 +77,16 @@ TEST_F(ScanEngineTest, ScanRequestFollowsKindStepAndSpeed)
         bool muted;
     };
     const Case cases[] = {
-        {"12.5k at speed 100", core::ScanProgram, Step12k5, 100, false, 0x80 + 5, true},
-        {"100k at speed 100", core::ScanProgram, Step100k, 100, false, 0x80 + 15, true},
-        {"12.5k at speed 0", core::ScanAutoMw, Step12k5, 0, false, 0x80 + 127, true},
-        {"100k at speed 50", core::ScanProgram, Step100k, 50, false, 0x80 + 71, true},
-        {"1k at speed 100 is a small step", core::ScanProgram, Step1k, 100, false, 5, false},
-        {"1k at speed 0", core::ScanProgram, Step1k, 0, false, 127, false},
-        {"12.5k after a jump is at least 30", core::ScanProgram, Step12k5, 100, true, 0x80 + 15, true},
-        {"5k is not small", core::ScanProgram, Step5k, 100, false, 0x80 + 5, true},
-        {"memory scan", core::ScanMemory, Step1k, 100, false, 0x80 + 15, true},
-        {"no scan sends the stop", core::ScanNone, Step12k5, 100, false, 0x80, false},
+        {"12.5k at speed 100", rxlogic::ScanProgram, Step12k5, 100, false, 0x80 + 5, true},
+        {"100k at speed 100", rxlogic::ScanProgram, Step100k, 100, false, 0x80 + 15, true},
+        {"12.5k at speed 0", rxlogic::ScanAutoMw, Step12k5, 0, false, 0x80 + 127, true},
+        {"100k at speed 50", rxlogic::ScanProgram, Step100k, 50, false, 0x80 + 71, true},
+        {"1k at speed 100 is a small step", rxlogic::ScanProgram, Step1k, 100, false, 5, false},
+        {"1k at speed 0", rxlogic::ScanProgram, Step1k, 0, false, 127, false},
+        {"12.5k after a jump is at least 30", rxlogic::ScanProgram, Step12k5, 100, true, 0x80 + 15, true},
+        {"5k is not small", rxlogic::ScanProgram, Step5k, 100, false, 0x80 + 5, true},
+        {"memory scan", rxlogic::ScanMemory, Step1k, 100, false, 0x80 + 15, true},
+        {"no scan sends the stop", rxlogic::ScanNone, Step12k5, 100, false, 0x80, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,7 +97,7 @@ TEST_F(ScanEngineTest, ScanRequestFollowsKindStepAndSpeed)
         core::ScanSet[RxMain].Speed = c.speed;
         engines::SendScanCommand(RxMain);
         EXPECT_EQ(link.CallsTo("RsSendScan"), (std::vector<std::vector<int64_t>>{{c.sent}}));
-        EXPECT_EQ((core::GetMuteReason(RxMain) & core::ReasonScanStep) != 0, c.muted);
+        EXPECT_EQ((rxlogic::GetMuteReason(RxMain) & rxlogic::ReasonScanStep) != 0, c.muted);
         EXPECT_EQ(Scan().Jumped, 0);
     }
 }
@@ -106,9 +106,9 @@ TEST_F(ScanEngineTest, ProgramScanStepsBetweenItsEdgesAndWraps)
 {
     PlaceInFm(RxMain, Base, Step25k);
     SetEdges(0, Base + 50000, Base);
-    EXPECT_EQ(engines::OpProgScan(RxMain), core::ResultAccepted);
-    EXPECT_EQ(Scan().Kind, core::ScanProgram);
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::ScanOwner);
+    EXPECT_EQ(engines::OpProgScan(RxMain), rxlogic::ResultAccepted);
+    EXPECT_EQ(Scan().Kind, rxlogic::ScanProgram);
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::ScanOwner);
     for (int step = 0; step < 3; ++step)
         Tick(1);
     EXPECT_THAT(HandedFrequencies(), ElementsAreArray({Base + 25000, Base + 50000, Base, Base + 25000}));
@@ -123,9 +123,9 @@ TEST_F(ScanEngineTest, ProgramScanWithAnUnusedPairDoesNotStart)
 {
     PlaceInFm(RxMain, Base, Step25k);
     core::ScanSet[RxMain].ProgNo = 3;
-    EXPECT_EQ(engines::OpProgScan(RxMain), core::ResultRefused);
-    EXPECT_EQ(Scan().Kind, core::ScanNone);
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
+    EXPECT_EQ(engines::OpProgScan(RxMain), rxlogic::ResultRefused);
+    EXPECT_EQ(Scan().Kind, rxlogic::ScanNone);
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::Free);
     EXPECT_TRUE(link.CallsTo("RsSendScan").empty());
     EXPECT_FALSE(engines::IsScanTimerRunning(RxMain));
 }
@@ -155,7 +155,7 @@ TEST_F(ScanEngineTest, HoldsOnASignalAndResumesByTheDelaySettings)
         core::ScanSet[RxMain].RestartDelay = c.restartDelay;
         core::ScanSet[RxMain].Delay = c.delay;
         Scan().DelayTime = core::ScanDelayTime(c.delay);
-        ASSERT_EQ(engines::OpProgScan(RxMain), core::ResultAccepted);
+        ASSERT_EQ(engines::OpProgScan(RxMain), rxlogic::ResultAccepted);
         link.SetResult("RsGetAfopen", 1);
         Tick(16);
         ASSERT_EQ(Scan().Holding, 1);
@@ -184,9 +184,9 @@ TEST_F(ScanEngineTest, DelayTypeTwoStopsOnTheSignal)
     PlaceInFm(RxMain, Base, Step25k);
     core::ScanSet[RxMain].ProgAllArea = 1;
     core::ScanSet[RxMain].DelayType = 2;
-    ASSERT_EQ(engines::OpProgScan(RxMain), core::ResultAccepted);
+    ASSERT_EQ(engines::OpProgScan(RxMain), rxlogic::ResultAccepted);
     Tick(16);
-    EXPECT_EQ(Scan().Kind, core::ScanNone);
+    EXPECT_EQ(Scan().Kind, rxlogic::ScanNone);
     EXPECT_EQ(LastScanRequest(), 0x80);
     EXPECT_EQ(core::Sys[RxMain].Freq, Base + 25000);
 }
@@ -231,7 +231,7 @@ TEST_F(ScanEngineTest, MemoryScanVisitsTheChannelsThatPassItsFilters)
         PlaceInFm(RxMain, Base, Step25k);
         core::Sys[RxMain].Bank = 0;
         core::Sys[RxMain].Ch = 0;
-        ASSERT_EQ(engines::OpMemoScan(RxMain), core::ResultAccepted);
+        ASSERT_EQ(engines::OpMemoScan(RxMain), rxlogic::ResultAccepted);
         std::vector<int> visits{core::Sys[RxMain].Bank * 100 + core::Sys[RxMain].Ch};
         while (visits.size() < c.visits.size()) {
             Tick(1);
@@ -239,7 +239,7 @@ TEST_F(ScanEngineTest, MemoryScanVisitsTheChannelsThatPassItsFilters)
         }
         EXPECT_EQ(visits, c.visits);
         EXPECT_EQ(LastScanRequest(), 0x80 + 127);
-        EXPECT_NE(core::GetMuteReason(RxMain) & core::ReasonScanStep, 0);
+        EXPECT_NE(rxlogic::GetMuteReason(RxMain) & rxlogic::ReasonScanStep, 0);
         engines::StopScan(RxMain);
     }
 }
@@ -254,7 +254,7 @@ TEST_F(ScanEngineTest, AutoMemoryWriteIntoAFullBankEndsWithTheRefusal)
 
     // One channel left: the scan runs, keeps its first signal there, and
     // stops at the next step with the bank full.
-    ASSERT_EQ(engines::OpAutoMwScan(RxMain), core::ResultAccepted);
+    ASSERT_EQ(engines::OpAutoMwScan(RxMain), rxlogic::ResultAccepted);
     EXPECT_EQ(core::Sys[RxMain].Ch, 99);
     const uint32_t found = core::Sys[RxMain].Freq;
     Tick(16);
@@ -264,14 +264,14 @@ TEST_F(ScanEngineTest, AutoMemoryWriteIntoAFullBankEndsWithTheRefusal)
     EXPECT_EQ(written.Used, 1);
     EXPECT_EQ(written.Name, "NONAME");
     EXPECT_EQ(written.Freq, found);
-    EXPECT_EQ(Scan().Kind, core::ScanNone);
-    EXPECT_EQ(sounds.plays.back(), std::make_pair(core::SoundErr, 0));
+    EXPECT_EQ(Scan().Kind, rxlogic::ScanNone);
+    EXPECT_EQ(sounds.plays.back(), std::make_pair(rxlogic::SoundErr, 0));
 
     // A full bank refuses the start.
     sounds.plays.clear();
-    EXPECT_EQ(engines::OpAutoMwScan(RxMain), core::ResultRefused);
-    EXPECT_EQ(sounds.plays, (std::vector<std::pair<int, int>>{{core::SoundErr, 0}}));
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
+    EXPECT_EQ(engines::OpAutoMwScan(RxMain), rxlogic::ResultRefused);
+    EXPECT_EQ(sounds.plays, (std::vector<std::pair<int, int>>{{rxlogic::SoundErr, 0}}));
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::Free);
 }
 
 TEST_F(ScanEngineTest, ToneScanTriesEachCodeAndWraps)
@@ -286,12 +286,13 @@ TEST_F(ScanEngineTest, ToneScanTriesEachCodeAndWraps)
         int64_t sent;
     };
     const Case cases[] = {
-        {"CTCSS 51 up continues at 1", core::ToneTsql, 51, 0, 0, "RsSetCtcss", 1},
-        {"CTCSS 1 down continues at 51", core::ToneTsql, 1, 0, 1, "RsSetCtcss", 51},
-        {"CTCSS reversed", core::ToneTsql | core::ToneReverse, 10, 0, 0, "RsSetCtcss", 11 | 0x80},
-        {"DTCS 104 up continues at 1", core::ToneDtcs, 104, 0, 0, "RsSetDtcs", 1},
-        {"DTCS 1 down continues at 104", core::ToneDtcs, 1, 0, 1, "RsSetDtcs", 104},
-        {"DTCS polarity and reverse", core::ToneDtcs | core::ToneReverse, 5, 1, 0, "RsSetDtcs", 6 | 0x100 | 0x200},
+        {"CTCSS 51 up continues at 1", rxlogic::ToneTsql, 51, 0, 0, "RsSetCtcss", 1},
+        {"CTCSS 1 down continues at 51", rxlogic::ToneTsql, 1, 0, 1, "RsSetCtcss", 51},
+        {"CTCSS reversed", rxlogic::ToneTsql | rxlogic::ToneReverse, 10, 0, 0, "RsSetCtcss", 11 | 0x80},
+        {"DTCS 104 up continues at 1", rxlogic::ToneDtcs, 104, 0, 0, "RsSetDtcs", 1},
+        {"DTCS 1 down continues at 104", rxlogic::ToneDtcs, 1, 0, 1, "RsSetDtcs", 104},
+        {"DTCS polarity and reverse", rxlogic::ToneDtcs | rxlogic::ToneReverse, 5, 1, 0, "RsSetDtcs",
+         6 | 0x100 | 0x200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -302,8 +303,8 @@ TEST_F(ScanEngineTest, ToneScanTriesEachCodeAndWraps)
         sys.Ctcss = sys.Dtcs = c.code;
         sys.DtcsP = c.polarity;
         Scan().Down = c.down;
-        ASSERT_EQ(engines::OpToneScan(RxMain), core::ResultAccepted);
-        const char* sender = c.tone & core::ToneTsql ? "RsSendCtcss" : "RsSendDtcs";
+        ASSERT_EQ(engines::OpToneScan(RxMain), rxlogic::ResultAccepted);
+        const char* sender = c.tone & rxlogic::ToneTsql ? "RsSendCtcss" : "RsSendDtcs";
         EXPECT_EQ(link.CallsTo(c.setter), (std::vector<std::vector<int64_t>>{{c.sent}}));
         EXPECT_EQ(link.CallsTo(sender), (std::vector<std::vector<int64_t>>{{c.sent}}));
         EXPECT_EQ(link.CallsTo("RsSendToneScan").back(), std::vector<int64_t>{1});
@@ -316,22 +317,22 @@ TEST_F(ScanEngineTest, ToneScanTriesEachCodeAndWraps)
 TEST_F(ScanEngineTest, ToneScanKeepsTheFoundCodeWithTheFoundSound)
 {
     PlaceInFm(RxMain, Base, Step25k);
-    core::Sys[RxMain].Tone = core::ToneTsql;
+    core::Sys[RxMain].Tone = rxlogic::ToneTsql;
     core::Sys[RxMain].Ctcss = 7;
-    ASSERT_EQ(engines::OpToneScan(RxMain), core::ResultAccepted);
+    ASSERT_EQ(engines::OpToneScan(RxMain), rxlogic::ResultAccepted);
     Tick(1);
     Tick(16);
     EXPECT_EQ(core::Sys[RxMain].Ctcss, 9);
     EXPECT_EQ(Scan().Holding, 1);
-    EXPECT_EQ(sounds.plays, (std::vector<std::pair<int, int>>{{core::SoundWc, 0}}));
+    EXPECT_EQ(sounds.plays, (std::vector<std::pair<int, int>>{{rxlogic::SoundWc, 0}}));
     EXPECT_TRUE(core::RefreshFlags & core::RefreshFlagBit);
 
     // Outside FM the tone scan cannot run.
     engines::StopScan(RxMain);
     sounds.plays.clear();
     core::Sys[RxMain].Mode = 2;
-    EXPECT_EQ(engines::OpToneScan(RxMain), core::ResultRefused);
-    EXPECT_EQ(sounds.plays, (std::vector<std::pair<int, int>>{{core::SoundErr, 0}}));
+    EXPECT_EQ(engines::OpToneScan(RxMain), rxlogic::ResultRefused);
+    EXPECT_EQ(sounds.plays, (std::vector<std::pair<int, int>>{{rxlogic::SoundErr, 0}}));
 }
 
 // However a scan ends, the receiver is left unmuted with its busy lamp, the
@@ -344,22 +345,22 @@ TEST_F(ScanEngineTest, EveryEndOfAScanReleasesWhatItHeld)
         std::function<void(ScanEngineTest&)> end;
     };
     const Case cases[] = {
-        {"no next frequency", core::ScanProgram,
+        {"no next frequency", rxlogic::ScanProgram,
          [](ScanEngineTest& t) {
              t.Scan().Lower = t.Scan().Upper = core::Sys[RxMain].Freq;
              t.Scan().AllAreas = 0;
              t.Tick(1);
          }},
-        {"no other channel", core::ScanMemory,
+        {"no other channel", rxlogic::ScanMemory,
          [](ScanEngineTest& t) {
              memory::LiveTables.Bank[0].Ch[2].Used = 0;
              t.Tick(1);
          }},
-        {"the receiver ends the scan", core::ScanProgram, [](ScanEngineTest& t) { t.Tick(ScanEnded); }},
-        {"the stop key", core::ScanMemory, [](ScanEngineTest&) { engines::OpScanStop(RxMain); }},
-        {"the scan key again", core::ScanProgram, [](ScanEngineTest&) { engines::OpProgScan(RxMain); }},
-        {"stopped for power-off", core::ScanTone, [](ScanEngineTest&) { core::Engines().StopScan(RxMain); }},
-        {"a signal with delay type 2", core::ScanProgram,
+        {"the receiver ends the scan", rxlogic::ScanProgram, [](ScanEngineTest& t) { t.Tick(ScanEnded); }},
+        {"the stop key", rxlogic::ScanMemory, [](ScanEngineTest&) { engines::OpScanStop(RxMain); }},
+        {"the scan key again", rxlogic::ScanProgram, [](ScanEngineTest&) { engines::OpProgScan(RxMain); }},
+        {"stopped for power-off", rxlogic::ScanTone, [](ScanEngineTest&) { rxlogic::Engines().StopScan(RxMain); }},
+        {"a signal with delay type 2", rxlogic::ScanProgram,
          [](ScanEngineTest& t) {
              core::ScanSet[RxMain].DelayType = 2;
              t.Tick(16);
@@ -376,16 +377,16 @@ TEST_F(ScanEngineTest, EveryEndOfAScanReleasesWhatItHeld)
         PlaceInFm(RxMain, Base, Step25k);
         core::Sys[RxMain].Bank = 0;
         core::Sys[RxMain].Ch = 2;
-        core::Sys[RxMain].Tone = core::ToneTsql;
+        core::Sys[RxMain].Tone = rxlogic::ToneTsql;
         core::Sys[RxMain].Ctcss = 1;
         ASSERT_TRUE(engines::StartScan(RxMain, c.kind));
-        if (c.kind != core::ScanTone) {
-            ASSERT_NE(core::GetMuteReason(RxMain) & core::ReasonScanStep, 0);
+        if (c.kind != rxlogic::ScanTone) {
+            ASSERT_NE(rxlogic::GetMuteReason(RxMain) & rxlogic::ReasonScanStep, 0);
         }
         c.end(*this);
-        EXPECT_EQ(Scan().Kind, core::ScanNone);
+        EXPECT_EQ(Scan().Kind, rxlogic::ScanNone);
         EXPECT_TRUE(ScanReasonsClear());
-        EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
+        EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::Free);
         EXPECT_FALSE(engines::IsScanTimerRunning(RxMain));
     }
 }
@@ -394,19 +395,19 @@ TEST_F(ScanEngineTest, StepsAsideWhileAnotherEngineAsksForTheReceiver)
 {
     PlaceInFm(RxMain, Base, Step25k);
     core::ScanSet[RxMain].ProgAllArea = 1;
-    ASSERT_EQ(engines::OpProgScan(RxMain), core::ResultAccepted);
-    core::clsScanLock& lock = core::ScanLock[RxMain];
+    ASSERT_EQ(engines::OpProgScan(RxMain), rxlogic::ResultAccepted);
+    rxlogic::clsScanLock& lock = rxlogic::ScanLock[RxMain];
 
     lock.SetRequest(1);
     Tick(1);
     EXPECT_EQ(Scan().Held, 1);
-    EXPECT_EQ(lock.GetOwner(), core::clsScanLock::Free);
+    EXPECT_EQ(lock.GetOwner(), rxlogic::clsScanLock::Free);
     EXPECT_EQ(LastScanRequest(), 0x80);
-    EXPECT_NE(core::GetMuteReason(RxMain) & core::ReasonHold, 0);
-    EXPECT_NE(core::GetSmeterHideReason(RxMain) & core::ReasonHold, 0);
+    EXPECT_NE(rxlogic::GetMuteReason(RxMain) & rxlogic::ReasonHold, 0);
+    EXPECT_NE(rxlogic::GetSmeterHideReason(RxMain) & rxlogic::ReasonHold, 0);
 
     // The other engine has the receiver: the scan stays put.
-    ASSERT_TRUE(lock.Access(true, core::clsScanLock::WxOwner));
+    ASSERT_TRUE(lock.Access(true, rxlogic::clsScanLock::WxOwner));
     const size_t handed = HandedFrequencies().size();
     Tick(1);
     Tick(1);
@@ -414,11 +415,11 @@ TEST_F(ScanEngineTest, StepsAsideWhileAnotherEngineAsksForTheReceiver)
 
     // Given back: the scan takes the lock and steps on; the receiver works
     // on the new step.
-    lock.Access(false, core::clsScanLock::WxOwner);
+    lock.Access(false, rxlogic::clsScanLock::WxOwner);
     lock.SetRequest(0);
     Tick(2);
     EXPECT_EQ(Scan().Held, 0);
-    EXPECT_EQ(lock.GetOwner(), core::clsScanLock::ScanOwner);
+    EXPECT_EQ(lock.GetOwner(), rxlogic::clsScanLock::ScanOwner);
     EXPECT_EQ(HandedFrequencies().size(), handed + 1);
 }
 
@@ -426,22 +427,22 @@ TEST_F(ScanEngineTest, PauseKeyHoldsTheScanAndLetsItGoOn)
 {
     PlaceInFm(RxMain, Base, Step25k);
     core::ScanSet[RxMain].ProgAllArea = 1;
-    EXPECT_EQ(engines::OpScanPause(RxMain), core::ResultRefused);
-    ASSERT_EQ(engines::OpProgScan(RxMain), core::ResultAccepted);
+    EXPECT_EQ(engines::OpScanPause(RxMain), rxlogic::ResultRefused);
+    ASSERT_EQ(engines::OpProgScan(RxMain), rxlogic::ResultAccepted);
 
-    EXPECT_EQ(engines::OpScanPause(RxMain), core::ResultAccepted);
+    EXPECT_EQ(engines::OpScanPause(RxMain), rxlogic::ResultAccepted);
     EXPECT_EQ(Scan().Paused, 1);
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::Free);
     EXPECT_EQ(LastScanRequest(), 0x80);
     const size_t handed = HandedFrequencies().size();
     Tick(1);
     EXPECT_EQ(HandedFrequencies().size(), handed);
 
-    EXPECT_EQ(engines::OpScanPause(RxMain), core::ResultAccepted);
+    EXPECT_EQ(engines::OpScanPause(RxMain), rxlogic::ResultAccepted);
     EXPECT_EQ(Scan().Paused, 0);
     EXPECT_EQ(HandedFrequencies().size(), handed + 1);
-    EXPECT_EQ(engines::OpScanStop(RxMain), core::ResultAccepted);
-    EXPECT_EQ(engines::OpScanStop(RxMain), core::ResultRefused);
+    EXPECT_EQ(engines::OpScanStop(RxMain), rxlogic::ResultAccepted);
+    EXPECT_EQ(engines::OpScanStop(RxMain), rxlogic::ResultRefused);
 }
 
 TEST_F(ScanEngineTest, ScanHandsTheReceiversSettingsAndTheChannelsOwn)
@@ -449,14 +450,14 @@ TEST_F(ScanEngineTest, ScanHandsTheReceiversSettingsAndTheChannelsOwn)
     PlaceInFm(RxMain, Base, Step25k);
     core::sys_s& sys = core::Sys[RxMain];
     sys.Att = 1;
-    sys.Tone = core::ToneTsql | core::ToneReverse;
+    sys.Tone = rxlogic::ToneTsql | rxlogic::ToneReverse;
     sys.Ctcss = 12;
     sys.Train = 1;
     sys.TrainFreq = 1500;
     sys.Vsc = 1;
     sys.dstar.CallSign = "JA1";
     core::ScanSet[RxMain].ProgAllArea = 1;
-    ASSERT_EQ(engines::OpProgScan(RxMain), core::ResultAccepted);
+    ASSERT_EQ(engines::OpProgScan(RxMain), rxlogic::ResultAccepted);
     EXPECT_EQ(link.CallsTo("RsSetScanRxDataVoraNew").back(),
               (std::vector<int64_t>{Base + 25000, 5, 2, 1, 12 | 0x80, 0, 0x2000 + 150, 0, 0, 0, 0, 0, 0, 0, 1, Step25k, 0}));
     engines::StopScan(RxMain);
@@ -466,7 +467,7 @@ TEST_F(ScanEngineTest, ScanHandsTheReceiversSettingsAndTheChannelsOwn)
     channel.Freq = Base;
     channel.Mode = 5;
     channel.Filter = 1;
-    channel.ToneType = core::ToneDtcs | core::ToneReverse;
+    channel.ToneType = rxlogic::ToneDtcs | rxlogic::ToneReverse;
     channel.Dtcs = 23;
     channel.DtcsP = 1;
     channel.Canceller = 1;

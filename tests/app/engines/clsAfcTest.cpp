@@ -91,7 +91,7 @@ TEST_F(AfcTest, NoCorrectionOutOfRangeAndNoNewCentreWithoutTheRetune)
         core::Ram.Region = c.region;
         PlaceInFm(c.rx, c.start, c.step);
         if (c.region == 1) {
-            ASSERT_EQ(core::GetBandIndex(c.start - 100, c.rx), core::GetBandIndex(c.start, c.rx));
+            ASSERT_EQ(rxlogic::GetBandIndex(c.start - 100, c.rx), rxlogic::GetBandIndex(c.start, c.rx));
         }
         Meter(c.meter, c.rx);
         Afc(c.rx).SetEnable(true);
@@ -108,7 +108,7 @@ TEST_F(AfcTest, ADialStepStartsFromTheCentreAndBecomesTheNewCentre)
     Afc().SetEnable(true);
     timers.Advance(700);
     ASSERT_LT(Freq(), Centre);
-    core::StepFrequency(RxMain, true);
+    rxlogic::StepFrequency(RxMain, true);
     EXPECT_EQ(Freq(), Centre + 5000);
     EXPECT_EQ(Afc().GetCentre(), Centre + 5000);
     timers.Advance(450);

@@ -58,10 +58,10 @@ public:
     {
         ASSERT_TRUE(Prio().Start());
         link.SetResult("RsGetScanStat", 2);
-        ASSERT_EQ(UntilState(core::PrioChecking), 5000);
+        ASSERT_EQ(UntilState(rxlogic::PrioChecking), 5000);
         EXPECT_EQ(core::Sys[RxMain].Freq, PrioFreq);
         link.SetResult("RsGetScanStat", PrioFound);
-        ASSERT_EQ(UntilState(core::PrioListening), 50);
+        ASSERT_EQ(UntilState(rxlogic::PrioListening), 50);
     }
 };
 
@@ -69,18 +69,18 @@ TEST_F(PrioTest, ChecksFollowTheIntervalFromStartAndFromEachReturn)
 {
     ASSERT_TRUE(Prio().Start());
     link.SetResult("RsGetScanStat", 2);
-    EXPECT_EQ(UntilState(core::PrioChecking), 5000);
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::ScanOwner);
-    EXPECT_NE(core::GetSmeterHideReason(RxMain) & core::ReasonPrioSwitch, 0);
+    EXPECT_EQ(UntilState(rxlogic::PrioChecking), 5000);
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::ScanOwner);
+    EXPECT_NE(rxlogic::GetSmeterHideReason(RxMain) & rxlogic::ReasonPrioSwitch, 0);
 
     link.SetResult("RsGetScanStat", PrioNoSignal);
-    EXPECT_EQ(UntilState(core::PrioWatching), 50);
+    EXPECT_EQ(UntilState(rxlogic::PrioWatching), 50);
     EXPECT_EQ(core::Sys[RxMain].Freq, Vfo);
     EXPECT_FALSE(Prio().HasSavedVfo());
-    EXPECT_EQ(core::GetMuteReason(RxMain), 0);
-    EXPECT_EQ(core::GetSmeterHideReason(RxMain), 0);
+    EXPECT_EQ(rxlogic::GetMuteReason(RxMain), 0);
+    EXPECT_EQ(rxlogic::GetSmeterHideReason(RxMain), 0);
     link.SetResult("RsGetScanStat", 2);
-    EXPECT_EQ(UntilState(core::PrioChecking), 5000);
+    EXPECT_EQ(UntilState(rxlogic::PrioChecking), 5000);
 }
 
 TEST_F(PrioTest, TheUserBusyWithTheReceiverPostponesTheChecks)
@@ -93,7 +93,7 @@ TEST_F(PrioTest, TheUserBusyWithTheReceiverPostponesTheChecks)
         {"duplex-offset dialog",
          [](testing_support::FakeWindows& w, bool on) {
              if (on)
-                 w.shownDialogs.insert({core::OptionDialog::Offset, RxMain});
+                 w.shownDialogs.insert({rxlogic::OptionDialog::Offset, RxMain});
              else
                  w.shownDialogs.clear();
          }},
@@ -101,7 +101,7 @@ TEST_F(PrioTest, TheUserBusyWithTheReceiverPostponesTheChecks)
         {"tone dialog of the operated receiver",
          [](testing_support::FakeWindows& w, bool on) {
              if (on)
-                 w.shownDialogs.insert({core::OptionDialog::Tsql, RxMain});
+                 w.shownDialogs.insert({rxlogic::OptionDialog::Tsql, RxMain});
              else
                  w.shownDialogs.clear();
          }},
@@ -112,9 +112,9 @@ TEST_F(PrioTest, TheUserBusyWithTheReceiverPostponesTheChecks)
         link.SetResult("RsGetScanStat", 2);
         c.busy(windows, true);
         timers.Advance(20000);
-        EXPECT_EQ(Prio().GetState(), core::PrioWatching);
+        EXPECT_EQ(Prio().GetState(), rxlogic::PrioWatching);
         c.busy(windows, false);
-        EXPECT_EQ(UntilState(core::PrioChecking), 5000);
+        EXPECT_EQ(UntilState(rxlogic::PrioChecking), 5000);
         Prio().Stop();
     }
 }
@@ -139,11 +139,11 @@ TEST_F(PrioTest, LeavesThePriorityChannelAfterTheRestartDelayOrTheScanDelay)
         StartAndFind();
         if (!c.signalStays) {
             timers.Advance(10000);
-            EXPECT_EQ(Prio().GetState(), core::PrioListening);
+            EXPECT_EQ(Prio().GetState(), rxlogic::PrioListening);
             EXPECT_EQ(core::Sys[RxMain].Freq, PrioFreq);
             Signal(false);
         }
-        EXPECT_EQ(UntilState(core::PrioWatching), c.leavesAfterMs);
+        EXPECT_EQ(UntilState(rxlogic::PrioWatching), c.leavesAfterMs);
         EXPECT_EQ(core::Sys[RxMain].Freq, Vfo);
         Prio().Stop();
     }
@@ -153,26 +153,26 @@ TEST_F(PrioTest, AnUnusableChannelStopsTheWatchAtTheFirstCheckWithTheRefusal)
 {
     ASSERT_TRUE(Prio(RxSub).Start());
     memory::LiveTables.Bank[2].Ch[7].Used = 0;
-    EXPECT_EQ(UntilState(core::PrioOff, RxSub), 5000);
-    EXPECT_EQ(sounds.plays.back(), std::make_pair(core::SoundErr, 0));
+    EXPECT_EQ(UntilState(rxlogic::PrioOff, RxSub), 5000);
+    EXPECT_EQ(sounds.plays.back(), std::make_pair(rxlogic::SoundErr, 0));
     EXPECT_EQ(core::Sys[RxSub].Freq, Vfo);
-    EXPECT_EQ(core::ScanLock[RxSub].GetOwner(), core::clsScanLock::Free);
+    EXPECT_EQ(rxlogic::ScanLock[RxSub].GetOwner(), rxlogic::clsScanLock::Free);
 }
 
 TEST_F(PrioTest, PausesForTheWeatherRequestAndGoesOnWithTheRemainingTime)
 {
     ASSERT_TRUE(Prio().Start());
     timers.Advance(3000);
-    core::ScanLock[RxMain].SetRequest(1);
+    rxlogic::ScanLock[RxMain].SetRequest(1);
     timers.Advance(50);
     EXPECT_TRUE(Prio().IsPaused());
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::Free);
     timers.Advance(30000);
-    EXPECT_EQ(Prio().GetState(), core::PrioWatching);
+    EXPECT_EQ(Prio().GetState(), rxlogic::PrioWatching);
 
-    core::ScanLock[RxMain].SetRequest(0);
+    rxlogic::ScanLock[RxMain].SetRequest(0);
     link.SetResult("RsGetScanStat", 2);
-    const int left = UntilState(core::PrioChecking);
+    const int left = UntilState(rxlogic::PrioChecking);
     EXPECT_GT(left, 1000);
     EXPECT_LT(left, 2500);
     EXPECT_FALSE(Prio().IsPaused());
@@ -198,7 +198,7 @@ TEST_F(PrioTest, SwitchingOffPutsBackTheVfosBankChannelAndVscAndHandsTheVfoToThe
     ASSERT_TRUE(Prio().SetOn(true));
     ASSERT_EQ(core::Sys[RxMain].Bank, 2);
     ASSERT_EQ(core::Sys[RxMain].Ch, 7);
-    core::ToggleVsc(RxMain);
+    rxlogic::ToggleVsc(RxMain);
     ASSERT_EQ(core::Sys[RxMain].Vsc, 0);
     link.Clear();
 

@@ -77,25 +77,25 @@ TEST_F(WxAlertTest, AWeatherChannelTheBandPlanRefusesIsNotParkedOn)
     EXPECT_FALSE(Wx().GetOnWxChannel());
     EXPECT_FALSE(Wx().IsBusy());
     EXPECT_EQ(core::Sys[RxMain].Freq, Tuned);
-    EXPECT_EQ(sounds.plays.back(), std::make_pair(core::SoundErr, 0));
+    EXPECT_EQ(sounds.plays.back(), std::make_pair(rxlogic::SoundErr, 0));
 }
 
 TEST_F(WxAlertTest, ChecksEveryFiveSecondsAndNoAlertLeavesTheTuningAlone)
 {
     ASSERT_TRUE(Wx().Start());
     link.SetResult("RsGetWXAlertStat", WxAlertChecking);
-    EXPECT_EQ(UntilState(core::WxChecking), 5000);
+    EXPECT_EQ(UntilState(rxlogic::WxChecking), 5000);
     EXPECT_EQ(AlertRequests().back(), 2);
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::WxOwner);
-    EXPECT_NE(core::GetMuteReason(RxMain) & core::ReasonHold, 0);
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::WxOwner);
+    EXPECT_NE(rxlogic::GetMuteReason(RxMain) & rxlogic::ReasonHold, 0);
 
     link.SetResult("RsGetWXAlertStat", WxAlertNone);
-    EXPECT_EQ(UntilState(core::WxWatching), 50);
+    EXPECT_EQ(UntilState(rxlogic::WxWatching), 50);
     EXPECT_EQ(core::Sys[RxMain].Freq, Tuned);
-    EXPECT_EQ(core::GetMuteReason(RxMain), 0);
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
+    EXPECT_EQ(rxlogic::GetMuteReason(RxMain), 0);
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::Free);
     link.SetResult("RsGetWXAlertStat", WxAlertChecking);
-    EXPECT_EQ(UntilState(core::WxChecking), 5000);
+    EXPECT_EQ(UntilState(rxlogic::WxChecking), 5000);
 }
 
 TEST_F(WxAlertTest, OnSubInSingleWatchNoCheckBegins)
@@ -103,26 +103,26 @@ TEST_F(WxAlertTest, OnSubInSingleWatchNoCheckBegins)
     core::Common.Dual = 0;
     ASSERT_TRUE(Wx(RxSub).Start());
     timers.Advance(20000);
-    EXPECT_EQ(Wx(RxSub).GetState(), core::WxWatching);
+    EXPECT_EQ(Wx(RxSub).GetState(), rxlogic::WxWatching);
     EXPECT_TRUE(AlertRequests().empty());
-    EXPECT_EQ(core::ScanLock[RxSub].GetRequest(), 0);
+    EXPECT_EQ(rxlogic::ScanLock[RxSub].GetRequest(), 0);
 }
 
 TEST_F(WxAlertTest, AnAlertParksTheReceiverUntilItIsEnded)
 {
     ASSERT_TRUE(Wx().Start());
     link.SetResult("RsGetWXAlertStat", WxAlertChecking);
-    ASSERT_EQ(UntilState(core::WxChecking), 5000);
+    ASSERT_EQ(UntilState(rxlogic::WxChecking), 5000);
     link.SetResult("RsGetWXAlertStat", WxAlertFound);
-    EXPECT_EQ(UntilState(core::WxAlertActive), 50);
+    EXPECT_EQ(UntilState(rxlogic::WxAlertActive), 50);
     EXPECT_EQ(core::Sys[RxMain].Freq, 162400000u);
     EXPECT_TRUE(Wx().IsBusy());
     timers.Advance(30000);
-    EXPECT_EQ(Wx().GetState(), core::WxAlertActive);
+    EXPECT_EQ(Wx().GetState(), rxlogic::WxAlertActive);
 
     link.SetResult("RsGetWXAlertStat", WxAlertNone);
     Wx().EndAlert();
-    EXPECT_EQ(Wx().GetState(), core::WxWatching);
+    EXPECT_EQ(Wx().GetState(), rxlogic::WxWatching);
     EXPECT_EQ(core::Sys[RxMain].Freq, Tuned);
     EXPECT_GT(sounds.stops, 0);
 }
@@ -131,22 +131,22 @@ TEST_F(WxAlertTest, TakesTheReceiverFromARunningScanAndGivesItBack)
 {
     ASSERT_TRUE(engines::SetProgScanEdges(RxMain, 0, true));
     link.SetResult("RsGetScanStat", 1);   // no signal: the scan steps on
-    ASSERT_TRUE(engines::StartScan(RxMain, core::ScanProgram));
+    ASSERT_TRUE(engines::StartScan(RxMain, rxlogic::ScanProgram));
     ASSERT_TRUE(Wx().Start());
     link.SetResult("RsGetWXAlertStat", WxAlertChecking);
-    EXPECT_EQ(UntilState(core::WxChecking), 5050);
+    EXPECT_EQ(UntilState(rxlogic::WxChecking), 5050);
     EXPECT_TRUE(core::Ram.rx[RxMain].Scan.Held);
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::WxOwner);
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::WxOwner);
 
     // The link's status event reports the end of the check.
     link.SetResult("RsGetWXAlertStat", WxAlertNone);
     Wx().OnTask();
-    EXPECT_EQ(Wx().GetState(), core::WxWatching);
+    EXPECT_EQ(Wx().GetState(), rxlogic::WxWatching);
     // The scan keeps the receiver quiet until it asks for its next step.
-    EXPECT_NE(core::GetMuteReason(RxMain) & core::ReasonAfterAlert, 0);
+    EXPECT_NE(rxlogic::GetMuteReason(RxMain) & rxlogic::ReasonAfterAlert, 0);
     EXPECT_EQ(AdvanceUntil([] { return core::Ram.rx[RxMain].Scan.Held == 0; }), 50);
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::ScanOwner);
-    EXPECT_EQ(core::GetMuteReason(RxMain) & (core::ReasonAfterAlert | core::ReasonHold), 0);
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::ScanOwner);
+    EXPECT_EQ(rxlogic::GetMuteReason(RxMain) & (rxlogic::ReasonAfterAlert | rxlogic::ReasonHold), 0);
 }
 
 } // namespace

@@ -70,14 +70,14 @@ TEST_F(McmTest, ABankWithoutUsableChannelsStartsNothing)
 {
     memory::ClearTables(memory::LiveTables);
     EXPECT_FALSE(Mcm().StartScan());
-    EXPECT_EQ(Mcm().GetState(), core::McmOff);
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
+    EXPECT_EQ(Mcm().GetState(), rxlogic::McmOff);
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::Free);
 }
 
 TEST_F(McmTest, VisitsItsChannelsInOrderAndKeepsEachCompletedPass)
 {
     ASSERT_TRUE(Mcm().StartScan());
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::McmOwner);
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::McmOwner);
     Step(McmNoSignal, 240);
     Step(McmNoSignal, 240);
     EXPECT_EQ(Mcm().GetLevels()[4].bar, 0);   // the first pass is not complete yet
@@ -119,8 +119,8 @@ TEST_F(McmTest, TheMonitorTurnsTheScanIntoTheSelectedChannelsWatch)
         int stateAfterMonitorOff;
     };
     const Case cases[] = {
-        {"MAIN elsewhere: the watch stops", false, core::McmOff},
-        {"MAIN on the channel: the scan restarts", true, core::McmScanning},
+        {"MAIN elsewhere: the watch stops", false, rxlogic::McmOff},
+        {"MAIN on the channel: the scan restarts", true, rxlogic::McmScanning},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,25 +145,25 @@ TEST_F(McmTest, TuningMainAwayEndsTheSingleChannelWatch)
     Mcm().StartSingle();
     Mcm().TuneSelected();
     Step(McmNoSignal, 240);
-    EXPECT_EQ(Mcm().GetState(), core::McmOneChannel);
+    EXPECT_EQ(Mcm().GetState(), rxlogic::McmOneChannel);
     EXPECT_EQ(Mcm().GetLevels()[9].bar, 10);
-    core::SetFrequency(RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, RxMain);
     Step(McmNoSignal);
-    EXPECT_EQ(Mcm().GetState(), core::McmOff);
+    EXPECT_EQ(Mcm().GetState(), rxlogic::McmOff);
 }
 
 TEST_F(McmTest, AWeatherRequestHoldsTheScanUntilItIsWithdrawn)
 {
     ASSERT_TRUE(Mcm().StartScan());
-    core::ScanLock[RxMain].SetRequest(1);
+    rxlogic::ScanLock[RxMain].SetRequest(1);
     Step(McmNoSignal);
     EXPECT_TRUE(Mcm().IsHolding());
-    EXPECT_NE(core::GetMuteReason(RxMain) & core::ReasonHold, 0);
-    EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
+    EXPECT_NE(rxlogic::GetMuteReason(RxMain) & rxlogic::ReasonHold, 0);
+    EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::Free);
     Step(McmNoSignal);
     EXPECT_EQ(HandedCells(), (std::vector<int>{4}));
 
-    core::ScanLock[RxMain].SetRequest(0);
+    rxlogic::ScanLock[RxMain].SetRequest(0);
     Step(Working);
     EXPECT_FALSE(Mcm().IsHolding());
     EXPECT_EQ(HandedCells(), (std::vector<int>{4, 9}));

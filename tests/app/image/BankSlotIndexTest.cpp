@@ -8,8 +8,8 @@
 
 namespace {
 
-using namespace cloning;
-using namespace cloning::layout;
+using namespace image;
+using namespace image::layout;
 
 // An image whose channels are all empty and in no bank.
 class BankSlotIndexTest : public ::testing::Test {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using cloning::cmcEeprom;
+using image::cmcEeprom;
 using testing_support::FaultMessageOf;
 
 TEST(cmcEepromTest, SettingTheSizeAlwaysZeroFills)

@@ -57,8 +57,8 @@ protected:
 
     // Every bank of the full tables, written and read back into blank
     // tables; then the read tables written again.
-    void ExpectRoundTrip(bool (*write)(const cmap_eepPc&, const std::filesystem::path&, const memory::ListFileContext&),
-                         bool (*read)(cmap_eepPc&, const std::filesystem::path&, const memory::ListFileContext&))
+    void ExpectRoundTrip(bool (*write)(const cmap_eepPc&, const std::filesystem::path&, const memorylists::ListFileContext&),
+                         bool (*read)(cmap_eepPc&, const std::filesystem::path&, const memorylists::ListFileContext&))
     {
         ASSERT_TRUE(write(*full, Path("first"), context));
         ASSERT_TRUE(read(*tables, Path("first"), context));
@@ -75,9 +75,9 @@ TEST_F(ChannelListFileTest, EveryBankComesBackFromItsListFileUnderEitherLocale)
 {
     for (auto [decimal, list] : {std::pair{'.', ','}, std::pair{',', ';'}}) {
         UseSeparators(decimal, list);
-        ExpectRoundTrip(memory::WriteMemChFile, memory::ReadMemChFile);
+        ExpectRoundTrip(memorylists::WriteMemChFile, memorylists::ReadMemChFile);
         EXPECT_EQ(tables->Bank, full->Bank);
-        ExpectRoundTrip(memory::WriteMcmFile, memory::ReadMcmFile);
+        ExpectRoundTrip(memorylists::WriteMcmFile, memorylists::ReadMcmFile);
         EXPECT_EQ(tables->McmBank, full->McmBank);
     }
 }
@@ -87,7 +87,7 @@ TEST_F(ChannelListFileTest, AListFileIsWrittenLineByLineAsTheFormatGivesIt)
     tables->Bank[0].Name = "Local";
     tables->Bank[0].ActiveCh = 4;
     tables->Bank[0].Ch[0] = Repeater();
-    ASSERT_TRUE(memory::WriteMemChFile(*tables, Path("list.mch"), context));
+    ASSERT_TRUE(memorylists::WriteMemChFile(*tables, Path("list.mch"), context));
     const std::string text = Read("list.mch");
     const std::string start = "[Type]\r\nAPP=ZN-DYXVora\r\nAPPVER=2.20-000\r\nDATA=Memory CH\r\nDATAVER=1.00-00\r\n"
                               "[BANK00]\r\nBANKNAME=Local\r\nACTIVECH=4\r\nCSV\r\n" +
@@ -98,7 +98,7 @@ TEST_F(ChannelListFileTest, AListFileIsWrittenLineByLineAsTheFormatGivesIt)
     EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
 
     context.cancellerColumns = context.dvColumns = context.p25Columns = false;
-    ASSERT_TRUE(memory::ExportMcmBankCsv(*tables, Path("bank.csv"), 0, context));
+    ASSERT_TRUE(memorylists::ExportMcmBankCsv(*tables, Path("bank.csv"), 0, context));
     const std::string csv = "CH No,Name,Frequency,Dup,Offset,Mode,Filter,ATT,TS,TONE,TSQL Frequency,DTCS Code,"
                             "DTCS Polarity,Remark\r\n01,,,,,,,,,,,,,\r\n02,,,,,,,,,,,,,\r\n";
     EXPECT_EQ(Read("bank.csv").substr(0, csv.size()), csv);
@@ -111,7 +111,7 @@ TEST_F(ChannelListFileTest, AHandWrittenListReadsToItsChannels)
                       "[BANK00]\r\nACTIVECH=x\r\nBANKNAME=Airband\r\nCSV\r\nCH No,Name,Frequency,Mode,Remark\r\n"
                       "00,Tower,118.100000,AM,main\r\n\r\n03,Ground,121.900000,AM,\r\n99\r\n100,x,118.0,AM\r\n"
                       "[BANK05]\r\nBANKNAME=two digits\r\n[BANK5]\r\nBANKNAME=one digit\r\n");
-    ASSERT_TRUE(memory::ReadMemChFile(*tables, Path("hand.mch"), context));
+    ASSERT_TRUE(memorylists::ReadMemChFile(*tables, Path("hand.mch"), context));
     EXPECT_TRUE(TakeMessages().empty());
 
     memchtable tower = testing_support::BlankChannel();
@@ -147,7 +147,7 @@ TEST_F(ChannelListFileTest, AHandWrittenMonitorListReadsToItsChannels)
                       "BANKNAME=Tower\r\nACTIVECH=30\r\nCSV\r\nCH No,Name,Sub Name,Frequency,Mode,Filter,SEL,SKIP\r\n"
                       "00,zero,ZZ,118.1,AM,6k,ON,SKIP\r\n01,first,AB,118.1,AM,6k,ON,PSKIP\r\n25,last,CD,119.1,AM,6k,ON,SKIP\r\n"
                       "26,beyond,EF,120.1,AM,6k,OFF,OFF\r\n");
-    ASSERT_TRUE(memory::ReadMcmFile(*tables, Path("hand.mul"), context));
+    ASSERT_TRUE(memorylists::ReadMcmFile(*tables, Path("hand.mul"), context));
     EXPECT_TRUE(TakeMessages().empty());
     memchtable first = testing_support::BlankChannel();
     first.Used = 1;
@@ -179,10 +179,10 @@ TEST_F(ChannelListFileTest, AMonitorListReadAndSavedTwiceGivesTheSameFile)
                       "01," + cutOnABlank + ",118.1,AM," + blankBeforeAControl + "\r\n"
                       "[BANK01]\r\nBANKNAME=" + blankBeforeAControl + "\r\nACTIVECH=0\r\nCSV\r\nCH No,Name,Frequency,Mode,Remark\r\n"
                       "01," + blankBeforeAControl + ",118.1,AM," + cutOnABlank + "\r\n");
-    ASSERT_TRUE(memory::ReadMcmFile(*tables, Path("hand.mul"), context));
-    ASSERT_TRUE(memory::WriteMcmFile(*tables, Path("first.mul"), context));
-    ASSERT_TRUE(memory::ReadMcmFile(*tables, Path("first.mul"), context));
-    ASSERT_TRUE(memory::WriteMcmFile(*tables, Path("second.mul"), context));
+    ASSERT_TRUE(memorylists::ReadMcmFile(*tables, Path("hand.mul"), context));
+    ASSERT_TRUE(memorylists::WriteMcmFile(*tables, Path("first.mul"), context));
+    ASSERT_TRUE(memorylists::ReadMcmFile(*tables, Path("first.mul"), context));
+    ASSERT_TRUE(memorylists::WriteMcmFile(*tables, Path("second.mul"), context));
 
     EXPECT_EQ(Read("second.mul"), Read("first.mul"));
     EXPECT_EQ(tables->McmBank[0].Name, std::string(63, 'N'));
@@ -221,9 +221,9 @@ std::string OtherLocale(std::string text)
 std::function<std::string(std::string)> FieldOfRow(const std::string& column, const std::string& value)
 {
     return [column, value](std::string text) {
-        const auto header = memory::SplitCsvRow(MemHeader, ',');
-        const int index = memory::FindCsvColumn(header, column);
-        auto fields = memory::SplitCsvRow(RepeaterRow, ',');
+        const auto header = memorylists::SplitCsvRow(MemHeader, ',');
+        const int index = memorylists::FindCsvColumn(header, column);
+        auto fields = memorylists::SplitCsvRow(RepeaterRow, ',');
         fields[static_cast<std::size_t>(index)] = value;
         std::string row;
         for (const std::string& field : fields)
@@ -312,13 +312,13 @@ class DamagedMemChFile : public ChannelListFileTest, public ::testing::WithParam
 TEST_P(DamagedMemChFile, IsReadAsTheFormatSaysOrRefusedWithTheTablesAsTheyWere)
 {
     tables->Bank[0].Ch[0] = Repeater();
-    ASSERT_TRUE(memory::WriteMemChFile(*tables, Path("list.mch"), context));
+    ASSERT_TRUE(memorylists::WriteMemChFile(*tables, Path("list.mch"), context));
     Write("list.mch", GetParam().damage(Read("list.mch")));
 
     // What the user had open before.
     cmap_eepPc& live = *full;
     const auto before = std::make_unique<cmap_eepPc>(live);
-    EXPECT_EQ(memory::ReadMemChFile(live, Path("list.mch"), context), GetParam().accepted);
+    EXPECT_EQ(memorylists::ReadMemChFile(live, Path("list.mch"), context), GetParam().accepted);
     EXPECT_EQ(TakeMessages(), GetParam().messages);
     if (GetParam().accepted)
         GetParam().check(live);
@@ -333,7 +333,7 @@ TEST_F(ChannelListFileTest, ADamagedMonitorListIsReadAsTheFormatSaysOrRefused)
     monitor.SubName.fill(' ');
     monitor.Sel = 0;
     tables->McmBank[0].Ch[0] = monitor;
-    ASSERT_TRUE(memory::WriteMcmFile(*tables, Path("list.mul"), context));
+    ASSERT_TRUE(memorylists::WriteMcmFile(*tables, Path("list.mul"), context));
     const std::string good = Read("list.mul");
     const std::string row = "01,Local,145.500000";
     ASSERT_NE(good.find(row), std::string::npos);
@@ -359,7 +359,7 @@ TEST_F(ChannelListFileTest, ADamagedMonitorListIsReadAsTheFormatSaysOrRefused)
     for (const Damage& damage : damages) {
         Write("damaged.mul", damage.text);
         const auto before = std::make_unique<cmap_eepPc>(*full);
-        EXPECT_EQ(memory::ReadMcmFile(*full, Path("damaged.mul"), context), damage.accepted) << damage.text;
+        EXPECT_EQ(memorylists::ReadMcmFile(*full, Path("damaged.mul"), context), damage.accepted) << damage.text;
         EXPECT_EQ(TakeMessages(), damage.messages) << damage.text;
         if (!damage.accepted)
             EXPECT_EQ(full->McmBank, before->McmBank);
@@ -376,11 +376,11 @@ TEST_F(ChannelListFileTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
     // A list file that cannot be read has no head: a format error. A bank
     // CSV file has no head to miss: the file could not be opened.
     const auto before = std::make_unique<cmap_eepPc>(*full);
-    EXPECT_FALSE(memory::ReadMemChFile(*full, Path("absent.mch"), context));
-    EXPECT_FALSE(memory::ReadMcmFile(*full, Path("absent.mul"), context));
+    EXPECT_FALSE(memorylists::ReadMemChFile(*full, Path("absent.mch"), context));
+    EXPECT_FALSE(memorylists::ReadMcmFile(*full, Path("absent.mul"), context));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>(2, FormatError));
-    EXPECT_FALSE(memory::ImportMemBankCsv(*full, Path("absent.csv"), 3, context));
-    EXPECT_FALSE(memory::ImportMcmBankCsv(*full, Path("absent.csv"), 3, context));
+    EXPECT_FALSE(memorylists::ImportMemBankCsv(*full, Path("absent.csv"), 3, context));
+    EXPECT_FALSE(memorylists::ImportMcmBankCsv(*full, Path("absent.csv"), 3, context));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>(2, FileOpenError));
     EXPECT_EQ(full->Bank, before->Bank);
     EXPECT_EQ(full->McmBank, before->McmBank);
@@ -401,7 +401,7 @@ TEST_F(ChannelListFileTest, EmptyTwoStateFieldsReadAsOnAndUnknownWordsAsOff)
         {"unreadable-fields.mch", {Corrected}, {{0, 0, 0}}},
     };
     for (const FieldCase& c : cases) {
-        ASSERT_TRUE(memory::ReadMemChFile(*tables, Fixture(c.file), context)) << c.file;
+        ASSERT_TRUE(memorylists::ReadMemChFile(*tables, Fixture(c.file), context)) << c.file;
         EXPECT_EQ(TakeMessages(), c.messages) << c.file;
         for (std::size_t ch = 0; ch < c.fields.size(); ++ch) {
             const memchtable& channel = tables->Bank[0].Ch[ch];
@@ -414,14 +414,14 @@ TEST_F(ChannelListFileTest, EmptyTwoStateFieldsReadAsOnAndUnknownWordsAsOff)
 TEST_F(ChannelListFileTest, AWriteThatFailsIsReportedAndLeavesTheOldFile)
 {
     Write("blocker", "old");
-    EXPECT_FALSE(memory::WriteMemChFile(*full, Path("blocker") / "list.mch", context));
-    EXPECT_FALSE(memory::ExportMemBankCsv(*full, Path("blocker") / "bank.csv", 0, context));
-    EXPECT_FALSE(memory::WriteMcmFile(*full, Path("blocker") / "list.mul", context));
+    EXPECT_FALSE(memorylists::WriteMemChFile(*full, Path("blocker") / "list.mch", context));
+    EXPECT_FALSE(memorylists::ExportMemBankCsv(*full, Path("blocker") / "bank.csv", 0, context));
+    EXPECT_FALSE(memorylists::WriteMcmFile(*full, Path("blocker") / "list.mul", context));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>(3, FileOpenError));
     EXPECT_EQ(Read("blocker"), "old");
 
     Write("list.mch", "the old list");
-    ASSERT_TRUE(memory::WriteMemChFile(*full, Path("list.mch"), context));
+    ASSERT_TRUE(memorylists::WriteMemChFile(*full, Path("list.mch"), context));
     EXPECT_EQ(Read("list.mch").substr(0, 8), "[Type]\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
 }
@@ -439,7 +439,7 @@ TEST_F(ChannelListFileTest, ASaveRemovesWhatKilledSavesLeftInItsFolder)
         leftovers.push_back(killed.TemporaryFiles().front());
     }
 
-    ASSERT_TRUE(memory::WriteMcmFile(*full, Path("list.mul"), context));
+    ASSERT_TRUE(memorylists::WriteMcmFile(*full, Path("list.mul"), context));
 
     for (const std::filesystem::path& leftover : leftovers)
         EXPECT_FALSE(std::filesystem::exists(leftover)) << leftover;
@@ -448,16 +448,16 @@ TEST_F(ChannelListFileTest, ASaveRemovesWhatKilledSavesLeftInItsFolder)
 
 TEST_F(ChannelListFileTest, ABankCsvMovesEveryChannelToAnotherBank)
 {
-    ASSERT_TRUE(memory::ExportMemBankCsv(*full, Path("bank.csv"), 3, context));
+    ASSERT_TRUE(memorylists::ExportMemBankCsv(*full, Path("bank.csv"), 3, context));
     tables->Bank[7].Name = "kept";
     tables->Bank[7].Ch[99] = Repeater();
-    ASSERT_TRUE(memory::ImportMemBankCsv(*tables, Path("bank.csv"), 7, context));
+    ASSERT_TRUE(memorylists::ImportMemBankCsv(*tables, Path("bank.csv"), 7, context));
     EXPECT_TRUE(TakeMessages().empty());
     EXPECT_EQ(tables->Bank[7].Ch, full->Bank[3].Ch);
     EXPECT_EQ(tables->Bank[7].Name, "kept");
 
     // Into a monitor bank: rows 01..25 fill it, without sub name, SEL or SKIP.
-    ASSERT_TRUE(memory::ImportMcmBankCsv(*tables, Path("bank.csv"), 2, context));
+    ASSERT_TRUE(memorylists::ImportMcmBankCsv(*tables, Path("bank.csv"), 2, context));
     for (size_t c = 0; c < memory::McmChPerBank; ++c) {
         memchtable expected = full->Bank[3].Ch[c + 1];
         expected.SubName.fill(' ');
@@ -472,8 +472,8 @@ TEST_F(ChannelListFileTest, ABankCsvWithoutAChannelNumberColumnIsRefused)
     Write("bank.csv", "Channel,Frequency\r\n00,145.000000\r\n");
     Write("empty.csv", "");
     const auto before = std::make_unique<cmap_eepPc>(*full);
-    EXPECT_FALSE(memory::ImportMemBankCsv(*full, Path("bank.csv"), 0, context));
-    EXPECT_FALSE(memory::ImportMcmBankCsv(*full, Path("empty.csv"), 0, context));
+    EXPECT_FALSE(memorylists::ImportMemBankCsv(*full, Path("bank.csv"), 0, context));
+    EXPECT_FALSE(memorylists::ImportMcmBankCsv(*full, Path("empty.csv"), 0, context));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>(2, FormatError));
     EXPECT_EQ(full->Bank, before->Bank);
     EXPECT_EQ(full->McmBank, before->McmBank);
@@ -483,21 +483,21 @@ TEST_F(ChannelListFileTest, OlderCancellerTonesAreKeptOnlyWithoutACancellerColum
 {
     Write("old.csv", "CH No,Frequency,Mode,Filter,TONE\r\n00,145.000000,FM,15k,MSK\r\n");
     Write("new.csv", "CH No,Frequency,Mode,Filter,TONE,Canceller\r\n00,145.000000,FM,15k,MSK,OFF\r\n");
-    ASSERT_TRUE(memory::ImportMemBankCsv(*tables, Path("old.csv"), 0, context));
+    ASSERT_TRUE(memorylists::ImportMemBankCsv(*tables, Path("old.csv"), 0, context));
     EXPECT_EQ(tables->Bank[0].Ch[0].Canceller, 1);
     EXPECT_EQ(tables->Bank[0].Ch[0].ToneType, 0);
     EXPECT_TRUE(TakeMessages().empty());
-    ASSERT_TRUE(memory::ImportMemBankCsv(*tables, Path("new.csv"), 0, context));
+    ASSERT_TRUE(memorylists::ImportMemBankCsv(*tables, Path("new.csv"), 0, context));
     EXPECT_EQ(tables->Bank[0].Ch[0].Canceller, 0);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{Corrected});
 }
 
 TEST_F(ChannelListFileTest, MonitorListsAndMemoryListsAreNotMistakenForEachOther)
 {
-    ASSERT_TRUE(memory::WriteMemChFile(*full, Path("list.mch"), context));
-    ASSERT_TRUE(memory::WriteMcmFile(*full, Path("list.mul"), context));
-    EXPECT_FALSE(memory::ReadMcmFile(*tables, Path("list.mch"), context));
-    EXPECT_FALSE(memory::ReadMemChFile(*tables, Path("list.mul"), context));
+    ASSERT_TRUE(memorylists::WriteMemChFile(*full, Path("list.mch"), context));
+    ASSERT_TRUE(memorylists::WriteMcmFile(*full, Path("list.mul"), context));
+    EXPECT_FALSE(memorylists::ReadMcmFile(*tables, Path("list.mch"), context));
+    EXPECT_FALSE(memorylists::ReadMemChFile(*tables, Path("list.mul"), context));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>(2, FormatError));
     EXPECT_EQ(tables->Bank, memory::BlankTemplate.Bank);
     EXPECT_EQ(tables->McmBank, memory::BlankTemplate.McmBank);

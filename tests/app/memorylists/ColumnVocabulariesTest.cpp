@@ -12,6 +12,7 @@ namespace memorylists_testing {
 namespace {
 
 using namespace memory;
+using namespace memorylists;
 using testing_support::PrintTo;
 
 std::vector<int32_t> Range(int32_t first, int32_t last, int32_t step = 1)

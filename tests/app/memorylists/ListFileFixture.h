@@ -26,7 +26,7 @@ protected:
     ListFileFixture()
     {
         memory::ClearTables(memory::LiveTables);
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         context.appTitle = "ZN-DYXVora";
         context.cancellerColumns = true;
         context.dvColumns = true;
@@ -72,12 +72,12 @@ protected:
     testing_support::TempFolder folder;
     testing_support::FakePrompts prompts;
     testing_support::FakeModeAvailability modes;
-    memory::ListFileContext context;
+    memorylists::ListFileContext context;
 };
 
-inline const std::string FormatError(memory::FormatErrorText);
-inline const std::string ReadAsBlank(memory::ReadAsBlankText);
-inline const std::string Corrected(memory::CorrectedText);
-inline const std::string FileOpenError(memory::FileOpenErrorText);
+inline const std::string FormatError(memorylists::FormatErrorText);
+inline const std::string ReadAsBlank(memorylists::ReadAsBlankText);
+inline const std::string Corrected(memorylists::CorrectedText);
+inline const std::string FileOpenError(memorylists::FileOpenErrorText);
 
 } // namespace memorylists_testing

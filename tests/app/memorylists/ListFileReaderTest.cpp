@@ -8,9 +8,9 @@
 namespace memorylists_testing {
 namespace {
 
-using memory::cmcLoadFile;
-using memory::CsvRow;
-using memory::SplitCsvRow;
+using memorylists::cmcLoadFile;
+using memorylists::CsvRow;
+using memorylists::SplitCsvRow;
 
 class ListFileReaderTest : public ListFileFixture {
 protected:
@@ -78,18 +78,18 @@ TEST_F(ListFileReaderTest, ACsvBlockRunsFromTheHeaderAfterCsvToTheNextSection)
 TEST_F(ListFileReaderTest, HeaderNamesFindColumnsAndShortRowsGiveEmptyFields)
 {
     const CsvRow header = SplitCsvRow("CH No; Frequency ;Name;frequency", ';');
-    EXPECT_EQ(memory::FindCsvColumn(header, "frequency"), 1);
-    EXPECT_EQ(memory::FindCsvColumn(header, " CH NO "), 0);
-    EXPECT_EQ(memory::FindCsvColumn(header, "Mode"), -1);
-    EXPECT_EQ(memory::FindCsvColumn(SplitCsvRow("", ','), "CH No"), -1);
+    EXPECT_EQ(memorylists::FindCsvColumn(header, "frequency"), 1);
+    EXPECT_EQ(memorylists::FindCsvColumn(header, " CH NO "), 0);
+    EXPECT_EQ(memorylists::FindCsvColumn(header, "Mode"), -1);
+    EXPECT_EQ(memorylists::FindCsvColumn(SplitCsvRow("", ','), "CH No"), -1);
 
     const CsvRow row = SplitCsvRow("05;;", ';');
-    const auto name = memory::GetCsvFieldByName(row, header, "Name");
+    const auto name = memorylists::GetCsvFieldByName(row, header, "Name");
     EXPECT_TRUE(name.present);
     EXPECT_EQ(name.text, "");
-    const auto frequency = memory::GetCsvFieldByName(row, header, "Frequency");
+    const auto frequency = memorylists::GetCsvFieldByName(row, header, "Frequency");
     EXPECT_TRUE(frequency.present);
-    const auto mode = memory::GetCsvFieldByName(row, header, "Mode");
+    const auto mode = memorylists::GetCsvFieldByName(row, header, "Mode");
     EXPECT_FALSE(mode.present);
 }
 
@@ -97,7 +97,7 @@ TEST_F(ListFileReaderTest, TextsWithTheSeparatorOrALeadingQuoteReadBackAsWritten
 {
     for (char separator : {',', ';'}) {
         for (std::string text : {"a,b", "a;b", "\"quoted\" x", "say \"hi\"", "plain", "", "\"", ",\"\","}) {
-            const std::string row = "01" + std::string(1, separator) + memory::QuoteCsvField(text, separator) +
+            const std::string row = "01" + std::string(1, separator) + memorylists::QuoteCsvField(text, separator) +
                                     std::string(1, separator) + "end";
             const CsvRow fields = SplitCsvRow(row, separator);
             ASSERT_EQ(fields.size(), 3u) << row;
@@ -112,19 +112,19 @@ TEST_F(ListFileReaderTest, TextsWithTheSeparatorOrALeadingQuoteReadBackAsWritten
 
 TEST_F(ListFileReaderTest, TheOtherListSeparatorIsFoundFromTheHeader)
 {
-    EXPECT_EQ(memory::DetectListSeparator("CH No,Name", "CH No", ','), ',');
-    EXPECT_EQ(memory::DetectListSeparator("CH No;Name", "CH No", ','), ';');
-    EXPECT_EQ(memory::DetectListSeparator("CH No,Name", "CH No", ';'), ',');
-    EXPECT_EQ(memory::DetectListSeparator("Channel,Name", "CH No", ','), 0);
+    EXPECT_EQ(memorylists::DetectListSeparator("CH No,Name", "CH No", ','), ',');
+    EXPECT_EQ(memorylists::DetectListSeparator("CH No;Name", "CH No", ','), ';');
+    EXPECT_EQ(memorylists::DetectListSeparator("CH No,Name", "CH No", ';'), ',');
+    EXPECT_EQ(memorylists::DetectListSeparator("Channel,Name", "CH No", ','), 0);
 }
 
 TEST_F(ListFileReaderTest, ImportResultsShowTheirMessagesInOrder)
 {
-    memory::ReportImportResult(context, true, 3, 4);
+    memorylists::ReportImportResult(context, true, 3, 4);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{FormatError});
-    memory::ReportImportResult(context, false, 3, 4);
+    memorylists::ReportImportResult(context, false, 3, 4);
     EXPECT_EQ(TakeMessages(), (std::vector<std::string>{ReadAsBlank, Corrected}));
-    memory::ReportImportResult(context, false, 0, 0);
+    memorylists::ReportImportResult(context, false, 0, 0);
     EXPECT_TRUE(TakeMessages().empty());
 }
 

@@ -20,7 +20,7 @@ protected:
     bool ReadFile(const std::string& text)
     {
         Write("list.pid", text);
-        return memory::ReadP25IdFile(*tables, Path("list.pid"), context);
+        return memorylists::ReadP25IdFile(*tables, Path("list.pid"), context);
     }
 
     std::unique_ptr<cmap_eepPc> full = std::make_unique<cmap_eepPc>();
@@ -31,12 +31,12 @@ TEST_F(P25IdListFileTest, BothListsComeBackFromTheFileUnderEitherLocale)
 {
     for (auto [decimal, list] : {std::pair{'.', ','}, std::pair{',', ';'}}) {
         UseSeparators(decimal, list);
-        ASSERT_TRUE(memory::WriteP25IdFile(*full, Path("first.pid"), context));
-        ASSERT_TRUE(memory::ReadP25IdFile(*tables, Path("first.pid"), context));
+        ASSERT_TRUE(memorylists::WriteP25IdFile(*full, Path("first.pid"), context));
+        ASSERT_TRUE(memorylists::ReadP25IdFile(*tables, Path("first.pid"), context));
         EXPECT_TRUE(TakeMessages().empty());
         EXPECT_EQ(tables->P25UnitId, full->P25UnitId);
         EXPECT_EQ(tables->P25Tgid, full->P25Tgid);
-        ASSERT_TRUE(memory::WriteP25IdFile(*tables, Path("second.pid"), context));
+        ASSERT_TRUE(memorylists::WriteP25IdFile(*tables, Path("second.pid"), context));
         EXPECT_EQ(Read("second.pid"), Read("first.pid"));
     }
 }
@@ -45,7 +45,7 @@ TEST_F(P25IdListFileTest, TheFileIsWrittenAsTheFormatGivesIt)
 {
     tables->P25UnitId[0] = {1, 4711, "Dispatch desk 1"};
     tables->P25Tgid[2] = {1, 0, "All call"};
-    ASSERT_TRUE(memory::WriteP25IdFile(*tables, Path("list.pid"), context));
+    ASSERT_TRUE(memorylists::WriteP25IdFile(*tables, Path("list.pid"), context));
     const std::string text = Read("list.pid");
     const std::string start = "[Type]\r\nAPP=ZN-DYXVora\r\nAPPVER=2.20-000\r\nDATA=P25 ID List\r\n[Unit ID]\r\nCSV\r\n"
                               "No,ID,ID Name\r\n001,4711,Dispatch des\r\n002,\r\n";
@@ -81,7 +81,7 @@ TEST_F(P25IdListFileTest, UnreadableAndOutOfRangeIdsLeaveTheirEntriesBlankAndAre
 
 TEST_F(P25IdListFileTest, ADamagedFileIsRefusedAndTheListsStayAsTheyWere)
 {
-    ASSERT_TRUE(memory::WriteP25IdFile(*full, Path("good.pid"), context));
+    ASSERT_TRUE(memorylists::WriteP25IdFile(*full, Path("good.pid"), context));
     std::string good = Read("good.pid");
     const std::string cases[] = {
         "",
@@ -98,13 +98,13 @@ TEST_F(P25IdListFileTest, ADamagedFileIsRefusedAndTheListsStayAsTheyWere)
         EXPECT_EQ(tables->P25UnitId, full->P25UnitId);
         EXPECT_EQ(tables->P25Tgid, full->P25Tgid);
     }
-    EXPECT_FALSE(memory::ReadP25IdFile(*tables, Path("absent.pid"), context));
+    EXPECT_FALSE(memorylists::ReadP25IdFile(*tables, Path("absent.pid"), context));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{FormatError});
 }
 
 TEST_F(P25IdListFileTest, AFileCutShortKeepsWhatItHolds)
 {
-    ASSERT_TRUE(memory::WriteP25IdFile(*full, Path("good.pid"), context));
+    ASSERT_TRUE(memorylists::WriteP25IdFile(*full, Path("good.pid"), context));
     const std::string good = Read("good.pid");
     ASSERT_TRUE(ReadFile(good.substr(0, good.find("[TGID]"))));
     EXPECT_TRUE(TakeMessages().empty());

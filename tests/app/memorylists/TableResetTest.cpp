@@ -18,7 +18,7 @@
 
 namespace {
 
-using cloning::cmcEeprom;
+using image::cmcEeprom;
 using memory::BlankTemplate;
 using memory::LiveTables;
 using sheet::datCh;
@@ -74,7 +74,7 @@ void PutBandRecord(cmcEeprom& image, int band, uint32_t freq, int mode, int filt
     record.Dtcs = 1;
     record.CancellerFreq = 2280;
     record.UnitId = 1;
-    sheet::WriteChannelData(record, image, cloning::layout::BandRecordAt(band, core::RxMain));
+    sheet::WriteChannelData(record, image, image::layout::BandRecordAt(band, core::RxMain));
 }
 
 class TableResetTest : public ::testing::Test {
@@ -83,15 +83,15 @@ protected:
     {
         memory::ClearTables(BlankTemplate);
         memory::ClearTables(LiveTables);
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         core::BandMem[core::RxMain][0] = {0, 2, 1, 0, 0, 8, 100};
         core::BandMem[core::RxMain][6] = {0, 5, 2, 0, 600000, 15, 7000};
         bandPlan.bandOf = [this](uint32_t f, int rx) {
             asked.push_back({f, rx});
             return f < 495000 ? 0 : f < 3000000000u ? 6 : f < 3200000000u ? 12 : 13;
         };
-        for (int row = 0; row < cloning::layout::ChannelRowCount; ++row)
-            cloning::SetRowBit(blankImage, cloning::layout::EmptyBitmap, row, true);
+        for (int row = 0; row < image::layout::ChannelRowCount; ++row)
+            image::SetRowBit(blankImage, image::layout::EmptyBitmap, row, true);
         PutBandRecord(blankImage, 0, InBand0, 2, 1, 8, 0);
         PutBandRecord(blankImage, 6, 145000000, 5, 2, 15, 600000);
     }
@@ -102,8 +102,14 @@ protected:
         memory::ClearTables(BlankTemplate);
     }
 
-    void ResetLive(int kind, int row, uint32_t f) { memory::ResetEntryForFrequency(&LiveTables, &BlankTemplate, kind, row, f); }
-    void ResetImage(int kind, int row, uint32_t f) { memory::ResetEntryForFrequency(&image, &blankImage, kind, row, f); }
+    void ResetLive(int kind, int row, uint32_t f)
+    {
+        memorylists::ResetEntryForFrequency(&LiveTables, &BlankTemplate, kind, row, f);
+    }
+    void ResetImage(int kind, int row, uint32_t f)
+    {
+        memorylists::ResetEntryForFrequency(&image, &blankImage, kind, row, f);
+    }
 
     datCh CloneEntry(int kind, int row)
     {
@@ -120,8 +126,8 @@ protected:
 
     testing_support::FakeBandPlan bandPlan;
     std::vector<Asked> asked;
-    cmcEeprom blankImage{cloning::ImageSize};
-    cmcEeprom image{cloning::ImageSize};
+    cmcEeprom blankImage{image::ImageSize};
+    cmcEeprom image{image::ImageSize};
 };
 
 TEST_F(TableResetTest, TheBlankTemplateHoldsTheBlankEntryOfEveryTable)

@@ -15,15 +15,15 @@
 
 namespace {
 
-using memory::TvPresetEntry;
-using memory::TvPresetTable;
+using memorylists::TvPresetEntry;
+using memorylists::TvPresetTable;
 
 constexpr int AM = 2, WFM = 6;
 
 int CountOf(int preset)
 {
     int count = 0;
-    while (count < memory::TvPresetLength && TvPresetTable(preset)[static_cast<std::size_t>(count)].Freq != 0)
+    while (count < memorylists::TvPresetLength && TvPresetTable(preset)[static_cast<std::size_t>(count)].Freq != 0)
         ++count;
     return count;
 }
@@ -55,7 +55,7 @@ TEST(TvPresetsTest, EveryTableMatchesItsSummary)
         uint32_t usualSpacingHz;
         int mode;
     };
-    const Summary summaries[memory::TvPresetCount] = {
+    const Summary summaries[memorylists::TvPresetCount] = {
         {"ANGOLA", 10, " 1CH", 49250000, "10CH", 229250000, 8000000, WFM},
         {"AUSTRALIA", 55, " 0CH", 51750000, "69CH", 819750000, 7000000, WFM},
         {"CCIR", 61, " 1CH", 46750000, "69CH", 860750000, 8000000, WFM},
@@ -75,7 +75,7 @@ TEST(TvPresetsTest, EveryTableMatchesItsSummary)
         {"U.K.", 49, "21CH", 477250000, "69CH", 861250000, 8000000, WFM},
         {"USA", 68, " 2CH", 59750000, "69CH", 805750000, 6000000, WFM},
     };
-    for (int preset = 0; preset < memory::TvPresetCount; ++preset) {
+    for (int preset = 0; preset < memorylists::TvPresetCount; ++preset) {
         const Summary& s = summaries[preset];
         const auto& table = TvPresetTable(preset);
         const int count = CountOf(preset);
@@ -143,7 +143,7 @@ protected:
     {
         memory::ClearTables(memory::BlankTemplate);
         memory::ClearTables(memory::LiveTables);
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         for (int flat = 200; flat < 500; ++flat) {
             memory::memchtable& c = memory::MemChannel(memory::LiveTables, flat);
             c.Used = 1;
@@ -166,7 +166,7 @@ protected:
 TEST_F(LoadTvPresetTest, ThePresetFillsTheBankFromItsFirstChannelAndBlanksTheRest)
 {
     constexpr int Fot = 4;
-    memory::LoadTvPreset(sheet::KindMemCh, 3, Fot);
+    memorylists::LoadTvPreset(sheet::KindMemCh, 3, Fot);
 
     for (int i = 0; i < 6; ++i) {
         memory::memchtable expected = memory::BlankTemplate.Bank[0].Ch[0];
@@ -188,7 +188,7 @@ TEST_F(LoadTvPresetTest, ThePresetFillsTheBankFromItsFirstChannelAndBlanksTheRes
 TEST_F(LoadTvPresetTest, TheFrenchSystemComesInAsAmWithThe50kHzFilter)
 {
     constexpr int France = 5;
-    memory::LoadTvPreset(sheet::KindMemCh, 2, France);
+    memorylists::LoadTvPreset(sheet::KindMemCh, 2, France);
     EXPECT_EQ(Channel(200).Mode, AM);
     EXPECT_EQ(Channel(200).Filter, 3);
     EXPECT_EQ(Channel(257).Name, "69CH");

@@ -26,8 +26,8 @@ class AudioSettingsTest : public testing_support::ReceiverLogicTest {
 protected:
     AudioSettingsTest()
     {
-        core::ControlBar.LinkPowered = 1;
-        core::ControlBar.PowerOnComplete = 1;
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.PowerOnComplete = 1;
         core::Setting.PocketBeepFile = "pocket.wav";
         std::ofstream(folder / "chime.wav") << "RIFF";
     }
@@ -68,9 +68,9 @@ TEST_F(AudioSettingsTest, ChoosingTheSpeakerStopsTheEventBeep)
     sounds.playing = true;
     settings.ChooseSpeaker(true);
     EXPECT_EQ(sounds.stops, 1);
-    EXPECT_EQ(core::ControlBar.PcAudio, 1);
+    EXPECT_EQ(rxlogic::ControlBar.PcAudio, 1);
     settings.ChooseSpeaker(false);
-    EXPECT_EQ(core::ControlBar.PcAudio, 0);
+    EXPECT_EQ(rxlogic::ControlBar.PcAudio, 0);
 }
 
 TEST_F(AudioSettingsTest, ThePocketBeepFileIsTakenOnlyWhenItExists)

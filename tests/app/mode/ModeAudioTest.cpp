@@ -53,8 +53,8 @@ class ModeAudioTest : public testing_support::ReceiverLogicTest {
 protected:
     ModeAudioTest()
     {
-        core::ControlBar.LinkPowered = 1;
-        core::ControlBar.PowerOnComplete = 1;
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.PowerOnComplete = 1;
         Sys[RxMain].AfGainR = 10;
         Sys[RxSub].AfGainR = 20;
         Sys[RxMain].AfGainP = 128;
@@ -69,8 +69,8 @@ protected:
 TEST_F(ModeAudioTest, OnThePcTheKnobsMoveThePcGainsAndThePlayback)
 {
     mode::SetPcAudio(true);
-    EXPECT_EQ(core::AfGainInUse(RxSub), 200);
-    core::StepAfGain(RxMain, true, false);
+    EXPECT_EQ(rxlogic::AfGainInUse(RxSub), 200);
+    rxlogic::StepAfGain(RxMain, true, false);
     mode::ApplyAfGain();
     EXPECT_EQ(Sys[RxMain].AfGainP, 131);
     EXPECT_EQ(Sys[RxMain].AfGainR, 10);
@@ -80,8 +80,8 @@ TEST_F(ModeAudioTest, OnThePcTheKnobsMoveThePcGainsAndThePlayback)
 
 TEST_F(ModeAudioTest, OnTheReceiverTheKnobsMoveTheReceiverGainsAndThePlaybackStays)
 {
-    EXPECT_EQ(core::AfGainInUse(RxMain), 10);
-    core::StepAfGain(RxMain, true, false);
+    EXPECT_EQ(rxlogic::AfGainInUse(RxMain), 10);
+    rxlogic::StepAfGain(RxMain, true, false);
     mode::ApplyAfGain();
     program::CommandFlush();
     EXPECT_EQ(link.CallsTo("RsSetAfgain").back().at(0), 13);
@@ -114,7 +114,7 @@ TEST_F(ModeAudioTest, APcMuteSilencesTheChannelAndKeepsTheGain)
 
 TEST_F(ModeAudioTest, AReceiverMuteReachesTheReceiverAndTheSpeaker)
 {
-    core::ControlBar.PcAudio = 1;
+    rxlogic::ControlBar.PcAudio = 1;
     core::Ram.SpeakerOn = 1;
     mode::ApplyMute(MuteKind::Receiver, RxMain, true);
     mode::ApplyMute(MuteKind::Receiver, RxSub, true);
@@ -128,7 +128,7 @@ TEST_F(ModeAudioTest, AReceiverMuteReachesTheReceiverAndTheSpeaker)
 TEST_F(ModeAudioTest, TheSpeakerChoiceReloadsTheKnobs)
 {
     mode::SetPcAudio(true);
-    EXPECT_EQ(core::ControlBar.PcAudio, 1);
+    EXPECT_EQ(rxlogic::ControlBar.PcAudio, 1);
     EXPECT_EQ(volume.volume, (std::map<int, float>{{0, Factor(128)}, {1, Factor(200)}}));
     volume.volume.clear();
     core::SendFlags = 0;
@@ -136,7 +136,7 @@ TEST_F(ModeAudioTest, TheSpeakerChoiceReloadsTheKnobs)
     EXPECT_TRUE(volume.volume.empty());
     EXPECT_NE(core::SendFlags & core::SendFlagBit, 0);
     mode::SetPcAudio(false);
-    EXPECT_EQ(core::AfGainInUse(RxMain), 10);
+    EXPECT_EQ(rxlogic::AfGainInUse(RxMain), 10);
 }
 
 } // namespace

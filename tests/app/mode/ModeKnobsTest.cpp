@@ -41,12 +41,13 @@ int32_t& MainSql() { return Sys[RxMain].Sql; }
 int32_t& IfShift() { return core::Common.IfShift; }
 int32_t& NrLevel() { return core::DspSet.NrLevel; }
 
-constexpr int Ok = core::SoundOk;
+constexpr int Ok = rxlogic::SoundOk;
 constexpr std::nullopt_t Silent = std::nullopt;
 
+// clang-format off
 const KnobCase KnobCases[] = {
     {"AfClickUp", [] { mode::StepAfGain(RxMain, true, KnobSource::Click, false); }, MainAf, 100, 103, Ok},
-    {"AfWheelOnThePcMovesThePcGain", [] { core::ControlBar.PcAudio = 1; mode::StepAfGain(RxSub, false, KnobSource::Wheel, false); },
+    {"AfWheelOnThePcMovesThePcGain", [] { rxlogic::ControlBar.PcAudio = 1; mode::StepAfGain(RxSub, false, KnobSource::Wheel, false); },
      SubAfOnThePc, 100, 91, Silent},
     {"SqlClickDown", [] { mode::StepSql(RxMain, false, KnobSource::Click, false); }, MainSql, 100, 97, Ok},
     {"IfShiftClickLeft", [] { mode::StepIfShift(false, KnobSource::Click, false); }, IfShift, 128, 125, Ok},
@@ -54,13 +55,14 @@ const KnobCase KnobCases[] = {
     {"NrClickUp", [] { mode::StepNrLevel(true, KnobSource::Click, false); }, NrLevel, 5, 6, Ok},
     {"NrWheelDown", [] { mode::StepNrLevel(false, KnobSource::Wheel, false); }, NrLevel, 5, 4, Silent},
 };
+// clang-format on
 
 class ModeKnobsTest : public panels_test::KeyLayerTest, public ::testing::WithParamInterface<KnobCase> {
 protected:
     ModeKnobsTest()
     {
-        core::ControlBar.LinkPowered = 1;
-        core::ControlBar.Units.Dsp = 1;
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.Units.Dsp = 1;
         core::DspSet.Dsp = 1;
         core::DspSet.Nr = 1;
     }

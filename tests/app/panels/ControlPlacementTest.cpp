@@ -55,7 +55,7 @@ class ControlPlacementTest : public ::testing::TestWithParam<PlacementCase> {
 protected:
     ControlPlacementTest()
     {
-        core::ControlBar.PanelMode = core::PanelComponents;
+        rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
         BindKeyImages(images);
     }
     ~ControlPlacementTest() override { ClearKeyImages(); }

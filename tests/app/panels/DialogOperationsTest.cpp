@@ -23,12 +23,12 @@ using testing_support::CaseName;
 
 // Dialogs that note what they were asked to show, as "Name(rx)" or
 // "Scan(rx,kind)".
-class FakeDialogs final : public core::DialogHooks {
+class FakeDialogs final : public rxlogic::DialogHooks {
 public:
-    FakeDialogs() { core::InstallDialogHooks(this); }
-    ~FakeDialogs() override { core::InstallDialogHooks(nullptr); }
+    FakeDialogs() { rxlogic::InstallDialogHooks(this); }
+    ~FakeDialogs() override { rxlogic::InstallDialogHooks(nullptr); }
 
-    void ShowOptionDialog(core::OptionDialog dialog, int rx) override
+    void ShowOptionDialog(rxlogic::OptionDialog dialog, int rx) override
     {
         static const char* const names[] = {"Tsql", "Dtcs", "Train", "Dstar", "P25", "Offset", "UserTs"};
         shown.push_back(std::string(names[static_cast<size_t>(dialog)]) + "(" + std::to_string(rx) + ")");
@@ -50,26 +50,27 @@ struct DialogKeyCase {
 
 void Fm()
 {
-    core::SelectMode(core::ModeFm, RxMain);
+    rxlogic::SelectMode(rxlogic::ModeFm, RxMain);
 }
 
+// clang-format off
 const DialogKeyCase DialogKeyCases[] = {
     {"ScanSetKeyOfSubShowsScanDelay", panels::KeySubScanSet, [] {}, "Scan(1,4)"},
     {"UserStepOfSub", panels::KeySubUserTsPick, [] {}, "UserTs(1)"},
     {"OffsetOfMain", panels::KeyMainDupRight, [] {}, "Offset(0)"},
-    {"ToneInFmWithToneSquelch", panels::KeyCtcssRight, [] { Fm(); core::Sys[RxMain].Tone = core::ToneTsql; },
+    {"ToneInFmWithToneSquelch", panels::KeyCtcssRight, [] { Fm(); core::Sys[RxMain].Tone = rxlogic::ToneTsql; },
      "Tsql(0)"},
-    {"ToneWithoutToneSquelchIsRefused", panels::KeyCtcssRight, [] { Fm(); core::Sys[RxMain].Tone = core::ToneDtcs; },
+    {"ToneWithoutToneSquelchIsRefused", panels::KeyCtcssRight, [] { Fm(); core::Sys[RxMain].Tone = rxlogic::ToneDtcs; },
      nullptr},
     {"DtcsOutsideFmIsRefused", panels::KeyDtcsRight,
-     [] { core::SelectMode(core::ModeAm, RxMain); core::Sys[RxMain].Tone = core::ToneDtcs; }, nullptr},
-    {"DtcsInFm", panels::KeyDtcsRight, [] { Fm(); core::Sys[RxMain].Tone = core::ToneDtcs; }, "Dtcs(0)"},
+     [] { rxlogic::SelectMode(rxlogic::ModeAm, RxMain); core::Sys[RxMain].Tone = rxlogic::ToneDtcs; }, nullptr},
+    {"DtcsInFm", panels::KeyDtcsRight, [] { Fm(); core::Sys[RxMain].Tone = rxlogic::ToneDtcs; }, "Dtcs(0)"},
     {"TrainWithTheCancellerOff", panels::KeyTrainRight, [] { Fm(); }, nullptr},
     {"DigitalSquelchOfDv", panels::KeyDsqlRight,
-     [] { core::Sys[RxMain].Mode = core::ModeDv; core::Sys[RxMain].dstar.DvSql = 1; }, "Dstar(0)"},
+     [] { core::Sys[RxMain].Mode = rxlogic::ModeDv; core::Sys[RxMain].dstar.DvSql = 1; }, "Dstar(0)"},
     {"DigitalSquelchOfP25", panels::KeyDsqlRight,
-     [] { core::Sys[RxMain].Mode = core::ModeP25; core::Sys[RxMain].P25Sql = 2; }, "P25(0)"},
-    {"DigitalSquelchOffIsRefused", panels::KeyDsqlRight, [] { core::Sys[RxMain].Mode = core::ModeDv; }, nullptr},
+     [] { core::Sys[RxMain].Mode = rxlogic::ModeP25; core::Sys[RxMain].P25Sql = 2; }, "P25(0)"},
+    {"DigitalSquelchOffIsRefused", panels::KeyDsqlRight, [] { core::Sys[RxMain].Mode = rxlogic::ModeDv; }, nullptr},
     {"ProgramScanOfSub", panels::KeySubProgScanRight, [] {}, "Scan(1,0)"},
     {"WxAlertOfMain", panels::KeyMainWxRight, [] {}, "Scan(0,6)"},
     {"ScopeFreqPanel", panels::KeyScopeFreqRight, [] {}, "Scan(0,5)"},
@@ -78,6 +79,7 @@ const DialogKeyCase DialogKeyCases[] = {
     {"ScopeTimePanel", panels::KeyScopeTimeRight, [] { core::ScopeSet.Mode = scope::ScopeModeTime; }, "Scan(0,7)"},
     {"ScopeTimePanelInTheFreqKindIsRefused", panels::KeyScopeTimeRight, [] {}, nullptr},
 };
+// clang-format on
 
 class DialogOperationsTest : public panels_test::KeyLayerTest,
                              public ::testing::WithParamInterface<DialogKeyCase> {

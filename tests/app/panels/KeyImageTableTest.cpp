@@ -47,12 +47,12 @@ protected:
     ~KeyImageTableTest() override
     {
         ClearKeyImages();
-        core::ControlBar = {};
+        rxlogic::ControlBar = {};
     }
 
     void Bind(int32_t arrangement)
     {
-        core::ControlBar.PanelMode = arrangement;
+        rxlogic::ControlBar.PanelMode = arrangement;
         BindKeyImages(windows);
     }
 
@@ -77,28 +77,28 @@ struct BindingCase {
 using testing_support::PrintTo;
 
 const BindingCase BindingCases[] = {
-    {"TunerDup", core::PanelComponents, KeyMainDup, PanelWindow::Tune, "ImageMdup"},
-    {"TunerSubMw", core::PanelComponents, KeySubMw, PanelWindow::Tune, "ImageSmw"},
-    {"TunerEnt", core::PanelComponents, KeyEnt, PanelWindow::Tune, "Image26"},
-    {"ModePanelDsql", core::PanelComponents, KeyDsql, PanelWindow::Mode, "ImageDSQL"},
-    {"ComponentsHaveNoSubFunctionKeys", core::PanelComponents, KeySubAgc, PanelWindow::None, nullptr},
-    {"ScanPanelSubStop", core::PanelComponents, KeySubScanStop, PanelWindow::MeterScan, "ImageSStop"},
-    {"ComponentsHaveNoCompactFields", core::PanelComponents, KeyMainModeMenu, PanelWindow::None, nullptr},
-    {"ReceiverPanelPoint", core::PanelReceiver, KeyDecimal, PanelWindow::Receiver, "ImageDecimal"},
-    {"ReceiverPanelHasNoSubMemoryKeys", core::PanelReceiver, KeySubChUp, PanelWindow::None, nullptr},
-    {"ReceiverPanelHasNoSubScanKeys", core::PanelReceiver, KeySubProgScan, PanelWindow::None, nullptr},
-    {"ReceiverPanelScopeDown", core::PanelReceiver, KeyScopeDown, PanelWindow::Receiver, "ImageScopeDn"},
-    {"CompactHasNoTsDown", core::PanelCompact, KeyMainTsDown, PanelWindow::None, nullptr},
-    {"CompactHasNoSubTsDown", core::PanelCompact, KeySubTsDown, PanelWindow::None, nullptr},
-    {"CompactHasNoPad", core::PanelCompact, KeyDigit1, PanelWindow::None, nullptr},
-    {"CompactTsUp", core::PanelCompact, KeyMainTsUp, PanelWindow::Simple, "ImageLcMts1"},
-    {"CompactSubAgc", core::PanelCompact, KeySubAgc, PanelWindow::Simple, "ImageLcSafg"},
-    {"CompactWx", core::PanelCompact, KeySubWx, PanelWindow::Simple, "ImageSwx"},
-    {"CompactUsesTheScopeWindow", core::PanelCompact, KeyScopeSaveStop, PanelWindow::Scope, "ImageSaveStop"},
-    {"CompactModeField", core::PanelCompact, KeySubFilterMenu, PanelWindow::Simple, "ImageLcSfilter"},
-    {"DspPanelEverywhere", core::PanelReceiver, KeyDspNr, PanelWindow::Dsp, "ImageNr"},
-    {"SubDtmfPanelDetail", core::PanelCompact, KeyDtmf2Detail, PanelWindow::DtmfSub, "ImageDetail"},
-    {"ControlBarSub", core::PanelComponents, KeyLcdSub, PanelWindow::ControlBar, "ImageSub"},
+    {"TunerDup", rxlogic::PanelComponents, KeyMainDup, PanelWindow::Tune, "ImageMdup"},
+    {"TunerSubMw", rxlogic::PanelComponents, KeySubMw, PanelWindow::Tune, "ImageSmw"},
+    {"TunerEnt", rxlogic::PanelComponents, KeyEnt, PanelWindow::Tune, "Image26"},
+    {"ModePanelDsql", rxlogic::PanelComponents, KeyDsql, PanelWindow::Mode, "ImageDSQL"},
+    {"ComponentsHaveNoSubFunctionKeys", rxlogic::PanelComponents, KeySubAgc, PanelWindow::None, nullptr},
+    {"ScanPanelSubStop", rxlogic::PanelComponents, KeySubScanStop, PanelWindow::MeterScan, "ImageSStop"},
+    {"ComponentsHaveNoCompactFields", rxlogic::PanelComponents, KeyMainModeMenu, PanelWindow::None, nullptr},
+    {"ReceiverPanelPoint", rxlogic::PanelReceiver, KeyDecimal, PanelWindow::Receiver, "ImageDecimal"},
+    {"ReceiverPanelHasNoSubMemoryKeys", rxlogic::PanelReceiver, KeySubChUp, PanelWindow::None, nullptr},
+    {"ReceiverPanelHasNoSubScanKeys", rxlogic::PanelReceiver, KeySubProgScan, PanelWindow::None, nullptr},
+    {"ReceiverPanelScopeDown", rxlogic::PanelReceiver, KeyScopeDown, PanelWindow::Receiver, "ImageScopeDn"},
+    {"CompactHasNoTsDown", rxlogic::PanelCompact, KeyMainTsDown, PanelWindow::None, nullptr},
+    {"CompactHasNoSubTsDown", rxlogic::PanelCompact, KeySubTsDown, PanelWindow::None, nullptr},
+    {"CompactHasNoPad", rxlogic::PanelCompact, KeyDigit1, PanelWindow::None, nullptr},
+    {"CompactTsUp", rxlogic::PanelCompact, KeyMainTsUp, PanelWindow::Simple, "ImageLcMts1"},
+    {"CompactSubAgc", rxlogic::PanelCompact, KeySubAgc, PanelWindow::Simple, "ImageLcSafg"},
+    {"CompactWx", rxlogic::PanelCompact, KeySubWx, PanelWindow::Simple, "ImageSwx"},
+    {"CompactUsesTheScopeWindow", rxlogic::PanelCompact, KeyScopeSaveStop, PanelWindow::Scope, "ImageSaveStop"},
+    {"CompactModeField", rxlogic::PanelCompact, KeySubFilterMenu, PanelWindow::Simple, "ImageLcSfilter"},
+    {"DspPanelEverywhere", rxlogic::PanelReceiver, KeyDspNr, PanelWindow::Dsp, "ImageNr"},
+    {"SubDtmfPanelDetail", rxlogic::PanelCompact, KeyDtmf2Detail, PanelWindow::DtmfSub, "ImageDetail"},
+    {"ControlBarSub", rxlogic::PanelComponents, KeyLcdSub, PanelWindow::ControlBar, "ImageSub"},
 };
 
 class KeyImageBindingTest : public KeyImageTableTest, public ::testing::WithParamInterface<BindingCase> {};
@@ -122,22 +122,22 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyImageBindingTest, ::testing::ValuesIn(BindingC
 TEST_F(KeyImageTableTest, EachArrangementBindsItsKeysAndEmptiesTheRest)
 {
     EXPECT_EQ(BoundCount(), 0);
-    Bind(core::PanelComponents);
+    Bind(rxlogic::PanelComponents);
     EXPECT_EQ(BoundCount(), 131);
-    Bind(core::PanelReceiver);
+    Bind(rxlogic::PanelReceiver);
     EXPECT_EQ(BoundCount(), 117);
-    Bind(core::PanelCompact);
+    Bind(rxlogic::PanelCompact);
     EXPECT_EQ(BoundCount(), 90);
     Bind(3);                                  // no such arrangement
     EXPECT_EQ(BoundCount(), 0);
-    Bind(core::PanelCompact);
+    Bind(rxlogic::PanelCompact);
     ClearKeyImages();
     EXPECT_EQ(BoundCount(), 0);
 }
 
 TEST_F(KeyImageTableTest, TheCursorCountsOnlyOverABoundImage)
 {
-    Bind(core::PanelCompact);
+    Bind(rxlogic::PanelCompact);
     auto* tsUp = static_cast<FakeImage*>(KeyImageOf(KeyMainTsUp));
     ASSERT_NE(tsUp, nullptr);
     EXPECT_FALSE(IsCursorOverKeyImageOf(KeyMainTsUp));

@@ -40,8 +40,8 @@ protected:
         panels::ResetPanelKeyState();
         panels::KeyLayer.highlightedKey = panels::KeyNone;
         panels::KeyLayer.menuParameter = 0;
-        core::SetFrequency(core::RxMain, 145000000);
-        core::SetFrequency(core::RxSub, 435000000);
+        rxlogic::SetFrequency(145000000, core::RxMain);
+        rxlogic::SetFrequency(435000000, core::RxSub);
         windows.Clear();
         engines.Clear();
     }

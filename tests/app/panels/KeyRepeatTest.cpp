@@ -92,7 +92,7 @@ struct DialCase {
 TEST_F(KeyRepeatTest, TheDialRepeatsAfter400MsThenFasterAfter26Steps)
 {
     for (const DialCase& c : {DialCase{8, 5000, 50, 30}, DialCase{4, 100, 30, 15}}) {
-        core::SetTuningStep(c.ts, RxMain);
+        rxlogic::SetTuningStep(c.ts, RxMain);
         const uint32_t from = Sys[RxMain].Freq;
         StartDialRepeat(RxMain, true);
         const uint32_t held = 400 + 25 * c.early + 5 * c.late;
@@ -172,12 +172,12 @@ TEST_F(KeyRepeatTest, ARightButtonStepKeyDoesNotRepeat)
 TEST_F(KeyRepeatTest, MwHeldFor700MsWritesTheChannel)
 {
     PressLongPressKey(KeyMainMw, ButtonLeft);
-    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundOk});   // the short action, at the press
+    EXPECT_EQ(Sounds(), std::vector<int>{rxlogic::SoundOk}); // the short action, at the press
     EXPECT_EQ(timer.period, 50u);
     Run(650, [] { return int64_t{0}; });
     EXPECT_EQ(Sounds().size(), 1u);
     Run(50, [] { return int64_t{0}; });
-    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundWc}));
+    EXPECT_EQ(Sounds(), (std::vector<int>{rxlogic::SoundOk, rxlogic::SoundWc}));
     EXPECT_EQ(timer.period, 0u);
     ReleaseLongPressKey(ButtonLeft);
     EXPECT_EQ(Sounds().size(), 2u);
@@ -189,7 +189,7 @@ TEST_F(KeyRepeatTest, MclReleasedBefore700MsRunsOnlyTheShortAction)
     Run(650, [] { return int64_t{0}; });
     ReleaseLongPressKey(ButtonLeft);
     Run(1000, [] { return int64_t{0}; });
-    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundOk});
+    EXPECT_EQ(Sounds(), std::vector<int>{rxlogic::SoundOk});
     EXPECT_EQ(KeyRepeat.longPress[1], 0);
 }
 
@@ -214,11 +214,11 @@ TEST_F(KeyRepeatTest, AKnobAtTheEndOfItsRangeStopsAtOnce)
 
 TEST_F(KeyRepeatTest, TheCompactPanelHasNoIfShiftKnob)
 {
-    core::ControlBar.PanelMode = core::PanelCompact;
+    rxlogic::ControlBar.PanelMode = rxlogic::PanelCompact;
     StartKnobRepeat(KnobIfShift, true);
     EXPECT_TRUE(Run(1000, IfShift).empty());
     EXPECT_EQ(timer.period, 0u);
-    core::ControlBar.PanelMode = core::PanelComponents;
+    rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
     StartKnobRepeat(KnobIfShift, true);
     EXPECT_EQ(Run(200, IfShift).size(), 1u);
 }

@@ -38,7 +38,7 @@ TEST_F(OperationDispatchTest, AKeyRunsOnReleaseOverItsImage)
     EXPECT_EQ(Sys[RxSub].Ch, 0);
     EXPECT_EQ(KeyLayer.heldKey, KeyNone);
     EXPECT_EQ(KeyLayer.highlightedKey, KeyNone);
-    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundOk});
+    EXPECT_EQ(Sounds(), std::vector<int>{rxlogic::SoundOk});
 }
 
 TEST_F(OperationDispatchTest, MovingOffTheKeyBeforeTheReleaseCancelsIt)
@@ -102,19 +102,19 @@ TEST_F(OperationDispatchTest, ReceiverAndArgumentFollowKeyArrangementAndMenu)
         uint8_t argument;
     };
     const Case cases[] = {
-        {1, core::PanelReceiver, KeySubDup, RxSub, RxSub},
-        {0, core::PanelReceiver, KeyMainChDown, RxSub, 1},     // acts on the operated SUB
-        {0, core::PanelComponents, KeyMainChDown, RxMain, RxMain},
-        {0, core::PanelComponents, KeyMainAfc, RxSub, 1},
-        {0, core::PanelCompact, KeyMainAfc, RxMain, RxMain},
-        {0, core::PanelCompact, KeyFm, RxSub, 4},
-        {1, core::PanelCompact, KeySubTsPick, RxSub, 9},       // the menu's parameter
-        {0, core::PanelCompact, KeyMainModePick, RxMain, 9},
+        {1, rxlogic::PanelReceiver, KeySubDup, RxSub, RxSub},
+        {0, rxlogic::PanelReceiver, KeyMainChDown, RxSub, 1}, // acts on the operated SUB
+        {0, rxlogic::PanelComponents, KeyMainChDown, RxMain, RxMain},
+        {0, rxlogic::PanelComponents, KeyMainAfc, RxSub, 1},
+        {0, rxlogic::PanelCompact, KeyMainAfc, RxMain, RxMain},
+        {0, rxlogic::PanelCompact, KeyFm, RxSub, 4},
+        {1, rxlogic::PanelCompact, KeySubTsPick, RxSub, 9}, // the menu's parameter
+        {0, rxlogic::PanelCompact, KeyMainModePick, RxMain, 9},
     };
     KeyLayer.menuParameter = 9;
     for (const Case& c : cases) {
         core::Common.Main = c.main;
-        core::ControlBar.PanelMode = c.arrangement;
+        rxlogic::ControlBar.PanelMode = c.arrangement;
         Inject(c.code);
         EXPECT_EQ(KeyLayer.operatedReceiver, c.receiver) << c.code << " " << int(c.main);
         EXPECT_EQ(KeyLayer.argument, c.argument) << c.code << " " << int(c.main);
@@ -128,33 +128,33 @@ TEST_F(OperationDispatchTest, AReceiverThatDoesNotRunRefusesOrSilencesItsKeys)
     Inject(KeySubDialDownWheel);   // wheel: silent
     Inject(KeySubMw);              // refused
     Inject(KeySubDup);
-    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundErr, core::SoundErr}));
+    EXPECT_EQ(Sounds(), (std::vector<int>{rxlogic::SoundOk, rxlogic::SoundErr, rxlogic::SoundErr}));
     EXPECT_EQ(Sys[RxSub].Dup, 0);
 }
 
 TEST_F(OperationDispatchTest, AnOpenTenKeyEntryLetsOnlyThePadAndKnobsThrough)
 {
     Inject(KeyDigit1);
-    EXPECT_TRUE(core::IsTenKeyEntryOpen());
+    EXPECT_TRUE(rxlogic::IsTenKeyEntryOpen());
     Inject(KeyMainChUp);
-    EXPECT_FALSE(core::IsTenKeyEntryOpen());
+    EXPECT_FALSE(rxlogic::IsTenKeyEntryOpen());
     EXPECT_EQ(Sys[RxMain].Ch, 0);
-    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundErr}));
+    EXPECT_EQ(Sounds(), (std::vector<int>{rxlogic::SoundOk, rxlogic::SoundErr}));
 
     sounds.plays.clear();
     Inject(KeyDigit1);
     Inject(KeyEsc);                // acts as CE
-    EXPECT_FALSE(core::IsTenKeyEntryOpen());
+    EXPECT_FALSE(rxlogic::IsTenKeyEntryOpen());
     Inject(KeyEsc);                // nothing open: nothing to do
-    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundOk}));
+    EXPECT_EQ(Sounds(), (std::vector<int>{rxlogic::SoundOk, rxlogic::SoundOk}));
 }
 
 TEST_F(OperationDispatchTest, ScansAndWatchesHoldTheMemoryKeys)
 {
-    engines.scanKind[RxMain] = core::ScanProgram;
+    engines.scanKind[RxMain] = rxlogic::ScanProgram;
     Inject(KeyMainChUp);
     EXPECT_EQ(Sys[RxMain].Ch, 0);
-    engines.scanKind[RxMain] = core::ScanNone;
+    engines.scanKind[RxMain] = rxlogic::ScanNone;
 
     engines.prioState[RxMain] = 1;          // watching the VFO: any key brings it back
     Inject(KeyMainChUp);
@@ -181,19 +181,19 @@ TEST_F(OperationDispatchTest, ListeningStatesReplaceWhatTheyMustNotRun)
 {
     core::Ram.rx[RxMain].DuplexFreqInUse = 1;
     Inject(KeyDigit5);                       // ends the duplex monitor instead
-    EXPECT_FALSE(core::IsTenKeyEntryOpen());
-    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundErr});
+    EXPECT_FALSE(rxlogic::IsTenKeyEntryOpen());
+    EXPECT_EQ(Sounds(), std::vector<int>{rxlogic::SoundErr});
     sounds.plays.clear();
     core::Ram.rx[RxMain].DuplexFreqInUse = 0;
 
     Inject(KeyDspAnf);                       // no DSP unit
-    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundErr});
+    EXPECT_EQ(Sounds(), std::vector<int>{rxlogic::SoundErr});
     sounds.plays.clear();
-    core::ControlBar.Units.Dsp = 1;
+    rxlogic::ControlBar.Units.Dsp = 1;
     core::DspSet.Dsp = 1;
     Inject(KeyDspAnf);
     EXPECT_EQ(core::DspSet.Anf, 1);
-    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundOk});
+    EXPECT_EQ(Sounds(), std::vector<int>{rxlogic::SoundOk});
 }
 
 TEST_F(OperationDispatchTest, KeySoundsFollowTheResultAndTheBeepSetting)
@@ -201,14 +201,14 @@ TEST_F(OperationDispatchTest, KeySoundsFollowTheResultAndTheBeepSetting)
     core::Setting.BeepEnable = 0;
     for (uint8_t result = 0; result <= 12; ++result)
         PlayOperationSound(result);
-    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundErr, core::SoundWc, core::SoundExit}));
+    EXPECT_EQ(Sounds(), (std::vector<int>{rxlogic::SoundOk, rxlogic::SoundErr, rxlogic::SoundWc, rxlogic::SoundExit}));
     sounds.plays.clear();
     core::Setting.BeepEnable = 1;
     for (uint8_t result : {0, 1, 2, 3, 4, 5, 6})
         PlayOperationSound(result);
     PlayOperationSound(13);                  // beyond the table: nothing
     PlayOperationSound(255);
-    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundErr, core::SoundWc, core::SoundExit}));
+    EXPECT_EQ(Sounds(), (std::vector<int>{rxlogic::SoundOk, rxlogic::SoundErr, rxlogic::SoundWc, rxlogic::SoundExit}));
 }
 
 TEST_F(OperationDispatchTest, McAndMwArmTheLongPressWhichAnyPressDisarms)

@@ -48,8 +48,8 @@ struct OperationCase {
 };
 using testing_support::PrintTo;
 
-constexpr int Ok = core::SoundOk;
-constexpr int Err = core::SoundErr;
+constexpr int Ok = rxlogic::SoundOk;
+constexpr int Err = rxlogic::SoundErr;
 constexpr std::nullopt_t Silent = std::nullopt;
 
 void Nothing() {}
@@ -57,36 +57,37 @@ bool Always() { return true; }
 
 void InAm()
 {
-    core::SelectMode(core::ModeAm, RxMain);
+    rxlogic::SelectMode(rxlogic::ModeAm, RxMain);
 }
 
 void WithDsp(int32_t nrLevel)
 {
-    core::ControlBar.Units.Dsp = 1;
+    rxlogic::ControlBar.Units.Dsp = 1;
     core::DspSet.Dsp = 1;
     core::DspSet.Nr = 1;
     core::DspSet.NrLevel = nrLevel;
 }
 
+// clang-format off
 const OperationCase OperationCases[] = {
     {"MoniOpensTheSquelch", KeyMainMoni, Nothing, Ok, "RsSetMoni", 1, Always},
-    {"AmKey", KeyAm, Nothing, Ok, "RsSetMode", core::ModeAm, Always},
+    {"AmKey", KeyAm, Nothing, Ok, "RsSetMode", rxlogic::ModeAm, Always},
     {"SsbKeyWhileSubIsOperated", KeySsb, [] { core::Common.Main = 0; }, Err, nullptr, 0,
-     [] { return Sys[RxSub].Mode != core::ModeUsb && Sys[RxSub].Mode != core::ModeLsb; }},
-    {"WideStepsTheFilterUp", KeyWide, [] { InAm(); core::SetFilter(core::Filter6k, RxMain); }, Ok, "RsSetFilter", core::Filter15k, Always},
+     [] { return Sys[RxSub].Mode != rxlogic::ModeUsb && Sys[RxSub].Mode != rxlogic::ModeLsb; }},
+    {"WideStepsTheFilterUp", KeyWide, [] { InAm(); rxlogic::SetFilter(rxlogic::Filter6k, RxMain); }, Ok, "RsSetFilter", rxlogic::Filter15k, Always},
     {"IfCentreFromOffCentre", KeyIfCenter, [] { core::Common.IfShift = 100; }, Ok, "RsSetIfshift", 128, Always},
-    {"CtcssInAmIsRefused", KeyCtcss, InAm, Err, nullptr, 0, [] { return Sys[RxMain].Tone == core::ToneOff; }},
-    {"CtcssInFmReplacesDtcs", KeyCtcss, [] { Sys[RxMain].Tone = core::ToneDtcs; }, Ok, "RsSetDtcs", 0,
-     [] { return Sys[RxMain].Tone == core::ToneTsql; }},
-    {"VscInWfmIsRefused", KeyVsc, [] { core::SelectMode(core::ModeWfm, RxMain); }, Err, nullptr, 0, Always},
+    {"CtcssInAmIsRefused", KeyCtcss, InAm, Err, nullptr, 0, [] { return Sys[RxMain].Tone == rxlogic::ToneOff; }},
+    {"CtcssInFmReplacesDtcs", KeyCtcss, [] { Sys[RxMain].Tone = rxlogic::ToneDtcs; }, Ok, "RsSetDtcs", 0,
+     [] { return Sys[RxMain].Tone == rxlogic::ToneTsql; }},
+    {"VscInWfmIsRefused", KeyVsc, [] { rxlogic::SelectMode(rxlogic::ModeWfm, RxMain); }, Err, nullptr, 0, Always},
     {"DigitalSquelchInFmIsRefused", KeyDsql, Nothing, Err, nullptr, 0, Always},
     {"AttBelow1300MHz", KeyMainAtt, Nothing, Ok, "RsSetAtt", 1, Always},
-    {"AttAbove1300MHzIsRefused", KeyMainAtt, [] { core::SetFrequency(RxMain, 1300000001); }, Err, nullptr, 0,
+    {"AttAbove1300MHzIsRefused", KeyMainAtt, [] { rxlogic::SetFrequency(1300000001, RxMain); }, Err, nullptr, 0,
      [] { return Sys[RxMain].Att == 0; }},
     {"NbInAm", KeyMainNb, InAm, Ok, "RsSetNb", 1, Always},
     {"AgcInFmIsRefused", KeyMainAgc, Nothing, Err, nullptr, 0, Always},
     {"AgcInAm", KeyMainAgc, InAm, Ok, "RsSetAgc", 1, Always},
-    {"DspOn", KeyDspOnOff, [] { core::ControlBar.Units.Dsp = 1; }, Ok, "RsSetDspOn", 1, Always},
+    {"DspOn", KeyDspOnOff, [] { rxlogic::ControlBar.Units.Dsp = 1; }, Ok, "RsSetDspOn", 1, Always},
     {"NrOffWithTheDspOn", KeyDspNr, [] { WithDsp(5); }, Ok, "RsSetDspNr", 0, Always},
     {"NrLevelUpAtTheTopStays", KeyNrLevelUp, [] { WithDsp(15); }, Ok, "RsSetDspNr", 15, Always},
     {"NrLevelKnobStepIsSilent", KeyNrLevelUpKnob, [] { WithDsp(5); }, Silent, "RsSetDspNr", 6, Always},
@@ -106,17 +107,18 @@ const OperationCase OperationCases[] = {
     {"SelectMain", KeyLcdMain, [] { core::Common.Main = 0; }, Ok, nullptr, 0, [] { return core::Common.Main == 1; }},
     {"TsPick", KeyMainTsPick, [] { KeyLayer.menuParameter = 3; }, Ok, nullptr, 0, [] { return Sys[RxMain].Ts == 3; }},
     {"TsPickBeyondTheTableIsRefused", KeyMainTsPick, [] { KeyLayer.menuParameter = 27; }, Err, nullptr, 0, Always},
-    {"ModePickAm", KeyMainModePick, [] { KeyLayer.menuParameter = 3; }, Ok, "RsSetMode", core::ModeAm, Always},
+    {"ModePickAm", KeyMainModePick, [] { KeyLayer.menuParameter = 3; }, Ok, "RsSetMode", rxlogic::ModeAm, Always},
     {"ModePickAutoItemIsNoMode", KeyMainModePick, [] { KeyLayer.menuParameter = 8; }, Err, nullptr, 0, Always},
     {"ModePickBeyondTheItemsIsRefused", KeyMainModePick, [] { KeyLayer.menuParameter = 200; }, Err, nullptr, 0,
      Always},
-    {"FilterPickAllowed", KeyMainFilterPick, [] { KeyLayer.menuParameter = core::Filter6k; }, Ok, "RsSetFilter",
-     core::Filter6k, Always},
+    {"FilterPickAllowed", KeyMainFilterPick, [] { KeyLayer.menuParameter = rxlogic::Filter6k; }, Ok, "RsSetFilter",
+     rxlogic::Filter6k, Always},
     {"FilterPickBeyondTheFiltersIsRefused", KeyMainFilterPick, [] { KeyLayer.menuParameter = 5; }, Err, nullptr, 0,
      Always},
     {"TsUpWhileTheKeyRepeats", KeyMainTsUp, [] { core::Ram.RepeatRunning = 1; }, Silent, nullptr, 0,
      [] { return Sys[RxMain].Ts == core::BandMem[RxMain][Sys[RxMain].Band].Ts; }},
 };
+// clang-format on
 
 constexpr int FiveKilohertz = 8;
 
@@ -125,10 +127,10 @@ class PanelOperationsTest : public panels_test::KeyLayerTest,
 protected:
     PanelOperationsTest()
     {
-        core::ControlBar.LinkPowered = 1;
-        core::ControlBar.PowerOnComplete = 1;
-        core::SetTuningStep(FiveKilohertz, RxMain);
-        core::SetTuningStep(FiveKilohertz, RxSub);
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.PowerOnComplete = 1;
+        rxlogic::SetTuningStep(FiveKilohertz, RxMain);
+        rxlogic::SetTuningStep(FiveKilohertz, RxSub);
         program::CommandFlush();
         link.Clear();
         sounds.plays.clear();
@@ -177,7 +179,7 @@ TEST_F(PanelOperationRulesTest, AModeArgumentBeyondTheModeKeysIsRefused)
 TEST_F(PanelOperationRulesTest, MuteTogglesTheMuteOfTheOutputInUse)
 {
     Inject(KeyMainMute);
-    core::ControlBar.PcAudio = 1;
+    rxlogic::ControlBar.PcAudio = 1;
     Sys[RxSub].MuteP = 1;
     Inject(KeySubMute);
     EXPECT_EQ(windows.Requests(), (std::vector<std::string>{"ApplyMute(0,0,1)", "ApplyMute(1,1,0)"}));
@@ -201,23 +203,23 @@ TEST_F(PanelOperationRulesTest, KeysAcknowledgeTheAlertsOfTheirReceiver)
 TEST_F(PanelOperationRulesTest, AMemoryKeyStopsTheScansOfItsReceiver)
 {
     using testing_support::Request;
-    engines.scanKind[RxMain] = core::ScanMemory;
+    engines.scanKind[RxMain] = rxlogic::ScanMemory;
     Inject(KeyMainChUp);
     EXPECT_EQ(engines.Requests(), (std::vector<std::string>{Request("ClearPocketBeep", RxMain), "StopMcm",
                                                             Request("PrioViewOff", RxMain),
                                                             Request("StopScan", RxMain),
                                                             Request("LeaveWxChannel", RxMain)}));
-    engines.scanKind[RxMain] = core::ScanNone;
+    engines.scanKind[RxMain] = rxlogic::ScanNone;
     engines.Clear();
 
-    engines.prioState[RxSub] = core::PrioListening;
+    engines.prioState[RxSub] = rxlogic::PrioListening;
     Inject(KeySubChUp);
     EXPECT_EQ(engines.Requests(), (std::vector<std::string>{Request("ClearPocketBeep", RxSub),
                                                             Request("PrioViewOff", RxSub),
                                                             Request("ReturnPrioToVfo", RxSub),
                                                             Request("LeaveWxChannel", RxSub)}));
     EXPECT_EQ(Sys[RxSub].Ch, 0);
-    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundErr, core::SoundErr}));
+    EXPECT_EQ(Sounds(), (std::vector<int>{rxlogic::SoundErr, rxlogic::SoundErr}));
 }
 
 // The watch keys: what each asks of the engines and the sound it gives.
@@ -234,36 +236,38 @@ TEST_F(PanelOperationRulesTest, WatchKeysStartAndStopTheEnginesOrRefuse)
         uint8_t result;
     };
     const auto nothing = [](testing_support::FakeEngines&) {};
+    // clang-format off
     const Case cases[] = {
         {"priority watch starts", 40, 0, [](auto& e) { e.prioStarts = true; }, {Request("StartPrio", RxMain)},
-         core::ResultAccepted},
-        {"priority watch cannot start", 40, 0, nothing, {Request("StartPrio", RxMain)}, core::ResultRefused},
-        {"priority key stops a scan", 40, 0, [](auto& e) { e.scanKind[RxMain] = core::ScanProgram; },
-         {Request("StopScan", RxMain)}, core::ResultAccepted},
+         rxlogic::ResultAccepted},
+        {"priority watch cannot start", 40, 0, nothing, {Request("StartPrio", RxMain)}, rxlogic::ResultRefused},
+        {"priority key stops a scan", 40, 0, [](auto& e) { e.scanKind[RxMain] = rxlogic::ScanProgram; },
+         {Request("StopScan", RxMain)}, rxlogic::ResultAccepted},
         {"weather key starts the watch", 41, 0, [](auto& e) { e.wxStarts = true; }, {Request("StartWx", RxMain)},
-         core::ResultAccepted},
-        {"weather key ends an alert", 41, 0, [](auto& e) { e.wxState[RxMain] = core::WxAlertActive; },
-         {Request("EndWxAlert", RxMain)}, core::ResultRefused},
-        {"weather key stops the watch", 41, 0, [](auto& e) { e.wxState[RxMain] = core::WxWatching; },
-         {Request("StopWx", RxMain)}, core::ResultAccepted},
+         rxlogic::ResultAccepted},
+        {"weather key ends an alert", 41, 0, [](auto& e) { e.wxState[RxMain] = rxlogic::WxAlertActive; },
+         {Request("EndWxAlert", RxMain)}, rxlogic::ResultRefused},
+        {"weather key stops the watch", 41, 0, [](auto& e) { e.wxState[RxMain] = rxlogic::WxWatching; },
+         {Request("StopWx", RxMain)}, rxlogic::ResultAccepted},
         {"weather key leaves a parked channel", 41, 0, [](auto& e) { e.parkedOnWx[RxMain] = true; },
-         {Request("PrioViewOff", RxMain), Request("LeaveWxChannel", RxMain)}, core::ResultRefused},
-        {"monitor watches a channel", 110, 7, nothing, {"McmWatch7"}, core::ResultAccepted},
-        {"monitor key stops a scan first", 110, 7, [](auto& e) { e.scanKind[RxMain] = core::ScanMemory; },
+         {Request("PrioViewOff", RxMain), Request("LeaveWxChannel", RxMain)}, rxlogic::ResultRefused},
+        {"monitor watches a channel", 110, 7, nothing, {"McmWatch7"}, rxlogic::ResultAccepted},
+        {"monitor key stops a scan first", 110, 7, [](auto& e) { e.scanKind[RxMain] = rxlogic::ScanMemory; },
          {Request("StopScan", RxMain), Request("PrioViewOff", RxMain), Request("LeaveWxChannel", RxMain)},
-         core::ResultRefused},
+         rxlogic::ResultRefused},
         {"monitor scan starts", 111, 0, [](auto& e) { e.mcmScanStarts = true; }, {"StartMcmScan"},
-         core::ResultAccepted},
-        {"monitor scan finds nothing", 111, 0, nothing, {"StartMcmScan"}, core::ResultRefused},
-        {"monitor back to one channel", 111, 0, [](auto& e) { e.mcmState = core::McmScanning; },
-         {"McmBackToSingle"}, core::ResultAccepted},
-        {"priority channel view on", 113, 0, nothing, {Request("PrioViewOn", RxMain)}, core::ResultAccepted},
+         rxlogic::ResultAccepted},
+        {"monitor scan finds nothing", 111, 0, nothing, {"StartMcmScan"}, rxlogic::ResultRefused},
+        {"monitor back to one channel", 111, 0, [](auto& e) { e.mcmState = rxlogic::McmScanning; },
+         {"McmBackToSingle"}, rxlogic::ResultAccepted},
+        {"priority channel view on", 113, 0, nothing, {Request("PrioViewOn", RxMain)}, rxlogic::ResultAccepted},
         {"priority channel view refused", 113, 0, [](auto& e) { e.viewsTake = false; },
-         {Request("PrioViewOn", RxMain)}, core::ResultRefused},
-        {"weather channel parked", 114, 0, nothing, {Request("ParkOnWx", RxMain)}, core::ResultAccepted},
+         {Request("PrioViewOn", RxMain)}, rxlogic::ResultRefused},
+        {"weather channel parked", 114, 0, nothing, {Request("ParkOnWx", RxMain)}, rxlogic::ResultAccepted},
         {"weather channel left", 114, 0, [](auto& e) { e.parkedOnWx[RxMain] = true; },
-         {Request("LeaveWxChannel", RxMain)}, core::ResultAccepted},
+         {Request("LeaveWxChannel", RxMain)}, rxlogic::ResultAccepted},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::FakeEngines local;
@@ -279,7 +283,7 @@ TEST_F(PanelOperationRulesTest, WatchKeysStartAndStopTheEnginesOrRefuse)
 TEST_F(PanelOperationRulesTest, ADialStepEndsTheWatchesOfItsReceiver)
 {
     using testing_support::Request;
-    engines.wxState[RxSub] = core::WxAlertActive;
+    engines.wxState[RxSub] = rxlogic::WxAlertActive;
     engines.wxBusy[RxSub] = true;
     const uint32_t freq = Sys[RxSub].Freq;
     Inject(KeySubDialUp);
@@ -288,7 +292,7 @@ TEST_F(PanelOperationRulesTest, ADialStepEndsTheWatchesOfItsReceiver)
     EXPECT_TRUE(engines.Has(Request("EndWxAlert", RxSub)));
     EXPECT_TRUE(engines.Has(Request("PrioViewOff", RxSub)));
     EXPECT_FALSE(engines.Has("StopMcm"));
-    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundErr});
+    EXPECT_EQ(Sounds(), std::vector<int>{rxlogic::SoundErr});
 }
 
 // The menus open at the cursor with the key sound; the pick comes later as
@@ -303,7 +307,7 @@ TEST_F(PanelOperationRulesTest, MenuKeysPopUpTheirReceiversMenu)
     using Popup = std::pair<PanelMenu, int>;
     EXPECT_EQ(panelHooks.popups, (std::vector<Popup>{{PanelMenu::TuningStep, RxMain}, {PanelMenu::Filter, RxSub},
                                                      {PanelMenu::Mode, RxSub}}));
-    EXPECT_EQ(Sounds(), (std::vector<int>{core::SoundOk, core::SoundOk}));
+    EXPECT_EQ(Sounds(), (std::vector<int>{rxlogic::SoundOk, rxlogic::SoundOk}));
 }
 
 // A digit while the duplex frequency is monitored ends the monitor with the
@@ -314,7 +318,7 @@ TEST_F(PanelOperationRulesTest, ADigitEndsTheDuplexMonitor)
     core::Ram.rx[RxMain].DuplexFreqInUse = 1;
     Inject(KeyDigit5);
     EXPECT_EQ(core::Ram.rx[RxMain].MonitorOn, 0);
-    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundErr});
+    EXPECT_EQ(Sounds(), std::vector<int>{rxlogic::SoundErr});
 }
 
 } // namespace

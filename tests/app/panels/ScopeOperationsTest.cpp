@@ -39,8 +39,8 @@ protected:
         scope::InstallScopeView(&view);
         scope::ResetScopeEngine();
         core::ScopeSet = {};
-        core::ControlBar.PanelMode = 0;
-        core::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.PanelMode = 0;
+        rxlogic::ControlBar.LinkPowered = 1;
         core::Sys[RxMain].Ts = 8;
         core::BandMem[RxMain][core::Sys[RxMain].Band].Ts = 8;
     }
@@ -116,23 +116,23 @@ TEST_F(ScopeOperationsTest, AClickTunesMainToThePointOrEndsWhatHoldsIt)
         const char* request;
     };
     const Case cases[] = {
-        {"TunesToThePoint", nullptr, 3, core::ResultAccepted, 145015000, "RecenterAfc(0)"},
-        {"BelowTheCentre", nullptr, -2, core::ResultAccepted, 144990000, "ClearPocketBeep(0)"},
-        {"OutsideTheSweep", nullptr, 60, core::ResultSilent, 145000000, nullptr},
-        {"ScanHoldsMain", [](auto& e) { e.scanKind[0] = core::ScanProgram; }, 1, core::ResultRefused, 145000000,
+        {"TunesToThePoint", nullptr, 3, rxlogic::ResultAccepted, 145015000, "RecenterAfc(0)"},
+        {"BelowTheCentre", nullptr, -2, rxlogic::ResultAccepted, 144990000, "ClearPocketBeep(0)"},
+        {"OutsideTheSweep", nullptr, 60, rxlogic::ResultSilent, 145000000, nullptr},
+        {"ScanHoldsMain", [](auto& e) { e.scanKind[0] = rxlogic::ScanProgram; }, 1, rxlogic::ResultRefused, 145000000,
          "StopScan(0)"},
-        {"MonitorHoldsMain", [](auto& e) { e.mcmState = core::McmScanning; }, 1, core::ResultRefused, 145000000,
+        {"MonitorHoldsMain", [](auto& e) { e.mcmState = rxlogic::McmScanning; }, 1, rxlogic::ResultRefused, 145000000,
          "StopMcm"},
-        {"PrioOnTheVfoGoesBack", [](auto& e) { e.prioState[0] = core::PrioWatching; }, 1, core::ResultAccepted,
+        {"PrioOnTheVfoGoesBack", [](auto& e) { e.prioState[0] = rxlogic::PrioWatching; }, 1, rxlogic::ResultAccepted,
          145005000, "ReturnPrioToVfo(0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engines.scanKind[RxMain] = core::ScanNone;
-        engines.mcmState = core::McmOff;
-        engines.prioState[RxMain] = core::PrioOff;
+        engines.scanKind[RxMain] = rxlogic::ScanNone;
+        engines.mcmState = rxlogic::McmOff;
+        engines.prioState[RxMain] = rxlogic::PrioOff;
         engines.Clear();
-        core::SetFrequency(RxMain, 145000000);
+        rxlogic::SetFrequency(145000000, RxMain);
         StartAndStep();
         if (c.setUp)
             c.setUp(engines);

@@ -34,11 +34,11 @@ protected:
         testing_support::ResetReceiverLogicState();
         core::Common.mtype = 1;
         core::Common.Dual = 1;
-        core::ControlBar.LinkPowered = 1;
-        core::ControlBar.PowerOnComplete = 1;
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.PowerOnComplete = 1;
         core::Sys[core::RxMain].Freq = 145000000;
         core::Sys[core::RxSub].Freq = 433000000;
-        core::Sys[core::RxMain].Mode = core::Sys[core::RxSub].Mode = core::ModeFm;
+        core::Sys[core::RxMain].Mode = core::Sys[core::RxSub].Mode = rxlogic::ModeFm;
         core::Sys[core::RxMain].AfGainR = 120;
         core::Sys[core::RxMain].Sql = 30;
         core::Ram.SpeakerOn = 1;
@@ -95,14 +95,14 @@ TEST_F(CommandFlushTest, SettingsGoOutInTheirOrder)
 
 TEST_F(CommandFlushTest, UntilPowerOnIsCompleteTheReceiverStaysQuiet)
 {
-    core::ControlBar.PowerOnComplete = 0;
+    rxlogic::ControlBar.PowerOnComplete = 0;
     core::SetSendFlag();
     program::CommandFlush();
     EXPECT_THAT(link.CallsTo("RsSetAfgain"), ElementsAre(ElementsAre(0)));
     EXPECT_THAT(link.CallsTo("RsSetSql"), ElementsAre(ElementsAre(255)));
     EXPECT_THAT(link.CallsTo("RsSetSpeaker"), ElementsAre(ElementsAre(0)));
 
-    core::ControlBar.PowerOnComplete = 1;
+    rxlogic::ControlBar.PowerOnComplete = 1;
     core::SetSendFlag();
     link.Clear();
     program::CommandFlush();
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToneEncodingTest,
 
 TEST_F(CommandFlushTest, ATonescanKeepsItsOwnTones)
 {
-    engines.scanKind[core::RxSub] = core::ScanTone;
+    engines.scanKind[core::RxSub] = rxlogic::ScanTone;
     core::SetSendFlag();
     program::CommandFlush();
     EXPECT_TRUE(Called("RsSetCtcss"));
@@ -214,7 +214,7 @@ TEST_F(CommandFlushTest, PollingChangesSetTheRefreshFlag)
 
 TEST_F(CommandFlushTest, UnpoweredFlushPollsNothingButDrainsTheSlowData)
 {
-    core::ControlBar.LinkPowered = 0;
+    rxlogic::ControlBar.LinkPowered = 0;
     core::Dtmf[core::RxMain].Dtmf = 1;
     program::CommandFlush();
     EXPECT_THAT(Names(), IsEmpty());
@@ -222,7 +222,7 @@ TEST_F(CommandFlushTest, UnpoweredFlushPollsNothingButDrainsTheSlowData)
     EXPECT_TRUE(hooks.Has("PollCallIndications"));
     EXPECT_FALSE(hooks.Has("PollDtmfDecoder(0)"));
 
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.LinkPowered = 1;
     program::CommandFlush();
     EXPECT_TRUE(hooks.Has("PollDtmfDecoder(0)"));
     EXPECT_FALSE(hooks.Has("PollDtmfDecoder(1)"));

@@ -73,17 +73,17 @@ TEST_P(PowerOnTest, StartPowersOnIdentifiesAndSendsTheWholeState)
     program::ControlBarLogic& logic = Start();
     ASSERT_TRUE(WaitForPowerOn());
 
-    EXPECT_EQ(core::ControlBar.LinkPowered, 1);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 1);
     EXPECT_EQ(core::Common.mtype, model.model);
     EXPECT_EQ(logic.GetAppTitle(), model.title);
     EXPECT_EQ(logic.Session().UnknownCpu, 0);
     EXPECT_TRUE(logic.HeartbeatRunning());
     EXPECT_TRUE(logic.WatchdogRunning());
     const uint32_t units = model.identity.unitOption;
-    EXPECT_EQ(core::ControlBar.Units.Dsp, (units & ReceiverIdentity::kDspUnit) != 0);
-    EXPECT_EQ(core::ControlBar.Units.Dtmf2, (units & ReceiverIdentity::kSubDtmfDecoder) != 0);
-    EXPECT_EQ(core::ControlBar.Units.Dstar, (units & ReceiverIdentity::kDstarUnit) != 0);
-    EXPECT_EQ(core::ControlBar.Units.P25, (units & ReceiverIdentity::kP25Unit) != 0);
+    EXPECT_EQ(rxlogic::ControlBar.Units.Dsp, (units & ReceiverIdentity::kDspUnit) != 0);
+    EXPECT_EQ(rxlogic::ControlBar.Units.Dtmf2, (units & ReceiverIdentity::kSubDtmfDecoder) != 0);
+    EXPECT_EQ(rxlogic::ControlBar.Units.Dstar, (units & ReceiverIdentity::kDstarUnit) != 0);
+    EXPECT_EQ(rxlogic::ControlBar.Units.P25, (units & ReceiverIdentity::kP25Unit) != 0);
 
     // The whole operating state reaches the receiver, the levels included
     // that power-on held back until it was complete.
@@ -119,7 +119,7 @@ TEST_F(ControlBarEndToEndTest, IdentificationCompletesWhenAStatusReportComesFirs
     Start();
     ASSERT_TRUE(WaitForPowerOn());
     EXPECT_EQ(core::Common.mtype, 0);
-    EXPECT_EQ(core::ControlBar.Units.Dsp, 1);
+    EXPECT_EQ(rxlogic::ControlBar.Units.Dsp, 1);
 }
 
 TEST_F(ControlBarEndToEndTest, UnknownCpuIsReportedByTheWatchdog)
@@ -157,7 +157,7 @@ TEST_F(ControlBarEndToEndTest, LinkEventsReachTheHandlersInOrder)
 
     // Scans on both receivers, the multi-channel monitor scanning, MAIN's
     // weather alert checking, a pocket beep armed on SUB.
-    engines_.scanKind[0] = engines_.scanKind[1] = core::ScanProgram;
+    engines_.scanKind[0] = engines_.scanKind[1] = rxlogic::ScanProgram;
     engines_.mcmState = 2;
     engines_.wxState[0] = 2;
     core::Ram.rx[core::RxSub].PocketBeepArm[0] = 1;
@@ -185,7 +185,7 @@ TEST_F(ControlBarEndToEndTest, HeartbeatRunsWhilePoweredAndStopsAfterPowerOff)
     EXPECT_TRUE(WaitUntil([&] { return hooks_.Count("ScopeStep") >= ticks + 3; }));
 
     logic.PowerOffWithQuestions();
-    EXPECT_EQ(core::ControlBar.LinkPowered, 0);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 0);
     EXPECT_FALSE(logic.HeartbeatRunning());
     EXPECT_FALSE(logic.WatchdogRunning());
     EXPECT_TRUE(WaitUntil([&] { return !Receiver().Powered(); }));
@@ -267,7 +267,7 @@ TEST_F(ControlBarEndToEndTest, VanishedReceiverIsFoundByTheWatchdog)
     program::ControlBarLogic& logic = Start();
     ASSERT_TRUE(WaitForPowerOn());
     hooks_.wxEnabled[1] = true;
-    core::SetMuteReason(core::ReasonScanStep, true, core::RxMain);
+    rxlogic::SetMuteReason(rxlogic::ReasonScanStep, true, core::RxMain);
     int asked = 0;
     prompts_.answer = [&](const FakePrompts::Shown&) {
         return ++asked == 1 ? core::PromptAnswer::Retry : core::PromptAnswer::Cancel;
@@ -280,7 +280,7 @@ TEST_F(ControlBarEndToEndTest, VanishedReceiverIsFoundByTheWatchdog)
         EXPECT_EQ(shown.text, program::LinkWatchdog::kFailureMessage);
         EXPECT_EQ(shown.icon, core::PromptIcon::Error);
     }
-    EXPECT_EQ(core::ControlBar.LinkPowered, 1);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 1);
     EXPECT_FALSE(logic.HeartbeatRunning());
     EXPECT_FALSE(logic.WatchdogRunning());
     for (const char* stopped : {"PrioOff(0)", "PrioOff(1)", "StopWxWatch(0)", "StopWxWatch(1)", "AfcOff(0)",
@@ -288,7 +288,7 @@ TEST_F(ControlBarEndToEndTest, VanishedReceiverIsFoundByTheWatchdog)
         EXPECT_TRUE(hooks_.Has(stopped)) << stopped;
     EXPECT_TRUE(engines_.Has("StopScan(0)"));
     EXPECT_TRUE(engines_.Has("StopScan(1)"));
-    EXPECT_EQ(core::GetMuteReason(core::RxMain), 0);
+    EXPECT_EQ(rxlogic::GetMuteReason(core::RxMain), 0);
     // The weather alert that ran resumes at the next power-on.
     EXPECT_EQ(core::ScanSet[core::RxSub].WxOn, 1);
     EXPECT_EQ(core::ScanSet[core::RxMain].WxOn, 0);
@@ -311,10 +311,10 @@ TEST_F(ControlBarEndToEndTest, RetryPowersOnAgainOnceThePortIsBack)
     };
 
     Receiver().Vanish();
-    ASSERT_TRUE(WaitUntil([&] { return !prompts_.shown.empty() && core::ControlBar.PowerOnComplete == 1 &&
-                                       Receiver().Powered(); }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !prompts_.shown.empty() && rxlogic::ControlBar.PowerOnComplete == 1 && Receiver().Powered(); }));
     EXPECT_EQ(prompts_.shown.size(), 1u);
-    EXPECT_EQ(core::ControlBar.LinkPowered, 1);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 1);
 }
 
 TEST_F(ControlBarEndToEndTest, ADamagedSettingsFileIsToldAtStartUp)
@@ -369,7 +369,7 @@ TEST_F(ControlBarEndToEndTest, WithoutTheLinkLibraryTheProgramRunsOnAfterSayingS
     QTest::qWait(200);
     EXPECT_TRUE(Receiver().Transcript().empty());
     logic.PowerOffWithQuestions();
-    EXPECT_EQ(core::ControlBar.LinkPowered, 0);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 0);
 }
 
 // A port that another program holds cannot be opened: the link shows its
@@ -389,12 +389,12 @@ TEST_F(ControlBarEndToEndTest, APortThatCannotBeOpenedShowsTheLinksBoxAtEachPowe
     EXPECT_EQ(boxes.Shown()[0].text, " COM Port Error    ");
     EXPECT_EQ(boxes.Shown()[0].caption, "ZN-DYXKest/Vora");
     EXPECT_EQ(boxes.Shown()[0].icon, platform::SystemBoxIcon::Error);
-    EXPECT_EQ(core::ControlBar.LinkPowered, 1);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 1);
     EXPECT_TRUE(logic.WatchdogRunning());
 
     logic.PowerOffWithQuestions();
     logic.OnPowerKey();
-    ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() >= 2 && core::ControlBar.PowerOnComplete == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() >= 2 && rxlogic::ControlBar.PowerOnComplete == 1; }));
     EXPECT_EQ(boxes.Shown().size(), 2u);
     EXPECT_TRUE(Receiver().Transcript().empty());
 }
@@ -408,7 +408,7 @@ TEST_F(ControlBarEndToEndTest, WithoutAPortPowerOnStopsAtOnce)
     program::ControlBarLogic& logic = Start();
 
     ASSERT_TRUE(WaitUntil([&] { return hooks_.Has("ShowPortDialog"); }));
-    EXPECT_EQ(core::ControlBar.LinkPowered, 0);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 0);
     EXPECT_FALSE(logic.HeartbeatRunning());
     EXPECT_FALSE(logic.WatchdogRunning());
     EXPECT_FALSE(hooks_.Has("OpenAudioInput(-1,44100,2)"));
@@ -434,7 +434,7 @@ TEST_F(ControlBarEndToEndTest, AChosenPortWithoutADeviceIsToldAndPowersNothing)
     EXPECT_EQ(boxes.Shown()[0].text, " COM Port Error    ");
     EXPECT_EQ(boxes.Shown()[0].caption, "ZN-DYXKest/Vora");
     EXPECT_EQ(boxes.Shown()[0].icon, platform::SystemBoxIcon::Error);
-    EXPECT_EQ(core::ControlBar.LinkPowered, 0);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 0);
     EXPECT_FALSE(logic.HeartbeatRunning());
     EXPECT_FALSE(logic.WatchdogRunning());
 
@@ -442,7 +442,7 @@ TEST_F(ControlBarEndToEndTest, AChosenPortWithoutADeviceIsToldAndPowersNothing)
     logic.OnPowerKey();
     ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() == 2; }));
     EXPECT_EQ(boxes.Shown()[1].text, " COM Port Error    ");
-    EXPECT_EQ(core::ControlBar.LinkPowered, 0);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 0);
     EXPECT_TRUE(prompts_.shown.empty());
 }
 

@@ -24,13 +24,13 @@ class ControlBarHooksTest : public testing_support::ReceiverLogicTest {
 protected:
     ControlBarHooksTest()
     {
-        core::InstallEngineHooks(&set);
+        rxlogic::InstallEngineHooks(&set);
         core::Sys[RxMain].Freq = HooksBase;
         core::Sys[RxMain].Mode = 5;
         core::Sys[RxMain].Filter = 2;
-        core::Sys[RxMain].Band = core::GetBandIndex(HooksBase, RxMain);
+        core::Sys[RxMain].Band = rxlogic::GetBandIndex(HooksBase, RxMain);
     }
-    ~ControlBarHooksTest() override { core::InstallEngineHooks(&engines); }
+    ~ControlBarHooksTest() override { rxlogic::InstallEngineHooks(&engines); }
 
     testing_support::FakeClock clock{1000};
     testing_support::ManualTimerService timers{clock};
@@ -44,10 +44,10 @@ TEST_F(ControlBarHooksTest, SwitchesAndStepsTheWatchEngines)
 {
     hooks.StartWxWatch(RxMain);
     EXPECT_TRUE(hooks.IsWxWatchEnabled(RxMain));
-    EXPECT_EQ(set.WxState(RxMain), core::WxWatching);
+    EXPECT_EQ(set.WxState(RxMain), rxlogic::WxWatching);
     hooks.StopWxWatch(RxMain);
     EXPECT_FALSE(hooks.IsWxWatchEnabled(RxMain));
-    EXPECT_EQ(set.WxState(RxMain), core::WxOff);
+    EXPECT_EQ(set.WxState(RxMain), rxlogic::WxOff);
 
     // The heartbeat's step corrects without the AFC's own timer.
     core::Ram.rx[RxMain].CentreMeter = 120;

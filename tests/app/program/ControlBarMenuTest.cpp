@@ -38,7 +38,7 @@ using R = WindowRole;
 
 void PowerDual()
 {
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.LinkPowered = 1;
     core::Common.mtype = core::ModelDual;
     core::Common.Dual = 1;
 }
@@ -130,10 +130,10 @@ TEST_P(MenuKeyEnabledTest, RefusedKeysOpenNothingAndBeepOnlyWhilePowered)
             EXPECT_TRUE(told.empty()) << code;
             continue;
         }
-        const bool powered = core::ControlBar.LinkPowered != 0;
+        const bool powered = rxlogic::ControlBar.LinkPowered != 0;
         EXPECT_EQ(sounds.plays.size(), powered ? 1u : 0u) << code;
         if (powered) {
-            EXPECT_EQ(sounds.plays.front().first, core::SoundErr) << code;
+            EXPECT_EQ(sounds.plays.front().first, rxlogic::SoundErr) << code;
         }
         const bool explained = powered && code == KeyMenuRecording;
         ASSERT_EQ(told.size(), explained ? 1u : 0u) << code;
@@ -155,12 +155,12 @@ const EnabledCase kEnabledCases[] = {
              keys.erase(open);
          return keys;
      }()},
-    {"PoweredWithoutOptions", [] { core::ControlBar.LinkPowered = 1; },
+    {"PoweredWithoutOptions", [] { rxlogic::ControlBar.LinkPowered = 1; },
      {KeyMenuDtmfSub, KeyMenuDsp, KeyMenuRecording, KeyMenuDigital}},
     {"PoweredDualWithEveryOption",
      [] {
          PowerDual();
-         core::ControlBar.Units = {1, 1, 1, 1};
+         rxlogic::ControlBar.Units = {1, 1, 1, 1};
          core::Ram.DvOption = 1;
          core::Common.UsbAudEna = 1;
      },
@@ -169,19 +169,19 @@ const EnabledCase kEnabledCases[] = {
      [] {
          PowerDual();
          core::Common.Dual = 0;
-         core::ControlBar.Units.Dtmf2 = 1;
+         rxlogic::ControlBar.Units.Dtmf2 = 1;
      },
      {KeyMenuDtmfSub, KeyMenuDsp, KeyMenuRecording, KeyMenuDigital}},
     {"P25UnitWithoutItsOption",
      [] {
-         core::ControlBar.LinkPowered = 1;
-         core::ControlBar.Units.P25 = 1;
+         rxlogic::ControlBar.LinkPowered = 1;
+         rxlogic::ControlBar.Units.P25 = 1;
      },
      {KeyMenuDtmfSub, KeyMenuDsp, KeyMenuRecording, KeyMenuDigital}},
     {"P25Ready",
      [] {
-         core::ControlBar.LinkPowered = 1;
-         core::ControlBar.Units.P25 = 1;
+         rxlogic::ControlBar.LinkPowered = 1;
+         rxlogic::ControlBar.Units.P25 = 1;
          core::Ram.P25Option = 1;
      },
      {KeyMenuDtmfSub, KeyMenuDsp, KeyMenuRecording}},
@@ -204,10 +204,10 @@ TEST_P(MenuKeyReleaseTest, ReachesItsOperationOrWindow)
 {
     const ReleaseCase& c = GetParam();
     PowerDual();
-    core::ControlBar.Units = {1, 1, 1, 1};
+    rxlogic::ControlBar.Units = {1, 1, 1, 1};
     core::Ram.DvOption = 1;
     core::Common.UsbAudEna = 1;
-    core::ControlBar.PanelMode = c.panelMode;
+    rxlogic::ControlBar.PanelMode = c.panelMode;
     Click(c.code);
     EXPECT_EQ(log.Requests(), c.windows);
     std::vector<std::string> barRequests = bar.Requests();
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyReleaseTest, ::testing::ValuesIn(kReleaseC
 
 TEST_F(ControlBarMenuTest, AWindowKeyHidesItsWindowTheSecondTime)
 {
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.LinkPowered = 1;
     Click(KeyMenuMemory);
     ASSERT_TRUE(Window(R::MemCh).visible);
     core::RefreshFlags = 0;
@@ -270,7 +270,7 @@ TEST_F(ControlBarMenuTest, TheWatchKeysSwitchSingleWatchAndDiversity)
 
 TEST_F(ControlBarMenuTest, AReleaseOffTheKeyOnlyEndsItsHighlight)
 {
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.LinkPowered = 1;
     menu.KeyDown(KeyMenuMemory, ButtonLeft);
     EXPECT_EQ(panels::KeyLayer.heldKey, KeyMenuMemory);
     menu.KeyUp(KeyMenuMemory, ButtonLeft, false);
@@ -302,7 +302,7 @@ TEST_F(ControlBarMenuTest, TheRightButtonWorksOnlyOnTheReceiverKeys)
 // A requested arrangement lights its key until the arrangement is in force.
 TEST_F(ControlBarMenuTest, ARequestedArrangementLightsItsKeyUntilItTakesEffect)
 {
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.LinkPowered = 1;
     display::InstallLcdSources(&menu);
     menu.RequestArrangement(1);
     EXPECT_EQ(menu.ArrangementRequest(), 1);
@@ -315,7 +315,7 @@ TEST_F(ControlBarMenuTest, ARequestedArrangementLightsItsKeyUntilItTakesEffect)
     }();
     ASSERT_GE(receiverKey, 0);
     EXPECT_EQ(display::LcdCurrent.panel.menuState[static_cast<size_t>(receiverKey)], display::MenuKeyOnHovered);
-    core::ControlBar.PanelMode = 1;
+    rxlogic::ControlBar.PanelMode = 1;
     display::UpdateMenuKeyStates();
     EXPECT_EQ(menu.ArrangementRequest(), display::LcdSources::NoArrangementRequest);
     display::InstallLcdSources(nullptr);
@@ -334,9 +334,9 @@ class DigitalMenuTest : public ControlBarMenuTest, public ::testing::WithParamIn
 TEST_P(DigitalMenuTest, ShowsTheEntriesOfTheReadyUnitsTickedByTheirWindows)
 {
     const DigitalCase& c = GetParam();
-    core::ControlBar.Units.Dstar = c.dv;
+    rxlogic::ControlBar.Units.Dstar = c.dv;
     core::Ram.DvOption = c.dv;
-    core::ControlBar.Units.P25 = c.p25;
+    rxlogic::ControlBar.Units.P25 = c.p25;
     core::Ram.P25Option = c.p25;
     Window(R::Message).visible = true;
     Window(R::P25IdList).visible = true;

@@ -160,12 +160,12 @@ TEST_F(ControlBarWindowTest, AKeysHintHidesAfterTheHintHidePause)
 // timer, hands the arrangement to the window management.
 TEST_F(ControlBarWindowTest, AnArrangementKeyTakesEffectFromTheTimer)
 {
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.LinkPowered = 1;
     QTest::mouseClick(form_->MenuKey(KeyMenuCompact), Qt::LeftButton);
     EXPECT_EQ(form_->Menu().ArrangementRequest(), 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return hooks_.Has("ApplyPanelMode(2)"); }));
     // A key clicked while the receiver is off does nothing.
-    core::ControlBar.LinkPowered = 0;
+    rxlogic::ControlBar.LinkPowered = 0;
     QTest::mouseClick(form_->MenuKey(KeyMenuReceiver), Qt::LeftButton);
     QTest::qWait(20);
     EXPECT_FALSE(hooks_.Has("ApplyPanelMode(1)"));
@@ -216,8 +216,8 @@ TEST_F(ControlBarWindowTest, TheScopeFollowsTheArrangementsTheMenuAndKeepsItsPla
 TEST_F(ControlBarWindowTest, TheComponentMenuTicksThePanelsThatShow)
 {
     MakePanels();
-    core::ControlBar.LinkPowered = 1;
-    core::ControlBar.PanelMode = core::PanelComponents;
+    rxlogic::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
     form_->Windows().SetPanelMode(0);
     QMenu& menu = form_->ComponentMenu();
     const auto ticks = [&] {
@@ -267,7 +267,7 @@ TEST_F(ControlBarWindowTest, PowerOffHidesAndPowerOnReopensTheScope)
 TEST_F(ControlBarWindowTest, TheDigitalMenuReachesTheRecordWindows)
 {
     program::RecordWindows records(*form_, prompts_, folder_ / "data", CloneFolder());
-    core::ControlBar.Units.Dstar = 1;
+    rxlogic::ControlBar.Units.Dstar = 1;
     core::Ram.DvOption = 1;
     form_->FillDigitalMenu();
     QList<QAction*> entries = form_->DigitalMenu().actions();
@@ -293,7 +293,7 @@ TEST_F(ControlBarWindowTest, TheDigitalMenuReachesTheRecordWindows)
 TEST_F(ControlBarWindowTest, TheTerminalHiddenFromTheDigitalMenuKeepsTakingSlowData)
 {
     program::RecordWindows records(*form_, prompts_, folder_ / "data", CloneFolder());
-    core::ControlBar.Units.Dstar = 1;
+    rxlogic::ControlBar.Units.Dstar = 1;
     core::Ram.DvOption = 1;
     ChooseTerminal();
     program::ManagedWindow* terminal = form_->Windows().Window(WindowRole::Terminal);
@@ -317,7 +317,7 @@ TEST_F(ControlBarWindowTest, TheTerminalHiddenFromTheDigitalMenuKeepsTakingSlowD
 TEST_F(ControlBarWindowTest, TheDigitalMenuAsksBeforeItHidesTheTerminalWhileItsLogRuns)
 {
     program::RecordWindows records(*form_, prompts_, folder_ / "data", CloneFolder());
-    core::ControlBar.Units.Dstar = 1;
+    rxlogic::ControlBar.Units.Dstar = 1;
     core::Ram.DvOption = 1;
     const std::string question = "The log is stopped.\r\nAre you sure?";
     ChooseTerminal();

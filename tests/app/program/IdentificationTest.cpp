@@ -73,7 +73,7 @@ TEST_F(IdentificationTest, UnitOptionBitsGiveTheUnits)
     IdentityAnswers answers = Answers();
     answers.unitOption = 0x05;
     program::ApplyIdentity(answers);
-    const auto& units = core::ControlBar.Units;
+    const auto& units = rxlogic::ControlBar.Units;
     EXPECT_EQ(units.Dsp, 1);
     EXPECT_EQ(units.Dtmf2, 0);
     EXPECT_EQ(units.Dstar, 1);
@@ -110,7 +110,7 @@ TEST_F(IdentificationTest, MatrixGivesBandPlanHighBandAndDigitalOptions)
     EXPECT_EQ(core::Ram.DvOption, 0);
     EXPECT_EQ(core::Ram.P25Option, 0);
     EXPECT_EQ(core::Ram.HighBandLevel, 1);
-    EXPECT_EQ(core::ControlBar.ExclusionBypass, 0);
+    EXPECT_EQ(rxlogic::ControlBar.ExclusionBypass, 0);
 
     // Unanswered: the stored matrix byte counts.
     answers.matrix = -1;
@@ -120,7 +120,7 @@ TEST_F(IdentificationTest, MatrixGivesBandPlanHighBandAndDigitalOptions)
     EXPECT_EQ(core::Ram.DvOption, 1);
     EXPECT_EQ(core::Ram.P25Option, 1);
     EXPECT_EQ(core::Ram.HighBandLevel, 2);
-    EXPECT_EQ(core::ControlBar.ExclusionBypass, 1);
+    EXPECT_EQ(rxlogic::ControlBar.ExclusionBypass, 1);
 }
 
 TEST_F(IdentificationTest, FirstAnsweredMatrixVersionMarksTheLoad)

@@ -12,7 +12,7 @@
 namespace program_testing {
 namespace {
 
-using core::RxSlot;
+using rxlogic::RxSlot;
 using testing_support::FakePrompts;
 
 TEST(LinkBindingTest, BindsTheLibraryFromTheProgramFolderByName)
@@ -22,8 +22,8 @@ TEST(LinkBindingTest, BindsTheLibraryFromTheProgramFolderByName)
         const program::LinkBinding binding(platform::ProgramFolder(), prompts);
         ASSERT_TRUE(binding.Loaded());
         EXPECT_TRUE(prompts.shown.empty());
-        EXPECT_EQ(core::RxFunc, &binding.Functions());
-        const core::indRxFunc& functions = binding.Functions();
+        EXPECT_EQ(rxlogic::RxFunc, &binding.Functions());
+        const rxlogic::indRxFunc& functions = binding.Functions();
         EXPECT_TRUE(functions.IsBound(1, RxSlot::RsSetFrequency));
         EXPECT_TRUE(functions.IsBound(0, RxSlot::RsSetSqlDly));
         EXPECT_FALSE(functions.IsBound(1, RxSlot::RsSetSqlDly));
@@ -32,7 +32,7 @@ TEST(LinkBindingTest, BindsTheLibraryFromTheProgramFolderByName)
         EXPECT_FALSE(functions.IsBound(1, RxSlot::RsGetIfshift));
         EXPECT_TRUE(functions.IsBound(0, RxSlot::RsCl_Get_TxBufferCount));
     }
-    EXPECT_EQ(core::RxFunc, nullptr);
+    EXPECT_EQ(rxlogic::RxFunc, nullptr);
 }
 
 // The libraries sit in this test's own folder, which its run path names: a
@@ -49,7 +49,7 @@ TEST(LinkBindingTest, MissingLibraryIsToldByItsFileAndNotSoughtElsewhere)
     EXPECT_EQ(prompts.shown[0].icon, core::PromptIcon::Error);
     EXPECT_EQ(prompts.shown[0].buttons, core::PromptButtons::Ok);
     EXPECT_FALSE(binding.Functions().IsBound(0, RxSlot::RsPowerOn));
-    EXPECT_EQ(core::CallRx<RxSlot::RsPowerOn>(0, 2500), 0);
+    EXPECT_EQ(rxlogic::CallRx<RxSlot::RsPowerOn>(0, 2500), 0);
     EXPECT_FALSE(program::PortSearchBinding(folder.Path()).Bound());
 }
 

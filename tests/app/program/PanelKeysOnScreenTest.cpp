@@ -58,11 +58,11 @@ protected:
     void Arrange(uint16_t key, int arrangement)
     {
         ClickMenuKey(key);
-        QWidget& shown = arrangement == core::PanelReceiver ? static_cast<QWidget&>(panels_->Receiver())
-                       : arrangement == core::PanelCompact  ? static_cast<QWidget&>(panels_->Compact())
-                                                            : static_cast<QWidget&>(panels_->Tune());
-        ASSERT_TRUE(WaitUntil([&] { return core::ControlBar.PanelMode == arrangement && shown.isVisible(); }))
-            << "the arrangement " << arrangement << " did not come: in force " << core::ControlBar.PanelMode
+        QWidget& shown = arrangement == rxlogic::PanelReceiver  ? static_cast<QWidget&>(panels_->Receiver())
+                         : arrangement == rxlogic::PanelCompact ? static_cast<QWidget&>(panels_->Compact())
+                                                                : static_cast<QWidget&>(panels_->Tune());
+        ASSERT_TRUE(WaitUntil([&] { return rxlogic::ControlBar.PanelMode == arrangement && shown.isVisible(); }))
+            << "the arrangement " << arrangement << " did not come: in force " << rxlogic::ControlBar.PanelMode
             << ", its panel " << (shown.isVisible() ? "shown" : "hidden");
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown, kPatienceMs)) << "the arrangement's panel did not show";
     }
@@ -72,7 +72,7 @@ protected:
     std::vector<std::string> UndrawnKeys(bool keepPictures)
     {
         std::vector<std::string> undrawn;
-        const int arrangement = core::ControlBar.PanelMode;
+        const int arrangement = rxlogic::ControlBar.PanelMode;
         const display::lcdIF_panel_tag& panel = display::LcdCurrent.panel;
         const skin::SpriteVariants variants{panel.dvOpt != 0, panel.regionSet != 0};
         for (uint16_t code = 0; code < panels::KeyImageCount; ++code) {
@@ -165,11 +165,11 @@ TEST_F(PanelKeysOnScreenTest, EveryArrangementShowsItsKeysOnTheSingleReceiverMod
         GTEST_SKIP() << "needs an X server (the test runs under xvfb-run)";
     PowerOn(sim::ReceiverIdentity::Single());
     ExpectEveryKeyDrawn("components after power-on");
-    Arrange(panels::KeyMenuReceiver, core::PanelReceiver);
+    Arrange(panels::KeyMenuReceiver, rxlogic::PanelReceiver);
     ExpectEveryKeyDrawn("receiver panel");
-    Arrange(panels::KeyMenuCompact, core::PanelCompact);
+    Arrange(panels::KeyMenuCompact, rxlogic::PanelCompact);
     ExpectEveryKeyDrawn("compact panel");
-    Arrange(panels::KeyMenuCompo, core::PanelComponents);
+    Arrange(panels::KeyMenuCompo, rxlogic::PanelComponents);
     ExpectEveryKeyDrawn("components again");
 }
 
@@ -181,23 +181,23 @@ TEST_F(PanelKeysOnScreenTest, EveryArrangementShowsItsKeysOnTheDualReceiverModel
         GTEST_SKIP() << "needs an X server (the test runs under xvfb-run)";
     PowerOn(sim::ReceiverIdentity::Dual());
     ExpectEveryKeyDrawn("components after power-on");
-    for (const auto& [key, arrangement] : {std::pair{panels::KeyMenuReceiver, core::PanelReceiver},
-                                           std::pair{panels::KeyMenuCompact, core::PanelCompact}}) {
+    for (const auto& [key, arrangement] : {std::pair{panels::KeyMenuReceiver, rxlogic::PanelReceiver},
+                                           std::pair{panels::KeyMenuCompact, rxlogic::PanelCompact}}) {
         Arrange(static_cast<uint16_t>(key), arrangement);
-        ExpectEveryKeyDrawn(arrangement == core::PanelReceiver ? "receiver panel" : "compact panel");
+        ExpectEveryKeyDrawn(arrangement == rxlogic::PanelReceiver ? "receiver panel" : "compact panel");
         const int32_t dual = core::Common.Dual;
         ClickMenuKey(panels::KeyMenuSingleWatch);
         ASSERT_TRUE(WaitUntil([dual] { return core::Common.Dual != dual; })) << "the SUB watch did not switch";
         ExpectEveryKeyDrawn("after the SUB watch switched");
     }
-    Arrange(panels::KeyMenuReceiver, core::PanelReceiver);
+    Arrange(panels::KeyMenuReceiver, rxlogic::PanelReceiver);
     // MAIN's AM key lights as MAIN goes to AM.
     auto* am = dynamic_cast<QWidget*>(panels::KeyImageOf(panels::KeyAm));
     ASSERT_NE(am, nullptr);
     // The key layer takes a key where the cursor is on it.
     QCursor::setPos(am->mapToGlobal(am->rect().center()));
     QTest::mouseClick(am, Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([] { return core::Sys[core::RxMain].Mode == core::ModeAm; })) << "MAIN did not go to AM";
+    ASSERT_TRUE(WaitUntil([] { return core::Sys[core::RxMain].Mode == rxlogic::ModeAm; })) << "MAIN did not go to AM";
     ExpectEveryKeyDrawn("after the AM key");
 }
 

@@ -107,7 +107,7 @@ protected:
     program::PortChoice ports_;
     program::PortWatch portWatch_;
     memory::LiveTableServices lists_;
-    core::ReceiverLogicServices tuning_;
+    rxlogic::ReceiverLogicServices tuning_;
     core::StartupRestoreFlags restored_;
     platform::WindowHandle window_;
     program::Heartbeat heartbeat_;
@@ -123,8 +123,8 @@ TEST_F(PowerControlTest, PowerOnHandsThePortOverAndEndsWithTheWholeStateToSend)
     EXPECT_THAT(link_.CallsTo("RsSetMachineType"), ElementsAre(ElementsAre(1)));
     EXPECT_THAT(link_.CallsTo("RsSetComportNum"), ElementsAre(ElementsAre(kCom)));
     EXPECT_THAT(link_.CallsTo("RsPowerOn"), ElementsAre(ElementsAre(program::PowerControl::kManualAnswerMs)));
-    EXPECT_EQ(core::ControlBar.LinkPowered, 1);
-    EXPECT_EQ(core::ControlBar.PowerOnComplete, 1);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 1);
+    EXPECT_EQ(rxlogic::ControlBar.PowerOnComplete, 1);
     EXPECT_TRUE(core::SendFlags & core::SendFlagBit);
     EXPECT_TRUE(heartbeat_.Running());
     EXPECT_TRUE(watchdogTimer_->IsActive());
@@ -143,7 +143,7 @@ TEST_F(PowerControlTest, WithoutAPortNothingIsPowered)
     power_.PowerOn();
 
     EXPECT_TRUE(hooks_.Has("ShowPortDialog"));
-    EXPECT_EQ(core::ControlBar.LinkPowered, 0);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 0);
     EXPECT_TRUE(link_.CallsTo("RsPowerOn").empty());
     EXPECT_FALSE(heartbeat_.Running());
     EXPECT_FALSE(watchdogTimer_->IsActive());
@@ -152,7 +152,7 @@ TEST_F(PowerControlTest, WithoutAPortNothingIsPowered)
 
 TEST_F(PowerControlTest, PowerOnWhilePoweredDoesNothingMore)
 {
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.LinkPowered = 1;
     power_.PowerOn();
     EXPECT_TRUE(link_.CallsTo("RsPowerOn").empty());
     EXPECT_TRUE(hooks_.Requests().empty());
@@ -160,11 +160,11 @@ TEST_F(PowerControlTest, PowerOnWhilePoweredDoesNothingMore)
 
 TEST_F(PowerControlTest, AudioDeviceErrorsAreToldAndLeaveAudioOff)
 {
-    core::ControlBar.PcAudio = 1;
+    rxlogic::ControlBar.PcAudio = 1;
     hooks_.inputError = "busy";
     power_.PowerOn();
     EXPECT_THAT(PromptTexts(), ElementsAre("Recording device error.\nbusy"));
-    EXPECT_EQ(core::ControlBar.PcAudio, 0);
+    EXPECT_EQ(rxlogic::ControlBar.PcAudio, 0);
     EXPECT_TRUE(hooks_.Has("ReloadAudioControls(0)"));
 
     power_.PowerOff();
@@ -240,7 +240,7 @@ TEST_F(PowerControlTest, PowerOffStopsEverythingAndRestoresWhatWasSetAside)
 
     power_.PowerOff();
 
-    EXPECT_EQ(core::ControlBar.LinkPowered, 0);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 0);
     EXPECT_FALSE(heartbeat_.Running());
     EXPECT_FALSE(watchdogTimer_->IsActive());
     EXPECT_EQ(link_.CallsTo("RsPowerOff").size(), 1u);
@@ -265,7 +265,7 @@ TEST_F(PowerControlTest, PowerOffStopsEverythingAndRestoresWhatWasSetAside)
 TEST_F(PowerControlTest, PowerOffUnmutesBothReceiversInEachReceiversTurn)
 {
     power_.PowerOn();
-    core::SetMuteReason(1, true, core::RxMain);
+    rxlogic::SetMuteReason(1, true, core::RxMain);
     link_.Clear();
 
     power_.PowerOff();
@@ -275,7 +275,7 @@ TEST_F(PowerControlTest, PowerOffUnmutesBothReceiversInEachReceiversTurn)
             unmutes.push_back(call.name + "(" + std::to_string(call.args.at(0)) + ")");
     }
     EXPECT_THAT(unmutes, ElementsAre("RsSendMute(0)", "RsSendMute_Sub(0)", "RsSendMute(0)", "RsSendMute_Sub(0)"));
-    EXPECT_EQ(core::GetMuteReason(core::RxMain), 0);
+    EXPECT_EQ(rxlogic::GetMuteReason(core::RxMain), 0);
 }
 
 } // namespace

@@ -115,9 +115,9 @@ TEST_F(ProgramAudioTest, OneWaveOutputTurnsThePcRouteOffAtStartUp)
     for (const auto& [outputs, pcAudio] : {std::pair{1, 0}, std::pair{2, 1}}) {
         SCOPED_TRACE(outputs);
         devices_.SetOutputDeviceCount(outputs);
-        core::ControlBar.PcAudio = 1;
+        rxlogic::ControlBar.PcAudio = 1;
         form_->InitMainFormLink();
-        EXPECT_EQ(core::ControlBar.PcAudio, pcAudio);
+        EXPECT_EQ(rxlogic::ControlBar.PcAudio, pcAudio);
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(ProgramAudioTest, PowerOnPassesTheReceiversAudioThroughAtThePcPlaybackVol
     EXPECT_EQ(LastPlayed(), expected);
 
     ClickKey(panels::KeyMenuPower);
-    ASSERT_TRUE(WaitUntil([] { return core::ControlBar.LinkPowered == 0; }));
+    ASSERT_TRUE(WaitUntil([] { return rxlogic::ControlBar.LinkPowered == 0; }));
     EXPECT_FALSE(form_->Logic().Audio().IsOpen());
 }
 
@@ -179,7 +179,7 @@ TEST_F(ProgramAudioTest, AMissingCaptureDeviceIsToldAndLeavesTheAudioOff)
                                                     audio::AlsaWaveDevices::kNoDevice});
     EXPECT_EQ(devices_.OpenedOutputs(), 0);
     EXPECT_FALSE(form_->Logic().Audio().IsOpen());
-    EXPECT_EQ(core::ControlBar.PcAudio, 0);
+    EXPECT_EQ(rxlogic::ControlBar.PcAudio, 0);
 }
 
 // A port with no answering receiver behind it and no capture device: power-on
@@ -285,7 +285,7 @@ TEST_F(ProgramAudioTest, TheRecordingWindowRecordsFilesThatReadBackAndPowerOffEn
     const std::vector<int16_t> second = audio_testing::Ramp(kMonoBlock, 20000);
     Capture(second);
     ClickKey(panels::KeyMenuPower);
-    ASSERT_TRUE(WaitUntil([] { return core::ControlBar.LinkPowered == 0; }));
+    ASSERT_TRUE(WaitUntil([] { return rxlogic::ControlBar.LinkPowered == 0; }));
     EXPECT_FALSE(recording_->IsRecording(core::RxMain));
     EXPECT_FALSE(window.isVisible());
 
@@ -327,7 +327,7 @@ TEST_F(ProgramAudioTest, TheShortcutActionsRecordTheOperatedReceiverWithTheirSou
     settings::ExecuteShortcutAction(settings::CategoryRecording, 1);
     EXPECT_FALSE(recording_->IsRecording(core::RxMain));
 
-    const std::vector<std::pair<int, int>> startAndStop = {{core::SoundOk, 0}, {core::SoundExit, 0}};
+    const std::vector<std::pair<int, int>> startAndStop = {{rxlogic::SoundOk, 0}, {rxlogic::SoundExit, 0}};
     EXPECT_EQ(sounds.plays, startAndStop);
     const std::vector<std::filesystem::path> files = Recordings();
     ASSERT_EQ(files.size(), 1u);

@@ -134,7 +134,7 @@ protected:
         channel.Freq = hz;
         channel.SubName.fill(' ');
         std::copy_n(name.begin(), std::min(name.size(), channel.SubName.size()), channel.SubName.begin());
-        channel.BankGroup = cloning::layout::NoBankGroup;
+        channel.BankGroup = image::layout::NoBankGroup;
         channel.Store(sheet::KindCloneCh, row);
     }
 
@@ -304,13 +304,13 @@ TEST_F(ProgramCloneTest, EnterOnABankLettersCellShowsTheFlagBitsDialogWhoseOkSto
     EXPECT_EQ(cellText(), "HJ_____\n");
     EXPECT_TRUE(Clone().Editor().IsModified());
     // The cell was MAIN's, the first of the row.
-    const cloning::cmcEeprom& image = Clone().Editor().Image();
+    const image::cmcEeprom& image = Clone().Editor().Image();
     const std::string_view selections[] = {"_______HJ____________", "_____________________"};
     for (std::size_t receiver = 0; receiver < std::size(selections); ++receiver) {
         std::string selected;
-        for (int bank = 0; bank < cloning::layout::BankGroupCount; ++bank) {
-            const bool on = image.GetByte(cloning::layout::BankScanSelect[receiver] + bank) != 0;
-            selected += on ? cloning::layout::BankGroupLetters[static_cast<std::size_t>(bank)] : '_';
+        for (int bank = 0; bank < image::layout::BankGroupCount; ++bank) {
+            const bool on = image.GetByte(image::layout::BankScanSelect[receiver] + bank) != 0;
+            selected += on ? image::layout::BankGroupLetters[static_cast<std::size_t>(bank)] : '_';
         }
         EXPECT_EQ(selected, selections[receiver]) << receiver;
     }

@@ -294,7 +294,7 @@ TEST_F(ProgramEditorsTest, ASignalKeepsUnsavedChangesInNewRecoveryFiles)
     EXPECT_EQ(FileText(data / "Untitled (recovered).mch"), "left before\r\n");
 
     const auto kept = std::make_unique<memory::cmap_eepPc>();
-    ASSERT_TRUE(memory::ReadMemChFile(*kept, memoryFile, {.prompts = &prompts_}));
+    ASSERT_TRUE(memorylists::ReadMemChFile(*kept, memoryFile, {.prompts = &prompts_}));
     EXPECT_EQ(kept->Bank[0].Ch[5].Used, 1);
     EXPECT_EQ(kept->Bank[0].Ch[5].Freq, 145500000u);
     prompts_.answer = [](const auto&) { return PromptAnswer::No; };
@@ -331,15 +331,15 @@ TEST_F(ProgramEditorsTest, TheMonitorBoxShowsItsEditorAndFollowsItsBankNames)
 TEST_F(ProgramEditorsTest, ThePowerOnReopensTheP25ListsLastFile)
 {
     const std::filesystem::path path = folder_ / "county.pid";
-    memory::FillBlankTemplate();
+    memorylists::FillBlankTemplate();
     memory::LiveTables.P25UnitId = memory::BlankTemplate.P25UnitId;
     memory::LiveTables.P25Tgid = memory::BlankTemplate.P25Tgid;
     memory::LiveTables.P25Tgid[3] = {1, 300, "County"};
     core::Common.mtype = core::ModelDual;
-    memory::ListFileContext context;
+    memorylists::ListFileContext context;
     context.appTitle = "ZN-DYXVora";
     context.prompts = &prompts_;
-    ASSERT_TRUE(memory::WriteP25IdFile(memory::LiveTables, path, context));
+    ASSERT_TRUE(memorylists::WriteP25IdFile(memory::LiveTables, path, context));
     registry_.RegWriteString(program::kUser, program::Key("\\Setting\\etc"), "PidPath", path.string());
     memory::ClearTables(memory::LiveTables);
 
@@ -414,7 +414,7 @@ TEST_F(ProgramEditorsTest, TheCloseWritesTheBankSelectionsAndHidesTheScanDialog)
     core::ScanSet[core::RxSub].banksel[25] = 1;
     settings::TFormScanSet& scanSet = optionDialogs_->Dialogs().scanSet;
     scanSet.SetTab(1);
-    scanSet.ShowPanel(core::RxMain, core::ScanPanelMemory);
+    scanSet.ShowPanel(core::RxMain, rxlogic::ScanPanelMemory);
     ASSERT_TRUE(scanSet.isVisible());
     prompts_.answer = [](const auto&) { return PromptAnswer::No; };
     PressExit();
@@ -457,7 +457,7 @@ TEST_F(ProgramEditorsTest, TheScanDialogsAllClearEmptiesTheAutoWriteBankInTheMem
     sheet->installEventFilter(counter.get());
 
     settings::TFormScanSet& scanSet = optionDialogs_->Dialogs().scanSet;
-    scanSet.ShowPanel(core::RxMain, core::ScanPanelAutoMw);
+    scanSet.ShowPanel(core::RxMain, rxlogic::ScanPanelAutoMw);
     ASSERT_TRUE(scanSet.AllClearButton().isVisible());
     prompts_.answer = [](const auto&) { return PromptAnswer::Cancel; };
     QTest::mouseClick(&scanSet.AllClearButton(), Qt::LeftButton);
@@ -509,13 +509,13 @@ TEST_F(ProgramEditorsTest, TheCloneTransferDisablesEveryWindowWhileItRuns)
     const std::vector<QWidget*> windows = {form_.get(), &editors_->MonitorEditor(), &editors_->MonitorBox(),
                                            &editors_->P25IdList(), &editors_->Clone(),
                                            &records_->DstarCalls(), &records_->P25Calls()};
-    core::SetCloneBusy(true);
+    rxlogic::SetCloneBusy(true);
     sheet::EvMan().Send(sheet::EvCloneJobStarted);
     EXPECT_EQ(core::Ram.CloneBusy, 1);
     for (const QWidget* window : windows)
         EXPECT_FALSE(window->isEnabled()) << window->windowTitle().toStdString();
 
-    core::SetCloneBusy(false);
+    rxlogic::SetCloneBusy(false);
     for (const QWidget* window : windows)
         EXPECT_TRUE(window->isEnabled()) << window->windowTitle().toStdString();
 }
@@ -560,7 +560,7 @@ TEST_P(ProgramCloneSignalTest, EndsTheJobWithoutABoxRunsTheClosingSequenceAndEnd
     endBySignal.Attach(*form_);
     form_->InitMainFormLink();
     form_->LoadStartupState();
-    ASSERT_TRUE(QTest::qWaitFor([] { return core::ControlBar.PowerOnComplete == 1; }, kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return rxlogic::ControlBar.PowerOnComplete == 1; }, kPatienceMs));
     form_->Windows().ToggleWindow(WindowRole::Clone);
     cloneeditor::TFormClone& clone = editors_->Clone();
     ASSERT_TRUE(clone.isVisible());

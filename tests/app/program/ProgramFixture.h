@@ -61,7 +61,7 @@ protected:
         testing_support::ResetReceiverLogicState();
         core::InstallTimerService(&timers_);
         objects_ = std::make_unique<program::ProgramObjects>();
-        core::InstallEngineHooks(&engines_);
+        rxlogic::InstallEngineHooks(&engines_);
     }
 
     ~ProgramTest() override
@@ -138,7 +138,10 @@ protected:
         logic_.reset();
     }
 
-    bool WaitForPowerOn() { return WaitUntil([] { return core::ControlBar.PowerOnComplete == 1; }); }
+    bool WaitForPowerOn()
+    {
+        return WaitUntil([] { return rxlogic::ControlBar.PowerOnComplete == 1; });
+    }
 
     // The value the receiver holds for a setting command, once it has it.
     bool WaitForSetting(const std::string& prefix, int64_t value)
@@ -174,7 +177,7 @@ protected:
 
     program::ControlBarLogic& Logic() { return *logic_; }
     // The program's own engines in place of the fakes.
-    void UseProgramEngines() { core::InstallEngineHooks(&objects_->Engines()); }
+    void UseProgramEngines() { rxlogic::InstallEngineHooks(&objects_->Engines()); }
     engines::EngineSet& ProgramEngines() { return objects_->Engines(); }
     sim::SimulatedReceiver& Receiver() { return *receiver_; }
 

@@ -93,9 +93,9 @@ protected:
         windowHooks_.emplace(*audioSet_, form_->Windows(), nullptr, &form_->Menu());
         optionDialogs_.emplace(form_->Logic().Registry(), prompts_);
         link_.emplace();
-        core::ControlBar.LinkPowered = 1;
-        core::ControlBar.PowerOnComplete = 1;
-        core::ControlBar.Units = {1, 1, 1, 1};
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.PowerOnComplete = 1;
+        rxlogic::ControlBar.Units = {1, 1, 1, 1};
         core::Common.Dual = 1;
     }
 
@@ -119,7 +119,7 @@ protected:
     // the user can point at them.
     void ShowComponentPanels()
     {
-        core::ControlBar.PanelMode = core::PanelComponents;
+        rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
         Windows().ShowPanelsAfterPowerOn();
         panels_->Dsp().show();
     }
@@ -207,7 +207,7 @@ TEST_F(ProgramPanelsTest, PowerOnShowsThePanelsOfTheArrangementAndTheWindowsNote
     for (const auto& [role, panel] : Panels())
         EXPECT_FALSE(panel->isVisible()) << static_cast<int>(role);
 
-    core::ControlBar.PanelMode = core::PanelComponents;
+    rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
     Windows().ShowPanelsAfterPowerOn();
     for (const auto& [role, panel] : Panels())
         EXPECT_TRUE(panel->isVisible()) << static_cast<int>(role);
@@ -272,13 +272,13 @@ TEST_F(ProgramPanelsTest, TheReceiverPanelTakesTurnsWithTheOtherArrangements)
 TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
 {
     testing_support::FillBandMemory(8);
-    core::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     memory::LiveTables.Scan[0] = {1, "", 145000000, 145250000, 2};
     // The mode panel closed by its close button.
-    Windows().SetPanelMode(core::PanelComponents);
+    Windows().SetPanelMode(rxlogic::PanelComponents);
     panels_->Mode().hide();
     panels_->Mode().SetComponentVisible(false);
-    Windows().SetPanelMode(core::PanelReceiver);
+    Windows().SetPanelMode(rxlogic::PanelReceiver);
     display::ForceLcdUpdate();
     rxpanel::TFormReceiver& panel = panels_->Receiver();
     const auto press = [&panel](int control) {
@@ -300,11 +300,11 @@ TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
     };
 
     press(rxpanel::RxProgKey);
-    ASSERT_NE(core::Ram.rx[core::RxMain].Scan.Kind, core::ScanNone);
+    ASSERT_NE(core::Ram.rx[core::RxMain].Scan.Kind, rxlogic::ScanNone);
     const int32_t scan = core::Ram.rx[core::RxMain].Scan.Kind;
     switchAround([scan](int) { EXPECT_EQ(core::Ram.rx[core::RxMain].Scan.Kind, scan); });
     press(rxpanel::RxProgKey + 7);   // STOP
-    EXPECT_EQ(core::Ram.rx[core::RxMain].Scan.Kind, core::ScanNone);
+    EXPECT_EQ(core::Ram.rx[core::RxMain].Scan.Kind, rxlogic::ScanNone);
 
     press(rxpanel::RxScopeStopKey + 1);   // START
     ASSERT_EQ(core::Ram.ScopeKind, scope::ScopeKindFreq);
@@ -313,7 +313,7 @@ TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
     switchAround([this](int mode) {
         EXPECT_EQ(core::Ram.ScopeKind, scope::ScopeKindFreq);
         EXPECT_TRUE(panels_->Scope().StepTimer().isActive());
-        EXPECT_EQ(panels_->Scope().IsPlotVisible(), mode != core::PanelCompact);
+        EXPECT_EQ(panels_->Scope().IsPlotVisible(), mode != rxlogic::PanelCompact);
     });
 }
 
@@ -324,7 +324,7 @@ TEST_F(ProgramPanelsTest, SwitchingArrangementsKeepsTheScanAndTheScopeRunning)
 TEST_F(ProgramPanelsTest, ADrawingPassRepaintsOnlyThePicturesThatChanged)
 {
     ShowComponentPanels();
-    core::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     std::vector<std::pair<WindowRole, QWidget*>> others = Panels();
     others.emplace_back(WindowRole::Receiver, &panels_->Receiver());
     others.emplace_back(WindowRole::Compact, &panels_->Compact());
@@ -345,7 +345,7 @@ TEST_F(ProgramPanelsTest, ADrawingPassRepaintsOnlyThePicturesThatChanged)
     }
     ASSERT_TRUE(settled);
 
-    core::SetFrequency(core::RxMain, 145000100);
+    rxlogic::SetFrequency(145000100, core::RxMain);
     display::TimerLcd(1);
     const tuner::TunerControl digit100Hz = tuner::TunerControl(tuner::ControlsOf(core::RxMain).firstDigit + 7);
     EXPECT_EQ(tuner.Painted(), QRegion(panels_->Tune().Control(digit100Hz)->geometry()));
@@ -373,16 +373,16 @@ std::vector<std::tuple<QImage, QString, bool>> Looks(const QWidget& window)
 TEST_F(ProgramPanelsTest, APanelOffTheScreenDrawsNothingAndTheWholeDisplayAsItShows)
 {
     ShowComponentPanels();
-    core::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     display::TimerLcd(1);
     QWidget& receiver = panels_->Receiver();
     const auto hidden = Looks(receiver);
 
-    core::SetFrequency(core::RxMain, 145000100);
+    rxlogic::SetFrequency(145000100, core::RxMain);
     display::TimerLcd(1);
     EXPECT_EQ(Looks(receiver), hidden);
 
-    Windows().SetPanelMode(core::PanelReceiver);
+    Windows().SetPanelMode(rxlogic::PanelReceiver);
     ASSERT_TRUE(receiver.isVisible());
     const auto shown = Looks(receiver);
     EXPECT_NE(shown, hidden);
@@ -397,8 +397,8 @@ TEST_F(ProgramPanelsTest, APanelOffTheScreenDrawsNothingAndTheWholeDisplayAsItSh
 TEST_F(ProgramPanelsTest, AHeldControlStopsRepeatingWhenTheCursorLeavesIt)
 {
     testing_support::FillBandMemory(8);
-    core::SetFrequency(core::RxMain, 145000000);
-    core::SetFrequency(core::RxSub, 435000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
+    rxlogic::SetFrequency(435000000, core::RxSub);
     core::DspSet.NrLevel = 8;
     ShowComponentPanels();
     const struct {
@@ -407,30 +407,30 @@ TEST_F(ProgramPanelsTest, AHeldControlStopsRepeatingWhenTheCursorLeavesIt)
         std::function<QWidget*()> control;
         Qt::MouseButton button;
     } cases[] = {
-        {"tuner CH up", core::PanelComponents, [this] { return panels_->Tune().Key(panels::KeyMainChUp); },
+        {"tuner CH up", rxlogic::PanelComponents, [this] { return panels_->Tune().Key(panels::KeyMainChUp); },
          Qt::LeftButton},
-        {"tuner SUB dial", core::PanelComponents, [this] { return panels_->Tune().DialOf(core::RxSub); },
+        {"tuner SUB dial", rxlogic::PanelComponents, [this] { return panels_->Tune().DialOf(core::RxSub); },
          Qt::RightButton},
-        {"mode SUB squelch", core::PanelComponents, [this] { return panels_->Mode().Control(mode::CtlSsql2); },
+        {"mode SUB squelch", rxlogic::PanelComponents, [this] { return panels_->Mode().Control(mode::CtlSsql2); },
          Qt::RightButton},
-        {"meter SUB delay", core::PanelComponents, [this] { return panels_->MeterScan().Control(tuner::SubDelayKnob); },
+        {"meter SUB delay", rxlogic::PanelComponents, [this] { return panels_->MeterScan().Control(tuner::SubDelayKnob); },
          Qt::RightButton},
-        {"DSP NR level", core::PanelComponents, [this] { return &panels_->Dsp().NrLevelKnob(); }, Qt::RightButton},
-        {"receiver CH up", core::PanelReceiver,
+        {"DSP NR level", rxlogic::PanelComponents, [this] { return &panels_->Dsp().NrLevelKnob(); }, Qt::RightButton},
+        {"receiver CH up", rxlogic::PanelReceiver,
          [this] { return panels_->Receiver().Control(rxpanel::RxChDownKey + 1); }, Qt::LeftButton},
-        {"receiver MCL", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxChDownKey + 4); },
+        {"receiver MCL", rxlogic::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxChDownKey + 4); },
          Qt::LeftButton},
-        {"receiver MAIN dial", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxMainDial); },
+        {"receiver MAIN dial", rxlogic::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxMainDial); },
          Qt::LeftButton},
-        {"receiver IF shift", core::PanelReceiver,
+        {"receiver IF shift", rxlogic::PanelReceiver,
          [this] { return panels_->Receiver().Control(rxpanel::RxIfShiftKnob); }, Qt::RightButton},
-        {"receiver SUB speed", core::PanelReceiver,
+        {"receiver SUB speed", rxlogic::PanelReceiver,
          [this] { return panels_->Receiver().Control(rxpanel::RxSubSpeedKnob); }, Qt::RightButton},
-        {"compact SUB dial", core::PanelCompact,
+        {"compact SUB dial", rxlogic::PanelCompact,
          [this] { return panels_->Compact().Control(rxpanel::MainDial + rxpanel::SubShift); }, Qt::RightButton},
-        {"compact SUB AF gain", core::PanelCompact,
+        {"compact SUB AF gain", rxlogic::PanelCompact,
          [this] { return panels_->Compact().Control(rxpanel::MainAfGainKnob + rxpanel::SubShift); }, Qt::RightButton},
-        {"DSP NR level, compact", core::PanelCompact, [this] { return &panels_->Dsp().NrLevelKnob(); },
+        {"DSP NR level, compact", rxlogic::PanelCompact, [this] { return &panels_->Dsp().NrLevelKnob(); },
          Qt::RightButton},
     };
     for (const auto& c : cases) {
@@ -460,12 +460,12 @@ TEST_F(ProgramPanelsTest, AHeldControlStopsRepeatingWhenTheCursorLeavesIt)
 TEST_F(ProgramPanelsTest, ARightClickOnAToneOrDuplexKeyOpensItsDialog)
 {
     testing_support::FillBandMemory(8);
-    core::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     core::Ram.Region = 0; // the region with the canceller keys
-    core::ControlBar.PanelMode = core::PanelComponents;
+    rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
     Windows().ShowPanelsAfterPowerOn();
     core::sys_s& sys = core::Sys[core::RxMain];
-    sys.Mode = core::ModeFm;
+    sys.Mode = rxlogic::ModeFm;
     settings::OptionDialogs& dialogs = *optionDialogs_;
     const struct {
         const char* name;
@@ -475,21 +475,21 @@ TEST_F(ProgramPanelsTest, ARightClickOnAToneOrDuplexKeyOpensItsDialog)
         int32_t train;
         QDialog& dialog;
     } cases[] = {
-        {"mode CTCSS", core::PanelComponents, [this] { return panels_->Mode().Key(panels::KeyCtcss); },
-         core::ToneTsql, 0, dialogs.tsql},
-        {"mode DTCS", core::PanelComponents, [this] { return panels_->Mode().Key(panels::KeyDtcs); },
-         core::ToneDtcs, 0, dialogs.dtcs},
-        {"mode TRAIN", core::PanelComponents, [this] { return panels_->Mode().Key(panels::KeyTrain); }, 0, 1,
+        {"mode CTCSS", rxlogic::PanelComponents, [this] { return panels_->Mode().Key(panels::KeyCtcss); },
+         rxlogic::ToneTsql, 0, dialogs.tsql},
+        {"mode DTCS", rxlogic::PanelComponents, [this] { return panels_->Mode().Key(panels::KeyDtcs); },
+         rxlogic::ToneDtcs, 0, dialogs.dtcs},
+        {"mode TRAIN", rxlogic::PanelComponents, [this] { return panels_->Mode().Key(panels::KeyTrain); }, 0, 1,
          dialogs.train},
-        {"tuner DUP", core::PanelComponents, [this] { return panels_->Tune().Key(panels::KeyMainDup); }, 0, 0,
+        {"tuner DUP", rxlogic::PanelComponents, [this] { return panels_->Tune().Key(panels::KeyMainDup); }, 0, 0,
          dialogs.offset},
-        {"receiver CTCSS", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxCtcssKey); },
-         core::ToneTsql, 0, dialogs.tsql},
-        {"receiver TRAIN", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxTrainKey); },
+        {"receiver CTCSS", rxlogic::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxCtcssKey); },
+         rxlogic::ToneTsql, 0, dialogs.tsql},
+        {"receiver TRAIN", rxlogic::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxTrainKey); },
          0, 1, dialogs.train},
-        {"receiver DUP", core::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxMainDial + 1); },
+        {"receiver DUP", rxlogic::PanelReceiver, [this] { return panels_->Receiver().Control(rxpanel::RxMainDial + 1); },
          0, 0, dialogs.offset},
-        {"compact DUP field", core::PanelCompact,
+        {"compact DUP field", rxlogic::PanelCompact,
          [this] { return panels_->Compact().Control(rxpanel::MainDupField); }, 0, 0, dialogs.offset},
     };
     for (const auto& c : cases) {
@@ -507,10 +507,10 @@ TEST_F(ProgramPanelsTest, ARightClickOnAToneOrDuplexKeyOpensItsDialog)
         program::CommandFlush();
     }
 
-    Windows().SetPanelMode(core::PanelComponents);
+    Windows().SetPanelMode(rxlogic::PanelComponents);
     sys.Tone = 0;
     Click(panels_->Mode().Key(panels::KeyCtcss));
-    EXPECT_EQ(sys.Tone & core::ToneKindMask, core::ToneTsql) << "the left click switches the tone squelch on";
+    EXPECT_EQ(sys.Tone & rxlogic::ToneKindMask, rxlogic::ToneTsql) << "the left click switches the tone squelch on";
     sys.Tone = 0;
     QWidget* ctcss = panels_->Mode().Key(panels::KeyCtcss);
     PointAt(ctcss);
@@ -518,10 +518,10 @@ TEST_F(ProgramPanelsTest, ARightClickOnAToneOrDuplexKeyOpensItsDialog)
     EXPECT_FALSE(dialogs.tsql.isVisible()) << "refused while the tone squelch is off";
 
     QWidget* afGain = panels_->Mode().Control(mode::CtlMafg2);
-    const int32_t level = core::AfGainInUse(core::RxMain);
+    const int32_t level = rxlogic::AfGainInUse(core::RxMain);
     PointAt(afGain);
     QTest::mouseClick(afGain, Qt::RightButton, {}, afGain->rect().center());
-    EXPECT_GT(core::AfGainInUse(core::RxMain), level) << "a knob's right click turns it up";
+    EXPECT_GT(rxlogic::AfGainInUse(core::RxMain), level) << "a knob's right click turns it up";
     for (const QDialog* dialog : std::initializer_list<const QDialog*>{&dialogs.tsql, &dialogs.dtcs, &dialogs.train,
                                                                        &dialogs.offset, &dialogs.userTs})
         EXPECT_FALSE(dialog->isVisible());
@@ -534,18 +534,18 @@ TEST_F(ProgramPanelsTest, ARightClickOnAToneOrDuplexKeyOpensItsDialog)
 TEST_F(ProgramPanelsTest, AHeldMclKeyIsSeenByTheReceiverLogicUntilItsRelease)
 {
     testing_support::FillBandMemory(8);
-    core::SetFrequency(core::RxMain, 145000000);
-    Windows().SetPanelMode(core::PanelReceiver);
+    rxlogic::SetFrequency(145000000, core::RxMain);
+    Windows().SetPanelMode(rxlogic::PanelReceiver);
     QWidget* mcl = panels_->Receiver().Control(rxpanel::RxChDownKey + 4);
     PointAt(mcl);
-    ASSERT_TRUE(core::CanAfcRetune(core::RxMain));
+    ASSERT_TRUE(rxlogic::CanAfcRetune(core::RxMain));
     QTest::mousePress(mcl, Qt::LeftButton);
-    EXPECT_TRUE(core::Windows().IsLongPressHeld(core::RxMain));
-    EXPECT_FALSE(core::Windows().IsLongPressHeld(core::RxSub));
-    EXPECT_FALSE(core::CanAfcRetune(core::RxMain));
+    EXPECT_TRUE(rxlogic::Windows().IsLongPressHeld(core::RxMain));
+    EXPECT_FALSE(rxlogic::Windows().IsLongPressHeld(core::RxSub));
+    EXPECT_FALSE(rxlogic::CanAfcRetune(core::RxMain));
     QTest::mouseRelease(mcl, Qt::LeftButton);
-    EXPECT_FALSE(core::Windows().IsLongPressHeld(core::RxMain));
-    EXPECT_TRUE(core::CanAfcRetune(core::RxMain));
+    EXPECT_FALSE(rxlogic::Windows().IsLongPressHeld(core::RxMain));
+    EXPECT_TRUE(rxlogic::CanAfcRetune(core::RxMain));
     program::CommandFlush();
 }
 
@@ -575,7 +575,7 @@ TEST_F(ProgramPanelsTest, ASingleWatchChangeDrawsTheWatchKeysPendingOnce)
     display::UpdateMenuKeyStates();
     const uint8_t before = display::LcdCurrent.panel.menuState[state];
     EXPECT_NE(before, display::MenuKeyOnHovered);
-    core::SetSingleWatch(true);
+    rxlogic::SetSingleWatch(true);
     EXPECT_EQ(core::Common.Dual, 0);
     EXPECT_EQ(display::LcdCurrent.panel.menuState[state], display::MenuKeyOnHovered);
     EXPECT_FALSE(display::Sources().IsSingleWatchRequested());
@@ -589,9 +589,9 @@ TEST_F(ProgramPanelsTest, ASingleWatchChangeDrawsTheWatchKeysPendingOnce)
 TEST_F(ProgramPanelsTest, AMemoryEditorQuestionReachesTheProgramsPrompts)
 {
     memory::ClearTables(memory::LiveTables);
-    memory::FillBlankTemplate();
+    memorylists::FillBlankTemplate();
     testing_support::FillBandMemory(8);
-    core::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     memory::memchtable& channel = memory::LiveTables.Bank[2].Ch[11];
     channel = memory::BlankTemplate.Bank[2].Ch[11];
     channel.Used = 1;
@@ -661,7 +661,7 @@ TEST_F(ProgramPanelsTest, TheModeAndFilterMenusAndTheCloneCaptionReachTheirWindo
 TEST_F(ProgramPanelsTest, APanelKeyReachesTheLink)
 {
     testing_support::FillBandMemory(8);
-    core::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     core::DspSet = {1, 0, 1, 3};
     ShowComponentPanels();
     const struct {
@@ -777,17 +777,17 @@ TEST_F(ProgramPanelsTest, TheMemoryEditorFollowsTheOperatedReceiversBank)
 TEST_F(ProgramPanelsTest, TheReceiverLogicReachesTheAudioAndSubDtmfWindows)
 {
     core::Sys[core::RxMain].AfGainR = 77;
-    core::Windows().UpdateAudioControls();
+    rxlogic::Windows().UpdateAudioControls();
     EXPECT_EQ(audioSet_->ReceiverMainVolume().value(), 77);
-    core::Windows().ApplyMute(1, core::RxSub, true);
+    rxlogic::Windows().ApplyMute(1, core::RxSub, true);
     EXPECT_EQ(core::Sys[core::RxSub].MuteP, 1);
     EXPECT_TRUE(audioSet_->PcSubMute().isChecked());
-    core::Windows().ApplyMute(0, core::RxMain, true);
+    rxlogic::Windows().ApplyMute(0, core::RxMain, true);
     EXPECT_EQ(core::Sys[core::RxMain].MuteR, 1);
     EXPECT_TRUE(audioSet_->ReceiverMainMute().isChecked());
 
     panels_->DtmfSub().show();
-    core::Windows().HideSubDtmfWindow();
+    rxlogic::Windows().HideSubDtmfWindow();
     EXPECT_FALSE(panels_->DtmfSub().isVisible());
 }
 
@@ -804,12 +804,12 @@ TEST_F(ProgramPanelsTest, TheSkinnedPanelsLookTheSameWhileACloneTransferDisables
     std::vector<QImage> before;
     for (const auto& [role, panel] : panels)
         before.push_back(panel->grab().toImage());
-    core::SetCloneBusy(true);
+    rxlogic::SetCloneBusy(true);
     for (std::size_t i = 0; i < panels.size(); ++i) {
         ASSERT_FALSE(panels[i].second->isEnabled()) << static_cast<int>(panels[i].first);
         EXPECT_EQ(panels[i].second->grab().toImage(), before[i]) << static_cast<int>(panels[i].first);
     }
-    core::SetCloneBusy(false);
+    rxlogic::SetCloneBusy(false);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 namespace program_testing {
 namespace {
 
-using core::OptionDialog;
+using rxlogic::OptionDialog;
 
 class ProgramPowerOffTest : public ProgramWindowsTest {
 protected:
@@ -29,7 +29,7 @@ protected:
         panels_.emplace(*form_, prompts_);
         optionDialogs_.emplace(*form_, prompts_);
         MakeHooks();
-        core::ControlBar.PanelMode = core::PanelReceiver;
+        rxlogic::ControlBar.PanelMode = rxlogic::PanelReceiver;
         ShowPoweredOn();
     }
 
@@ -50,25 +50,25 @@ protected:
 TEST_F(ProgramPowerOffTest, ThePowerKeyHidesTheOpenDialogsAndPowerOnLeavesThemClosed)
 {
     PowerOn();
-    core::DialogHooks& hooks = core::Dialogs();
+    rxlogic::DialogHooks& hooks = rxlogic::Dialogs();
     for (const OptionDialog dialog : {OptionDialog::Tsql, OptionDialog::Dtcs, OptionDialog::Train,
                                       OptionDialog::Dstar, OptionDialog::P25})
         hooks.ShowOptionDialog(dialog, core::RxMain);
     hooks.ShowOptionDialog(OptionDialog::UserTs, core::RxSub);
     hooks.ShowOptionDialog(OptionDialog::Offset, core::RxMain);
-    hooks.ShowScanSettings(core::RxMain, core::ScanPanelDelay);
+    hooks.ShowScanSettings(core::RxMain, rxlogic::ScanPanelDelay);
     for (const QDialog* dialog : AllDialogs())
         ASSERT_TRUE(dialog->isVisible()) << dialog->windowTitle().toStdString();
 
     PressPower();
-    ASSERT_TRUE(WaitUntil([] { return core::ControlBar.LinkPowered == 0; }));
+    ASSERT_TRUE(WaitUntil([] { return rxlogic::ControlBar.LinkPowered == 0; }));
     EXPECT_FALSE(panels_->Receiver().isVisible());
     for (const QDialog* dialog : AllDialogs())
         EXPECT_FALSE(dialog->isVisible()) << dialog->windowTitle().toStdString();
 
     // The power-on runs whole once the Power key's deferral is over.
     PressPower();
-    ASSERT_TRUE(WaitUntil([] { return core::ControlBar.LinkPowered == 1; }));
+    ASSERT_TRUE(WaitUntil([] { return rxlogic::ControlBar.LinkPowered == 1; }));
     EXPECT_TRUE(panels_->Receiver().isVisible());
     for (const QDialog* dialog : AllDialogs())
         EXPECT_FALSE(dialog->isVisible()) << dialog->windowTitle().toStdString();

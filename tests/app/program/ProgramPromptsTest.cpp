@@ -61,10 +61,10 @@ protected:
         prompts_.emplace([this] { return form_->Logic().GetAppTitle(); }, form_.get());
         editors_ = std::make_unique<program::EditorWindows>(*form_, *prompts_);
         link_.emplace();
-        core::ControlBar.LinkPowered = 1;
-        core::ControlBar.PowerOnComplete = 1;
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.PowerOnComplete = 1;
         memory::ClearTables(memory::LiveTables);
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         form_->move(0, 0);
         form_->show();
     }
@@ -132,7 +132,7 @@ protected:
 // asks on the editor, not on the control bar at the left.
 TEST_F(ProgramPromptsTest, TheMemoryEditorsOverwriteQuestionOpensOnTheEditor)
 {
-    core::SetFrequency(core::RxMain, 145000000);
+    rxlogic::SetFrequency(145000000, core::RxMain);
     const memory::memchtable& channel = UseChannel(2, 11, 439000000);
     editors::TFormMemCH& editor = editors_->MemoryEditor();
     ShowActive(editor, {360, 140, 420, 320});

@@ -105,11 +105,11 @@ protected:
     // The scan is over and nothing of it is left behind.
     void ExpectScanEnded()
     {
-        EXPECT_EQ(Scan().Kind, core::ScanNone);
+        EXPECT_EQ(Scan().Kind, rxlogic::ScanNone);
         EXPECT_FALSE(engines::IsScanTimerRunning(RxMain));
-        EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
-        EXPECT_EQ(core::GetMuteReason(RxMain) & core::ReasonScanStep, 0);
-        EXPECT_EQ(core::GetBusyHideReason(RxMain) & core::ReasonScanStep, 0);
+        EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::Free);
+        EXPECT_EQ(rxlogic::GetMuteReason(RxMain) & rxlogic::ReasonScanStep, 0);
+        EXPECT_EQ(rxlogic::GetBusyHideReason(RxMain) & rxlogic::ReasonScanStep, 0);
     }
 
     testing_support::FakeSounds sounds_;
@@ -126,13 +126,13 @@ TEST_F(ScanEndToEndTest, ProgramScanStopsOnASignalResumesAndStops)
     receiver.SetSignal(sim::Receiver::Main, Base + 100000);
     receiver.ClearRecords();
 
-    EXPECT_EQ(Operate(OpProgScan), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpProgScan), rxlogic::ResultAccepted);
     ASSERT_TRUE(WaitUntil([] { return Scan().Holding == 1; }));
     EXPECT_EQ(core::Sys[RxMain].Freq, Base + 100000);
     EXPECT_THAT(Handed(), ElementsAre(Base + 25000, Base + 50000, Base + 75000, Base + 100000));
     EXPECT_EQ(receiver.Frequency(sim::Receiver::Main), Base + 100000);
     // Found: the receiver is heard.
-    EXPECT_EQ(core::GetMuteReason(RxMain) & core::ReasonScanStep, 0);
+    EXPECT_EQ(rxlogic::GetMuteReason(RxMain) & rxlogic::ReasonScanStep, 0);
 
     QTest::qWait(300);
     EXPECT_EQ(core::Sys[RxMain].Freq, Base + 100000);
@@ -142,7 +142,7 @@ TEST_F(ScanEndToEndTest, ProgramScanStopsOnASignalResumesAndStops)
     ASSERT_TRUE(WaitUntil([&] { return Handed().size() >= 7; }));
 
     receiver.ClearRecords();
-    EXPECT_EQ(Operate(OpScanStop), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpScanStop), rxlogic::ResultAccepted);
     EXPECT_TRUE(receiver.WaitForCommand("H880", kPatienceMs));
     ExpectScanEnded();
 }
@@ -154,30 +154,30 @@ TEST_F(ScanEndToEndTest, TheBandScopeHoldsItsSweepsWhileAProgramScanRuns)
     sim::SimulatedReceiver& receiver = PowerOn();
     Place(Base);
     // MAIN in USB wherever the scan takes it in the band.
-    core::Sys[RxMain].Mode = core::ModeUsb;
+    core::Sys[RxMain].Mode = rxlogic::ModeUsb;
     core::Sys[RxMain].Filter = 0;
-    core::BandMem[RxMain][core::Sys[RxMain].Band].Mode = core::ModeUsb;
+    core::BandMem[RxMain][core::Sys[RxMain].Band].Mode = rxlogic::ModeUsb;
     core::BandMem[RxMain][core::Sys[RxMain].Band].Filter = 0;
     core::ScopeSet.Span = 4;
     memory::LiveTables.Scan[0] = {1, "", Base, Base + 250000, 2};
-    EXPECT_EQ(Operate(OpScopeStart), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpScopeStart), rxlogic::ResultAccepted);
     const auto sweeping = [this] {
         const std::vector<int64_t> states = SweepStates();
         return std::count(states.begin(), states.end(), 2) >= 2;
     };
     ASSERT_TRUE(WaitUntil(sweeping)) << "the scope resends its request";
 
-    EXPECT_EQ(Operate(OpProgScan), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpProgScan), rxlogic::ResultAccepted);
     ASSERT_TRUE(WaitUntil([] { return core::Ram.ScopeSuspended == 1; }));
     receiver.ClearRecords();
     ASSERT_TRUE(WaitUntil([&] { return Handed().size() >= 8; }));
     EXPECT_THAT(SweepStates(), Each(0));
-    EXPECT_EQ(core::GetMuteReason(RxMain) & core::ReasonScopeSweep, 0);
+    EXPECT_EQ(rxlogic::GetMuteReason(RxMain) & rxlogic::ReasonScopeSweep, 0);
 
-    EXPECT_EQ(Operate(OpScanStop), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpScanStop), rxlogic::ResultAccepted);
     EXPECT_TRUE(WaitUntil(sweeping));
     EXPECT_EQ(core::Ram.ScopeSuspended, 0);
-    EXPECT_EQ(Operate(OpScopeStop), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpScopeStop), rxlogic::ResultAccepted);
 }
 
 // The auto memory-write scan keeps the busy frequency it stopped on in the
@@ -190,7 +190,7 @@ TEST_F(ScanEndToEndTest, AutoMemoryWriteScanKeepsTheBusyFrequency)
     core::ScanSet[RxMain].MwBank = 4;
     receiver.SetSignal(sim::Receiver::Main, Base + 50000);
 
-    EXPECT_EQ(Operate(OpAutoMwScan), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpAutoMwScan), rxlogic::ResultAccepted);
     ASSERT_TRUE(WaitUntil([] { return Scan().Holding == 1; }));
     EXPECT_EQ(core::Sys[RxMain].Freq, Base + 50000);
     receiver.ClearSignal(sim::Receiver::Main, Base + 50000);
@@ -200,7 +200,7 @@ TEST_F(ScanEndToEndTest, AutoMemoryWriteScanKeepsTheBusyFrequency)
     EXPECT_EQ(kept.Name, "NONAME");
     EXPECT_EQ(memory::LiveTables.Bank[4].Ch[1].Used, 0);
 
-    EXPECT_EQ(Operate(OpAutoMwScan), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpAutoMwScan), rxlogic::ResultAccepted);
     ExpectScanEnded();
 }
 
@@ -231,9 +231,9 @@ TEST_F(ScanEndToEndTest, MemoryScanVisitsOnlyTheChannelsThatPassTheFilters)
     core::Sys[RxMain].Ch = 0;
     receiver.ClearRecords();
 
-    EXPECT_EQ(Operate(OpMemoScan), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpMemoScan), rxlogic::ResultAccepted);
     ASSERT_TRUE(WaitUntil([&] { return Handed().size() >= 7; }));
-    EXPECT_EQ(Operate(OpMemoScan), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpMemoScan), rxlogic::ResultAccepted);
     const std::vector<int64_t> handed = Handed();
     EXPECT_THAT(std::vector<int64_t>(handed.begin(), handed.begin() + 6),
                 ElementsAre(Base + 10000, Base + 50000, Base + 90000, Base + 10000, Base + 50000, Base + 90000));
@@ -245,18 +245,18 @@ TEST_F(ScanEndToEndTest, ToneScanFindsTheCodeOfTheSignal)
 {
     sim::SimulatedReceiver& receiver = PowerOn();
     Place(Base);
-    core::Sys[RxMain].Tone = core::ToneTsql;
+    core::Sys[RxMain].Tone = rxlogic::ToneTsql;
     core::Sys[RxMain].Ctcss = 5;
     receiver.SetSignal(sim::Receiver::Main, Base, {12});
     receiver.ClearRecords();
 
-    EXPECT_EQ(Operate(OpToneScan), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpToneScan), rxlogic::ResultAccepted);
     ASSERT_TRUE(WaitUntil([] { return Scan().Holding == 1; }));
     EXPECT_EQ(core::Sys[RxMain].Ctcss, 12);
     EXPECT_THAT(SentTones(), ElementsAre(6, 7, 8, 9, 10, 11, 12));
-    EXPECT_EQ(std::count(sounds_.plays.begin(), sounds_.plays.end(), std::make_pair(core::SoundWc, 0)), 1);
+    EXPECT_EQ(std::count(sounds_.plays.begin(), sounds_.plays.end(), std::make_pair(rxlogic::SoundWc, 0)), 1);
 
-    EXPECT_EQ(Operate(OpToneScan), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpToneScan), rxlogic::ResultAccepted);
     EXPECT_TRUE(receiver.WaitForCommand("H600", kPatienceMs));
     ExpectScanEnded();
 }
@@ -268,14 +268,14 @@ TEST_F(ScanEndToEndTest, PowerOffWhileScanningStopsTheScan)
     Place(Base);
     core::ScanSet[RxMain].ProgAllArea = 1;
     receiver.ClearRecords();
-    EXPECT_EQ(Operate(OpProgScan), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpProgScan), rxlogic::ResultAccepted);
     ASSERT_TRUE(WaitUntil([&] { return Handed().size() >= 3; }));
 
     Logic().PowerOffWithQuestions();
     EXPECT_FALSE(Logic().HeartbeatRunning());
     EXPECT_FALSE(Logic().WatchdogRunning());
     ExpectScanEnded();
-    EXPECT_EQ(core::GetMuteReason(RxMain), 0);
+    EXPECT_EQ(rxlogic::GetMuteReason(RxMain), 0);
     const uint32_t last = core::Sys[RxMain].Freq;
     QTest::qWait(300);
     EXPECT_EQ(core::Sys[RxMain].Freq, last);
@@ -289,7 +289,7 @@ TEST_F(ScanEndToEndTest, LinkFailureWhileScanningStopsTheScan)
     Place(Base);
     core::ScanSet[RxMain].ProgAllArea = 1;
     receiver.ClearRecords();
-    EXPECT_EQ(Operate(OpProgScan), core::ResultAccepted);
+    EXPECT_EQ(Operate(OpProgScan), rxlogic::ResultAccepted);
     ASSERT_TRUE(WaitUntil([&] { return Handed().size() >= 3; }));
 
     receiver.Vanish();

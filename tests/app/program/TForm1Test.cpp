@@ -78,7 +78,7 @@ TEST_F(TForm1Test, PowerKeyAsksForAPortAndExitKeyClosesWritingTheState)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     QTest::mouseClick(form_->MenuKey(panels::KeyMenuPower), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return hooks_.Count("ShowPortDialog") == 2; }));
-    EXPECT_EQ(core::ControlBar.LinkPowered, 0);
+    EXPECT_EQ(rxlogic::ControlBar.LinkPowered, 0);
 
     QTest::mouseClick(form_->MenuKey(panels::KeyMenuExit), Qt::LeftButton);
     EXPECT_FALSE(form_->isVisible());

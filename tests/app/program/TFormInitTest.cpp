@@ -48,7 +48,7 @@ protected:
     {
         testing_support::ResetReceiverLogicState();
         core::Setting.PocketBeepFile.clear();
-        core::ControlBar.PcAudio = 0;
+        rxlogic::ControlBar.PcAudio = 0;
         core::RefreshFlags = 0;
         for (const program::StoredPlace& place : program::StoredPlaces())
             Add(place.role);
@@ -221,10 +221,10 @@ TEST_F(TFormInitTest, ThePcAudioRouteComesBackOnlyWithASecondOutput)
 {
     Write("\\Setting\\audio", "Speaker", 1);
     Load();
-    EXPECT_EQ(core::ControlBar.PcAudio, 1);
+    EXPECT_EQ(rxlogic::ControlBar.PcAudio, 1);
     outputDevices = 1;
     Load();
-    EXPECT_EQ(core::ControlBar.PcAudio, 0);
+    EXPECT_EQ(rxlogic::ControlBar.PcAudio, 0);
 }
 
 TEST_F(TFormInitTest, TheCloseOfTheRecordWindowsKeepsTheirPlacesAndRecordsForTheNextStart)

@@ -38,8 +38,8 @@ protected:
     // Nothing of the engine is left holding or muting the receiver.
     static void ExpectReceiverFree()
     {
-        EXPECT_EQ(core::ScanLock[RxMain].GetOwner(), core::clsScanLock::Free);
-        EXPECT_EQ(core::GetMuteReason(RxMain), 0);
+        EXPECT_EQ(rxlogic::ScanLock[RxMain].GetOwner(), rxlogic::clsScanLock::Free);
+        EXPECT_EQ(rxlogic::GetMuteReason(RxMain), 0);
     }
 };
 
@@ -63,12 +63,12 @@ TEST_F(WatchEndToEndTest, PriorityWatchStaysOnTheBusyChannelAndReturnsToTheVfo)
     engines::clsPrio& prio = ProgramEngines().Prio(RxMain);
 
     ASSERT_TRUE(prio.Start());
-    ASSERT_TRUE(WaitUntil([&] { return prio.GetState() == core::PrioListening; }));
+    ASSERT_TRUE(WaitUntil([&] { return prio.GetState() == rxlogic::PrioListening; }));
     EXPECT_EQ(Freq(), PrioFreq);
     EXPECT_EQ(receiver.Frequency(sim::Receiver::Main), PrioFreq);
 
     receiver.ClearSignal(sim::Receiver::Main, PrioFreq);
-    ASSERT_TRUE(WaitUntil([&] { return prio.GetState() == core::PrioWatching && Freq() == WatchBase; }));
+    ASSERT_TRUE(WaitUntil([&] { return prio.GetState() == rxlogic::PrioWatching && Freq() == WatchBase; }));
     EXPECT_TRUE(WaitUntil([&] { return receiver.Frequency(sim::Receiver::Main) == WatchBase; }));
     prio.Stop();
     EXPECT_EQ(Freq(), WatchBase);
@@ -119,11 +119,11 @@ TEST_F(WatchEndToEndTest, WeatherAlertIsFoundParksTheReceiverAndEnds)
         }
         return false;
     }));
-    ASSERT_TRUE(WaitUntil([&] { return wx.GetState() == core::WxWatching; }));
+    ASSERT_TRUE(WaitUntil([&] { return wx.GetState() == rxlogic::WxWatching; }));
     EXPECT_EQ(Freq(), WatchBase);
 
     receiver.SetWxAlert(sim::Receiver::Main, 2, true);
-    ASSERT_TRUE(WaitUntil([&] { return wx.GetState() == core::WxAlertActive; }));
+    ASSERT_TRUE(WaitUntil([&] { return wx.GetState() == rxlogic::WxAlertActive; }));
     EXPECT_EQ(Freq(), 162400000u);
     EXPECT_TRUE(WaitForSetting("K0", 162400000));
     // The LCD names the weather channel the alert holds the receiver on,
@@ -134,7 +134,7 @@ TEST_F(WatchEndToEndTest, WeatherAlertIsFoundParksTheReceiverAndEnds)
     core::ScanSet[RxMain].WxChannel = 2;
 
     wx.EndAlert();
-    EXPECT_EQ(wx.GetState(), core::WxWatching);
+    EXPECT_EQ(wx.GetState(), rxlogic::WxWatching);
     EXPECT_EQ(Freq(), WatchBase);
     EXPECT_TRUE(WaitForSetting("K0", WatchBase));
     wx.Stop(true);

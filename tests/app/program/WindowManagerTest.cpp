@@ -79,12 +79,12 @@ TEST_F(WindowManagerTest, ArrangementsShowTheirPanelsAndHideTheOthers)
         {0, {R::Tune, R::Scope}}, {1, {R::Receiver}}, {2, {R::Compact}}};
     for (const int mode : {0, 1, 2, 0, 2, 1, 0}) {
         manager.SetPanelMode(mode);
-        EXPECT_EQ(core::ControlBar.PanelMode, mode);
+        EXPECT_EQ(rxlogic::ControlBar.PanelMode, mode);
         EXPECT_EQ(Visible(), shown.at(mode)) << "arrangement " << mode;
     }
     // Another number changes nothing.
     manager.SetPanelMode(3);
-    EXPECT_EQ(core::ControlBar.PanelMode, 0);
+    EXPECT_EQ(rxlogic::ControlBar.PanelMode, 0);
     EXPECT_EQ(Visible(), shown.at(0));
 }
 
@@ -134,7 +134,7 @@ TEST_F(WindowManagerTest, RolesWithoutAWindowAreSkipped)
 TEST_F(WindowManagerTest, PowerOnReopensWhatPowerOffHid)
 {
     core::Common.mtype = core::ModelDual;
-    core::ControlBar.Units.Dtmf2 = 1;
+    rxlogic::ControlBar.Units.Dtmf2 = 1;
     for (const R role : {R::Tune, R::Mode, R::Scope, R::Receiver, R::Dsp, R::Dtmf, R::DtmfSub, R::MemCh, R::Mcm,
                          R::McmBox, R::ShortCut, R::Clone, R::Tsql})
         Add(role);
@@ -156,7 +156,7 @@ TEST_F(WindowManagerTest, PowerOnReopensWhatPowerOffHid)
     // The next time without the SUB decoder, on the single-receiver model,
     // and with the DSP panel kept closed.
     manager.HideAllWindows();
-    core::ControlBar.Units.Dtmf2 = 0;
+    rxlogic::ControlBar.Units.Dtmf2 = 0;
     manager.KeepClosed(R::Dsp);
     manager.ShowPanelsAfterPowerOn();
     EXPECT_EQ(Visible(), (Roles{R::Tune, R::Scope, R::MemCh, R::Clone}));
@@ -165,7 +165,7 @@ TEST_F(WindowManagerTest, PowerOnReopensWhatPowerOffHid)
 TEST_F(WindowManagerTest, TheSubDtmfWindowStaysClosedOnTheSingleReceiverModel)
 {
     core::Common.mtype = core::ModelSingle;
-    core::ControlBar.Units.Dtmf2 = 1;
+    rxlogic::ControlBar.Units.Dtmf2 = 1;
     Add(R::DtmfSub).Show();
     manager.HideAllWindows();
     manager.ShowPanelsAfterPowerOn();

@@ -26,14 +26,14 @@ namespace {
 // A clone editor holding a default image.
 class DefaultImage final : public cloning::CloneConvHost {
 public:
-    DefaultImage() { cloning::LoadDefaultImage(cloning::ModelDual, 0, image_); }
-    cloning::cmcEeprom& CurrentImage() override { return image_; }
-    int Model() const override { return cloning::ModelDual; }
+    DefaultImage() { cloning::LoadDefaultImage(image::ModelDual, 0, image_); }
+    image::cmcEeprom& CurrentImage() override { return image_; }
+    int Model() const override { return image::ModelDual; }
     void StartTreeDelay() override {}
     void UpdateModified() override {}
 
 private:
-    cloning::cmcEeprom image_;
+    image::cmcEeprom image_;
 };
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)

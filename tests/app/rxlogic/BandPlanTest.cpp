@@ -24,23 +24,23 @@ TEST_F(BandPlanTest, BandsFollowTheEdgesOfRegionAndReceiver)
         int band;
     };
     const Case cases[] = {
-        {8, 9999, RxMain, core::NoBand},
+        {8, 9999, RxMain, rxlogic::NoBand},
         {8, 10000, RxMain, 0},
         {8, 30000000, RxMain, 3},
-        {8, 75999999, RxMain, 3},       // edge 4 at 76 MHz
-        {1, 87999999, RxMain, 3},       // edge 4 at 88 MHz
-        {13, 87500000, RxMain, 4},      // edge 4 at 87.5 MHz
-        {8, 49999999, RxSub, 2},        // SUB's band 3 starts at 50 MHz
+        {8, 75999999, RxMain, 3},  // edge 4 at 76 MHz
+        {1, 87999999, RxMain, 3},  // edge 4 at 88 MHz
+        {13, 87500000, RxMain, 4}, // edge 4 at 87.5 MHz
+        {8, 49999999, RxSub, 2},   // SUB's band 3 starts at 50 MHz
         {8, 50000000, RxSub, 3},
         {8, 1300000000, RxMain, 10},
         {8, 1300000001, RxMain, 11},
         {8, 3299999999, RxMain, 11},
-        {8, 3300000000, RxMain, core::NoBand},
-        {8, uint64_t{1} << 32, RxMain, core::NoBand},
+        {8, 3300000000, RxMain, rxlogic::NoBand},
+        {8, uint64_t{1} << 32, RxMain, rxlogic::NoBand},
     };
     for (const Case& c : cases) {
         core::Ram.Region = c.region;
-        EXPECT_EQ(core::GetBandIndex(c.frequency, c.rx), c.band) << c.region << " " << c.frequency;
+        EXPECT_EQ(rxlogic::GetBandIndex(c.frequency, c.rx), c.band) << c.region << " " << c.frequency;
     }
 }
 
@@ -74,9 +74,9 @@ TEST_F(BandPlanTest, RangesAndExcludedRangesDecideWhatIsTunable)
     };
     for (const Case& c : cases) {
         core::Ram.Region = c.region;
-        core::ControlBar.ExclusionBypass = c.bypass;
+        rxlogic::ControlBar.ExclusionBypass = c.bypass;
         core::Ram.Region6 = c.cellularBlock;
-        EXPECT_EQ(core::IsOutOfRange(c.frequency, c.rx), c.outOfRange) << c.region << " " << c.frequency;
+        EXPECT_EQ(rxlogic::IsOutOfRange(c.frequency, c.rx), c.outOfRange) << c.region << " " << c.frequency;
     }
 }
 
@@ -84,12 +84,12 @@ TEST_F(BandPlanTest, EnabledSkipAreasCountOnlyWhenAsked)
 {
     memory::LiveTables.Skip[3] = {1, "", 145500000, 145400000, 1};   // either order, both ends included
     memory::LiveTables.Skip[4] = {1, "", 146000000, 146100000, 0};   // not enabled
-    EXPECT_TRUE(core::IsTunable(145400000, RxMain, false));
-    EXPECT_FALSE(core::IsTunable(145400000, RxMain, true));
-    EXPECT_FALSE(core::IsTunable(145500000, RxMain, true));
-    EXPECT_TRUE(core::IsTunable(145500001, RxMain, true));
-    EXPECT_TRUE(core::IsTunable(146050000, RxMain, true));
-    const auto area = core::FindExclusion(145450000, RxMain, true);
+    EXPECT_TRUE(rxlogic::IsTunable(145400000, RxMain, false));
+    EXPECT_FALSE(rxlogic::IsTunable(145400000, RxMain, true));
+    EXPECT_FALSE(rxlogic::IsTunable(145500000, RxMain, true));
+    EXPECT_TRUE(rxlogic::IsTunable(145500001, RxMain, true));
+    EXPECT_TRUE(rxlogic::IsTunable(146050000, RxMain, true));
+    const auto area = rxlogic::FindExclusion(145450000, RxMain, true);
     ASSERT_TRUE(area);
     EXPECT_EQ(area->first, 145400000u);
     EXPECT_EQ(area->last, 145500000u);

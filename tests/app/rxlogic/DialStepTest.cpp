@@ -33,7 +33,7 @@ protected:
     static void Place(int rx, uint32_t f, int step)
     {
         core::Sys[rx].Freq = f;
-        core::Sys[rx].Band = core::GetBandIndex(f, rx);
+        core::Sys[rx].Band = rxlogic::GetBandIndex(f, rx);
         core::Sys[rx].Ts = step;
         core::BandMem[rx][core::Sys[rx].Band].Ts = step;
     }
@@ -68,7 +68,7 @@ TEST_F(DialStepTest, StepsWithinTheBandPlan)
         testing_support::FillBandMemory(c.region);
         Place(c.rx, c.from, c.step);
         core::Ram.rx[c.rx].SnapToStepGrid = c.snap;
-        EXPECT_EQ(core::ComputeDialStep(c.rx, c.up), c.expected) << c.what;
+        EXPECT_EQ(rxlogic::ComputeDialStep(c.rx, c.up), c.expected) << c.what;
         EXPECT_EQ(core::Ram.rx[c.rx].SnapToStepGrid, 0) << c.what;
     }
 }
@@ -78,36 +78,36 @@ TEST_F(DialStepTest, TheTopOfTheRangeWrapsOntoBandZerosGrid)
     core::BandMem[RxMain][0].Freq = 153000;
     core::BandMem[RxMain][0].Ts = 11;          // 9k: the grid of 153 kHz passes 18 kHz
     Place(RxMain, 3299999999, Step1Hz);
-    EXPECT_EQ(core::ComputeDialStep(RxMain, true), 18000u);
+    EXPECT_EQ(rxlogic::ComputeDialStep(RxMain, true), 18000u);
 }
 
 TEST_F(DialStepTest, AnAutoModeRangeWithAnotherStepIsEnteredWithThatStep)
 {
-    memory::LiveTables.Auto[0] = {1, "", 125000000, 130000000, core::ModeAm, Step10k, core::Filter6k, 0, 5000};
+    memory::LiveTables.Auto[0] = {1, "", 125000000, 130000000, rxlogic::ModeAm, Step10k, rxlogic::Filter6k, 0, 5000};
     Place(RxMain, 120000000, Step10M);
     core::Sys[RxMain].Auto = 1;
-    EXPECT_EQ(core::ComputeDialStep(RxMain, true), 125000000u);
+    EXPECT_EQ(rxlogic::ComputeDialStep(RxMain, true), 125000000u);
     EXPECT_EQ(core::Sys[RxMain].Ts, Step10M);
 }
 
 TEST_F(DialStepTest, AProgramScanKeepsTheDialInsideItsEdgesAndSkipAreas)
 {
     testing_support::FillBandMemory(8);
-    engines.scanKind[RxMain] = core::ScanProgram;
+    engines.scanKind[RxMain] = rxlogic::ScanProgram;
     engines.edges[RxMain] = {false, 144000000, 146000000};
     memory::LiveTables.Skip[0] = {1, "", 145100000, 145200000, 1};
     core::BandMem[RxMain][6].Ts = Step25k;
 
     Place(RxMain, 146000000, Step25k);
-    EXPECT_EQ(core::ComputeDialStep(RxMain, true), 144000000u);
+    EXPECT_EQ(rxlogic::ComputeDialStep(RxMain, true), 144000000u);
     EXPECT_TRUE(engines.Has("MarkScanJumped(0)"));
 
     Place(RxMain, 145075000, Step25k);
-    EXPECT_EQ(core::ComputeDialStep(RxMain, true), 145225000u);
+    EXPECT_EQ(rxlogic::ComputeDialStep(RxMain, true), 145225000u);
 
-    engines.scanKind[RxMain] = core::ScanNone;
+    engines.scanKind[RxMain] = rxlogic::ScanNone;
     Place(RxMain, 145075000, Step25k);
-    EXPECT_EQ(core::ComputeDialStep(RxMain, true), 145100000u);
+    EXPECT_EQ(rxlogic::ComputeDialStep(RxMain, true), 145100000u);
 }
 
 // Past a skip area the dial keeps to the band's grid: an auto-mode range
@@ -116,23 +116,23 @@ TEST_F(DialStepTest, ASkipAreaInAnAutoModeRangeOfTheUserStepIsPassedOnTheBandsUs
 {
     constexpr int StepUser = 26;
     testing_support::FillBandMemory(8);
-    engines.scanKind[RxMain] = core::ScanProgram;
+    engines.scanKind[RxMain] = rxlogic::ScanProgram;
     engines.edges[RxMain] = {false, 144000000, 146000000};
     memory::LiveTables.Skip[0] = {1, "", 145100000, 145200000, 1};
-    memory::LiveTables.Auto[0] = {1, "", 144000000, 146000000, core::ModeFm, StepUser, core::Filter15k, 0, 25000};
+    memory::LiveTables.Auto[0] = {1, "", 144000000, 146000000, rxlogic::ModeFm, StepUser, rxlogic::Filter15k, 0, 25000};
     Place(RxMain, 145075000, StepUser);
     core::BandMem[RxMain][core::Sys[RxMain].Band].UserTs = 30000;
     core::Ram.rx[RxMain].UserTsHz = 25000;
     core::Sys[RxMain].Auto = 1;
     // 145100000 is skipped on the 30-kHz grid, not the range's 25 kHz.
-    EXPECT_EQ(core::ComputeDialStep(RxMain, true), 145220000u);
+    EXPECT_EQ(rxlogic::ComputeDialStep(RxMain, true), 145220000u);
 }
 
 TEST_F(DialStepTest, TheDialOnlyTurnsARunningScan)
 {
-    engines.scanKind[RxMain] = core::ScanProgram;
+    engines.scanKind[RxMain] = rxlogic::ScanProgram;
     Place(RxMain, 145000000, Step25k);
-    core::StepFrequency(RxMain, false);
+    rxlogic::StepFrequency(RxMain, false);
     EXPECT_EQ(core::Sys[RxMain].Freq, 145000000u);
     EXPECT_EQ(engines.Requests(), std::vector<std::string>{"ScanDown(0)"});
 }
@@ -147,23 +147,30 @@ TEST_F(DialStepTest, EveryDialStepEndsTunableOrUnchanged)
     for (int i = 0; i < 3000; ++i) {
         testing_support::FillBandMemory(region(random));
         memory::LiveTables.Skip[0] = {1, "", 144000000, 150000000, 1};
-        memory::LiveTables.Auto[0] = {1, "", 118000000, 137000000, core::ModeAm, step(random), core::Filter6k, 0,
+        memory::LiveTables.Auto[0] = {1,
+                                      "",
+                                      118000000,
+                                      137000000,
+                                      rxlogic::ModeAm,
+                                      step(random),
+                                      rxlogic::Filter6k,
+                                      0,
                                       static_cast<int32_t>(userStep(random))};
         const int rx = rxOf(random);
         uint32_t f = frequency(random);
-        while (core::IsOutOfRange(f, rx) != 0)
+        while (rxlogic::IsOutOfRange(f, rx) != 0)
             f = frequency(random);
         Place(rx, f, step(random));
         core::Ram.rx[rx].UserTsHz = static_cast<int32_t>(userStep(random));
         core::Ram.rx[rx].SnapToStepGrid = coin(random);
         core::Sys[rx].Auto = coin(random);
-        engines.scanKind[rx] = coin(random) ? core::ScanProgram : core::ScanNone;
+        engines.scanKind[rx] = coin(random) ? rxlogic::ScanProgram : rxlogic::ScanNone;
         engines.edges[rx] = {coin(random) == 1, 100000000, 200000000};
 
-        const uint32_t next = core::ComputeDialStep(rx, coin(random) == 1);
+        const uint32_t next = rxlogic::ComputeDialStep(rx, coin(random) == 1);
 
-        const bool scanning = engines.scanKind[rx] != core::ScanNone;
-        EXPECT_TRUE(next == f || core::IsTunable(next, rx, scanning))
+        const bool scanning = engines.scanKind[rx] != rxlogic::ScanNone;
+        EXPECT_TRUE(next == f || rxlogic::IsTunable(next, rx, scanning))
             << "region " << core::Ram.Region << " rx " << rx << " from " << f << " to " << next;
     }
 }

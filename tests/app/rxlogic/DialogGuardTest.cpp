@@ -8,7 +8,7 @@
 
 namespace {
 
-class RecordingDialog final : public core::GuardedDialog {
+class RecordingDialog final : public rxlogic::GuardedDialog {
 public:
     std::vector<std::string> log;
     std::function<void()> whileShowing;
@@ -25,22 +25,22 @@ public:
 TEST(DialogGuardTest, AHideAskedForDuringTheShowFollowsIt)
 {
     RecordingDialog dialog;
-    uint8_t state = core::DialogIdle;
+    uint8_t state = rxlogic::DialogIdle;
     dialog.whileShowing = [&] {
-        core::HideDialogGuarded(dialog, state);
+        rxlogic::HideDialogGuarded(dialog, state);
         dialog.log.push_back("still showing");
     };
-    core::ShowDialogGuarded(dialog, state);
+    rxlogic::ShowDialogGuarded(dialog, state);
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"show", "still showing", "hide"}));
-    EXPECT_EQ(state, core::DialogIdle);
+    EXPECT_EQ(state, rxlogic::DialogIdle);
 }
 
 TEST(DialogGuardTest, WithoutAShowRunningAHideHappensAtOnce)
 {
     RecordingDialog dialog;
-    uint8_t state = core::DialogIdle;
-    core::ShowDialogGuarded(dialog, state);
-    core::HideDialogGuarded(dialog, state);
+    uint8_t state = rxlogic::DialogIdle;
+    rxlogic::ShowDialogGuarded(dialog, state);
+    rxlogic::HideDialogGuarded(dialog, state);
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"show", "hide"}));
 }
 

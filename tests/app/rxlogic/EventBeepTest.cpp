@@ -19,8 +19,8 @@ using Args = std::vector<std::vector<int64_t>>;
 
 class EventBeepTest : public testing_support::ReceiverLogicTest {
 protected:
-    EventBeepTest() { core::CreatePocketBeepRepeater(timers); }
-    ~EventBeepTest() override { core::DestroyPocketBeepRepeater(); }
+    EventBeepTest() { rxlogic::CreatePocketBeepRepeater(timers); }
+    ~EventBeepTest() override { rxlogic::DestroyPocketBeepRepeater(); }
 
     testing_support::FakeClock clock;
     testing_support::ManualTimerService timers{clock};
@@ -29,10 +29,10 @@ protected:
 TEST_F(EventBeepTest, TheReceiversPocketBeepSoundsOncePerSecondThenStops)
 {
     core::Setting.PocketBeepRepeat = 3;
-    core::PlayEventBeep(core::EventBeepPocket, RxSub);
+    rxlogic::PlayEventBeep(rxlogic::EventBeepPocket, RxSub);
     const Args beep = {{5, 50}};
     EXPECT_EQ(link.CallsTo("RsSendBeep_Sub"), beep);
-    EXPECT_TRUE(core::IsEventBeepPlaying());
+    EXPECT_TRUE(rxlogic::IsEventBeepPlaying());
     struct Step {
         uint32_t advance;
         size_t calls;
@@ -44,27 +44,27 @@ TEST_F(EventBeepTest, TheReceiversPocketBeepSoundsOncePerSecondThenStops)
     }
     EXPECT_EQ(link.CallsTo("RsSendBeep_Sub"), (Args{{5, 50}, {5, 50}, {5, 50}, {0, 50}}));
     EXPECT_TRUE(link.CallsTo("RsSendBeep").empty());
-    EXPECT_FALSE(core::IsEventBeepPlaying());
+    EXPECT_FALSE(rxlogic::IsEventBeepPlaying());
 }
 
 TEST_F(EventBeepTest, AStopReachesTheReceiverWhoseBeepIsSounding)
 {
-    core::PlayEventBeep(core::EventBeepPocket, RxSub);
+    rxlogic::PlayEventBeep(rxlogic::EventBeepPocket, RxSub);
     timers.Advance(1000);
-    core::PlayEventBeep(core::EventBeepStop, RxMain);
+    rxlogic::PlayEventBeep(rxlogic::EventBeepStop, RxMain);
     EXPECT_EQ(link.CallsTo("RsSendBeep_Sub"), (Args{{5, 50}, {5, 50}, {0, 50}}));
     timers.Advance(5000);
     EXPECT_EQ(link.CallsTo("RsSendBeep_Sub").size(), 3u);
-    EXPECT_FALSE(core::IsEventBeepPlaying());
+    EXPECT_FALSE(rxlogic::IsEventBeepPlaying());
 }
 
 TEST_F(EventBeepTest, APcRouteSoundsThroughTheSoundUtility)
 {
-    core::ControlBar.PcAudio = 1;
-    core::PlayEventBeep(core::EventBeepPocket, RxMain);
-    core::PlayEventBeep(core::EventBeepWx, RxSub);
-    core::PlayEventBeep(core::EventBeepStop, RxSub);
-    const std::vector<std::pair<int, int>> plays = {{core::SoundPocketBeep, 30}, {core::SoundWx, 0}};
+    rxlogic::ControlBar.PcAudio = 1;
+    rxlogic::PlayEventBeep(rxlogic::EventBeepPocket, RxMain);
+    rxlogic::PlayEventBeep(rxlogic::EventBeepWx, RxSub);
+    rxlogic::PlayEventBeep(rxlogic::EventBeepStop, RxSub);
+    const std::vector<std::pair<int, int>> plays = {{rxlogic::SoundPocketBeep, 30}, {rxlogic::SoundWx, 0}};
     EXPECT_EQ(sounds.plays, plays);
     EXPECT_EQ(sounds.stops, 3);
     EXPECT_TRUE(link.Calls().empty());
@@ -72,18 +72,18 @@ TEST_F(EventBeepTest, APcRouteSoundsThroughTheSoundUtility)
 
 TEST_F(EventBeepTest, NoStopGoesOutBeforeTheFirstBeep)
 {
-    core::SendBeep(core::ReceiverBeepStop, RxMain);
+    rxlogic::SendBeep(rxlogic::ReceiverBeepStop, RxMain);
     EXPECT_TRUE(link.Calls().empty());
-    core::PlayEventBeep(core::EventBeepWx, RxMain);
-    core::SendBeep(core::ReceiverBeepStop, RxMain);
+    rxlogic::PlayEventBeep(rxlogic::EventBeepWx, RxMain);
+    rxlogic::SendBeep(rxlogic::ReceiverBeepStop, RxMain);
     EXPECT_EQ(link.CallsTo("RsSendBeep"), (Args{{6, 50}, {0, 50}}));
 }
 
 TEST_F(EventBeepTest, ACallFromInsideAnEventBeepReturnsAtOnce)
 {
     core::Ram.BeepLatch = 1;
-    sounds.onStop = [] { core::PlayEventBeep(core::EventBeepStop, RxSub); };
-    core::PlayEventBeep(core::EventBeepWx, RxMain);
+    sounds.onStop = [] { rxlogic::PlayEventBeep(rxlogic::EventBeepStop, RxSub); };
+    rxlogic::PlayEventBeep(rxlogic::EventBeepWx, RxMain);
     EXPECT_TRUE(link.CallsTo("RsSendBeep_Sub").empty());
     EXPECT_EQ(link.CallsTo("RsSendBeep"), (Args{{0, 50}, {6, 50}}));
 }

@@ -4,9 +4,9 @@
 
 namespace {
 
-using core::FormKind;
-using core::NeverPlaced;
 using core::WindowRect;
+using rxlogic::FormKind;
+using rxlogic::NeverPlaced;
 
 TEST(FormDefaultPlacementTest, WindowsNeverPlacedGoToTheirSpotAndEveryWindowStaysReachable)
 {
@@ -27,7 +27,7 @@ TEST(FormDefaultPlacementTest, WindowsNeverPlacedGoToTheirSpotAndEveryWindowStay
         {FormKind::Tuner, {-1000, 0, 300, 170}, -274, 20},
     };
     for (const Case& c : cases) {
-        const WindowRect placed = core::PlaceFormDefault(c.kind, c.window, work);
+        const WindowRect placed = rxlogic::PlaceFormDefault(c.kind, c.window, work);
         EXPECT_EQ(placed.left, c.left) << static_cast<int>(c.kind) << " " << c.window.left;
         EXPECT_EQ(placed.top, c.top) << static_cast<int>(c.kind) << " " << c.window.top;
         EXPECT_EQ(placed.width, c.window.width);

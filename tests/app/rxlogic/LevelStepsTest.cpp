@@ -13,10 +13,10 @@
 namespace {
 
 using core::Common;
-using core::ControlBar;
 using core::RxMain;
 using core::RxSub;
 using core::Sys;
+using rxlogic::ControlBar;
 
 class LevelStepsTest : public testing_support::ReceiverLogicTest {};
 
@@ -36,7 +36,7 @@ TEST_F(LevelStepsTest, TheIfShiftMovesOnAGridThroughTheCentre)
     };
     for (const Case& c : cases) {
         Common.IfShift = c.from;
-        core::StepIfShift(c.up, c.big);
+        rxlogic::StepIfShift(c.up, c.big);
         EXPECT_EQ(Common.IfShift, c.expected) << c.from << " " << c.up << " " << c.big;
     }
 }
@@ -44,14 +44,14 @@ TEST_F(LevelStepsTest, TheIfShiftMovesOnAGridThroughTheCentre)
 TEST_F(LevelStepsTest, LevelsStepByThreeOrNineWithinTheirRange)
 {
     Sys[RxMain].Sql = 2;
-    core::StepSquelch(RxMain, false, false);
+    rxlogic::StepSquelch(RxMain, false, false);
     EXPECT_EQ(Sys[RxMain].Sql, 0);
     EXPECT_TRUE(core::SendFlags & core::SendFlagBit);
     Sys[RxSub].AfGainR = 250;
-    core::StepAfGain(RxSub, true, true);
+    rxlogic::StepAfGain(RxSub, true, true);
     EXPECT_EQ(Sys[RxSub].AfGainR, 255);
     ControlBar.PcAudio = 1;
-    core::StepAfGain(RxSub, false, false);
+    rxlogic::StepAfGain(RxSub, false, false);
     EXPECT_EQ(Sys[RxSub].AfGainP, 0);
     EXPECT_EQ(Sys[RxSub].AfGainR, 255);
     EXPECT_TRUE(windows.Has("ApplyAfGain(1)"));
@@ -78,20 +78,20 @@ TEST_F(LevelStepsTest, TheSpeakerStaysOnUnlessEveryReceiverRoutedToThePcIsMuted)
         Sys[RxMain].MuteR = c.muteMain;
         Sys[RxSub].MuteR = c.muteSub;
         core::Ram.SpeakerOn = 255;
-        core::UpdateSpeakerState();
+        rxlogic::UpdateSpeakerState();
         EXPECT_EQ(core::Ram.SpeakerOn, c.speaker) << c.powered << c.pcAudio << c.model << int(c.muteMain) << int(c.muteSub);
     }
     core::SendFlags = 0;
-    core::UpdateSpeakerState();
+    rxlogic::UpdateSpeakerState();
     EXPECT_EQ(core::SendFlags, 0);
 }
 
 TEST_F(LevelStepsTest, AgcChangesOnlyWhenDifferent)
 {
-    core::SetAgc(RxSub, true);
+    rxlogic::SetAgc(RxSub, true);
     EXPECT_EQ(Sys[RxSub].Agc, 1);
     core::SendFlags = 0;
-    core::SetAgc(RxSub, true);
+    rxlogic::SetAgc(RxSub, true);
     EXPECT_EQ(core::SendFlags, 0);
 }
 

@@ -21,12 +21,12 @@
 namespace {
 
 using core::BandMem;
-using core::OptionDialog;
 using core::Ram;
 using core::RxMain;
 using core::RxSub;
 using core::Sys;
 using memory::LiveTables;
+using rxlogic::OptionDialog;
 using testing_support::HideDialogRequest;
 
 memory::memchtable& Channel(size_t bank, size_t channel)
@@ -42,8 +42,8 @@ memory::memchtable RepeaterChannel()
     channel.Freq = 439000000;
     channel.Dup = 1;
     channel.Offset = 5000000;
-    channel.Mode = core::ModeFm;
-    channel.Filter = core::Filter15k;
+    channel.Mode = rxlogic::ModeFm;
+    channel.Filter = rxlogic::Filter15k;
     channel.Ts = 16;
     channel.ToneType = 1;
     channel.Ctcss = 12;
@@ -55,8 +55,8 @@ class MemoryChannelOpsTest : public testing_support::ReceiverLogicTest {
 protected:
     MemoryChannelOpsTest()
     {
-        core::SetFrequency(RxMain, 145000000);
-        core::SetFrequency(RxSub, 145000000);
+        rxlogic::SetFrequency(145000000, RxMain);
+        rxlogic::SetFrequency(145000000, RxSub);
         memory::BlankTemplate.Bank[3].Ch[7].Remark = "blank";
     }
 
@@ -75,17 +75,17 @@ TEST_F(MemoryChannelOpsTest, RecallTunesTheReceiverToTheChannel)
     Sys[RxMain].Bank = 1;
     Sys[RxMain].Ch = 40;
     Channel(2, 5) = RepeaterChannel();
-    core::RecallMemoryChannel(RxMain, 2, 5);
+    rxlogic::RecallMemoryChannel(RxMain, 2, 5);
     EXPECT_EQ(Sys[RxMain].chOfBank[1], 40);
     EXPECT_EQ(Sys[RxMain].chOfBank[2], 5);
     EXPECT_EQ(Sys[RxMain].Freq, 439000000u);
     EXPECT_EQ(Sys[RxMain].Band, 8);
-    EXPECT_EQ(Sys[RxMain].Mode, core::ModeFm);
-    EXPECT_EQ(Sys[RxMain].Filter, core::Filter15k);
+    EXPECT_EQ(Sys[RxMain].Mode, rxlogic::ModeFm);
+    EXPECT_EQ(Sys[RxMain].Filter, rxlogic::Filter15k);
     EXPECT_EQ(Sys[RxMain].Ts, 16);
     EXPECT_EQ(Sys[RxMain].Dup, 1);
     EXPECT_EQ(Ram.rx[RxMain].DupOffsetHz, 5000000);
-    EXPECT_EQ(Sys[RxMain].Tone, core::ToneTsql);
+    EXPECT_EQ(Sys[RxMain].Tone, rxlogic::ToneTsql);
     EXPECT_EQ(Sys[RxMain].Ctcss, 12);
     EXPECT_EQ(Sys[RxMain].UnitId, 4711);
     EXPECT_EQ(BandMem[RxMain][8].Offset, 5000000);
@@ -98,36 +98,36 @@ TEST_F(MemoryChannelOpsTest, RecallTunesTheReceiverToTheChannel)
 TEST_F(MemoryChannelOpsTest, AnUnusableChannelStopsTheReceiverWithoutABand)
 {
     KeepBandMemory();
-    core::RecallMemoryChannel(RxMain, 0, 9);        // empty
+    rxlogic::RecallMemoryChannel(RxMain, 0, 9); // empty
     EXPECT_EQ(Sys[RxMain].Freq, 0u);
     EXPECT_EQ(Sys[RxMain].Band, 255);
     EXPECT_EQ(Ram.rx[RxMain].ParkedFreq, 0u);
     EXPECT_TRUE(windows.Has(HideDialogRequest(OptionDialog::Offset, RxMain)));
     EXPECT_TRUE(windows.Has(HideDialogRequest(OptionDialog::UserTs, RxMain)));
 
-    core::ApplyMode(core::ModeAm, RxMain);
-    core::SetFilter(core::Filter2k8, RxMain);
-    core::ApplyModeAndFilter(RxMain, core::ModeUsb, core::Filter6k, 1);
-    core::SetTuningStep(3, RxMain);
-    core::SetUserTuningStep(1234, RxMain);
-    core::SetDuplexOffset(100, RxMain);
-    core::OpDup(RxMain);
+    rxlogic::ApplyMode(rxlogic::ModeAm, RxMain);
+    rxlogic::SetFilter(rxlogic::Filter2k8, RxMain);
+    rxlogic::ApplyModeAndFilter(RxMain, rxlogic::ModeUsb, rxlogic::Filter6k, 1);
+    rxlogic::SetTuningStep(3, RxMain);
+    rxlogic::SetUserTuningStep(1234, RxMain);
+    rxlogic::SetDuplexOffset(100, RxMain);
+    rxlogic::OpDup(RxMain);
     EXPECT_TRUE(BandMemoryUnchanged());
-    EXPECT_EQ(core::GetTuningStepHz(RxMain), 0u);
+    EXPECT_EQ(rxlogic::GetTuningStepHz(RxMain), 0u);
 }
 
 TEST_F(MemoryChannelOpsTest, SubParksAChannelOutsideItsRange)
 {
     memory::memchtable channel = RepeaterChannel();
     channel.Freq = 30000000;
-    channel.Mode = core::ModeAm;
+    channel.Mode = rxlogic::ModeAm;
     Channel(4, 0) = channel;
-    core::RecallMemoryChannel(RxSub, 4, 0);
+    rxlogic::RecallMemoryChannel(RxSub, 4, 0);
     EXPECT_EQ(Sys[RxSub].Freq, 0u);
     EXPECT_EQ(Sys[RxSub].Band, 255);
     EXPECT_EQ(Ram.rx[RxSub].ParkedFreq, 30000000u);
-    EXPECT_TRUE(core::IsSubRangeBlocked(RxSub));
-    core::RecallMemoryChannel(RxMain, 4, 0);
+    EXPECT_TRUE(rxlogic::IsSubRangeBlocked(RxSub));
+    rxlogic::RecallMemoryChannel(RxMain, 4, 0);
     EXPECT_EQ(Sys[RxMain].Freq, 30000000u);
 }
 
@@ -135,17 +135,17 @@ TEST_F(MemoryChannelOpsTest, ChannelAndBankStepsWrapAndRememberTheChannelPerBank
 {
     Sys[RxMain].Bank = 6;
     Sys[RxMain].Ch = 99;
-    core::StepChannel(RxMain, true);
+    rxlogic::StepChannel(RxMain, true);
     EXPECT_EQ(Sys[RxMain].Bank, 6);
     EXPECT_EQ(Sys[RxMain].Ch, 0);
     Sys[RxMain].chOfBank[0] = 17;
     Sys[RxMain].Bank = 25;
-    core::StepBank(RxMain, true);
+    rxlogic::StepBank(RxMain, true);
     EXPECT_EQ(Sys[RxMain].Bank, 0);
     EXPECT_EQ(Sys[RxMain].Ch, 17);
     EXPECT_EQ(Sys[RxMain].chOfBank[25], 0);
     EXPECT_TRUE(windows.Has("SelectBank(0)"));
-    core::StepBank(RxMain, false);
+    rxlogic::StepBank(RxMain, false);
     EXPECT_EQ(Sys[RxMain].Bank, 25);
     EXPECT_EQ(Sys[RxMain].Ch, 0);
 }
@@ -154,13 +154,13 @@ TEST_F(MemoryChannelOpsTest, PlainStepsWaitWhileTheirKeyRepeats)
 {
     Sys[RxSub].Ch = 10;
     Ram.RepeatRunning = 1;
-    EXPECT_EQ(core::OpChUp(RxSub), 0);
-    EXPECT_EQ(core::OpBankUp(RxSub), 0);
+    EXPECT_EQ(rxlogic::OpChUp(RxSub), 0);
+    EXPECT_EQ(rxlogic::OpBankUp(RxSub), 0);
     EXPECT_EQ(Sys[RxSub].Ch, 10);
-    EXPECT_EQ(core::OpChUpRepeat(RxSub), 1);
+    EXPECT_EQ(rxlogic::OpChUpRepeat(RxSub), 1);
     EXPECT_EQ(Sys[RxSub].Ch, 11);
     Ram.RepeatRunning = 0;
-    EXPECT_EQ(core::OpChDown(RxSub), 1);
+    EXPECT_EQ(rxlogic::OpChDown(RxSub), 1);
     EXPECT_EQ(Sys[RxSub].Ch, 10);
 }
 
@@ -168,8 +168,8 @@ TEST_F(MemoryChannelOpsTest, AMemoryScanKeepsTheRememberedChannels)
 {
     Sys[RxMain].Bank = 1;
     Sys[RxMain].Ch = 40;
-    engines.scanKind[RxMain] = core::ScanMemory;
-    core::SetBankChannel(RxMain, 2, 5);
+    engines.scanKind[RxMain] = rxlogic::ScanMemory;
+    rxlogic::SetBankChannel(RxMain, 2, 5);
     EXPECT_EQ(Sys[RxMain].chOfBank[1], 0);
     EXPECT_EQ(Sys[RxMain].chOfBank[2], 0);
     EXPECT_EQ(Sys[RxMain].Ch, 5);
@@ -178,11 +178,11 @@ TEST_F(MemoryChannelOpsTest, AMemoryScanKeepsTheRememberedChannels)
 TEST_F(MemoryChannelOpsTest, McHeldClearsTheChannelAndStopsTheReceiver)
 {
     Channel(3, 7) = RepeaterChannel();
-    core::RecallMemoryChannel(RxMain, 3, 7);
+    rxlogic::RecallMemoryChannel(RxMain, 3, 7);
     Sys[RxSub].Bank = 3;
     Sys[RxSub].Ch = 7;
     windows.Clear();
-    EXPECT_EQ(core::OpMclHold(RxMain), 3);
+    EXPECT_EQ(rxlogic::OpMclHold(RxMain), 3);
     EXPECT_EQ(Channel(3, 7).Used, 0);
     EXPECT_EQ(Channel(3, 7).Remark, "blank");
     EXPECT_EQ(Sys[RxMain].Freq, 0u);
@@ -199,7 +199,7 @@ TEST_F(MemoryChannelOpsTest, MwHeldWritesTheReceiverUnderTheChannelsName)
     Sys[RxMain].Train = 1;
     Sys[RxMain].dstar.CallSign = "AB1CDE  ";
     windows.Clear();
-    EXPECT_EQ(core::OpMwHold(RxMain), 3);
+    EXPECT_EQ(rxlogic::OpMwHold(RxMain), 3);
     const memory::memchtable& written = Channel(0, 3);
     EXPECT_EQ(written.Used, 1);
     EXPECT_EQ(written.Name, "Tower");
@@ -216,17 +216,17 @@ TEST_F(MemoryChannelOpsTest, TheEditorsWriteAsksBeforeOverwritingAChannelInUse)
     windows.mw = {5, 50};
     Channel(5, 50) = RepeaterChannel();
     windows.confirm = false;
-    EXPECT_EQ(core::OpMemWrite(RxMain), 0);
+    EXPECT_EQ(rxlogic::OpMemWrite(RxMain), 0);
     EXPECT_TRUE(windows.Has("Confirm GI_AppMess_Conv_Overwrite"));
     EXPECT_EQ(Channel(5, 50).Freq, 439000000u);
     windows.confirm = true;
-    core::OpMemSpare(RxMain);
+    rxlogic::OpMemSpare(RxMain);
     EXPECT_EQ(Channel(5, 50).Freq, 145000000u);
     EXPECT_EQ(Channel(5, 50).Name, "Repeater");
 
     windows.Clear();
     windows.mw = {5, 51};
-    core::OpMemWrite(RxSub);
+    rxlogic::OpMemWrite(RxSub);
     EXPECT_FALSE(windows.Has("Confirm GI_AppMess_Conv_Overwrite"));
     EXPECT_EQ(Channel(5, 51).Used, 1);
 }
@@ -241,8 +241,8 @@ TEST_F(MemoryChannelOpsTest, MwOfAReceiverThatDoesNotRunIsRefusedAndChangesNothi
     Sys[RxMain].Freq = 0;
     windows.mw = {0, 3};
     windows.Clear();
-    EXPECT_EQ(core::OpMwHold(RxMain), core::ResultRefused);
-    EXPECT_EQ(core::OpMemWrite(RxMain), core::ResultRefused);
+    EXPECT_EQ(rxlogic::OpMwHold(RxMain), rxlogic::ResultRefused);
+    EXPECT_EQ(rxlogic::OpMemWrite(RxMain), rxlogic::ResultRefused);
     EXPECT_EQ(Channel(0, 3).Freq, 439000000u);
     EXPECT_EQ(Channel(0, 3).Name, "Repeater");
     EXPECT_FALSE(windows.Has("Confirm GI_AppMess_Conv_Overwrite"));
@@ -254,10 +254,10 @@ TEST_F(MemoryChannelOpsTest, TheEditorsRxEntryRecallsItsChoice)
 {
     Channel(9, 1) = RepeaterChannel();
     windows.rxEntry = {9, 1};
-    EXPECT_EQ(core::OpMemRxEntry(RxSub), 0);
+    EXPECT_EQ(rxlogic::OpMemRxEntry(RxSub), 0);
     EXPECT_EQ(Sys[RxSub].Freq, 439000000u);
     EXPECT_EQ(Sys[RxSub].Bank, 9);
-    EXPECT_EQ(core::OpMemChSelect2(RxMain), 1);
+    EXPECT_EQ(rxlogic::OpMemChSelect2(RxMain), 1);
     EXPECT_EQ(Sys[RxMain].Ch, 1);
 }
 
@@ -266,7 +266,7 @@ TEST_F(MemoryChannelOpsTest, TheSingleModelsSubOnlyTakesBankChannelAndStep)
     core::Common.mtype = 0;
     Channel(1, 1) = RepeaterChannel();
     windows.Clear();
-    core::RecallMemoryChannel(RxSub, 1, 1);
+    rxlogic::RecallMemoryChannel(RxSub, 1, 1);
     EXPECT_EQ(Sys[RxSub].Bank, 1);
     EXPECT_EQ(Sys[RxSub].Ts, 16);
     EXPECT_EQ(Sys[RxSub].Freq, 145000000u);

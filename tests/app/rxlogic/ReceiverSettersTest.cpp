@@ -17,11 +17,11 @@
 namespace {
 
 using core::Common;
-using core::OptionDialog;
 using core::Ram;
 using core::RxMain;
 using core::RxSub;
 using core::Sys;
+using rxlogic::OptionDialog;
 using testing_support::HideDialogRequest;
 
 class ReceiverSettersTest : public testing_support::ReceiverLogicTest {
@@ -29,9 +29,9 @@ protected:
     ReceiverSettersTest()
     {
         for (int32_t& filter : Common.MstackFilter)
-            filter = core::Filter6k;
-        core::SetFrequency(RxMain, 145000000);
-        core::SetFrequency(RxSub, 435000000);
+            filter = rxlogic::Filter6k;
+        rxlogic::SetFrequency(145000000, RxMain);
+        rxlogic::SetFrequency(435000000, RxSub);
     }
 };
 
@@ -43,53 +43,51 @@ TEST_F(ReceiverSettersTest, TheSsbKeyChoosesTheSidebandByFrequencyThenToggles)
         int32_t expected;
     };
     const Case cases[] = {
-        {7100000, core::ModeAm, core::ModeLsb},
-        {7100000, core::ModeLsb, core::ModeUsb},
-        {7100000, core::ModeUsb, core::ModeLsb},
-        {14200000, core::ModeFm, core::ModeUsb},
-        {9999999, core::ModeCw, core::ModeLsb},
+        {7100000, rxlogic::ModeAm, rxlogic::ModeLsb},  {7100000, rxlogic::ModeLsb, rxlogic::ModeUsb},
+        {7100000, rxlogic::ModeUsb, rxlogic::ModeLsb}, {14200000, rxlogic::ModeFm, rxlogic::ModeUsb},
+        {9999999, rxlogic::ModeCw, rxlogic::ModeLsb},
     };
     for (const Case& c : cases) {
         Sys[RxMain].Freq = c.freq;
         Sys[RxMain].Mode = c.from;
-        EXPECT_EQ(core::SelectMode(core::ModeUsb, RxMain), 1);
+        EXPECT_EQ(rxlogic::SelectMode(rxlogic::ModeUsb, RxMain), 1);
         EXPECT_EQ(Sys[RxMain].Mode, c.expected) << c.freq << " " << c.from;
     }
 }
 
 TEST_F(ReceiverSettersTest, ModesTheReceiverCannotUseAreRefusedOrReplaced)
 {
-    EXPECT_EQ(core::SelectMode(core::ModeLsb, RxSub), 2);
-    EXPECT_EQ(core::SelectMode(core::ModeAm, RxSub), 1);
-    core::ApplyModeAndFilter(RxSub, core::ModeLsb, core::Filter2k8, 0);
-    EXPECT_EQ(Sys[RxSub].Mode, core::ModeAm);
-    EXPECT_EQ(core::BandMem[RxSub][Sys[RxSub].Band].Mode, core::ModeAm);
+    EXPECT_EQ(rxlogic::SelectMode(rxlogic::ModeLsb, RxSub), 2);
+    EXPECT_EQ(rxlogic::SelectMode(rxlogic::ModeAm, RxSub), 1);
+    rxlogic::ApplyModeAndFilter(RxSub, rxlogic::ModeLsb, rxlogic::Filter2k8, 0);
+    EXPECT_EQ(Sys[RxSub].Mode, rxlogic::ModeAm);
+    EXPECT_EQ(core::BandMem[RxSub][Sys[RxSub].Band].Mode, rxlogic::ModeAm);
 
     Ram.HighBandLevel = 1;
     Sys[RxMain].Freq = 1299000000;
     Ram.rx[RxMain].DuplexFreqInUse = 1;
     Ram.rx[RxMain].DuplexFreq = 1301000000;     // heard above 1300 MHz
-    EXPECT_EQ(core::SelectMode(core::ModeCw, RxMain), 2);
-    EXPECT_EQ(core::SelectMode(core::ModeAm, RxMain), 1);
+    EXPECT_EQ(rxlogic::SelectMode(rxlogic::ModeCw, RxMain), 2);
+    EXPECT_EQ(rxlogic::SelectMode(rxlogic::ModeAm, RxMain), 1);
 }
 
 TEST_F(ReceiverSettersTest, EachModeGetsBackTheFilterAndStepItLastHad)
 {
-    Sys[RxMain].Mode = core::ModeFm;
+    Sys[RxMain].Mode = rxlogic::ModeFm;
     Sys[RxMain].Ts = 16;
-    core::SetFilter(core::Filter50k, RxMain);
-    core::ApplyMode(core::ModeAm, RxMain);
-    core::SetFilter(core::Filter2k8, RxMain);
+    rxlogic::SetFilter(rxlogic::Filter50k, RxMain);
+    rxlogic::ApplyMode(rxlogic::ModeAm, RxMain);
+    rxlogic::SetFilter(rxlogic::Filter2k8, RxMain);
     Sys[RxMain].Ts = 8;
-    core::ApplyMode(core::ModeUsb, RxMain);
-    core::SetFilter(core::Filter6k, RxMain);
-    core::ApplyMode(core::ModeLsb, RxMain);       // same filter slot as USB
-    EXPECT_EQ(Sys[RxMain].Filter, core::Filter6k);
-    core::ApplyMode(core::ModeFm, RxMain);
-    EXPECT_EQ(Sys[RxMain].Filter, core::Filter50k);
+    rxlogic::ApplyMode(rxlogic::ModeUsb, RxMain);
+    rxlogic::SetFilter(rxlogic::Filter6k, RxMain);
+    rxlogic::ApplyMode(rxlogic::ModeLsb, RxMain); // same filter slot as USB
+    EXPECT_EQ(Sys[RxMain].Filter, rxlogic::Filter6k);
+    rxlogic::ApplyMode(rxlogic::ModeFm, RxMain);
+    EXPECT_EQ(Sys[RxMain].Filter, rxlogic::Filter50k);
     EXPECT_EQ(Sys[RxMain].Ts, 8);                 // AM and FM share a step class
-    core::ApplyMode(core::ModeAm, RxMain);
-    EXPECT_EQ(Sys[RxMain].Filter, core::Filter2k8);
+    rxlogic::ApplyMode(rxlogic::ModeAm, RxMain);
+    EXPECT_EQ(Sys[RxMain].Filter, rxlogic::Filter2k8);
     EXPECT_TRUE(engines.Has("EndDvCall"));
 }
 
@@ -102,18 +100,18 @@ TEST_F(ReceiverSettersTest, FilterStepsStayWithinWhatTheModeAllows)
         int32_t expected;
     };
     const Case cases[] = {
-        {core::ModeAm, core::Filter15k, true, core::Filter50k},
-        {core::ModeAm, core::Filter50k, true, core::Filter50k},
-        {core::ModeFm, core::Filter6k, false, core::Filter6k},
-        {core::ModeFm, core::Filter6k, true, core::Filter15k},
-        {core::ModeWfm, core::Filter50k, true, core::Filter230k},
-        {core::ModeUsb, core::Filter6k, false, core::Filter2k8},
-        {core::ModeDv, core::Filter15k, true, core::Filter15k},
+        {rxlogic::ModeAm, rxlogic::Filter15k, true, rxlogic::Filter50k},
+        {rxlogic::ModeAm, rxlogic::Filter50k, true, rxlogic::Filter50k},
+        {rxlogic::ModeFm, rxlogic::Filter6k, false, rxlogic::Filter6k},
+        {rxlogic::ModeFm, rxlogic::Filter6k, true, rxlogic::Filter15k},
+        {rxlogic::ModeWfm, rxlogic::Filter50k, true, rxlogic::Filter230k},
+        {rxlogic::ModeUsb, rxlogic::Filter6k, false, rxlogic::Filter2k8},
+        {rxlogic::ModeDv, rxlogic::Filter15k, true, rxlogic::Filter15k},
     };
     for (const Case& c : cases) {
         Sys[RxMain].Mode = c.mode;
         Sys[RxMain].Filter = c.from;
-        EXPECT_EQ(core::StepFilter(c.up, RxMain), 1);
+        EXPECT_EQ(rxlogic::StepFilter(c.up, RxMain), 1);
         EXPECT_EQ(Sys[RxMain].Filter, c.expected) << c.mode << " " << c.from;
     }
 }
@@ -121,47 +119,47 @@ TEST_F(ReceiverSettersTest, FilterStepsStayWithinWhatTheModeAllows)
 TEST_F(ReceiverSettersTest, ManualChoicesEndAutoModeAndTheBandMemoryDoesNot)
 {
     Sys[RxMain].Auto = 1;
-    core::ApplyModeAndFilter(RxMain, core::ModeAm, core::Filter6k, 0);
-    core::SetFrequency(RxMain, 146000000);
+    rxlogic::ApplyModeAndFilter(RxMain, rxlogic::ModeAm, rxlogic::Filter6k, 0);
+    rxlogic::SetFrequency(146000000, RxMain);
     EXPECT_EQ(Sys[RxMain].Auto, 1);
-    core::StepFilter(true, RxMain);
+    rxlogic::StepFilter(true, RxMain);
     EXPECT_EQ(Sys[RxMain].Auto, 0);
     Sys[RxMain].Auto = 1;
-    core::ApplyMode(core::ModeAm, RxMain);
+    rxlogic::ApplyMode(rxlogic::ModeAm, RxMain);
     EXPECT_EQ(Sys[RxMain].Auto, 0);
 }
 
 TEST_F(ReceiverSettersTest, ToneSquelchAndCancellersExcludeEachOther)
 {
     Sys[RxMain].TsqlR = 1;
-    core::SetDtcs(RxMain, 1);
-    EXPECT_EQ(Sys[RxMain].Tone, core::ToneDtcs);
-    core::SetTsql(RxMain, 1);
-    EXPECT_EQ(Sys[RxMain].Tone, core::ToneTsql | core::ToneReverse);
-    core::SetTsql(RxMain, 1);
-    EXPECT_EQ(Sys[RxMain].Tone, core::ToneOff);
-    core::SetTsql(RxMain, 0);
-    core::SetTsql(RxMain, 0);
-    EXPECT_EQ(Sys[RxMain].Tone & core::ToneKindMask, core::ToneTsql);
+    rxlogic::SetDtcs(RxMain, 1);
+    EXPECT_EQ(Sys[RxMain].Tone, rxlogic::ToneDtcs);
+    rxlogic::SetTsql(RxMain, 1);
+    EXPECT_EQ(Sys[RxMain].Tone, rxlogic::ToneTsql | rxlogic::ToneReverse);
+    rxlogic::SetTsql(RxMain, 1);
+    EXPECT_EQ(Sys[RxMain].Tone, rxlogic::ToneOff);
+    rxlogic::SetTsql(RxMain, 0);
+    rxlogic::SetTsql(RxMain, 0);
+    EXPECT_EQ(Sys[RxMain].Tone & rxlogic::ToneKindMask, rxlogic::ToneTsql);
 
-    core::SetMsk(RxMain, 1);
-    core::SetTrain(RxMain, 1);
+    rxlogic::SetMsk(RxMain, 1);
+    rxlogic::SetTrain(RxMain, 1);
     EXPECT_EQ(Sys[RxMain].Msk, 0);
     EXPECT_EQ(Sys[RxMain].Train, 1);
-    core::ToggleVsc(RxMain);
+    rxlogic::ToggleVsc(RxMain);
     EXPECT_EQ(Sys[RxMain].Train, 0);
     EXPECT_EQ(Sys[RxMain].Vsc, 1);
 }
 
 TEST_F(ReceiverSettersTest, AChannelsToneAndCancellerReplaceTheReceivers)
 {
-    Sys[RxMain].Tone = core::ToneTsql;
+    Sys[RxMain].Tone = rxlogic::ToneTsql;
     Sys[RxMain].Msk = 1;
     memory::memchtable channel;
     channel.ToneType = 6;       // DTCS, reverse
     channel.Canceller = 2;      // TRAIN
-    core::ApplyChannelTone(RxMain, channel);
-    EXPECT_EQ(Sys[RxMain].Tone, core::ToneDtcs | core::ToneReverse);
+    rxlogic::ApplyChannelTone(RxMain, channel);
+    EXPECT_EQ(Sys[RxMain].Tone, rxlogic::ToneDtcs | rxlogic::ToneReverse);
     EXPECT_EQ(Sys[RxMain].DtcsR, 1);
     EXPECT_EQ(Sys[RxMain].Msk, 0);
     EXPECT_EQ(Sys[RxMain].Train, 1);
@@ -169,33 +167,33 @@ TEST_F(ReceiverSettersTest, AChannelsToneAndCancellerReplaceTheReceivers)
 
 TEST_F(ReceiverSettersTest, ToneDialogsCloseWhenTheirSquelchNoLongerApplies)
 {
-    Sys[RxMain].Mode = core::ModeFm;
-    Sys[RxMain].Tone = core::ToneTsql;
+    Sys[RxMain].Mode = rxlogic::ModeFm;
+    Sys[RxMain].Tone = rxlogic::ToneTsql;
     windows.Clear();
-    core::CloseToneDialogs(RxMain);
+    rxlogic::CloseToneDialogs(RxMain);
     EXPECT_FALSE(windows.Has(HideDialogRequest(OptionDialog::Tsql, RxMain)));
     EXPECT_TRUE(windows.Has(HideDialogRequest(OptionDialog::Dtcs, RxMain)));
     EXPECT_TRUE(windows.Has(HideDialogRequest(OptionDialog::P25, RxMain)));
 
     windows.Clear();
-    core::CloseToneDialogs(RxSub);              // not the operated receiver
+    rxlogic::CloseToneDialogs(RxSub); // not the operated receiver
     EXPECT_TRUE(windows.Requests().empty());
 
     Common.Main = 0;
     Sys[RxSub].Freq = 0;
-    Sys[RxSub].Mode = core::ModeFm;
-    Sys[RxSub].Tone = core::ToneTsql;
+    Sys[RxSub].Mode = rxlogic::ModeFm;
+    Sys[RxSub].Tone = rxlogic::ToneTsql;
     Ram.rx[RxSub].ParkedFreq = 30000000;        // out of SUB's range, in MAIN's
-    core::CloseToneDialogs(RxSub);
+    rxlogic::CloseToneDialogs(RxSub);
     EXPECT_TRUE(windows.Has(HideDialogRequest(OptionDialog::Tsql, RxSub)));
 }
 
 TEST_F(ReceiverSettersTest, DigitalSquelchesRememberTheLastChoiceMade)
 {
-    core::SetDvSquelch(RxMain, 2);
-    core::SetDvSquelch(RxMain, 0);
+    rxlogic::SetDvSquelch(RxMain, 2);
+    rxlogic::SetDvSquelch(RxMain, 0);
     EXPECT_EQ(Ram.rx[RxMain].LastDvSql, 2);
-    core::SetP25Squelch(RxMain, 1);
+    rxlogic::SetP25Squelch(RxMain, 1);
     EXPECT_EQ(Sys[RxMain].P25Sql, 1);
     EXPECT_EQ(Ram.rx[RxMain].LastP25Sql, 1);
 }
@@ -203,23 +201,23 @@ TEST_F(ReceiverSettersTest, DigitalSquelchesRememberTheLastChoiceMade)
 TEST_F(ReceiverSettersTest, TheP25OptionIsPoweredWhileMainScansInP25)
 {
     uint8_t* forced = Ram.rx[RxMain].SetterFlags;
-    Sys[RxMain].Mode = core::ModeP25;
-    engines.scanKind[RxMain] = core::ScanMemory;
+    Sys[RxMain].Mode = rxlogic::ModeP25;
+    engines.scanKind[RxMain] = rxlogic::ScanMemory;
     core::SendFlags = 0;
-    core::UpdateOptionPower();
-    EXPECT_EQ(forced[core::ForcedPowerP25], 1);
+    rxlogic::UpdateOptionPower();
+    EXPECT_EQ(forced[rxlogic::ForcedPowerP25], 1);
     EXPECT_TRUE(core::SendFlags & core::SendFlagBit);
 
     core::SendFlags = 0;
-    Sys[RxMain].Mode = core::ModeFm;
-    core::UpdateOptionPower();
-    EXPECT_EQ(forced[core::ForcedPowerP25], 1);         // kept outside P25
+    Sys[RxMain].Mode = rxlogic::ModeFm;
+    rxlogic::UpdateOptionPower();
+    EXPECT_EQ(forced[rxlogic::ForcedPowerP25], 1); // kept outside P25
     EXPECT_EQ(core::SendFlags, 0);
 
-    engines.scanKind[RxMain] = core::ScanTone;
-    core::UpdateOptionPower();
-    EXPECT_EQ(forced[core::ForcedPowerP25], 0);
-    EXPECT_EQ(forced[core::ForcedPowerDstar], 0);
+    engines.scanKind[RxMain] = rxlogic::ScanTone;
+    rxlogic::UpdateOptionPower();
+    EXPECT_EQ(forced[rxlogic::ForcedPowerP25], 0);
+    EXPECT_EQ(forced[rxlogic::ForcedPowerDstar], 0);
 }
 
 } // namespace

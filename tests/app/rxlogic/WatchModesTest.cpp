@@ -22,14 +22,14 @@ class WatchModesTest : public testing_support::ReceiverLogicTest {};
 TEST_F(WatchModesTest, SingleWatchHandsEverythingToMainAndStopsSub)
 {
     Common.Main = 0;
-    engines.scanKind[RxSub] = core::ScanProgram;
+    engines.scanKind[RxSub] = rxlogic::ScanProgram;
     windows.recording[RxSub] = true;
-    core::TenKey.flags = core::TenKeyMode | core::TenKeyOpen;
-    core::SetSingleWatch(true);
+    rxlogic::TenKey.flags = rxlogic::TenKeyMode | rxlogic::TenKeyOpen;
+    rxlogic::SetSingleWatch(true);
     EXPECT_EQ(Common.Main, 1);
     EXPECT_EQ(Common.Dual, 0);
     EXPECT_EQ(Common.DualPref, 0);
-    EXPECT_FALSE(core::IsTenKeyEntryOpen());
+    EXPECT_FALSE(rxlogic::IsTenKeyEntryOpen());
     for (const char* request : {"StopScan(1)", "PrioViewOff(1)", "LeaveWxChannel(1)", "ClearPocketBeep(1)"})
         EXPECT_TRUE(engines.Has(request)) << request;
     for (const char* request : {"RedrawWatchKeys", "HideScanSettingsFor(1)", "HideSubDtmfWindow", "StopRecording(1)",
@@ -40,10 +40,10 @@ TEST_F(WatchModesTest, SingleWatchHandsEverythingToMainAndStopsSub)
 TEST_F(WatchModesTest, SingleWatchChangesNothingThatIsAlreadySoOrOnTheSingleModel)
 {
     Common.Dual = 0;
-    core::SetSingleWatch(true);
+    rxlogic::SetSingleWatch(true);
     Common.mtype = 0;
     Common.Dual = 1;
-    core::SetSingleWatch(true);
+    rxlogic::SetSingleWatch(true);
     EXPECT_EQ(Common.Dual, 1);
     EXPECT_TRUE(windows.Requests().empty());
     EXPECT_TRUE(engines.Requests().empty());
@@ -67,8 +67,8 @@ TEST_F(WatchModesTest, AnEnabledWeatherWatchRestsDuringSingleWatch)
         engines.Clear();
         core::ScanSet[RxSub].WxOn = c.wxOn;
         engines.wxEnabled[RxSub] = c.enabled;
-        core::SetSingleWatch(true);
-        core::SetSingleWatch(false);
+        rxlogic::SetSingleWatch(true);
+        rxlogic::SetSingleWatch(false);
         EXPECT_EQ(Common.Dual, 1);
         EXPECT_EQ(engines.Has("SuspendWx(1)"), c.enabled);
         EXPECT_EQ(engines.Has("ResumeWx(1)"), c.enabled);
@@ -77,16 +77,16 @@ TEST_F(WatchModesTest, AnEnabledWeatherWatchRestsDuringSingleWatch)
 
 TEST_F(WatchModesTest, DiversityNeedsSingleWatchButLeavingItKeepsTheWatch)
 {
-    core::SetDiversity(true);
-    EXPECT_TRUE(core::IsDiversityActive());
+    rxlogic::SetDiversity(true);
+    EXPECT_TRUE(rxlogic::IsDiversityActive());
     EXPECT_EQ(Common.Dual, 0);
-    core::SetDiversity(false);
+    rxlogic::SetDiversity(false);
     EXPECT_EQ(Common.Diversity, 0);
     EXPECT_EQ(Common.Dual, 0);
     Common.Diversity = 1;
     Common.Dual = 1;
-    EXPECT_TRUE(core::IsDiversityDualWatch());
-    EXPECT_FALSE(core::IsDiversityActive());
+    EXPECT_TRUE(rxlogic::IsDiversityDualWatch());
+    EXPECT_FALSE(rxlogic::IsDiversityActive());
 }
 
 TEST_F(WatchModesTest, DiversityTakesEffectOnlyWhereTheReceiverCombinesBoth)
@@ -98,10 +98,10 @@ TEST_F(WatchModesTest, DiversityTakesEffectOnlyWhereTheReceiverCombinesBoth)
         bool effective;
     };
     const Case cases[] = {
-        {1, 145000000, core::ModeFm, true},    {0, 145000000, core::ModeFm, false},
-        {1, 49999999, core::ModeFm, false},    {1, 50000000, core::ModeFm, true},
-        {1, 1300000000, core::ModeDv, true},   {1, 1300000001, core::ModeP25, false},
-        {1, 145000000, core::ModeAm, false},
+        {1, 145000000, rxlogic::ModeFm, true},  {0, 145000000, rxlogic::ModeFm, false},
+        {1, 49999999, rxlogic::ModeFm, false},  {1, 50000000, rxlogic::ModeFm, true},
+        {1, 1300000000, rxlogic::ModeDv, true}, {1, 1300000001, rxlogic::ModeP25, false},
+        {1, 145000000, rxlogic::ModeAm, false},
     };
     Common.Diversity = 1;
     Common.Dual = 0;
@@ -109,15 +109,15 @@ TEST_F(WatchModesTest, DiversityTakesEffectOnlyWhereTheReceiverCombinesBoth)
         core::Ram.DiversityStatus = c.status;
         core::Sys[RxMain].Freq = c.heard;
         core::Sys[RxMain].Mode = c.mode;
-        EXPECT_EQ(core::IsDiversityEffective(), c.effective) << c.status << " " << c.heard << " " << c.mode;
+        EXPECT_EQ(rxlogic::IsDiversityEffective(), c.effective) << c.status << " " << c.heard << " " << c.mode;
     }
 }
 
 TEST_F(WatchModesTest, ACloneTransferDisablesTheWindows)
 {
-    core::SetCloneBusy(true);
+    rxlogic::SetCloneBusy(true);
     EXPECT_EQ(core::Ram.CloneBusy, 1);
-    core::SetCloneBusy(false);
+    rxlogic::SetCloneBusy(false);
     EXPECT_EQ(windows.Requests(), (std::vector<std::string>{"SetWindowsEnabled(0)", "SetWindowsEnabled(1)"}));
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-using core::clsScanLock;
+using rxlogic::clsScanLock;
 
 TEST(clsScanLockTest, OnlyAFreeLockOrItsOwnerChangesHands)
 {

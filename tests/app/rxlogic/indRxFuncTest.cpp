@@ -10,13 +10,13 @@
 
 namespace {
 
-using core::RxSlot;
+using rxlogic::RxSlot;
 using testing_support::FakeLink;
 
 TEST(indRxFuncTest, BindsEachSubTwinAtItsMainSlot)
 {
     FakeLink link;
-    const core::indRxFunc& binding = link.Binding();
+    const rxlogic::indRxFunc& binding = link.Binding();
     struct Case {
         int rx;
         RxSlot slot;
@@ -37,14 +37,14 @@ TEST(indRxFuncTest, BindsEachSubTwinAtItsMainSlot)
 TEST(indRxFuncTest, LooksUpEveryNameOfTheSlotTable)
 {
     std::vector<std::string> asked;
-    core::indRxFunc binding;
+    rxlogic::indRxFunc binding;
     binding.Bind([&asked](const char* name) -> void* {
         asked.emplace_back(name);
         return nullptr;
     });
     int mainNames = 0;
     int subNames = 0;
-    for (const core::RxSlotEntry& entry : core::RxSlotTable) {
+    for (const rxlogic::RxSlotEntry& entry : rxlogic::RxSlotTable) {
         mainNames += entry.mainName != nullptr;
         subNames += entry.subName != nullptr;
     }
@@ -58,9 +58,9 @@ TEST(indRxFuncTest, CallsReachTheReceiversTableAndCarryTheirArguments)
 {
     FakeLink link;
     link.SetResult("RsGetSmeter_Sub", 77);
-    core::CallRx<RxSlot::RsSendBeep>(1, 5, 50);
-    core::CallRx<RxSlot::RsSetFrequency>(0, 145000000);
-    EXPECT_EQ(core::CallRx<RxSlot::RsGetSmeter>(1), 77);
+    rxlogic::CallRx<RxSlot::RsSendBeep>(1, 5, 50);
+    rxlogic::CallRx<RxSlot::RsSetFrequency>(0, 145000000);
+    EXPECT_EQ(rxlogic::CallRx<RxSlot::RsGetSmeter>(1), 77);
     const std::vector<FakeLink::Call> expected = {
         {"RsSendBeep_Sub", {5, 50}}, {"RsSetFrequency", {145000000}}, {"RsGetSmeter_Sub", {}}};
     EXPECT_EQ(link.Calls(), expected);
@@ -68,16 +68,16 @@ TEST(indRxFuncTest, CallsReachTheReceiversTableAndCarryTheirArguments)
 
 TEST(indRxFuncTest, EmptySlotsAndAMissingBindingDoNothing)
 {
-    EXPECT_EQ(core::CallRx<RxSlot::RsPowerOn>(0, 2500), 0);
+    EXPECT_EQ(rxlogic::CallRx<RxSlot::RsPowerOn>(0, 2500), 0);
     FakeLink link;
-    EXPECT_EQ(core::CallRx<RxSlot::RsSetSqlDly>(1, 1), 0);
+    EXPECT_EQ(rxlogic::CallRx<RxSlot::RsSetSqlDly>(1, 1), 0);
     EXPECT_TRUE(link.Calls().empty());
 }
 
 TEST(indRxFuncTest, AReceiverOtherThanMainOrSubIsAnInternalFault)
 {
     FakeLink link;
-    EXPECT_NE(testing_support::FaultMessageOf([] { core::CallRx<RxSlot::RsGetBusy>(2); }), "");
+    EXPECT_NE(testing_support::FaultMessageOf([] { rxlogic::CallRx<RxSlot::RsGetBusy>(2); }), "");
 }
 
 } // namespace

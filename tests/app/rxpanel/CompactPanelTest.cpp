@@ -139,8 +139,8 @@ class CompactMenuTest : public testing_support::ReceiverLogicTest {};
 // pick sets the receiver's filter through the key layer.
 TEST_F(CompactMenuTest, TheFilterMenuOffersTheModesFilters)
 {
-    core::SetFrequency(core::RxSub, 120000000);
-    core::Sys[core::RxSub].Mode = core::ModeAm;
+    rxlogic::SetFrequency(120000000, core::RxSub);
+    core::Sys[core::RxSub].Mode = rxlogic::ModeAm;
     core::Sys[core::RxSub].Filter = 2;
     const FilterMenuState menu = FilterMenuOf(core::RxSub);
     EXPECT_THAT(menu.visible, testing::ElementsAre(true, true, true, true, false));
@@ -156,13 +156,13 @@ TEST_F(CompactMenuTest, TheFilterMenuOffersTheModesFilters)
 // mode 3) and Auto with the auto mode; picks go through the key layer.
 TEST_F(CompactMenuTest, TheModeMenuChecksAndPicksTheReceiversMode)
 {
-    core::SetFrequency(core::RxMain, 7100000);
-    core::Sys[core::RxMain].Mode = core::ModeCw;
+    rxlogic::SetFrequency(7100000, core::RxMain);
+    core::Sys[core::RxMain].Mode = rxlogic::ModeCw;
     ModeMenuState menu = ModeMenuOf(core::RxMain);
     EXPECT_EQ(menu.checked, 2);
     EXPECT_FALSE(menu.autoChecked);
     PickModeItem(core::RxMain, 0);
-    EXPECT_EQ(core::Sys[core::RxMain].Mode, core::ModeLsb);
+    EXPECT_EQ(core::Sys[core::RxMain].Mode, rxlogic::ModeLsb);
     EXPECT_EQ(ModeMenuOf(core::RxMain).checked, 0);
     PickModeItem(core::RxMain, ModeMenuAuto);
     EXPECT_EQ(ModeMenuOf(core::RxMain).autoChecked, core::Sys[core::RxMain].Auto != 0);

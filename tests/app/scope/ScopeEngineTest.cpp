@@ -58,8 +58,8 @@ TEST_P(ScopeGeometryTest, PointsPitchBarWidthAndLimitCode)
     ScopeSet.StepLimit = c.stepLimit;
     ScopeSet.StepHalf = c.stepHalf;
     core::Common.Dual = c.subShown;
-    core::ControlBar.PanelMode = c.panelMode;
-    Tune(Centre, core::ModeFm, c.stepHz);
+    rxlogic::ControlBar.PanelMode = c.panelMode;
+    Tune(Centre, rxlogic::ModeFm, c.stepHz);
     scope::UpdateScopeTuningStep();
 
     EXPECT_EQ(scope::ScopeCheckParam2(scope::GetScopePlotWidth()), c.limit);
@@ -82,7 +82,7 @@ TEST_F(ScopeTest, PlotWidthFollowsWhetherSubIsShownNotTheModel)
         int32_t width;
     };
     for (const Case& c : {Case{0, 0, 401}, Case{0, 1, 501}, Case{1, 0, 357}, Case{1, 1, 483}, Case{2, 1, 0}}) {
-        core::ControlBar.PanelMode = c.panelMode;
+        rxlogic::ControlBar.PanelMode = c.panelMode;
         core::Common.Dual = c.dual;
         ASSERT_EQ(core::IsDualModel(), true);
         EXPECT_EQ(scope::GetScopePlotWidth(), c.width) << c.panelMode << "/" << int(c.dual);
@@ -104,7 +104,7 @@ TEST_F(ScopeTest, StartLowersAWideSpanWithoutWideSweeps)
 TEST_F(ScopeTest, StartAsksForASweepAndTheFlushReadsOnlyItsWindow)
 {
     // 25 kHz each way at 1 kHz: 50 points, read at 103 to 153.
-    Tune(Centre, core::ModeFm, 1000);
+    Tune(Centre, rxlogic::ModeFm, 1000);
     link.SetAnswer("RsGetScopeBuff", [](const std::vector<int64_t>& args) { return int32_t(args[0]); });
     scope::StartScope();
     EXPECT_THAT(link.CallsTo("RsSendScope"), ElementsAre(ElementsAre(0, 1, 1, 1)));
@@ -146,10 +146,10 @@ struct PeriodCase {
 };
 
 const PeriodCase PeriodCases[] = {
-    {"LsbIsResent", core::ModeLsb, 3, 5000, 2, 5, 770, 505},
-    {"FmIsNotResent", core::ModeFm, 3, 5000, 1, 5, 0, 505},
-    {"WideSweep", core::ModeFm, 5, 100000, 3, 10, 370, 310},
-    {"FewPointsDwellLonger", core::ModeUsb, 0, 5000, 2, 20, 370, 320},
+    {"LsbIsResent", rxlogic::ModeLsb, 3, 5000, 2, 5, 770, 505},
+    {"FmIsNotResent", rxlogic::ModeFm, 3, 5000, 1, 5, 0, 505},
+    {"WideSweep", rxlogic::ModeFm, 5, 100000, 3, 10, 370, 310},
+    {"FewPointsDwellLonger", rxlogic::ModeUsb, 0, 5000, 2, 20, 370, 320},
 };
 
 class ScopePeriodTest : public ScopeTest, public ::testing::WithParamInterface<PeriodCase> {};
@@ -185,18 +185,20 @@ TEST_F(ScopeTest, MuteAndHideRequestsFollowTheSweep)
         bool hidden;
     };
     ScopeSet.Wb_ena = 1;
-    for (const Case& c : {Case{core::ModeFm, 3, 0, false, false}, Case{core::ModeUsb, 3, 0, true, false},
-                          Case{core::ModeFm, 6, 0, true, true}, Case{core::ModeFm, 6, 1, false, false}}) {
+    for (const Case& c : {Case{rxlogic::ModeFm, 3, 0, false, false}, Case{rxlogic::ModeUsb, 3, 0, true, false},
+                          Case{rxlogic::ModeFm, 6, 0, true, true}, Case{rxlogic::ModeFm, 6, 1, false, false}}) {
         ScopeSet.Span = c.span;
         ScopeSet.Wb_afmoni = c.afMoni;
         Tune(Centre, c.mode, 100000);
         scope::StartScope();
         scope::ApplyScopeMuteRequests(2);
-        EXPECT_EQ(core::GetMuteReason(core::RxMain) & core::ReasonScopeSweep, c.muted ? core::ReasonScopeSweep : 0);
-        EXPECT_EQ(core::GetSmeterHideReason(core::RxMain) & core::ReasonScopeSweep, c.hidden ? core::ReasonScopeSweep : 0);
+        EXPECT_EQ(rxlogic::GetMuteReason(core::RxMain) & rxlogic::ReasonScopeSweep,
+                  c.muted ? rxlogic::ReasonScopeSweep : 0);
+        EXPECT_EQ(rxlogic::GetSmeterHideReason(core::RxMain) & rxlogic::ReasonScopeSweep,
+                  c.hidden ? rxlogic::ReasonScopeSweep : 0);
         scope::StopScope();
         scope::ApplyScopeMuteRequests(2);
-        EXPECT_EQ(core::GetMuteReason(core::RxMain) & core::ReasonScopeSweep, 0);
+        EXPECT_EQ(rxlogic::GetMuteReason(core::RxMain) & rxlogic::ReasonScopeSweep, 0);
     }
 }
 
@@ -228,16 +230,16 @@ TEST_F(ScopeTest, PausingStopsTheSweepAndTheMarkerFollowsMain)
 
 TEST_F(ScopeTest, AMovingScanOnMainSuspendsAnSsbSweep)
 {
-    Tune(Centre, core::ModeUsb, 5000);
+    Tune(Centre, rxlogic::ModeUsb, 5000);
     scope::StartScope();
     scope::ScopeStartFlag = 0;
-    core::Ram.rx[core::RxMain].Scan.Kind = core::ScanProgram;
+    core::Ram.rx[core::RxMain].Scan.Kind = rxlogic::ScanProgram;
     scope::UpdateScopeSuspend();
     EXPECT_EQ(core::Ram.ScopeSuspended, 1);
     EXPECT_EQ(scope::ScopeStartFlag, 1);
     EXPECT_FALSE(scope::IsScopeSweepRunning());
 
-    core::Ram.rx[core::RxMain].Scan.Kind = core::ScanNone;
+    core::Ram.rx[core::RxMain].Scan.Kind = rxlogic::ScanNone;
     Run(20);
     EXPECT_EQ(core::Ram.ScopeSuspended, 0);
 }
@@ -247,7 +249,7 @@ TEST_F(ScopeTest, PointsUnderThePlotAndTheirFrequencies)
     // 8.33 kHz over 100 kHz each way: 24 points of 20 pixels on the 501 plot.
     core::Common.Dual = 1;
     ScopeSet.Span = 2;
-    Tune(Centre, core::ModeAm, 8333);
+    Tune(Centre, rxlogic::ModeAm, 8333);
     scope::StartScope();
     Run(20);
     ASSERT_EQ(core::Ram.ScopePitchHz, 8333u);
@@ -319,13 +321,13 @@ TEST_F(ScopeTest, SpanAndTimeKeysSaturateAndRestartTheScope)
     for (const Case& c : {Case{false, true, 4, 4}, Case{false, false, 0, 0}, Case{false, true, 2, 3},
                           Case{true, true, 3, 3}, Case{true, false, 1, 0}}) {
         (c.isTime ? ScopeSet.Time : ScopeSet.Span) = c.from;
-        EXPECT_EQ(scope::StepScopeSpanOrTime(c.isTime, c.up), core::ResultAccepted);
+        EXPECT_EQ(scope::StepScopeSpanOrTime(c.isTime, c.up), rxlogic::ResultAccepted);
         EXPECT_EQ(c.isTime ? ScopeSet.Time : ScopeSet.Span, c.to);
     }
     core::Sys[core::RxMain].Freq = 0;
-    EXPECT_EQ(scope::StepScopeSpanOrTime(false, true), core::ResultRefused);
+    EXPECT_EQ(scope::StepScopeSpanOrTime(false, true), rxlogic::ResultRefused);
 
-    Tune(Centre, core::ModeFm, 5000);
+    Tune(Centre, rxlogic::ModeFm, 5000);
     ScopeSet.Span = 1;
     scope::StartScope();
     const int32_t starts = scope::ScopePanelState.startCounter;

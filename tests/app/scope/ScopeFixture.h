@@ -54,9 +54,9 @@ protected:
         scope::InstallScopeView(&view);
         scope::ResetScopeEngine();
         core::ScopeSet = {};
-        core::ControlBar.PanelMode = 0;
-        core::ControlBar.LinkPowered = 1;
-        Tune(Centre, core::ModeFm, 5000);
+        rxlogic::ControlBar.PanelMode = 0;
+        rxlogic::ControlBar.LinkPowered = 1;
+        Tune(Centre, rxlogic::ModeFm, 5000);
     }
 
     ~ScopeTest() override

@@ -76,7 +76,7 @@ protected:
 TEST_F(ScopeLogTest, SweepRowsCarryTheLevelsOfEachSweep)
 {
     // 50 points at 1 kHz: span 25000 and 51 levels a row, every 355 ms.
-    Tune(Centre, core::ModeFm, 1000);
+    Tune(Centre, rxlogic::ModeFm, 1000);
     scope::StartScope();
     ASSERT_EQ(core::Ram.ScopePoints, 50);
     int sweep = 0;
@@ -85,7 +85,7 @@ TEST_F(ScopeLogTest, SweepRowsCarryTheLevelsOfEachSweep)
     });
     scope::StartScopeLog();
     ASSERT_TRUE(scope::IsScopeLogOpen());
-    EXPECT_EQ(scope::ScopeLogKind(), core::ScopeLogFreq);
+    EXPECT_EQ(scope::ScopeLogKind(), rxlogic::ScopeLogFreq);
 
     std::vector<std::vector<uint8_t>> sent;
     for (sweep = 0; sweep < 3; ++sweep) {

@@ -29,7 +29,7 @@ protected:
         bus_.AddListener(&AutoModeMenuTest::Heard, this);
         memory::ClearTables(memory::LiveTables);
         core::Ram.Region = 0;
-        core::ControlBar.ExclusionBypass = 1;
+        rxlogic::ControlBar.ExclusionBypass = 1;
     }
     ~AutoModeMenuTest() override
     {

@@ -56,9 +56,9 @@ class OptionDialogsTest : public panels_test::KeyLayerTest, protected testing_su
 protected:
     OptionDialogsTest()
     {
-        core::ControlBar.LinkPowered = 1;
-        core::ControlBar.PowerOnComplete = 1;
-        core::SelectMode(core::ModeFm, RxMain);
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.PowerOnComplete = 1;
+        rxlogic::SelectMode(rxlogic::ModeFm, RxMain);
         program::CommandFlush();
         link.Clear();
     }
@@ -94,7 +94,7 @@ TEST_F(OptionDialogsTest, UserStepOpensForTheKeysReceiverAndEnterStoresAndCloses
     Type(&form.ValueField(), QStringLiteral("6.25"));
     QTest::keyClick(&form.ValueField(), Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(core::GetTuningStepHz(RxSub), 6250u);
+    EXPECT_EQ(rxlogic::GetTuningStepHz(RxSub), 6250u);
     EXPECT_EQ(form.ValueField().text(), QStringLiteral("6.25"));
 
     Inject(panels::KeySubUserTsPick);
@@ -156,7 +156,7 @@ public:
 
 TEST_F(OptionDialogsTest, EscapeWhileTheWindowIsBeingShownHidesItOnceTheShowHasFinished)
 {
-    core::Sys[RxMain].Tone = core::ToneTsql;
+    core::Sys[RxMain].Tone = rxlogic::ToneTsql;
     EscapeWhileShown escape;
     dialogs.tsql.installEventFilter(&escape);
     Inject(panels::KeyCtcssRight);
@@ -199,12 +199,12 @@ TEST_F(OptionDialogsTest, OffsetOfSubIsSetFromSubsKeyAndClosesWithTheOperatedRec
 // receiver, where it opens next.
 TEST_F(OptionDialogsTest, AClosedReceiverDialogTurnsToTheOperatedReceiverWhenItsReceiverChanges)
 {
-    ASSERT_TRUE(core::IsOperated(RxMain));
+    ASSERT_TRUE(rxlogic::IsOperated(RxMain));
     memory::memchtable& channel = memory::LiveTables.Bank[0].Ch[1];
     channel = {};
     channel.Used = 1;
     channel.Freq = 435500000;
-    channel.Mode = core::ModeFm;
+    channel.Mode = rxlogic::ModeFm;
     channel.Offset = 7000000;
     core::Sys[RxSub].Bank = 0;
     core::Sys[RxSub].Ch = 0;
@@ -259,7 +259,7 @@ TEST_F(OptionDialogsTest, TrainOpensOnlyInFmWithTheCancellerOnAndSendsTheRounded
 
 TEST_F(OptionDialogsTest, TsqlShowsTheToneAndReverseActionMovesTheToneTypeAndDisarmsThePocketBeep)
 {
-    core::Sys[RxMain].Tone = core::ToneTsql;
+    core::Sys[RxMain].Tone = rxlogic::ToneTsql;
     core::Sys[RxMain].Ctcss = 5;
     Inject(panels::KeyCtcssRight);
     settings::TFormTsql& form = dialogs.tsql;
@@ -280,7 +280,7 @@ TEST_F(OptionDialogsTest, TsqlShowsTheToneAndReverseActionMovesTheToneTypeAndDis
     EXPECT_FALSE(form.PocketBox().isChecked());
     EXPECT_FALSE(form.PocketBox().isEnabled());
     QTest::mouseClick(&form.ReverseBox(), Qt::LeftButton);
-    EXPECT_EQ(core::Sys[RxMain].Tone, core::ToneTsql);
+    EXPECT_EQ(core::Sys[RxMain].Tone, rxlogic::ToneTsql);
     EXPECT_TRUE(form.PocketBox().isEnabled());
     QTest::mouseClick(&form.PocketBox(), Qt::LeftButton);
     QTest::mouseClick(&form.PocketBox(), Qt::LeftButton);
@@ -289,17 +289,17 @@ TEST_F(OptionDialogsTest, TsqlShowsTheToneAndReverseActionMovesTheToneTypeAndDis
 
 TEST_F(OptionDialogsTest, ReverseActionKeepsAToneTypeOfTheOtherSquelch)
 {
-    core::Sys[RxMain].Tone = core::ToneTsql;
+    core::Sys[RxMain].Tone = rxlogic::ToneTsql;
     Inject(panels::KeyCtcssRight);
-    core::Sys[RxMain].Tone = core::ToneDtcs;
+    core::Sys[RxMain].Tone = rxlogic::ToneDtcs;
     QTest::mouseClick(&dialogs.tsql.ReverseBox(), Qt::LeftButton);
-    EXPECT_EQ(core::Sys[RxMain].Tone, core::ToneDtcs);
+    EXPECT_EQ(core::Sys[RxMain].Tone, rxlogic::ToneDtcs);
     EXPECT_EQ(core::Sys[RxMain].TsqlR, 1);
 }
 
 TEST_F(OptionDialogsTest, DtcsTakesCodeAndPolarityAndArmsItsPocketBeep)
 {
-    core::Sys[RxMain].Tone = core::ToneDtcs;
+    core::Sys[RxMain].Tone = rxlogic::ToneDtcs;
     core::Sys[RxMain].Dtcs = 1;
     Inject(panels::KeyDtcsRight);
     settings::TFormDtcs& form = dialogs.dtcs;
@@ -319,7 +319,7 @@ TEST_F(OptionDialogsTest, DtcsTakesCodeAndPolarityAndArmsItsPocketBeep)
 
 TEST_F(OptionDialogsTest, P25FieldsAreLimitedAndShownInBothNotations)
 {
-    core::Sys[RxMain].Mode = core::ModeP25;
+    core::Sys[RxMain].Mode = rxlogic::ModeP25;
     core::Sys[RxMain].P25Sql = 1;
     core::Sys[RxMain].Tgid = 100;
     core::Sys[RxMain].UnitId = 5;
@@ -363,7 +363,7 @@ TEST_F(OptionDialogsTest, P25FieldsAreLimitedAndShownInBothNotations)
 
 TEST_F(OptionDialogsTest, DvCallSignIsPaddedOrRejectedAndTheCodeLimited)
 {
-    core::Sys[RxMain].Mode = core::ModeDv;
+    core::Sys[RxMain].Mode = rxlogic::ModeDv;
     core::Sys[RxMain].dstar.DvSql = 1;
     core::Sys[RxMain].dstar.CallSign = "JA1ABC  ";
     Inject(panels::KeyDsqlRight);
@@ -403,7 +403,7 @@ TEST_F(OptionDialogsTest, DvCallSignIsPaddedOrRejectedAndTheCodeLimited)
 
 TEST_F(OptionDialogsTest, SquelchDialogsCloseWhenTheOperatedReceiverChanges)
 {
-    core::Sys[RxMain].Tone = core::ToneTsql;
+    core::Sys[RxMain].Tone = rxlogic::ToneTsql;
     Inject(panels::KeyCtcssRight);
     ASSERT_TRUE(dialogs.tsql.isVisible());
     Inject(panels::KeyLcdSub);
@@ -518,7 +518,7 @@ TEST_F(ScanSetDialogTest, SubsModeBoxesStayDisabledWithModeSelect)
 TEST_F(ScanSetDialogTest, ScopePanelsFollowTheScopesKindAndOutliveAReceiverChange)
 {
     Inject(panels::KeyScopeFreqRight);
-    ASSERT_EQ(form.ShownPanel(), core::ScanPanelScopeFreq);
+    ASSERT_EQ(form.ShownPanel(), rxlogic::ScanPanelScopeFreq);
     QTest::mouseClick(&form.WbEnableBox(), Qt::LeftButton);
     EXPECT_EQ(core::ScopeSet.Wb_ena, 1);
     EXPECT_TRUE(form.WbAfMonitorBox().isEnabled());
@@ -528,7 +528,7 @@ TEST_F(ScanSetDialogTest, ScopePanelsFollowTheScopesKindAndOutliveAReceiverChang
     EXPECT_FALSE(form.isVisible());
 
     Inject(panels::KeyScopeTimeRight);
-    ASSERT_EQ(form.ShownPanel(), core::ScanPanelScopeTime);
+    ASSERT_EQ(form.ShownPanel(), rxlogic::ScanPanelScopeTime);
     form.SaveIntervalButton(3).click();
     EXPECT_EQ(core::ScopeSet.TimeFileInterval, 3);
     scope::SetScopeFreqMode();
@@ -536,7 +536,7 @@ TEST_F(ScanSetDialogTest, ScopePanelsFollowTheScopesKindAndOutliveAReceiverChang
 
     Inject(panels::KeyLcdMain);
     Inject(panels::KeyMainScanSet);
-    ASSERT_EQ(form.ShownPanel(), core::ScanPanelDelay);
+    ASSERT_EQ(form.ShownPanel(), rxlogic::ScanPanelDelay);
     Inject(panels::KeyLcdSub);
     EXPECT_FALSE(form.isVisible()) << "other panels close";
 }
@@ -550,8 +550,8 @@ TEST_F(ScanSetDialogTest, TheKindKeyOfTheRunningScopeLeavesTheDialogAsItIs)
         int32_t runningKind;
         int otherPage;
     };
-    for (const Case& c : {Case{panels::KeyScopeFreq, scope::ScopeKindFreq, core::ScanPanelScopeTime},
-                          Case{panels::KeyScopeTime, scope::ScopeKindTime, core::ScanPanelScopeFreq}}) {
+    for (const Case& c : {Case{panels::KeyScopeFreq, scope::ScopeKindFreq, rxlogic::ScanPanelScopeTime},
+                          Case{panels::KeyScopeTime, scope::ScopeKindTime, rxlogic::ScanPanelScopeFreq}}) {
         SCOPED_TRACE(c.otherPage);
         Inject(c.runningKey);
         Inject(panels::KeyScopeStart);
@@ -622,7 +622,7 @@ TEST_F(ScanSetDialogTest, AnImportedEdgeFileShowsOnItsSheetAndACancelledOneChang
     auto file = std::make_unique<memory::cmap_eepPc>();
     file->Scan[6] = {1, "Marine", 156000000, 162025000, 0};
     const std::filesystem::path csv = folder / "edges.csv";
-    ASSERT_TRUE(memory::ExportProgScanCsv(*file, csv, settings::ProgramListFileContext(prompts)));
+    ASSERT_TRUE(memorylists::ExportProgScanCsv(*file, csv, settings::ProgramListFileContext(prompts)));
     Inject(panels::KeyMainProgScanRight);
     QAction* import = settings_testing::MenuItem(form.EdgeMenu(), "&Program Scan Edge", "&Import...");
     ASSERT_NE(import, nullptr);

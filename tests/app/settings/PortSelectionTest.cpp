@@ -23,7 +23,7 @@ protected:
     PortSelectionTest()
     {
         core::Common = {};
-        core::ControlBar.LinkPowered = 0;
+        rxlogic::ControlBar.LinkPowered = 0;
         for (const int number : {1, 3}) {
             const auto node = folder / ("tty" + std::to_string(number));
             std::ofstream(node) << "";
@@ -155,7 +155,7 @@ TEST_F(PortSelectionTest, NoDeviceStoresNoneAndEnablesFollowTheModes)
         {1, true, true, false, false, false, false},
     };
     for (const Case& c : cases) {
-        core::ControlBar.LinkPowered = c.powered;
+        rxlogic::ControlBar.LinkPowered = c.powered;
         PortSelection::SetModes(c.manual, c.audio);
         const PortSelection::Enables enables = PortSelection::EnabledControls();
         EXPECT_EQ(enables.select, c.select);
@@ -164,7 +164,7 @@ TEST_F(PortSelectionTest, NoDeviceStoresNoneAndEnablesFollowTheModes)
         EXPECT_EQ(enables.comm, c.comm);
         EXPECT_EQ(enables.audio, c.audioEnabled);
     }
-    core::ControlBar.LinkPowered = 0;
+    rxlogic::ControlBar.LinkPowered = 0;
 }
 
 } // namespace

@@ -144,11 +144,11 @@ TEST_F(ScanSettingsTest, BankAndChannelItemsNumberTheirEntries)
 // dialog follows the clearing into the tables and the editor's sheet.
 TEST_F(ScanSettingsTest, AllClearHasTheEditorEmptyTheAutoWriteBankOnlyWhenConfirmed)
 {
-    struct Editor : core::MemoryEditorHooks {
+    struct Editor : rxlogic::MemoryEditorHooks {
         void ClearBank(int bank) override { cleared.push_back(bank); }
         std::vector<int> cleared;
     } editor;
-    core::InstallMemoryEditorHooks(&editor);
+    rxlogic::InstallMemoryEditorHooks(&editor);
     core::ScanSet[RxMain].MwBank = 4;
 
     prompts.answer = [](const auto&) { return core::PromptAnswer::Cancel; };
@@ -161,7 +161,7 @@ TEST_F(ScanSettingsTest, AllClearHasTheEditorEmptyTheAutoWriteBankOnlyWhenConfir
     prompts.answer = [](const auto&) { return core::PromptAnswer::Ok; };
     EXPECT_TRUE(settings::ClearMwBank(RxMain, prompts));
     EXPECT_EQ(editor.cleared, std::vector<int>{4});
-    core::InstallMemoryEditorHooks(nullptr);
+    rxlogic::InstallMemoryEditorHooks(nullptr);
 }
 
 TEST_F(ScanSettingsTest, BankSelectionsAndThePageAreKeptSubOnlyOnTheDualModel)

@@ -170,7 +170,7 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
     EXPECT_EQ(session.ComPort, 150);
     EXPECT_EQ(session.WaveInDevice, 1) << "the first USB audio device";
 
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.LinkPowered = 1;
     QTimer::singleShot(0, &dialog, [&dialog] {
         EXPECT_FALSE(dialog.SearchButton().isVisible());
         dialog.PortList().setEditText(QStringLiteral("COM1"));
@@ -178,7 +178,7 @@ TEST_F(SettingsDialogsTest, PortDialogOkStoresTheChoiceAndClosingChangesNothing)
     });
     EXPECT_TRUE(dialog.Execute(session));
     EXPECT_EQ(session.ComPort, 150) << "while the receiver is on OK stores nothing";
-    core::ControlBar.LinkPowered = 0;
+    rxlogic::ControlBar.LinkPowered = 0;
 }
 
 // A search that finds no receiver says so, and what to do, in the automatic
@@ -223,7 +223,7 @@ TEST_F(SettingsDialogsTest, WhileTheReceiverIsOnThePortInUseIsShownAndTheNoteSay
     core::Common.PortSelType = 1;
     const program::PortSearchBinding noLibrary(folder.Path());
     ASSERT_TRUE(program::PortChoice(session, noLibrary).Choose(true));
-    core::ControlBar.LinkPowered = 1;
+    rxlogic::ControlBar.LinkPowered = 1;
     const settings::PortSources sources = Sources();
     TFormPortSelect dialog(sources, registry);
     QTimer::singleShot(0, &dialog, [&dialog] {
@@ -255,7 +255,7 @@ TEST_F(SettingsDialogsTest, WhileTheReceiverIsOnThePortInUseIsShownAndTheNoteSay
     });
     later.Execute(session);
 
-    core::ControlBar.LinkPowered = 0;
+    rxlogic::ControlBar.LinkPowered = 0;
     QTimer::singleShot(0, &later, [&later] {
         EXPECT_FALSE(later.ReceiverOnLabel().isVisible()) << "the receiver is off";
         EXPECT_TRUE(later.ReceiverList().isEnabled());
@@ -345,10 +345,10 @@ TEST_F(SettingsDialogsTest, BindingMadeOnThePageReachesItsActionFromEveryWindow)
         QTest::keyClick(&panel, Qt::Key_P, Qt::ControlModifier);
         EXPECT_EQ(panels::KeyLayer.pendingKey, panels::KeyMainProgScan);
         panels::KeyLayer.pendingKey = panels::KeyNone;
-        core::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.LinkPowered = 1;
         QTest::keyClick(&controlBar, Qt::Key_P, Qt::ControlModifier);
         EXPECT_EQ(panels::KeyLayer.pendingKey, panels::KeyMainProgScan);
-        core::ControlBar.LinkPowered = 0;
+        rxlogic::ControlBar.LinkPowered = 0;
     }
     TFormShortCut restored(registry, prompts);
     EXPECT_EQ(restored.List().Count(), 33u) << "stored at the end, read at the start";
@@ -404,7 +404,7 @@ TEST_F(AutoModeSheetTest, ImportRedrawsTheSheetAndDefaultRefillsTheTable)
     auto file = std::make_unique<memory::cmap_eepPc>();
     file->Auto[4] = {1, "Shortwave", 9400000, 9900000, 2, 3, 1, 0, 5000};
     const std::filesystem::path csv = folder / "auto.csv";
-    ASSERT_TRUE(memory::ExportAutoModeCsv(*file, csv, settings::ProgramListFileContext(prompts)));
+    ASSERT_TRUE(memorylists::ExportAutoModeCsv(*file, csv, settings::ProgramListFileContext(prompts)));
     QAction* import = settings_testing::MenuItem(setting.AutoModePopupMenu(), "&Auto Mode", "&Import...");
     ASSERT_NE(import, nullptr);
     settings_testing::PaintedRows painted(setting.AutoModeTable());

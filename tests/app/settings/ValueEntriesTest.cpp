@@ -68,8 +68,8 @@ class ValueEntriesTest : public testing_support::ReceiverLogicTest {
 protected:
     ValueEntriesTest()
     {
-        core::SetFrequency(core::RxMain, 145000000);
-        core::SetFrequency(core::RxSub, 435000000);
+        rxlogic::SetFrequency(145000000, core::RxMain);
+        rxlogic::SetFrequency(435000000, core::RxSub);
         core::SendFlags = 0;
     }
 };
@@ -110,7 +110,7 @@ TEST_F(ValueEntriesTest, UserStepIsShownInKilohertzAndStoredAsTheReceiversUserSt
     const int32_t mainStep = core::Ram.rx[core::RxMain].UserTsHz;
     EXPECT_EQ(settings::ApplyUserStepText("6.25", core::RxSub), ValueEntry::Stored);
     EXPECT_EQ(core::Ram.rx[core::RxSub].UserTsHz, 6250);
-    EXPECT_EQ(core::GetTuningStepHz(core::RxSub), 6250u) << "the user step is selected";
+    EXPECT_EQ(rxlogic::GetTuningStepHz(core::RxSub), 6250u) << "the user step is selected";
     EXPECT_EQ(core::Ram.rx[core::RxMain].UserTsHz, mainStep);
 }
 
@@ -135,7 +135,7 @@ TEST_F(ValueEntriesTest, OffsetIsShownInMegahertzAndMovesTheDuplexFrequency)
     EXPECT_EQ(settings::ApplyOffsetText("5000", core::RxMain), ValueEntry::Stored);
     EXPECT_EQ(settings::OffsetText(core::RxMain), "1000.0");
     EXPECT_EQ(core::Ram.rx[core::RxMain].DuplexFreq, 1145000000u);
-    EXPECT_EQ(core::HeardFrequency(core::RxMain), 1145000000u);
+    EXPECT_EQ(rxlogic::HeardFrequency(core::RxMain), 1145000000u);
 
     EXPECT_EQ(settings::ApplyOffsetText("1..0", core::RxMain), ValueEntry::NotANumber);
     EXPECT_EQ(core::Ram.rx[core::RxMain].DupOffsetHz, 1000000000);

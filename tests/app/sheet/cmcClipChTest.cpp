@@ -10,7 +10,7 @@
 
 namespace {
 
-using cloning::cmcEeprom;
+using image::cmcEeprom;
 using sheet::cmcClipCh;
 using sheet::datClipCh;
 
@@ -115,7 +115,7 @@ TEST_F(cmcClipChTest, TheContentStaysForAnotherPaste)
 TEST_F(cmcClipChTest, APastedChannelNoChannelMayHoldBecomesEmpty)
 {
     memory::MemChannel(tables, 0).Freq = 3300000000u;
-    cmcEeprom image(cloning::ImageSize);
+    cmcEeprom image(image::ImageSize);
     datClipCh clip;
     clip.Copy(&tables, sheet::KindMemCh, 0, 1);
 
@@ -123,7 +123,7 @@ TEST_F(cmcClipChTest, APastedChannelNoChannelMayHoldBecomesEmpty)
     sheet::datCh pasted(&image);
     pasted.Load(sheet::KindCloneCh, 4);
     EXPECT_EQ(pasted.Used, 0);
-    EXPECT_EQ(pasted.BankGroup, cloning::layout::NoBankGroup);
+    EXPECT_EQ(pasted.BankGroup, image::layout::NoBankGroup);
 
     clip.Paste(MoveDown, &image, sheet::KindCloneCh, 5, 1);
     pasted.Load(sheet::KindCloneCh, 5);

@@ -18,10 +18,10 @@
 
 namespace {
 
-using cloning::cmcEeprom;
+using image::cmcEeprom;
 using sheet::datCh;
 using testing_support::FaultMessageOf;
-using namespace cloning::layout;
+using namespace image::layout;
 
 // The fields an entry of the kind holds, as text, so that records compare
 // by what their kind carries and failures read well.
@@ -100,7 +100,7 @@ protected:
     datChTest() { memory::ClearTables(tables); }
 
     memory::cmap_eepPc tables;
-    cmcEeprom image{cloning::ImageSize};
+    cmcEeprom image{image::ImageSize};
     testing_support::FakeBandPlan bandPlan;
 };
 
@@ -176,16 +176,16 @@ TEST_F(datChTest, AChannelRowReadAndStoredLeavesTheImageAsItWas)
 {
     const int row = 500;
     const int at = ChannelRecordAt(row);
-    cloning::WriteU32(image, at + 0, 145000000);
-    cloning::WriteU32(image, at + 4, 600000);
-    cloning::WriteU16(image, at + 8, 150);
+    image::WriteU32(image, at + 0, 145000000);
+    image::WriteU32(image, at + 4, 600000);
+    image::WriteU16(image, at + 8, 150);
     const uint8_t rest[] = {14, 22, 11, 0x00, 0x52, 0xA3, 0xB9, 42, 0x29, 0x30, 0x0F, 0xA0, 0x12, 0xD6, 0x87, 0x55,
                             'R', 'P', 'T', '-', '1', ' '};
     image.WriteBytes(at + 10, rest);
-    cloning::SetRowBit(image, SkipBitmap, row, true);
-    cloning::WriteBankPlace(image, row, {3, 45});
-    cloning::WriteChars(image, CallSigns + 8 * row, 8, "JA1ABC/P", ' ');
-    cloning::WriteU32(image, SkipTable + 10 * 7 + 1, 0x01020304);   // skip area 7, not in use
+    image::SetRowBit(image, SkipBitmap, row, true);
+    image::WriteBankPlace(image, row, {3, 45});
+    image::WriteChars(image, CallSigns + 8 * row, 8, "JA1ABC/P", ' ');
+    image::WriteU32(image, SkipTable + 10 * 7 + 1, 0x01020304); // skip area 7, not in use
     image.SetByte(AutoModeTable + 19 * 3, 1);                   // auto-mode entry 3 in use
     image.SetByte(AutoModeTable + 19 * 3 + 8, 4);               // WFM
     cmcEeprom before;
@@ -238,7 +238,7 @@ TEST_F(datChTest, ImageCodesTranslateBothWays)
 TEST_F(datChTest, ReadingAChannelRepairsCodesTheProgramCannotRead)
 {
     const int at = ChannelRecordAt(30);
-    cloning::SetRowBit(image, EmptyBitmap, 30, false);
+    image::SetRowBit(image, EmptyBitmap, 30, false);
     image.SetByte(at + 14, 0xC3);       // mode code 12, filter 3
     image.SetByte(at + 15, 0x99);       // ATT, duplex 1, tone code 9
     image.SetByte(at + 16, 0x1B);       // canceller code 3, spare bits 3 and 4
@@ -286,7 +286,7 @@ TEST_F(datChTest, StoringIntoACloneChannelUsesItsCoding)
 TEST_F(datChTest, AnEmptyCloneChannelReadsTheFirstBandRecordWithBlankNames)
 {
     image.Fill(0xFF);
-    cloning::WriteU32(image, BandRecords, 150000);
+    image::WriteU32(image, BandRecords, 150000);
     image.SetByte(BandRecords + 14, 0x31);     // AM, 6k
 
     datCh record(&image);
@@ -302,10 +302,10 @@ TEST_F(datChTest, AnEmptyCloneChannelReadsTheFirstBandRecordWithBlankNames)
 
 TEST_F(datChTest, ABankChannelAbove99MeansNoBank)
 {
-    cloning::SetRowBit(image, EmptyBitmap, 8, false);
+    image::SetRowBit(image, EmptyBitmap, 8, false);
     image.SetByte(BankAssignment + 2 * 8, 20);
     image.SetByte(BankAssignment + 2 * 8 + 1, 200);
-    cloning::ClearBankSlotIndex(image);
+    image::ClearBankSlotIndex(image);
 
     datCh record(&image);
     record.Load(sheet::KindCloneCh, 8);
@@ -325,7 +325,7 @@ TEST_F(datChTest, ABankConflictIsASlotClaimedTwice)
         record.BankCh = 17;
         record.StoreCurrent();
     }
-    cloning::RebuildBankSlotIndex(image);
+    image::RebuildBankSlotIndex(image);
 
     datCh record(&image);
     record.Load(sheet::KindCloneCh, 5);
@@ -486,7 +486,7 @@ TEST_F(datChTest, AP25IdNameComesFromTheLowestRowInUse)
 TEST_F(datChTest, ABankedChannelIsOneInUseInABankWithAGoodFrequency)
 {
     for (int row = 0; row < ChannelRowCount; ++row)
-        cloning::SetRowBit(image, EmptyBitmap, row, true);
+        image::SetRowBit(image, EmptyBitmap, row, true);
     EXPECT_FALSE(sheet::CloneHasBankedChannel(image));
 
     datCh record(&image);

@@ -328,19 +328,23 @@ TEST_F(SheetPages, MarksPrintAsBlackShapesHalfTheCellHigh)
         std::vector<std::size_t> corners;   // of each polygon, the first outlining the mark
     };
     for (const Case& c : {
-             Case{"a warning", BankA, sheet::CL_Mch_Freq,
+             Case{"a warning",
+                  BankA,
+                  sheet::CL_Mch_Freq,
                   [] {
                       memory::memchtable& channel = memory::MemChannel(memory::LiveTables, 0);
                       channel.Used = 1;
                       channel.Freq = Beyond;
                   },
                   {3, 4, 4}},
-             Case{"an error", ClonePage0, sheet::CL_CLMch_Freq,
+             Case{"an error",
+                  ClonePage0,
+                  sheet::CL_CLMch_Freq,
                   [this] {
-                      for (int i = 0; i < (cloning::layout::ChannelRowCount + 7) / 8; ++i)
-                          image.SetByte(cloning::layout::EmptyBitmap + i, 0xFF);
+                      for (int i = 0; i < (image::layout::ChannelRowCount + 7) / 8; ++i)
+                          image.SetByte(image::layout::EmptyBitmap + i, 0xFF);
                       cells_testing::PlaceCloneChannel(image, 0, sheet::datCh::HighestFrequency + 1,
-                                                       cloning::layout::NoBankGroup, 0);
+                                                       image::layout::NoBankGroup, 0);
                   },
                   {12}},
          }) {

@@ -34,7 +34,7 @@ protected:
         panels::ResetPanelKeyState();
         panels::ResetKeyRepeatTimer();
         panels::StopKeyRepeat();
-        core::SetFrequency(RxMain, 145000000);
+        rxlogic::SetFrequency(145000000, RxMain);
     }
     ~TunerControlsTest() override
     {
@@ -181,15 +181,15 @@ TEST_F(TunerControlsTest, TheConditionBlinksWhileTheReceiverIsBusyWithAWatch)
     };
     using testing::ElementsAre;
     EXPECT_THAT(phases(2), ElementsAre(false, false));
-    engines.prioState[RxSub] = core::PrioWatching;
+    engines.prioState[RxSub] = rxlogic::PrioWatching;
     core::RefreshFlags = 0;
     EXPECT_THAT(phases(5), ElementsAre(true, true, false, false, true));
     EXPECT_NE(core::RefreshFlags, 0);
     EXPECT_FALSE(blink.Phase(RxMain));
     // The phase stays where it is when the watch ends.
-    engines.prioState[RxSub] = core::PrioOff;
+    engines.prioState[RxSub] = rxlogic::PrioOff;
     EXPECT_THAT(phases(3), ElementsAre(true, true, true));
-    engines.scanKind[RxMain] = core::ScanProgram;
+    engines.scanKind[RxMain] = rxlogic::ScanProgram;
     blink.Tick();
     EXPECT_TRUE(blink.Phase(RxMain));
 }

@@ -125,7 +125,7 @@ TEST_F(TFormDtmfTest, TheKeysOfEachWindowSwitchItsReceiversDecoder)
         const core::dtmf_s& dtmf = core::Dtmf[rx];
         Click(&window.RemoteKey());
         EXPECT_EQ(dtmf.Remote, 0) << rx;
-        EXPECT_THAT(sounds.plays, ElementsAre(testing::Pair(core::SoundErr, testing::_))) << rx;
+        EXPECT_THAT(sounds.plays, ElementsAre(testing::Pair(rxlogic::SoundErr, testing::_))) << rx;
         Click(&window.OnOffKey());
         Click(&window.RemoteKey());
         EXPECT_EQ(dtmf.Dtmf, 1) << rx;

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(EditorColumnWidths, AWidenedColumnIsStoredAtCloseAndShownAtTheNextStart)
 {
-    memory::FillBlankTemplate();
+    memorylists::FillBlankTemplate();
     memory::LiveTables.McmBank = memory::BlankTemplate.McmBank;
     struct Case {
         const char* name;

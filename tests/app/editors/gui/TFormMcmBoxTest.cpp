@@ -47,13 +47,13 @@ class TFormMcmBoxTest : public editors_testing::MemChEditorFixture {
 protected:
     TFormMcmBoxTest()
     {
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         LiveTables.McmBank = memory::BlankTemplate.McmBank;
         LiveTables.McmBank[Bank].Name = "Airband";
         UseMcmChannel(4, "Tower", 118700000);
         UseMcmChannel(9, "International Airport Ground", 121900000);
         UseMcmChannel(20, "ATIS", 127250000);
-        core::InstallEngineHooks(&set);
+        rxlogic::InstallEngineHooks(&set);
         display::ResetLcd();
         const std::string setting = std::string(core::SettingsRootKey) + "\\Setting\\multichmonbox";
         registry.RegWriteInt(platform::Hive::CurrentUser, setting, "bank", Bank);
@@ -69,7 +69,7 @@ protected:
         box.reset();
         editor.reset();
         set.StopMcm();
-        core::InstallEngineHooks(nullptr);
+        rxlogic::InstallEngineHooks(nullptr);
         display::ResetLcd();
     }
 
@@ -137,7 +137,7 @@ TEST_F(TFormMcmBoxTest, TheCellsAndBarsFollowTheScanningEngine)
     EXPECT_EQ(CellBackground(5), QColor(Qt::black).rgb());   // unused
 
     box->StartButton().click();
-    ASSERT_EQ(set.McmState(), core::McmScanning);
+    ASSERT_EQ(set.McmState(), rxlogic::McmScanning);
     for (const int32_t smeter : {240, 90, 0})   // channels 4, 9 and 20
         EngineStep(smeter);
     LcdCycle();
@@ -169,10 +169,10 @@ TEST_F(TFormMcmBoxTest, APressOnACellWatchesItAndAPressBetweenCellsDoesNothing)
     const editors::McmRect cell9 = McmCellRect(9);
     Press({cell9.left - 1, cell9.top + 40});   // the gap left of it
     Press({cell9.left + 40, cell9.bottom});    // the gap below it
-    EXPECT_EQ(set.McmState(), core::McmOff);
+    EXPECT_EQ(set.McmState(), rxlogic::McmOff);
 
     Press({cell9.left + 40, cell9.top + 40});
-    EXPECT_EQ(set.McmState(), core::McmOneChannel);
+    EXPECT_EQ(set.McmState(), rxlogic::McmOneChannel);
     EXPECT_EQ(set.Mcm().GetChannel(), 9);
     LcdCycle();
     EXPECT_EQ(Pixel(cell9.left + 1, cell9.top + 40), QColor(Qt::yellow).rgb());
@@ -237,10 +237,10 @@ TEST_F(TFormMcmBoxTest, TheBankChoiceDrivesTheMonitorAndTheEditorAndFollowsItsNa
     emit box->BankList().activated(Bank);
     editor->show();
     box->StartButton().click();
-    ASSERT_EQ(set.McmState(), core::McmScanning);
+    ASSERT_EQ(set.McmState(), rxlogic::McmScanning);
     box->hide();
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_EQ(set.McmState(), core::McmOff);
+    EXPECT_EQ(set.McmState(), rxlogic::McmOff);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ class TFormMcmTest : public editors_testing::MemChEditorFixture, public testing_
 protected:
     TFormMcmTest()
     {
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         LiveTables.McmBank = memory::BlankTemplate.McmBank;
         Start();
     }
@@ -86,7 +86,7 @@ TEST_F(TFormMcmTest, AUsersDayEndsWithTheTypedListInTheFileAndBackAfterARestart)
     UseMonitor(0, 0, "Tower", 118700000);
     LiveTables.McmBank[0].Name = "Air";
     const std::filesystem::path path = folder / "airband.mul";
-    ASSERT_TRUE(memory::WriteMcmFile(LiveTables, path, Context()));
+    ASSERT_TRUE(memorylists::WriteMcmFile(LiveTables, path, Context()));
     form->Editor().NewList();
     EXPECT_EQ(Monitor(0, 0).Used, 0);
 
@@ -115,7 +115,7 @@ TEST_F(TFormMcmTest, AUsersDayEndsWithTheTypedListInTheFileAndBackAfterARestart)
     EXPECT_TRUE(LiveTables.McmBank[0] == typed);
     EXPECT_EQ(form->BankNameBox().currentText(), QStringLiteral("Airband"));
     memory::cmap_eepPc filed;
-    ASSERT_TRUE(memory::ReadMcmFile(filed, path, Context()));
+    ASSERT_TRUE(memorylists::ReadMcmFile(filed, path, Context()));
     EXPECT_TRUE(filed.McmBank[0] == typed);
     EXPECT_TRUE(Shown().empty());
 }
@@ -151,7 +151,7 @@ TEST_F(TFormMcmTest, ARefusedFileLeavesTheListItsFileAndItsFlag)
     Pick("&Open...");
     const std::vector<std::string> shown = Shown();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1], memory::FormatErrorText);
+    EXPECT_EQ(shown[1], memorylists::FormatErrorText);
     EXPECT_TRUE(LiveTables.McmBank == before);
     EXPECT_EQ(form->Editor().LastFile(), path);
     EXPECT_TRUE(memory::IsMcmModified());
@@ -159,7 +159,7 @@ TEST_F(TFormMcmTest, ARefusedFileLeavesTheListItsFileAndItsFlag)
     Pick("&Save");
     EXPECT_EQ(testing_support::FileText(foreign), "shopping list\r\nmilk\r\n");
     memory::cmap_eepPc filed;
-    ASSERT_TRUE(memory::ReadMcmFile(filed, path, Context()));
+    ASSERT_TRUE(memorylists::ReadMcmFile(filed, path, Context()));
     EXPECT_EQ(filed.McmBank[0].Ch[1].Name, "Unsaved");
 }
 

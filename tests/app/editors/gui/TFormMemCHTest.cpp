@@ -69,7 +69,7 @@ TEST_F(TFormMemCHTest, AUsersDayEndsWithTheTypedListInTheFileAndBackAfterARestar
     UseChannel(0, 0, "Tower", 118700000);
     LiveTables.Bank[0].Name = "Air";
     const std::filesystem::path path = folder / "airband.mch";
-    ASSERT_TRUE(memory::WriteMemChFile(LiveTables, path, Context()));
+    ASSERT_TRUE(memorylists::WriteMemChFile(LiveTables, path, Context()));
     form->Editor().NewList();
 
     AnswerFileDialog(*form, path);
@@ -97,7 +97,7 @@ TEST_F(TFormMemCHTest, AUsersDayEndsWithTheTypedListInTheFileAndBackAfterARestar
     EXPECT_TRUE(LiveTables.Bank[0] == typed);
     EXPECT_EQ(form->BankNameBox().currentText(), QStringLiteral("Airband"));
     memory::cmap_eepPc filed;
-    ASSERT_TRUE(memory::ReadMemChFile(filed, path, Context()));
+    ASSERT_TRUE(memorylists::ReadMemChFile(filed, path, Context()));
     EXPECT_TRUE(filed.Bank[0] == typed);
     EXPECT_TRUE(Shown().empty());
 }
@@ -189,7 +189,7 @@ TEST_F(TFormMemCHTest, APresetPickedFromTheTvMenuFillsTheBank)
     const std::pair<const char*, int> picks[] = {{"ANGOLA", 0}, {"IVORY COAST", 9}, {"USA", 17}};
     for (const auto& [item, preset] : picks) {
         Pick(item);
-        EXPECT_EQ(channels[0].Freq, memory::TvPresetTable(preset)[0].Freq) << item;
+        EXPECT_EQ(channels[0].Freq, memorylists::TvPresetTable(preset)[0].Freq) << item;
     }
 }
 

@@ -31,7 +31,7 @@ protected:
     TFormP25IdListTest()
     {
         core::Ram.P25Option = 1;
-        memory::FillBlankTemplate();
+        memorylists::FillBlankTemplate();
         LiveTables.P25UnitId = memory::BlankTemplate.P25UnitId;
         LiveTables.P25Tgid = memory::BlankTemplate.P25Tgid;
         Start();
@@ -80,7 +80,7 @@ TEST_F(TFormP25IdListTest, AUsersDayEndsWithTheTypedListsInTheFileAndBackAfterAR
     LiveTables.P25UnitId[0] = {1, 1001, "Dispatch"};
     LiveTables.P25Tgid[0] = {1, 100, "County"};
     const std::filesystem::path path = folder / "county.pid";
-    ASSERT_TRUE(memory::WriteP25IdFile(LiveTables, path, Context()));
+    ASSERT_TRUE(memorylists::WriteP25IdFile(LiveTables, path, Context()));
     form->Editor().NewList();
     EXPECT_EQ(LiveTables.P25UnitId[0].Used, 0);
     ListChanges();
@@ -119,7 +119,7 @@ TEST_F(TFormP25IdListTest, AUsersDayEndsWithTheTypedListsInTheFileAndBackAfterAR
     EXPECT_TRUE(LiveTables.P25Tgid == talkgroups);
     EXPECT_EQ(ListChanges(), (Changes{{0, 0}, {0, 1}}));
     memory::cmap_eepPc filed;
-    ASSERT_TRUE(memory::ReadP25IdFile(filed, path, Context()));
+    ASSERT_TRUE(memorylists::ReadP25IdFile(filed, path, Context()));
     EXPECT_TRUE(filed.P25UnitId == units);
     EXPECT_TRUE(filed.P25Tgid == talkgroups);
     EXPECT_TRUE(Shown().empty());

@@ -32,8 +32,8 @@ class TFormAudioSetTest : public testing_support::ReceiverLogicTest {
 protected:
     TFormAudioSetTest()
     {
-        core::ControlBar.LinkPowered = 1;
-        core::ControlBar.PowerOnComplete = 1;
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.PowerOnComplete = 1;
         core::Setting.PocketBeepFile = "pocket.wav";
         std::ofstream(temp / "chime.wav") << "RIFF";
         form.SetPcAvailable(true);
@@ -58,7 +58,7 @@ TEST_F(TFormAudioSetTest, TheControlsReachTheReceiver)
     EXPECT_EQ(link.CallsTo("RsSetAfgain").back().at(0), 90);
 
     QTest::mouseClick(&form.PcButton(), Qt::LeftButton, {}, {8, 10});
-    EXPECT_EQ(core::ControlBar.PcAudio, 1);
+    EXPECT_EQ(rxlogic::ControlBar.PcAudio, 1);
     QTest::mouseClick(&form.BeepBox(), Qt::LeftButton);
     EXPECT_EQ(core::Setting.BeepEnable, 0);
 }

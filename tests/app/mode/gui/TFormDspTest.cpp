@@ -30,9 +30,9 @@ class TFormDspTest : public panels_test::KeyLayerTest, protected testing_support
 protected:
     TFormDspTest()
     {
-        core::ControlBar.LinkPowered = 1;
-        core::ControlBar.PowerOnComplete = 1;
-        core::ControlBar.Units.Dsp = 1;
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.PowerOnComplete = 1;
+        rxlogic::ControlBar.Units.Dsp = 1;
         core::DspSet = {1, 0, 1, 3};
         display::ResetLcd();
         display::ResetKeyStates();
@@ -112,7 +112,7 @@ TEST_F(TFormDspTest, HoldingTheKnobStepsOnceThenRepeatsDownToOne)
         panels::OnKeyRepeatTick();
     EXPECT_EQ(SentNr(), 1);
     EXPECT_EQ(timer.period, 0u);
-    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundOk});
+    EXPECT_EQ(Sounds(), std::vector<int>{rxlogic::SoundOk});
     QTest::mouseRelease(&form.NrLevelKnob(), Qt::LeftButton);
 }
 

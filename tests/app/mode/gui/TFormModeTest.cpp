@@ -45,10 +45,10 @@ using namespace mode;
 
 // The mode panel's services as the program gives them to the receiver
 // logic.
-class ModeWindows final : public core::WindowHooks {
+class ModeWindows final : public rxlogic::WindowHooks {
 public:
-    ModeWindows() { core::InstallWindowHooks(this); }
-    ~ModeWindows() override { core::InstallWindowHooks(nullptr); }
+    ModeWindows() { rxlogic::InstallWindowHooks(this); }
+    ~ModeWindows() override { rxlogic::InstallWindowHooks(nullptr); }
     void ApplyAfGain(int) override { mode::ApplyAfGain(); }
     void ApplyMute(int kind, int rx, bool on) override { mode::ApplyMute(static_cast<MuteKind>(kind), rx, on); }
 };
@@ -60,12 +60,12 @@ class TFormModeTest : public panels_test::KeyLayerTest, protected testing_suppor
 protected:
     TFormModeTest()
     {
-        core::ControlBar.LinkPowered = 1;
-        core::ControlBar.PowerOnComplete = 1;
-        core::ControlBar.PanelMode = 0;
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::ControlBar.PowerOnComplete = 1;
+        rxlogic::ControlBar.PanelMode = 0;
         core::Common.IfShift = 128;
-        core::SelectMode(core::ModeFm, RxMain);
-        core::SelectMode(core::ModeAm, RxSub);
+        rxlogic::SelectMode(rxlogic::ModeFm, RxMain);
+        rxlogic::SelectMode(rxlogic::ModeAm, RxSub);
         display::ResetLcd();
         display::ResetKeyStates();
         display::InstallLcdPainter(&form);
@@ -129,38 +129,40 @@ struct KeyCase {
 };
 using testing_support::PrintTo;
 
+// clang-format off
 void Nothing() {}
-void InAm() { core::SelectMode(core::ModeAm, RxMain); }
-void WithDstar() { core::Ram.DvOption = 1; core::ControlBar.Units.Dstar = 1; }
-void WithP25() { core::Ram.P25Option = 1; core::ControlBar.Units.P25 = 1; }
-void InDv() { WithDstar(); core::SelectMode(core::ModeDv, RxMain); }
+void InAm() { rxlogic::SelectMode(rxlogic::ModeAm, RxMain); }
+void WithDstar() { core::Ram.DvOption = 1; rxlogic::ControlBar.Units.Dstar = 1; }
+void WithP25() { core::Ram.P25Option = 1; rxlogic::ControlBar.Units.P25 = 1; }
+void InDv() { WithDstar(); rxlogic::SelectMode(rxlogic::ModeDv, RxMain); }
 
 const KeyCase KeyCases[] = {
     {"MainMonitor", panels::KeyMainMoni, Nothing, "RsSetMoni", 1},
     {"MainMute", panels::KeyMainMute, Nothing, "RsSetAfmute", 1},
     {"SubMonitor", panels::KeySubMoni, Nothing, "RsSetMoni_Sub", 1},
     {"SubMute", panels::KeySubMute, Nothing, "RsSetAfmute_Sub", 1},
-    {"Ssb", panels::KeySsb, Nothing, "RsSetMode", core::ModeUsb},
-    {"Cw", panels::KeyCw, Nothing, "RsSetMode", core::ModeCw},
-    {"Am", panels::KeyAm, Nothing, "RsSetMode", core::ModeAm},
-    {"Wfm", panels::KeyWfm, Nothing, "RsSetMode", core::ModeWfm},
-    {"Fm", panels::KeyFm, InAm, "RsSetMode", core::ModeFm},
-    {"AutoMode", panels::KeyAutoM, [] { core::SetFrequency(RxMain, 120000000); }, "RsSetMode", core::ModeAm},
-    {"Wide", panels::KeyWide, [] { InAm(); core::SetFilter(core::Filter6k, RxMain); }, "RsSetFilter", core::Filter15k},
-    {"Narrow", panels::KeyNar, [] { InAm(); core::SetFilter(core::Filter15k, RxMain); }, "RsSetFilter", core::Filter6k},
+    {"Ssb", panels::KeySsb, Nothing, "RsSetMode", rxlogic::ModeUsb},
+    {"Cw", panels::KeyCw, Nothing, "RsSetMode", rxlogic::ModeCw},
+    {"Am", panels::KeyAm, Nothing, "RsSetMode", rxlogic::ModeAm},
+    {"Wfm", panels::KeyWfm, Nothing, "RsSetMode", rxlogic::ModeWfm},
+    {"Fm", panels::KeyFm, InAm, "RsSetMode", rxlogic::ModeFm},
+    {"AutoMode", panels::KeyAutoM, [] { rxlogic::SetFrequency(120000000, RxMain); }, "RsSetMode", rxlogic::ModeAm},
+    {"Wide", panels::KeyWide, [] { InAm(); rxlogic::SetFilter(rxlogic::Filter6k, RxMain); }, "RsSetFilter", rxlogic::Filter15k},
+    {"Narrow", panels::KeyNar, [] { InAm(); rxlogic::SetFilter(rxlogic::Filter15k, RxMain); }, "RsSetFilter", rxlogic::Filter6k},
     {"IfShiftCentre", panels::KeyIfCenter, [] { core::Common.IfShift = 100; }, "RsSetIfshift", 128},
     {"Ctcss", panels::KeyCtcss, Nothing, "RsSetCtcss", std::nullopt},
     {"Dtcs", panels::KeyDtcs, Nothing, "RsSetDtcs", std::nullopt},
     {"Msk", panels::KeyMsk, Nothing, "RsSetToneCanceler", std::nullopt},
     {"Train", panels::KeyTrain, Nothing, "RsSetToneCanceler", std::nullopt},
-    {"P25", panels::KeyAp25, WithP25, "RsSetMode", core::ModeP25},
-    {"DStar", panels::KeyDstar, WithDstar, "RsSetMode", core::ModeDv},
+    {"P25", panels::KeyAp25, WithP25, "RsSetMode", rxlogic::ModeP25},
+    {"DStar", panels::KeyDstar, WithDstar, "RsSetMode", rxlogic::ModeDv},
     {"Vsc", panels::KeyVsc, Nothing, "RsSetVsc", 1},
     {"DigitalSquelch", panels::KeyDsql, InDv, "RsSetDSMode", std::nullopt},
     {"Att", panels::KeyMainAtt, Nothing, "RsSetAtt", 1},
     {"Nb", panels::KeyMainNb, InAm, "RsSetNb", 1},
     {"Agc", panels::KeyMainAgc, InAm, "RsSetAgc", 1},
 };
+// clang-format on
 
 class TFormModeKeyTest : public TFormModeTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -198,7 +200,7 @@ TEST_F(TFormModeTest, KeysReachTheSimulatedReceiverAsItsCommands)
     };
     Sys[RxMain].AfGainR = 0x80;
     QTest::mouseClick(form.Key(panels::KeyAm), Qt::LeftButton);
-    EXPECT_TRUE(received("K0", [](const auto& fields) { return fields.size() > 1 && fields[1] == core::ModeAm; }));
+    EXPECT_TRUE(received("K0", [](const auto& fields) { return fields.size() > 1 && fields[1] == rxlogic::ModeAm; }));
     QTest::mouseClick(form.Key(panels::KeyMainAtt), Qt::LeftButton);
     EXPECT_TRUE(received("J47", [](const auto& fields) { return fields == std::vector<int64_t>{1}; }));
     QTest::mouseClick(form.Key(panels::KeyMainMute), Qt::LeftButton);
@@ -221,7 +223,7 @@ TEST_F(TFormModeTest, ARightClickRunsTheKeysRightClickCode)
 {
     QTest::mouseClick(form.Key(panels::KeyCtcss), Qt::RightButton);
     program::CommandFlush();
-    EXPECT_EQ(Sys[RxMain].Tone, core::ToneOff);
+    EXPECT_EQ(Sys[RxMain].Tone, rxlogic::ToneOff);
     QTest::mouseClick(form.Key(panels::KeyMainMute), Qt::RightButton);
     EXPECT_EQ(Sys[RxMain].MuteR, 0);
 }
@@ -255,16 +257,16 @@ TEST_F(TFormModeTest, TheRightButtonOnTheAboutImageOpensTheAboutMenu)
 TEST_F(TFormModeTest, AModeTheBandPlanRefusesSoundsTheRefusalAndChangesNothing)
 {
     core::Ram.HighBandLevel = 1;
-    core::SetFrequency(RxMain, 1500000000);
+    rxlogic::SetFrequency(1500000000, RxMain);
     Flush();
     const QString modeText = Control(CtlLabel1)->text();
     sounds.plays.clear();
     link.Clear();
     QTest::mouseClick(form.Key(panels::KeySsb), Qt::LeftButton);
     Flush();
-    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundErr});
-    EXPECT_EQ(Sys[RxMain].Mode, core::ModeFm);
-    EXPECT_TRUE(link.CallsTo("RsSetMode").empty() || link.CallsTo("RsSetMode").back().at(0) == core::ModeFm);
+    EXPECT_EQ(Sounds(), std::vector<int>{rxlogic::SoundErr});
+    EXPECT_EQ(Sys[RxMain].Mode, rxlogic::ModeFm);
+    EXPECT_TRUE(link.CallsTo("RsSetMode").empty() || link.CallsTo("RsSetMode").back().at(0) == rxlogic::ModeFm);
     EXPECT_EQ(Control(CtlLabel1)->text(), modeText);
     EXPECT_TRUE(KeyShows(panels::KeyFm, true));
     EXPECT_TRUE(KeyShows(panels::KeySsb, false));
@@ -279,7 +281,7 @@ TEST_F(TFormModeTest, AKnobHeldStepsThenRepeatsSilentlyUntilReleased)
     for (int tick = 0; tick < 3; ++tick)
         panels::OnKeyRepeatTick();
     EXPECT_EQ(Sys[RxMain].AfGainR, 88);
-    EXPECT_EQ(Sounds(), std::vector<int>{core::SoundOk});
+    EXPECT_EQ(Sounds(), std::vector<int>{rxlogic::SoundOk});
     QTest::mouseRelease(Control(CtlMafg2), Qt::LeftButton);
     panels::OnKeyRepeatTick();
     EXPECT_EQ(Sys[RxMain].AfGainR, 88);
@@ -332,17 +334,17 @@ TEST_F(TFormModeTest, PassbandGraphsFollowFilterAndIfShift)
         int32_t mode;
         int32_t filter;
         int lineFrom, lineTo;
-    } filters[] = {{core::ModeUsb, 0, 27, 30}, {core::ModeWfm, 4, 12, 45}};
+    } filters[] = {{rxlogic::ModeUsb, 0, 27, 30}, {rxlogic::ModeWfm, 4, 12, 45}};
     for (const auto& f : filters) {
-        core::SelectMode(f.mode, RxMain);
-        core::SetFilter(f.filter, RxMain);
+        rxlogic::SelectMode(f.mode, RxMain);
+        rxlogic::SetFilter(f.filter, RxMain);
         Redraw();
         const QImage graph = Control(CtlMfilt1)->pixmap().toImage();
         EXPECT_EQ(graph.pixelColor(f.lineFrom, 1), operated) << f.filter;
         EXPECT_EQ(graph.pixelColor(f.lineTo, 1), operated) << f.filter;
         EXPECT_EQ(graph.pixelColor(f.lineTo + 9, 1), QColor(Qt::black)) << f.filter;
     }
-    core::SelectMode(core::ModeUsb, RxMain);
+    rxlogic::SelectMode(rxlogic::ModeUsb, RxMain);
     const int origin = form.IfShiftGraphLeft();
     const std::pair<int32_t, int> shifts[] = {{0, -4}, {112, 0}, {143, 0}, {255, 4}};
     for (const auto& [level, offset] : shifts) {
@@ -352,7 +354,7 @@ TEST_F(TFormModeTest, PassbandGraphsFollowFilterAndIfShift)
     }
     EXPECT_EQ(Control(CtlMfilt2)->pixmap().toImage().pixelColor(7, 1), operated);
     // Out of the sideband modes the IF shift greys.
-    core::SelectMode(core::ModeFm, RxMain);
+    rxlogic::SelectMode(rxlogic::ModeFm, RxMain);
     Redraw();
     EXPECT_EQ(Control(CtlMfilt2)->pixmap().toImage().pixelColor(7, 1), QColor(68, 68, 68));
 }
@@ -381,6 +383,7 @@ struct IndicatorCase {
     std::optional<uint16_t> key;
 };
 
+// clang-format off
 const IndicatorCase IndicatorCases[] = {
     {"Monitor", CtlLcMmoni, [](bool on) { core::Ram.rx[RxMain].MonitorOn = on; }, panels::KeyMainMoni},
     {"Mute", CtlLcMmute, [](bool on) { Sys[RxMain].MuteR = on; }, panels::KeyMainMute},
@@ -388,14 +391,15 @@ const IndicatorCase IndicatorCases[] = {
     {"SubAtt", CtlLcSatt, [](bool on) { Sys[RxSub].Att = on; }, std::nullopt},
     {"Nb", CtlLcSnb, [](bool on) { Sys[RxSub].Nb = on; }, std::nullopt},
     {"Agc", CtlLcSagc, [](bool on) { Sys[RxSub].Agc = on; }, std::nullopt},
-    {"Tsql", CtlLcMctcss, [](bool on) { Sys[RxMain].Tone = on ? core::ToneTsql : core::ToneOff; }, panels::KeyCtcss},
-    {"Dtcs", CtlLcMdtcs, [](bool on) { Sys[RxMain].Tone = on ? core::ToneDtcs : core::ToneOff; }, panels::KeyDtcs},
-    {"Reverse", CtlLcMreverse, [](bool on) { Sys[RxMain].Tone = on ? core::ToneTsql | 4 : core::ToneTsql; }, std::nullopt},
-    {"PocketBeep", CtlLcMpbeep, [](bool on) { Sys[RxMain].Tone = core::ToneTsql; core::Ram.rx[RxMain].PocketBeepArm[0] = on; },
+    {"Tsql", CtlLcMctcss, [](bool on) { Sys[RxMain].Tone = on ? rxlogic::ToneTsql : rxlogic::ToneOff; }, panels::KeyCtcss},
+    {"Dtcs", CtlLcMdtcs, [](bool on) { Sys[RxMain].Tone = on ? rxlogic::ToneDtcs : rxlogic::ToneOff; }, panels::KeyDtcs},
+    {"Reverse", CtlLcMreverse, [](bool on) { Sys[RxMain].Tone = on ? rxlogic::ToneTsql | 4 : rxlogic::ToneTsql; }, std::nullopt},
+    {"PocketBeep", CtlLcMpbeep, [](bool on) { Sys[RxMain].Tone = rxlogic::ToneTsql; core::Ram.rx[RxMain].PocketBeepArm[0] = on; },
      std::nullopt},
     {"Msk", CtlLcMmsk, [](bool on) { Sys[RxMain].Msk = on; }, panels::KeyMsk},
     {"Train", CtlLcMtrain, [](bool on) { Sys[RxMain].Train = on; }, panels::KeyTrain},
 };
+// clang-format on
 
 class TFormModeIndicatorTest : public TFormModeTest, public ::testing::WithParamInterface<IndicatorCase> {};
 

@@ -52,7 +52,7 @@ class TFormReceiverTest : public PanelTest<TFormReceiver> {
 protected:
     TFormReceiverTest()
     {
-        core::ControlBar.PanelMode = core::PanelReceiver;
+        rxlogic::ControlBar.PanelMode = rxlogic::PanelReceiver;
         // The scope's SAVE key asks for no file.
         scopePanel.SetLogFileChooser([](const std::filesystem::path&) { return std::nullopt; });
         for (display::LcdPainter* painter :
@@ -75,7 +75,8 @@ protected:
     bool KeyShows(int control, uint16_t code, bool lit) const
     {
         QImage sprite;
-        const uint32_t number = display::KeySpriteOf(core::PanelReceiver, code, display::KeyVisualState(true, lit, false));
+        const uint32_t number =
+            display::KeySpriteOf(rxlogic::PanelReceiver, code, display::KeyVisualState(true, lit, false));
         skin::DrawSkinSprite(sheets, sprite, static_cast<int>(number), {});
         return Picture(control) == sprite.convertToFormat(QImage::Format_RGB32);
     }
@@ -333,7 +334,7 @@ TEST_F(TFormReceiverTest, KnobsStepTheirValue)
         {RxSubSpeedKnob, panels::KnobSubScanSpeed},   {RxMainDelayKnob, panels::KnobMainScanDelay},
         {RxSubDelayKnob, panels::KnobSubScanDelay},
     };
-    core::Sys[RxMain].Mode = core::ModeUsb;   // a mode with the IF shift
+    core::Sys[RxMain].Mode = rxlogic::ModeUsb; // a mode with the IF shift
     core::Common.IfShift = 128;
     for (core::scanset_s& scan : core::ScanSet) {
         scan.Speed = 50;
@@ -427,7 +428,7 @@ TEST_F(TFormReceiverTest, ClosedAndShownAgainThePanelShowsTheScopesView)
 // receiver's scan, and follows when the other receiver is selected.
 TEST_F(TFormReceiverTest, TheScanKeysLightWithTheOperatedReceiversScan)
 {
-    engines.scanKind[RxSub] = core::ScanProgram;
+    engines.scanKind[RxSub] = rxlogic::ScanProgram;
     Redraw();
     EXPECT_TRUE(KeyShows(RxProgKey, panels::KeyMainProgScan, false));
     QTest::mouseClick(form.Control(Sub(RxMainFirstDigit + 4)), Qt::LeftButton);

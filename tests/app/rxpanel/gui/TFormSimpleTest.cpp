@@ -55,7 +55,7 @@ class TFormSimpleTest : public PanelTest<TFormSimple> {
 protected:
     TFormSimpleTest()
     {
-        core::ControlBar.PanelMode = core::PanelCompact;
+        rxlogic::ControlBar.PanelMode = rxlogic::PanelCompact;
         for (display::LcdPainter* painter : std::initializer_list<display::LcdPainter*>{&tune, &modePanel, &meter, &form})
             painters.Add(*painter);
         display::InstallLcdPainter(&painters);
@@ -113,9 +113,9 @@ const CompactPictureCase compactPictureCases[] = {
      "BLCD_SIM_MDUPP"},
     {"BusyOn", [] { core::Ram.rx[RxSub].Busy = 1; }, MainBusy + SubShift, "BLCD_SIM_MBUSYON"},
     {"BusyOff", CompactAsDrawn, MainBusy, "BLCD_SIM_MBUSYOFF"},
-    {"NbOn", [] { core::Sys[RxMain].Mode = core::ModeAm; core::Sys[RxMain].Nb = 1; }, MainNbLamp, "BLCD_SIM_MNB"},
+    {"NbOn", [] { core::Sys[RxMain].Mode = rxlogic::ModeAm; core::Sys[RxMain].Nb = 1; }, MainNbLamp, "BLCD_SIM_MNB"},
     {"NbOff", CompactAsDrawn, MainNbLamp, "BLCD_SIM_GNB"},
-    {"SubNbOn", [] { core::Sys[RxSub].Mode = core::ModeAm; core::Sys[RxSub].Nb = 1; }, MainNbLamp + SubShift,
+    {"SubNbOn", [] { core::Sys[RxSub].Mode = rxlogic::ModeAm; core::Sys[RxSub].Nb = 1; }, MainNbLamp + SubShift,
      "BLCD_SIM_SNB"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CompactPictures, testing::ValuesIn(compactPictureCases), testing_support::CaseName());
@@ -283,7 +283,7 @@ TEST_F(TFormSimpleTest, TheFieldsOpenTheirMenus)
 // The menus show each receiver's state when they open; a pick sets it.
 TEST_F(TFormSimpleTest, TheMenusShowAndSetTheReceiversModeAndFilter)
 {
-    core::Sys[RxSub].Mode = core::ModeAm;
+    core::Sys[RxSub].Mode = rxlogic::ModeAm;
     core::Sys[RxSub].Filter = 1;
     QMenu* filters = form.FilterMenu(RxSub);
     emit filters->aboutToShow();
@@ -299,7 +299,7 @@ TEST_F(TFormSimpleTest, TheMenusShowAndSetTheReceiversModeAndFilter)
     ASSERT_EQ(modeItems.size(), 10);   // eight modes, the separator, Auto
     EXPECT_TRUE(modeItems[5]->isChecked());   // FM
     modeItems[3]->trigger();                  // AM
-    EXPECT_EQ(core::Sys[RxMain].Mode, core::ModeAm);
+    EXPECT_EQ(core::Sys[RxMain].Mode, rxlogic::ModeAm);
 }
 
 // A memory key held with the left button repeats until released; MW and

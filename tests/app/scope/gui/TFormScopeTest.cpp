@@ -156,7 +156,7 @@ TEST_F(TFormScopeTest, TheStepTimerWaitsForTheHeartbeatButForTheResend)
 {
     constexpr int HeartbeatMs = 50;
     constexpr int RunMs = 2000;
-    Tune(Centre, core::ModeUsb, 5000);
+    Tune(Centre, rxlogic::ModeUsb, 5000);
     StartFreq();
     const int32_t resend = scope::ScopeResendInterval();
     ASSERT_GT(resend, HeartbeatMs);
@@ -197,7 +197,7 @@ TEST_F(TFormScopeTest, ALeftClickOnThePlotTunesMainToThePoint)
         {"OutsideTheSweep", Qt::LeftButton, 3, Centre},
     };
     for (const auto& c : cases) {
-        Tune(Centre, core::ModeFm, 5000);
+        Tune(Centre, rxlogic::ModeFm, 5000);
         StartFreq();
         link.Clear();
         QTest::mouseClick(&form.Plot(), c.button, {}, QPoint(c.x, 30));
@@ -265,7 +265,7 @@ TEST_F(TFormScopeTest, EachKeyReachesItsOperation)
         EXPECT_TRUE(c.done()) << c.name;
         scope::StopScope();
         core::ScopeSet = {};
-        engines.scopeLogKind = core::ScopeNotLogging;
+        engines.scopeLogKind = rxlogic::ScopeNotLogging;
         logFile.reset();
     }
 }
@@ -348,7 +348,7 @@ TEST_P(ScopeCaptions, FollowTheScope)
 {
     const CaptionCase& c = GetParam();
     if (c.stepHz != 0)
-        Tune(Centre, core::ModeFm, c.stepHz);
+        Tune(Centre, rxlogic::ModeFm, c.stepHz);
     c.setup();
     for (const uint8_t dual : {1, 0}) {
         SCOPED_TRACE(dual ? "dual" : "single");

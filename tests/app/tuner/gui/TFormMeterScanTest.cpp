@@ -275,7 +275,7 @@ TEST_F(TFormMeterScanTest, TheConditionTextBlinksWithTheScan)
     const auto keyShown = [this](uint16_t code) { return form.Key(code)->pixmap().cacheKey(); };
     const qint64 prog = keyShown(panels::KeyMainProgScan);
     const qint64 auto_ = keyShown(panels::KeyMainAutoScan);
-    engines.scanKind[RxMain] = core::ScanProgram;
+    engines.scanKind[RxMain] = rxlogic::ScanProgram;
     sources.scanBlink[RxMain] = true;
     Redraw();
     // The PROG key lights up; the others stay as drawn.

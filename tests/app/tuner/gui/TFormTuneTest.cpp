@@ -278,7 +278,7 @@ TEST_F(TFormTuneTest, OnlyWhatChangedIsRedrawn)
         return boxes;
     };
     std::vector<qint64> before = keys();
-    core::SetFrequency(RxMain, 145000100);
+    rxlogic::SetFrequency(145000100, RxMain);
     Redraw();
     EXPECT_THAT(changed(before), ElementsAre(6));
     before = keys();
@@ -295,7 +295,7 @@ TEST_F(TFormTuneTest, ADrawingPassRepaintsOnlyTheChangedPicturesOfAShownPanel)
 {
     testing_support::PaintSpy spy(form);
     spy.Painted();
-    core::SetFrequency(RxMain, 145000100);
+    rxlogic::SetFrequency(145000100, RxMain);
     Redraw();
     EXPECT_EQ(spy.Painted(), QRegion(form.Control(Digit(RxMain, 7))->geometry()));
     Redraw();
@@ -303,7 +303,7 @@ TEST_F(TFormTuneTest, ADrawingPassRepaintsOnlyTheChangedPicturesOfAShownPanel)
 
     form.hide();
     spy.Painted();
-    core::SetFrequency(RxMain, 145000200);
+    rxlogic::SetFrequency(145000200, RxMain);
     Redraw();
     EXPECT_TRUE(spy.Painted().isEmpty());
 }
@@ -324,7 +324,7 @@ TEST_F(TFormTuneTest, ADigitShownCoversThePanelAndABlankedOneShowsIt)
     testing_support::PaintSpy spy(form);
     spy.Painted();
     for (const auto& c : cases) {
-        core::SetFrequency(RxMain, c.frequency);
+        rxlogic::SetFrequency(c.frequency, RxMain);
         Redraw();
         const QRegion digit(form.Control(Digit(RxMain, c.box))->geometry());
         EXPECT_EQ(spy.Painted().intersected(digit), digit) << c.frequency;

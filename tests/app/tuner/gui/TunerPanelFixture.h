@@ -36,10 +36,10 @@ protected:
         panels::ResetKeyRepeatTimer();
         panels::StopKeyRepeat();
         display::ResetKeyStates();
-        core::ControlBar.PanelMode = core::PanelComponents;
-        core::ControlBar.LinkPowered = 1;
-        core::SetFrequency(core::RxMain, 145000000);
-        core::SetFrequency(core::RxSub, 435000000);
+        rxlogic::ControlBar.PanelMode = rxlogic::PanelComponents;
+        rxlogic::ControlBar.LinkPowered = 1;
+        rxlogic::SetFrequency(145000000, core::RxMain);
+        rxlogic::SetFrequency(435000000, core::RxSub);
     }
 
     ~PanelTest() override
