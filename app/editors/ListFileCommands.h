@@ -18,7 +18,8 @@ namespace editors {
 // tells the tables changed since the file was read or written, the question
 // asked before unsaved changes are dropped and the file's extension.
 struct ListFile {
-    bool (*read)(memory::cmap_eepPc& tables, const std::filesystem::path& path, const memorylists::ListFileContext& context);
+    bool (*read)(memory::cmap_eepPc& tables, const std::filesystem::path& path,
+                 const memorylists::ListFileContext& context);
     bool (*write)(const memory::cmap_eepPc& tables, const std::filesystem::path& path,
                   const memorylists::ListFileContext& context);
     bool (*isModified)();

@@ -197,7 +197,8 @@ void clsPrio::OnTask()
     const int32_t request = lock.GetRequest();
     if (IsPostponed())
         RestartMeters();
-    if (state_ != rxlogic::PrioOff && core::Ram.rx[rx_].Scan.Paused == 0 && request == 0 && lock.Access(true, PrioOwner))
+    if (state_ != rxlogic::PrioOff && core::Ram.rx[rx_].Scan.Paused == 0 && request == 0 &&
+        lock.Access(true, PrioOwner))
         SetPaused(false);
     if (!paused_) {
         switch (state_) {

@@ -192,8 +192,8 @@ bool clsWxAlert::SetWxChannel(bool on)
 
 bool clsWxAlert::RestartIfEnabled()
 {
-    if (enabled_ && state_ == rxlogic::WxOff && !switching_ && !parked_ && !rxlogic::Engines().IsPrioChannelShown(rx_) &&
-        (rx_ == core::RxMain || core::Common.Dual != 0))
+    if (enabled_ && state_ == rxlogic::WxOff && !switching_ && !parked_ &&
+        !rxlogic::Engines().IsPrioChannelShown(rx_) && (rx_ == core::RxMain || core::Common.Dual != 0))
         Start();
     return state_ != rxlogic::WxOff;
 }

@@ -148,9 +148,9 @@ bool ComputeSuspended()
     const bool narrowUse = sweeping || (rxlogic::IsRunning(RxMain) && IsSsbOrCw(rxlogic::GetMode(RxMain)));
     if (narrowUse && (IsScanMoving() || engines.PrioState(RxMain) == rxlogic::PrioChecking))
         return true;
-    return sweeping && (engines.WxState(RxMain) == rxlogic::WxAlertActive ||
-                        (scan.Kind != rxlogic::ScanNone && scan.Holding) ||
-                        engines.PrioState(RxMain) == rxlogic::PrioListening);
+    return sweeping &&
+           (engines.WxState(RxMain) == rxlogic::WxAlertActive || (scan.Kind != rxlogic::ScanNone && scan.Holding) ||
+            engines.PrioState(RxMain) == rxlogic::PrioListening);
 }
 
 bool ScopeParamsChanged()

@@ -30,7 +30,8 @@ public:
     };
 
     explicit FakeLink(std::set<std::string> notExported = {"RsGetIfshift_Sub"})
-        : notExported_(std::move(notExported)), previous_(rxlogic::RxFunc)
+        : notExported_(std::move(notExported))
+        , previous_(rxlogic::RxFunc)
     {
         current_ = this;
         binding_.Bind([this](const char* name) { return Lookup(name); });

@@ -174,7 +174,7 @@ TEST_F(TFormCloneConvTest, StartConvertsWithTheOptionsTickedAndCloses)
     Click(&dialog.ToReceiverSkipAreaBox());
     const image::cmcEeprom before = host.image;
     Click(&dialog.ToReceiverStartButton());
-    EXPECT_TRUE(image::IsRowInUse(host.image, 250));           // channel 250 in row 250: no bank mode
+    EXPECT_TRUE(image::IsRowInUse(host.image, 250)); // channel 250 in row 250: no bank mode
     EXPECT_EQ(host.image.GetByte(image::layout::SkipTable), before.GetByte(image::layout::SkipTable));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(cloneWindow.isEnabled());
@@ -205,7 +205,7 @@ TEST_F(TFormCloneConvTest, PcToReceiverNamesTheChannelWithItsSubName)
         EXPECT_EQ(channel.Used, 1);
         EXPECT_EQ(channel.Freq, 439500000u);
         EXPECT_EQ(image::ReadChars(host.image, image::layout::ChannelRecordAt(row) + image::layout::RecName,
-                                     image::layout::ChannelNameLength),
+                                   image::layout::ChannelNameLength),
                   cases[row].receiverName);
     }
 }

@@ -216,10 +216,10 @@ struct Refusal {
 TEST_F(StopForClone, RefusesWhileTheReceiverIsOffOrScopeDataOrAudioAreSaved)
 {
     const Refusal refusals[] = {
-        {"receiver off", [] { rxlogic::ControlBar.LinkPowered = 0; }, clonetransfer::CloneErrorText(clonetransfer::CloneCannotOpen),
-         core::PromptIcon::Error},
-        {"scope data saved", [this] { engines.scopeLogKind = rxlogic::ScopeLogFreq; }, "Please stop Scope data Saving first.",
-         core::PromptIcon::Information},
+        {"receiver off", [] { rxlogic::ControlBar.LinkPowered = 0; },
+         clonetransfer::CloneErrorText(clonetransfer::CloneCannotOpen), core::PromptIcon::Error},
+        {"scope data saved", [this] { engines.scopeLogKind = rxlogic::ScopeLogFreq; },
+         "Please stop Scope data Saving first.", core::PromptIcon::Information},
         {"SUB records", [this] { windows.recording[1] = true; }, "Please stop Recording first.",
          core::PromptIcon::Information},
     };

@@ -57,7 +57,8 @@ protected:
 
     // Every bank of the full tables, written and read back into blank
     // tables; then the read tables written again.
-    void ExpectRoundTrip(bool (*write)(const cmap_eepPc&, const std::filesystem::path&, const memorylists::ListFileContext&),
+    void ExpectRoundTrip(bool (*write)(const cmap_eepPc&, const std::filesystem::path&,
+                                       const memorylists::ListFileContext&),
                          bool (*read)(cmap_eepPc&, const std::filesystem::path&, const memorylists::ListFileContext&))
     {
         ASSERT_TRUE(write(*full, Path("first"), context));

@@ -155,7 +155,8 @@ const EnabledCase kEnabledCases[] = {
              keys.erase(open);
          return keys;
      }()},
-    {"PoweredWithoutOptions", [] { rxlogic::ControlBar.LinkPowered = 1; },
+    {"PoweredWithoutOptions",
+     [] { rxlogic::ControlBar.LinkPowered = 1; },
      {KeyMenuDtmfSub, KeyMenuDsp, KeyMenuRecording, KeyMenuDigital}},
     {"PoweredDualWithEveryOption",
      [] {

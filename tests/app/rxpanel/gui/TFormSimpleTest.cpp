@@ -109,14 +109,27 @@ const CompactPictureCase compactPictureCases[] = {
     {"DupOffIsGreyPlus", [] { core::Sys[RxMain].Dup = 0; }, MainDupField, "BLCD_SIM_GDUPP"},
     {"DupMinus", [] { core::Sys[RxMain].Dup = 1; }, MainDupField, "BLCD_SIM_MDUPM"},
     {"SubDupPlus", [] { core::Sys[RxSub].Dup = 2; }, MainDupField + SubShift, "BLCD_SIM_SDUPP"},
-    {"SubDupPlusOperated", [] { core::Sys[RxSub].Dup = 2; CompactSubOperated(); }, MainDupField + SubShift,
-     "BLCD_SIM_MDUPP"},
+    {"SubDupPlusOperated",
+     [] {
+         core::Sys[RxSub].Dup = 2;
+         CompactSubOperated();
+     },
+     MainDupField + SubShift, "BLCD_SIM_MDUPP"},
     {"BusyOn", [] { core::Ram.rx[RxSub].Busy = 1; }, MainBusy + SubShift, "BLCD_SIM_MBUSYON"},
     {"BusyOff", CompactAsDrawn, MainBusy, "BLCD_SIM_MBUSYOFF"},
-    {"NbOn", [] { core::Sys[RxMain].Mode = rxlogic::ModeAm; core::Sys[RxMain].Nb = 1; }, MainNbLamp, "BLCD_SIM_MNB"},
+    {"NbOn",
+     [] {
+         core::Sys[RxMain].Mode = rxlogic::ModeAm;
+         core::Sys[RxMain].Nb = 1;
+     },
+     MainNbLamp, "BLCD_SIM_MNB"},
     {"NbOff", CompactAsDrawn, MainNbLamp, "BLCD_SIM_GNB"},
-    {"SubNbOn", [] { core::Sys[RxSub].Mode = rxlogic::ModeAm; core::Sys[RxSub].Nb = 1; }, MainNbLamp + SubShift,
-     "BLCD_SIM_SNB"},
+    {"SubNbOn",
+     [] {
+         core::Sys[RxSub].Mode = rxlogic::ModeAm;
+         core::Sys[RxSub].Nb = 1;
+     },
+     MainNbLamp + SubShift, "BLCD_SIM_SNB"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CompactPictures, testing::ValuesIn(compactPictureCases), testing_support::CaseName());
 
